@@ -1,0 +1,40 @@
+// The program's log file: one line per report, "<source> [<line>] : <message>",
+// flushed at once. A fatal report ends the process with exit code 1.
+#pragma once
+
+#include <sstream>
+#include <string>
+
+namespace zlog {
+
+// "zarvo" -> "zarvo.log": graphic characters kept, blanks become '_', the rest
+// dropped; a name shorter than two characters gives "_logger.log".
+std::string makeLogFileName(const std::string& product);
+
+// The log's file name, fixed at start-up.
+const std::string& fileName();
+
+// The reporting file as the log names it: its path below source/ without the
+// extension and with backslashes ("helper\packer").
+std::string sourceName(const char* file);
+
+// A line without the source prefix (the banner).
+void writeRaw(const std::string& text);
+void write(const char* file, int line, const std::string& message);
+[[noreturn]] void fatal(const char* file, int line, const std::string& message);
+
+// What a fatal report does after writing its line: exit(code) unless a test
+// replaces it (for instance with a function that throws).
+using FatalHandler = void (*)(int code);
+FatalHandler setFatalHandler(FatalHandler handler);
+
+// Points the log at another file (tests); the previous stream is closed.
+void reopen(const std::string& path);
+
+}  // namespace zlog
+
+#define ZLOG_TEXT(expr) (static_cast<std::ostringstream&&>(std::ostringstream() << expr).str())
+// Usage: LOG_INFO("Can't find resource " << name);
+#define LOG_INFO(expr) ::zlog::write(__FILE__, __LINE__, ZLOG_TEXT(expr))
+#define LOG_WARNING(expr) ::zlog::write(__FILE__, __LINE__, ZLOG_TEXT("WARNING: " << expr))
+#define LOG_FATAL(expr) ::zlog::fatal(__FILE__, __LINE__, ZLOG_TEXT(expr))
