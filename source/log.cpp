@@ -46,8 +46,14 @@ std::string sourceName(const char* file)
     std::string path = file ? file : "";
 #ifdef ZARVO_SOURCE_ROOT
     const std::string root = ZARVO_SOURCE_ROOT;
-    if (path.compare(0, root.size(), root) == 0)
+    if (path.compare(0, root.size(), root) == 0) {
         path.erase(0, root.size());
+    } else {
+        // Outside the game's tree (tests, tools): the file name alone.
+        const auto cut = path.find_last_of('/');
+        if (cut != std::string::npos)
+            path.erase(0, cut + 1);
+    }
 #endif
     const auto slash = path.find_last_of('/');
     const auto dot = path.find_last_of('.');

@@ -1,0 +1,294 @@
+#include "hge/hgeparticle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
+
+namespace {
+
+int roundToInt(float value)
+{
+    return int(std::lrint(value));
+}
+
+uint32_t readWord(const unsigned char* bytes, std::size_t offset)
+{
+    const unsigned char* p = bytes + offset;
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+float readFloat(const unsigned char* bytes, std::size_t offset)
+{
+    const uint32_t word = readWord(bytes, offset);
+    float value;
+    std::memcpy(&value, &word, sizeof value);
+    return value;
+}
+
+hgeColorRGB readColor(const unsigned char* bytes, std::size_t offset)
+{
+    return {readFloat(bytes, offset), readFloat(bytes, offset + 4), readFloat(bytes, offset + 8),
+            readFloat(bytes, offset + 12)};
+}
+
+}  // namespace
+
+bool hgeParticleSystemInfo::Read(const void* data, std::size_t size)
+{
+    if (!data || size < kFileSize) return false;
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    // Offset 0 held a 32-bit sprite pointer when the file was saved.
+    nEmission = int32_t(readWord(bytes, 4));
+    fLifetime = readFloat(bytes, 8);
+    fParticleLifeMin = readFloat(bytes, 12);
+    fParticleLifeMax = readFloat(bytes, 16);
+    fDirection = readFloat(bytes, 20);
+    fSpread = readFloat(bytes, 24);
+    bRelative = bytes[28] != 0;
+    fSpeedMin = readFloat(bytes, 32);
+    fSpeedMax = readFloat(bytes, 36);
+    fGravityMin = readFloat(bytes, 40);
+    fGravityMax = readFloat(bytes, 44);
+    fRadialAccelMin = readFloat(bytes, 48);
+    fRadialAccelMax = readFloat(bytes, 52);
+    fTangentialAccelMin = readFloat(bytes, 56);
+    fTangentialAccelMax = readFloat(bytes, 60);
+    fSizeStart = readFloat(bytes, 64);
+    fSizeEnd = readFloat(bytes, 68);
+    fSizeVar = readFloat(bytes, 72);
+    fSpinStart = readFloat(bytes, 76);
+    fSpinEnd = readFloat(bytes, 80);
+    fSpinVar = readFloat(bytes, 84);
+    colColorStart = readColor(bytes, 88);
+    colColorEnd = readColor(bytes, 104);
+    fColorVar = readFloat(bytes, 120);
+    fAlphaVar = readFloat(bytes, 124);
+    return true;
+}
+
+hgeParticleSystem::hgeParticleSystem(const char* filename, hgeSprite* sprite)
+    : mHge(hgeCreate(HGE_VERSION))
+{
+    DWORD size = 0;
+    void* data = mHge->Resource_Load(filename, &size);
+    mValid = info.Read(data, data ? size : 0);
+    if (data) mHge->Resource_Free(data);
+    if (mValid) info.sprite = sprite;
+}
+
+hgeParticleSystem::hgeParticleSystem(const hgeParticleSystemInfo* description)
+    : info(*description), mHge(hgeCreate(HGE_VERSION))
+{
+}
+
+hgeParticleSystem::hgeParticleSystem(const void* data, std::size_t size, hgeSprite* sprite)
+    : mHge(hgeCreate(HGE_VERSION))
+{
+    mValid = info.Read(data, size);
+    if (mValid) info.sprite = sprite;
+}
+
+hgeParticleSystem::hgeParticleSystem(const hgeParticleSystem& other)
+    : mHge(hgeCreate(HGE_VERSION))
+{
+    copyState(other);
+}
+
+hgeParticleSystem& hgeParticleSystem::operator=(const hgeParticleSystem& other)
+{
+    if (this != &other) copyState(other);
+    return *this;
+}
+
+hgeParticleSystem::~hgeParticleSystem()
+{
+    mHge->Release();
+}
+
+void hgeParticleSystem::copyState(const hgeParticleSystem& other)
+{
+    info = other.info;
+    mValid = other.mValid;
+    mAge = other.mAge;
+    mEmissionResidue = other.mEmissionResidue;
+    mPrevLocation = other.mPrevLocation;
+    mLocation = other.mLocation;
+    mTx = other.mTx;
+    mTy = other.mTy;
+    mScale = other.mScale;
+    mParticlesAlive = other.mParticlesAlive;
+    mBoundingBox = other.mBoundingBox;
+    mUpdateBoundingBox = other.mUpdateBoundingBox;
+    // Only the live particles carry anything.
+    std::copy_n(other.mParticles, other.mParticlesAlive, mParticles);
+}
+
+void hgeParticleSystem::Fire()
+{
+    mAge = info.fLifetime == -1.0f ? -1.0f : 0.0f;
+}
+
+void hgeParticleSystem::Stop(bool killParticles)
+{
+    mAge = -2.0f;
+    if (killParticles) {
+        mParticlesAlive = 0;
+        mBoundingBox.Clear();
+    }
+}
+
+void hgeParticleSystem::FireAt(float x, float y)
+{
+    Stop();
+    MoveTo(x, y);
+    Fire();
+}
+
+void hgeParticleSystem::MoveTo(float x, float y, bool moveParticles)
+{
+    if (moveParticles) {
+        const hgeVector shift(x - mLocation.x, y - mLocation.y);
+        for (int i = 0; i < mParticlesAlive; ++i) mParticles[i].vecLocation += shift;
+        mPrevLocation += shift;
+    } else if (mAge == -2.0f) {
+        mPrevLocation = hgeVector(x, y);
+    } else {
+        // The next Update spreads its new particles along the way travelled.
+        mPrevLocation = mLocation;
+    }
+    mLocation = hgeVector(x, y);
+}
+
+void hgeParticleSystem::Transpose(float x, float y)
+{
+    mTx = x;
+    mTy = y;
+}
+
+void hgeParticleSystem::GetPosition(float* x, float* y) const
+{
+    *x = mLocation.x;
+    *y = mLocation.y;
+}
+
+void hgeParticleSystem::GetTransposition(float* x, float* y) const
+{
+    *x = mTx;
+    *y = mTy;
+}
+
+hgeRect* hgeParticleSystem::GetBoundingBox(hgeRect* rect) const
+{
+    *rect = mBoundingBox;
+    rect->x1 *= mScale;
+    rect->y1 *= mScale;
+    rect->x2 *= mScale;
+    rect->y2 *= mScale;
+    return rect;
+}
+
+void hgeParticleSystem::Update(float dt)
+{
+    if (mAge >= 0.0f) {
+        mAge += dt;
+        if (mAge >= info.fLifetime) mAge = -2.0f;
+    }
+
+    if (mUpdateBoundingBox) mBoundingBox.Clear();
+
+    for (int i = 0; i < mParticlesAlive;) {
+        hgeParticle& p = mParticles[i];
+        p.fAge += dt;
+        if (p.fAge >= p.fTerminalAge) {
+            // Order does not matter: the last one fills the gap.
+            --mParticlesAlive;
+            p = mParticles[mParticlesAlive];
+            continue;
+        }
+
+        hgeVector radial = p.vecLocation - mLocation;
+        radial.Normalize();
+        const hgeVector tangential(-radial.y * p.fTangentialAccel, radial.x * p.fTangentialAccel);
+        radial *= p.fRadialAccel;
+
+        p.vecVelocity += (radial + tangential) * dt;
+        p.vecVelocity.y += p.fGravity * dt;
+        p.vecLocation += p.vecVelocity * dt;
+
+        p.fSpin += p.fSpinDelta * dt;
+        p.fSize += p.fSizeDelta * dt;
+        p.colColor += p.colColorDelta * dt;
+
+        if (mUpdateBoundingBox) mBoundingBox.Encapsulate(p.vecLocation.x, p.vecLocation.y);
+        ++i;
+    }
+
+    if (mAge != -2.0f) {
+        const float needed = float(info.nEmission) * dt + mEmissionResidue;
+        const int count = roundToInt(needed);
+        mEmissionResidue = needed - float(count);
+
+        for (int n = 0; n < count && mParticlesAlive < MAX_PARTICLES; ++n) {
+            hgeParticle& p = mParticles[mParticlesAlive];
+            p.fAge = 0.0f;
+            p.fTerminalAge = mHge->Random_Float(info.fParticleLifeMin, info.fParticleLifeMax);
+
+            p.vecLocation = mPrevLocation + (mLocation - mPrevLocation) * mHge->Random_Float(0.0f, 1.0f);
+            p.vecLocation.x += mHge->Random_Float(-2.0f, 2.0f);
+            p.vecLocation.y += mHge->Random_Float(-2.0f, 2.0f);
+
+            float angle = info.fDirection - std::numbers::pi_v<float> / 2.0f +
+                          mHge->Random_Float(0.0f, info.fSpread) - info.fSpread / 2.0f;
+            if (info.bRelative) angle += (mPrevLocation - mLocation).Angle() + std::numbers::pi_v<float> / 2.0f;
+            const float speed = mHge->Random_Float(info.fSpeedMin, info.fSpeedMax);
+            p.vecVelocity = hgeVector(std::cos(angle) * speed, std::sin(angle) * speed);
+
+            p.fGravity = mHge->Random_Float(info.fGravityMin, info.fGravityMax);
+            p.fRadialAccel = mHge->Random_Float(info.fRadialAccelMin, info.fRadialAccelMax);
+            p.fTangentialAccel = mHge->Random_Float(info.fTangentialAccelMin, info.fTangentialAccelMax);
+
+            p.fSize = mHge->Random_Float(info.fSizeStart,
+                                         info.fSizeStart + (info.fSizeEnd - info.fSizeStart) * info.fSizeVar);
+            p.fSizeDelta = (info.fSizeEnd - p.fSize) / p.fTerminalAge;
+
+            p.fSpin = mHge->Random_Float(info.fSpinStart,
+                                         info.fSpinStart + (info.fSpinEnd - info.fSpinStart) * info.fSpinVar);
+            p.fSpinDelta = (info.fSpinEnd - p.fSpin) / p.fTerminalAge;
+
+            const hgeColorRGB& start = info.colColorStart;
+            const hgeColorRGB& end = info.colColorEnd;
+            p.colColor.r = mHge->Random_Float(start.r, start.r + (end.r - start.r) * info.fColorVar);
+            p.colColor.g = mHge->Random_Float(start.g, start.g + (end.g - start.g) * info.fColorVar);
+            p.colColor.b = mHge->Random_Float(start.b, start.b + (end.b - start.b) * info.fColorVar);
+            p.colColor.a = mHge->Random_Float(start.a, start.a + (end.a - start.a) * info.fAlphaVar);
+            p.colColorDelta = (end - p.colColor) / p.fTerminalAge;
+
+            if (mUpdateBoundingBox) mBoundingBox.Encapsulate(p.vecLocation.x, p.vecLocation.y);
+            ++mParticlesAlive;
+        }
+    }
+
+    mPrevLocation = mLocation;
+}
+
+void hgeParticleSystem::Render()
+{
+    hgeSprite* sprite = info.sprite;
+    if (!sprite) return;
+    const DWORD spriteColor = sprite->GetColor(0);
+    const bool keepSpriteColor = info.colColorStart.r < 0.0f;
+    for (int i = 0; i < mParticlesAlive; ++i) {
+        const hgeParticle& p = mParticles[i];
+        const DWORD alpha = hgeColorByte(p.colColor.a);
+        if (keepSpriteColor)
+            sprite->SetColor(SETA(spriteColor, alpha));
+        else
+            sprite->SetColor(ARGB(alpha, hgeColorByte(p.colColor.r), hgeColorByte(p.colColor.g),
+                                  hgeColorByte(p.colColor.b)));
+        sprite->RenderEx(p.vecLocation.x * mScale + mTx, p.vecLocation.y * mScale + mTy, p.fSpin * p.fAge,
+                         p.fSize * mScale);
+    }
+    sprite->SetColor(spriteColor);
+}

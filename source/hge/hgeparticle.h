@@ -1,0 +1,144 @@
+// Particle emitters: smoke trails, flames, sparks, bursts. Each system draws
+// all its particles with one shared sprite that it does not own.
+#pragma once
+
+#include <cstddef>
+
+#include <hge.h>
+
+#include "hge/hgecolor.h"
+#include "hge/hgerect.h"
+#include "hge/hgesprite.h"
+#include "hge/hgevector.h"
+
+#define MAX_PARTICLES 500
+
+struct hgeParticle {
+    hgeVector vecLocation;
+    hgeVector vecVelocity;
+
+    float fGravity;
+    float fRadialAccel;
+    float fTangentialAccel;
+
+    float fSpin;
+    float fSpinDelta;
+
+    float fSize;
+    float fSizeDelta;
+
+    hgeColorRGB colColor;
+    hgeColorRGB colColorDelta;
+
+    float fAge;
+    float fTerminalAge;
+};
+
+// The emitter description, as stored in a 128-byte particle file.
+struct hgeParticleSystemInfo {
+    // Size of the description in a particle file.
+    static constexpr std::size_t kFileSize = 128;
+
+    hgeSprite* sprite = nullptr;  // not owned
+    int nEmission = 0;            // particles per second
+    float fLifetime = 0.0f;       // seconds after Fire; -1 = endless
+
+    float fParticleLifeMin = 0.0f;
+    float fParticleLifeMax = 0.0f;
+
+    float fDirection = 0.0f;  // radians, 0 straight up
+    float fSpread = 0.0f;
+    bool bRelative = false;  // add the emitter's direction of motion
+
+    float fSpeedMin = 0.0f;
+    float fSpeedMax = 0.0f;
+
+    float fGravityMin = 0.0f;
+    float fGravityMax = 0.0f;
+
+    float fRadialAccelMin = 0.0f;
+    float fRadialAccelMax = 0.0f;
+
+    float fTangentialAccelMin = 0.0f;
+    float fTangentialAccelMax = 0.0f;
+
+    float fSizeStart = 0.0f;
+    float fSizeEnd = 0.0f;
+    float fSizeVar = 0.0f;
+
+    float fSpinStart = 0.0f;
+    float fSpinEnd = 0.0f;
+    float fSpinVar = 0.0f;
+
+    hgeColorRGB colColorStart;  // r below 0: keep the sprite's colour, animate alpha only
+    hgeColorRGB colColorEnd;
+    float fColorVar = 0.0f;
+    float fAlphaVar = 0.0f;
+
+    // Reads the fields of a particle file (little-endian, the leading pointer
+    // word skipped); the sprite is left as it is. False, with nothing
+    // changed, when fewer than kFileSize bytes are given.
+    bool Read(const void* data, std::size_t size);
+};
+
+class hgeParticleSystem {
+public:
+    hgeParticleSystemInfo info;
+
+    // From a particle file (through the engine's resource loader). When the
+    // file is missing or too short the system stays empty and IsValid() is
+    // false.
+    hgeParticleSystem(const char* filename, hgeSprite* sprite);
+    // From a description whose sprite the caller has set.
+    explicit hgeParticleSystem(const hgeParticleSystemInfo* description);
+    // From the raw bytes of a particle file (taken from the pack).
+    hgeParticleSystem(const void* data, std::size_t size, hgeSprite* sprite);
+    hgeParticleSystem(const hgeParticleSystem& other);
+    hgeParticleSystem& operator=(const hgeParticleSystem& other);
+    ~hgeParticleSystem();
+
+    bool IsValid() const { return mValid; }
+
+    void Render();
+    void FireAt(float x, float y);
+    void Fire();
+    void Stop(bool killParticles = false);
+    void Update(float dt);
+    // moveParticles carries the live particles along with the emitter.
+    void MoveTo(float x, float y, bool moveParticles = false);
+    void Transpose(float x, float y);
+    void SetScale(float scale) { mScale = scale; }
+    void TrackBoundingBox(bool track) { mUpdateBoundingBox = track; }
+
+    int GetParticlesAlive() const { return mParticlesAlive; }
+    // -2 stopped, -1 running endlessly, otherwise seconds since Fire.
+    float GetAge() const { return mAge; }
+    void GetPosition(float* x, float* y) const;
+    void GetTransposition(float* x, float* y) const;
+    float GetScale() const { return mScale; }
+    // The tracked box scaled by the system's scale.
+    hgeRect* GetBoundingBox(hgeRect* rect) const;
+
+private:
+    void reset();
+    void copyState(const hgeParticleSystem& other);
+
+    HGE* mHge;
+    bool mValid = true;
+
+    float mAge = -2.0f;
+    float mEmissionResidue = 0.0f;
+
+    hgeVector mPrevLocation;
+    hgeVector mLocation;
+    float mTx = 0.0f, mTy = 0.0f;
+    float mScale = 1.0f;
+
+    int mParticlesAlive = 0;
+    hgeRect mBoundingBox;
+    bool mUpdateBoundingBox = false;
+
+    // Fixed so that emitting never allocates; only the first
+    // mParticlesAlive entries are meaningful.
+    hgeParticle mParticles[MAX_PARTICLES];
+};

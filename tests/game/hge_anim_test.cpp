@@ -1,0 +1,122 @@
+#include "hge_support.h"
+
+#include "hge/hgeanim.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using AnimationTest = HgeHelperTest;
+
+TEST_F(AnimationTest, FramesContinueOnTheNextRowFromTheTextureEdge)
+{
+    hgeAnimation anim(makeTexture(256, 256), 8, 10, 0, 0, 64, 64);
+    anim.SetFrame(5);
+    anim.Render(0, 0);
+
+    ASSERT_EQ(calls().size(), 1u);
+    const hgetest::DrawCall& call = calls()[0];
+    EXPECT_FLOAT_EQ(call.v[0].tx * 256, 64);
+    EXPECT_FLOAT_EQ(call.v[0].ty * 256, 64);
+    EXPECT_FLOAT_EQ(call.v[2].tx * 256, 128);
+    EXPECT_FLOAT_EQ(call.v[2].ty * 256, 128);
+}
+
+TEST_F(AnimationTest, SetFrameWrapsAnyNumberIntoRange)
+{
+    hgeAnimation anim(makeTexture(256, 64), 4, 10, 0, 0, 64, 64);
+    anim.SetFrame(-1);
+    EXPECT_EQ(anim.GetFrame(), 3);
+    anim.Render(0, 0);
+    EXPECT_FLOAT_EQ(calls()[0].v[0].tx, 0.75f);
+    anim.SetFrame(9);
+    EXPECT_EQ(anim.GetFrame(), 1);
+    anim.SetFrame(-6);
+    EXPECT_EQ(anim.GetFrame(), 2);
+}
+
+// Frames shown by successive updates of one frame period each, '.' once the
+// animation has stopped.
+std::string playFrames(hgeAnimation& anim, int updates)
+{
+    std::string shown;
+    anim.Play();
+    anim.Update(0.1f);  // starts the clock only
+    shown += char('0' + anim.GetFrame());
+    for (int i = 0; i < updates; ++i) {
+        anim.Update(0.1f);
+        shown += anim.IsPlaying() ? char('0' + anim.GetFrame()) : '.';
+    }
+    return shown;
+}
+
+TEST_F(AnimationTest, ModesWalkTheFrames)
+{
+    struct Case {
+        int mode;
+        const char* frames;
+    };
+    const std::vector<Case> cases = {
+        {HGEANIM_FWD | HGEANIM_LOOP, "0123012"},
+        {HGEANIM_FWD | HGEANIM_NOLOOP, "0123..."},
+        {HGEANIM_REV | HGEANIM_NOLOOP, "3210..."},
+        {HGEANIM_REV | HGEANIM_LOOP, "3210321"},
+        {HGEANIM_PINGPONG | HGEANIM_NOLOOP, "0123210.."},
+        {HGEANIM_PINGPONG | HGEANIM_LOOP, "0123210123"},
+        {HGEANIM_REV | HGEANIM_PINGPONG | HGEANIM_LOOP, "3210123210"},
+    };
+    const HTEXTURE texture = makeTexture(256, 64);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        // A period a little shorter than the step, so that rounding of the
+        // clock cannot skip or repeat a frame.
+        hgeAnimation anim(texture, 4, 10.01f, 0, 0, 64, 64);
+        anim.SetMode(c.mode);
+        EXPECT_EQ(playFrames(anim, int(std::string(c.frames).size()) - 1), c.frames);
+    }
+}
+
+TEST_F(AnimationTest, FirstUpdateAfterPlayOnlyStartsTheClock)
+{
+    hgeAnimation anim(makeTexture(256, 64), 4, 10, 0, 0, 64, 64);
+    anim.Play();
+    anim.Update(10.0f);
+    EXPECT_EQ(anim.GetFrame(), 0);
+    anim.Update(0.25f);
+    EXPECT_EQ(anim.GetFrame(), 2);
+}
+
+TEST_F(AnimationTest, SetModeRewindsWithoutStartingAndStopHolds)
+{
+    hgeAnimation anim(makeTexture(256, 64), 4, 10, 0, 0, 64, 64);
+    anim.SetMode(HGEANIM_REV | HGEANIM_LOOP);
+    EXPECT_EQ(anim.GetFrame(), 3);
+    EXPECT_FALSE(anim.IsPlaying());
+    anim.Update(1.0f);
+    EXPECT_EQ(anim.GetFrame(), 3);
+}
+
+TEST_F(AnimationTest, FlippedAnimationStaysFlippedOnEveryFrame)
+{
+    hgeAnimation anim(makeTexture(256, 64), 4, 10, 0, 0, 64, 64);
+    anim.SetFlip(true, false);
+    anim.SetFrame(2);
+    anim.Render(0, 0);
+    EXPECT_FLOAT_EQ(calls()[0].v[0].tx, 0.75f);
+    EXPECT_FLOAT_EQ(calls()[0].v[1].tx, 0.5f);
+}
+
+TEST_F(AnimationTest, CopyKeepsFrameModeAndSpeed)
+{
+    hgeAnimation anim(makeTexture(256, 64), 4, 20, 0, 0, 64, 64);
+    anim.SetMode(HGEANIM_PINGPONG | HGEANIM_LOOP);
+    anim.SetFrame(2);
+    hgeAnimation copy(anim);
+    EXPECT_EQ(copy.GetFrame(), 2);
+    EXPECT_EQ(copy.GetMode(), HGEANIM_PINGPONG | HGEANIM_LOOP);
+    EXPECT_FLOAT_EQ(copy.GetSpeed(), 20);
+    EXPECT_EQ(copy.GetFrames(), 4);
+}
+
+}  // namespace

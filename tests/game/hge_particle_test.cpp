@@ -1,0 +1,259 @@
+#include "hge_support.h"
+
+#include "hge/hgeparticle.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+class ParticleTest : public HgeHelperTest {
+protected:
+    void SetUp() override
+    {
+        HgeHelperTest::SetUp();
+        mSprite = new hgeSprite(makeTexture(16, 16), 0, 0, 16, 16);
+    }
+
+    void TearDown() override
+    {
+        delete mSprite;
+        HgeHelperTest::TearDown();
+    }
+
+    // Motionless white particles of fixed size and life, emitted endlessly.
+    hgeParticleSystemInfo still(int emission, float life = 3.0f) const
+    {
+        hgeParticleSystemInfo d;
+        d.sprite = mSprite;
+        d.nEmission = emission;
+        d.fLifetime = -1.0f;
+        d.fParticleLifeMin = d.fParticleLifeMax = life;
+        d.fSizeStart = d.fSizeEnd = 1.0f;
+        d.colColorStart = d.colColorEnd = hgeColorRGB(1, 1, 1, 1);
+        return d;
+    }
+
+    // Where each live particle is drawn (the sprite's hot spot is 0, 0).
+    std::vector<float> drawnX(hgeParticleSystem& ps)
+    {
+        newScene();
+        ps.Render();
+        std::vector<float> xs;
+        for (const hgetest::DrawCall& call : calls()) xs.push_back(call.v[0].x);
+        return xs;
+    }
+
+    hgeSprite* mSprite = nullptr;
+};
+
+std::vector<char> fileBytes(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(ParticleTest, ReadsTheParticleFileFieldByField)
+{
+    hgeParticleSystem ps(ZARVO_TEST_DATA "hge/trail.psi", mSprite);
+    ASSERT_TRUE(ps.IsValid());
+    const hgeParticleSystemInfo& d = ps.info;
+    EXPECT_EQ(d.sprite, mSprite);
+    EXPECT_EQ(d.nEmission, 100);
+    EXPECT_FLOAT_EQ(d.fLifetime, 2.0f);
+    EXPECT_FLOAT_EQ(d.fParticleLifeMin, 0.5f);
+    EXPECT_FLOAT_EQ(d.fParticleLifeMax, 1.5f);
+    EXPECT_FLOAT_EQ(d.fDirection, 0.25f);
+    EXPECT_FLOAT_EQ(d.fSpread, 0.75f);
+    EXPECT_TRUE(d.bRelative);
+    EXPECT_FLOAT_EQ(d.fSpeedMax, 20.0f);
+    EXPECT_FLOAT_EQ(d.fGravityMin, 30.0f);
+    EXPECT_FLOAT_EQ(d.fRadialAccelMin, -5.0f);
+    EXPECT_FLOAT_EQ(d.fTangentialAccelMax, 6.0f);
+    EXPECT_FLOAT_EQ(d.fSizeVar, 0.5f);
+    EXPECT_FLOAT_EQ(d.fSpinStart, 3.0f);
+    EXPECT_EQ(d.colColorStart, hgeColorRGB(-1.0f, 0.2f, 0.3f, 1.0f));
+    EXPECT_EQ(d.colColorEnd, hgeColorRGB(0.9f, 0.8f, 0.7f, 0.0f));
+    EXPECT_FLOAT_EQ(d.fColorVar, 0.125f);
+    EXPECT_FLOAT_EQ(d.fAlphaVar, 0.0625f);
+    EXPECT_EQ(ps.GetAge(), -2.0f);
+    EXPECT_EQ(ps.GetParticlesAlive(), 0);
+
+    // The same bytes taken from memory (as from the pack) give the same.
+    const std::vector<char> bytes = fileBytes(ZARVO_TEST_DATA "hge/trail.psi");
+    hgeParticleSystem fromMemory(bytes.data(), bytes.size(), mSprite);
+    ASSERT_TRUE(fromMemory.IsValid());
+    EXPECT_EQ(fromMemory.info.colColorEnd, d.colColorEnd);
+    EXPECT_EQ(fromMemory.info.nEmission, 100);
+}
+
+TEST_F(ParticleTest, ShortOrMissingFileGivesAnEmptyInvalidSystem)
+{
+    const std::vector<char> bytes = fileBytes(ZARVO_TEST_DATA "hge/short.psi");
+    ASSERT_EQ(bytes.size(), 100u);
+    hgeParticleSystem fromShortFile(ZARVO_TEST_DATA "hge/short.psi", mSprite);
+    hgeParticleSystem fromShortMemory(bytes.data(), bytes.size(), mSprite);
+    hgeParticleSystem fromMissingFile(ZARVO_TEST_DATA "hge/missing.psi", mSprite);
+    for (hgeParticleSystem* ps : {&fromShortFile, &fromShortMemory, &fromMissingFile}) {
+        EXPECT_FALSE(ps->IsValid());
+        EXPECT_EQ(ps->info.nEmission, 0);
+        EXPECT_EQ(ps->info.sprite, nullptr);
+        // Still safe to run and draw.
+        ps->Fire();
+        ps->Update(1.0f);
+        ps->Render();
+        EXPECT_EQ(ps->GetParticlesAlive(), 0);
+    }
+}
+
+TEST_F(ParticleTest, EndlessSystemEmitsUntilStoppedAndTimedOneStopsOnTime)
+{
+    hgeParticleSystemInfo endless = still(10);
+    hgeParticleSystem ps(&endless);
+    ps.Fire();
+    EXPECT_EQ(ps.GetAge(), -1.0f);
+    for (int i = 0; i < 20; ++i) ps.Update(0.5f);
+    EXPECT_EQ(ps.GetAge(), -1.0f);
+    EXPECT_EQ(ps.GetParticlesAlive(), 30);  // three seconds' worth
+    ps.Stop(true);
+    EXPECT_EQ(ps.GetParticlesAlive(), 0);
+
+    hgeParticleSystemInfo timed = still(10);
+    timed.fLifetime = 2.0f;
+    hgeParticleSystem twoSeconds(&timed);
+    twoSeconds.Fire();
+    EXPECT_EQ(twoSeconds.GetAge(), 0.0f);
+    std::vector<int> alive;
+    for (int i = 0; i < 9; ++i) {
+        twoSeconds.Update(0.5f);
+        alive.push_back(twoSeconds.GetParticlesAlive());
+        if (i == 3) {
+            EXPECT_EQ(twoSeconds.GetAge(), -2.0f);
+        }
+    }
+    // Emitting ends at 2 s; the particles live out their 3 s.
+    EXPECT_EQ(alive, (std::vector<int>{5, 10, 15, 15, 15, 15, 10, 5, 0}));
+}
+
+TEST_F(ParticleTest, EmissionCarriesTheRoundingResidue)
+{
+    hgeParticleSystemInfo d = still(100, 10.0f);
+    hgeParticleSystem ps(&d);
+    ps.Fire();
+    std::vector<int> added;
+    int before = 0;
+    for (int i = 0; i < 60; ++i) {
+        ps.Update(1.0f / 60.0f);
+        added.push_back(ps.GetParticlesAlive() - before);
+        before = ps.GetParticlesAlive();
+    }
+    // 1.67 rounds up to 2 and leaves -0.33 owing; the next frame makes 1.
+    EXPECT_EQ(added[0], 2);
+    EXPECT_EQ(added[1], 1);
+    EXPECT_EQ(added[2], 2);
+    EXPECT_NEAR(before, 100, 1);
+}
+
+TEST_F(ParticleTest, NoMoreThanFiveHundredAlive)
+{
+    hgeParticleSystemInfo d = still(100000, 10.0f);
+    hgeParticleSystem ps(&d);
+    ps.Fire();
+    ps.Update(0.1f);
+    EXPECT_EQ(ps.GetParticlesAlive(), MAX_PARTICLES);
+    ps.Update(0.1f);
+    EXPECT_EQ(ps.GetParticlesAlive(), MAX_PARTICLES);
+    EXPECT_EQ(drawnX(ps).size(), size_t(MAX_PARTICLES));
+}
+
+TEST_F(ParticleTest, MoveToSpreadsNewParticlesOrCarriesTheLiveOnes)
+{
+    hgeParticleSystemInfo d = still(1000);
+    hgeParticleSystem trail(&d);
+    trail.FireAt(0, 0);
+    trail.Update(0.1f);  // 100 particles around the origin
+    hgeParticleSystem carried(trail);
+
+    trail.MoveTo(100, 0);
+    trail.Update(0.1f);
+    const std::vector<float> xs = drawnX(trail);
+    ASSERT_EQ(xs.size(), 200u);
+    EXPECT_TRUE(std::all_of(xs.begin(), xs.begin() + 100, [](float x) { return x >= -2 && x <= 2; }));
+    const auto [low, high] = std::minmax_element(xs.begin() + 100, xs.end());
+    EXPECT_GE(*low, -2.0f);
+    EXPECT_LT(*low, 20.0f);
+    EXPECT_GT(*high, 80.0f);
+    EXPECT_LE(*high, 102.0f);
+
+    carried.MoveTo(100, 0, true);
+    const std::vector<float> moved = drawnX(carried);
+    ASSERT_EQ(moved.size(), 100u);
+    EXPECT_TRUE(std::all_of(moved.begin(), moved.end(), [](float x) { return x >= 98 && x <= 102; }));
+    // The emitter moved with them: new particles appear there too.
+    carried.Update(0.1f);
+    const std::vector<float> after = drawnX(carried);
+    EXPECT_TRUE(std::all_of(after.begin(), after.end(), [](float x) { return x >= 98 && x <= 102; }));
+}
+
+TEST_F(ParticleTest, ParticleColoursAndTheSpritesColourAfterwards)
+{
+    struct Case {
+        hgeColorRGB color;
+        DWORD drawn;
+    };
+    const std::vector<Case> cases = {
+        {hgeColorRGB(-1, 0, 0, 0.2f), 0x33102030},  // the sprite's own colour, the particle's alpha
+        {hgeColorRGB(1, 0.2f, 0, 1), 0xFFFF3300},
+        {hgeColorRGB(1.5f, -0.5f, 0, 0.2f), 0x33FF0000},  // out of range: clamped per channel
+    };
+    mSprite->SetColor(0xFF102030);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.drawn);
+        hgeParticleSystemInfo d = still(10);
+        d.colColorStart = d.colColorEnd = c.color;
+        hgeParticleSystem ps(&d);
+        ps.Fire();
+        ps.Update(0.1f);
+        newScene();
+        ps.Render();
+        ASSERT_EQ(calls().size(), 1u);
+        for (const hgeVertex& v : calls()[0].v) EXPECT_EQ(v.col, c.drawn);
+        EXPECT_EQ(mSprite->GetColor(0), 0xFF102030u);
+        EXPECT_EQ(mSprite->GetColor(3), 0xFF102030u);
+    }
+}
+
+TEST_F(ParticleTest, BoundingBoxIsScaledButNotTransposed)
+{
+    hgeParticleSystemInfo d = still(100);
+    d.fSpeedMin = d.fSpeedMax = 50.0f;
+    d.fSpread = 6.28f;
+    hgeParticleSystem ps(&d);
+    ps.TrackBoundingBox(true);
+    ps.FireAt(10, 20);
+    ps.Update(0.1f);
+    ps.Update(0.1f);
+
+    hgeRect plain;
+    ps.GetBoundingBox(&plain);
+    ASSERT_FALSE(plain.IsClean());
+    EXPECT_LT(plain.x1, plain.x2);
+    EXPECT_TRUE(plain.TestPoint(10, 20));
+
+    ps.SetScale(2.0f);
+    ps.Transpose(50, 50);
+    hgeRect scaled;
+    ps.GetBoundingBox(&scaled);
+    EXPECT_FLOAT_EQ(scaled.x1, plain.x1 * 2);
+    EXPECT_FLOAT_EQ(scaled.y1, plain.y1 * 2);
+    EXPECT_FLOAT_EQ(scaled.x2, plain.x2 * 2);
+    EXPECT_FLOAT_EQ(scaled.y2, plain.y2 * 2);
+
+    ps.Stop(true);
+    ps.GetBoundingBox(&plain);
+    EXPECT_TRUE(plain.IsClean());
+}
+
+}  // namespace

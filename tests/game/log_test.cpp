@@ -1,0 +1,69 @@
+#include "log.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> readLines(const std::string& path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+struct FatalThrown {};
+void throwOnFatal(int) { throw FatalThrown{}; }
+
+}  // namespace
+
+TEST(Log, FileNameFromProductName)
+{
+    EXPECT_EQ(zlog::makeLogFileName("zarvo"), "zarvo.log");
+    EXPECT_EQ(zlog::makeLogFileName("my game"), "my_game.log");
+    EXPECT_EQ(zlog::makeLogFileName("a\tb\x01"), "ab.log");
+    EXPECT_EQ(zlog::makeLogFileName("x"), "_logger.log");
+    EXPECT_EQ(zlog::makeLogFileName(""), "_logger.log");
+    EXPECT_EQ(zlog::fileName(), "zarvo.log");
+}
+
+TEST(Log, SourceNameIsPathBelowSourceWithBackslashes)
+{
+    EXPECT_EQ(zlog::sourceName(ZARVO_SOURCE_ROOT "helper/packer.cpp"), "helper\\packer");
+    EXPECT_EQ(zlog::sourceName(ZARVO_SOURCE_ROOT "zarvo.cpp"), "zarvo");
+}
+
+TEST(Log, LinesAndFatalReport)
+{
+    zlog::reopen("log_test.log");
+    LOG_INFO("Everything is OK " << 42);
+    LOG_WARNING("Can not find sound " << "boom");
+    const int line = __LINE__ + 2;
+    auto previous = zlog::setFatalHandler(throwOnFatal);
+    EXPECT_THROW(LOG_FATAL("Wrong version resource file"), FatalThrown);
+    zlog::setFatalHandler(previous);
+
+    const auto lines = readLines("log_test.log");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find(" : Everything is OK 42"), std::string::npos);
+    EXPECT_NE(lines[1].find(" : WARNING: Can not find sound boom"), std::string::npos);
+    EXPECT_EQ(lines[2], "log_test [" + std::to_string(line) + "] : Wrong version resource file");
+}
+
+TEST(LogDeathTest, FatalExitsWithCodeOne)
+{
+    EXPECT_EXIT(
+        {
+            zlog::reopen("log_death.log");
+            LOG_FATAL("NextState can not was NULL.");
+        },
+        ::testing::ExitedWithCode(1), "");
+    const auto lines = readLines("log_death.log");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("] : NextState can not was NULL."), std::string::npos);
+}
