@@ -1,0 +1,103 @@
+// Drawing and textures of the engine.
+#include "engine.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace hgeimpl {
+
+bool Engine::Gfx_BeginScene(HTARGET target) {
+    if (!mInitiated) return false;
+    if (target) {
+        setError("Gfx_BeginScene: render targets are not supported");
+        return false;
+    }
+    if (mInScene) {
+        setError("Gfx_BeginScene: the scene is already being rendered");
+        return false;
+    }
+    renderer().beginScene();
+    renderer().setClip(ClipRect());
+    mInScene = true;
+    return true;
+}
+
+void Engine::Gfx_EndScene() {
+    if (!mInScene) return;
+    renderer().endScene();
+    mInScene = false;
+    mSceneEnded = true;
+    takeSnapshots();
+}
+
+void Engine::Gfx_Clear(DWORD color) {
+    if (mInitiated) renderer().clear(color);
+}
+
+void Engine::Gfx_RenderLine(float x1, float y1, float x2, float y2, DWORD color, float z) {
+    if (!mInitiated) return;
+    hgeVertex a{x1, y1, z, color, 0, 0};
+    hgeVertex b{x2, y2, z, color, 0, 0};
+    renderer().drawLine(a, b);
+}
+
+void Engine::Gfx_RenderTriple(const hgeTriple* triple) {
+    if (mInitiated && triple) renderer().drawTriples(triple->v, 1, triple->tex, triple->blend);
+}
+
+void Engine::Gfx_RenderQuad(const hgeQuad* quad) {
+    if (mInitiated && quad) renderer().drawQuads(quad->v, 1, quad->tex, quad->blend);
+}
+
+void Engine::Gfx_RenderQuads(const hgeVertex* vertices, int quads, HTEXTURE tex, int blend) {
+    if (mInitiated && vertices && quads > 0) renderer().drawQuads(vertices, quads, tex, blend);
+}
+
+void Engine::Gfx_SetClipping(int x, int y, int w, int h) {
+    if (!mInitiated) return;
+    ClipRect clip;
+    if (w != 0 && h != 0) {
+        // Kept within the screen; a rectangle off the screen clips everything.
+        long long x0 = std::max<long long>(x, 0), y0 = std::max<long long>(y, 0);
+        long long x1 = std::min<long long>(static_cast<long long>(x) + w, mScreenWidth);
+        long long y1 = std::min<long long>(static_cast<long long>(y) + h, mScreenHeight);
+        clip.enabled = true;
+        clip.x = static_cast<int>(std::min<long long>(x0, mScreenWidth));
+        clip.y = static_cast<int>(std::min<long long>(y0, mScreenHeight));
+        clip.w = static_cast<int>(std::max<long long>(x1 - x0, 0));
+        clip.h = static_cast<int>(std::max<long long>(y1 - y0, 0));
+    }
+    renderer().setClip(clip);
+}
+
+HTEXTURE Engine::Texture_Load(const char* filename, DWORD size) {
+    if (!filename) return 0;
+    Image image;
+    bool decoded;
+    if (size == 0) {
+        DWORD length = 0;
+        void* data = Resource_Load(filename, &length);
+        decoded = data && TextureStore::decode(data, length, image);
+        Resource_Free(data);
+    } else {
+        decoded = TextureStore::decode(filename, size, image);
+    }
+    if (!decoded) {
+        // Quietly: the caller reports what it could not load.
+        mError = size == 0 ? std::string("Texture_Load: can't load ") + filename
+                           : std::string("Texture_Load: the image does not decode");
+        return 0;
+    }
+    HTEXTURE tex = mTextures.add(image.width, image.height);
+    if (mInitiated)
+        renderer().createTexture(tex, image);
+    else
+        mTextures.keepPending(tex, std::move(image));
+    return tex;
+}
+
+void Engine::Texture_Free(HTEXTURE tex) {
+    if (mTextures.remove(tex) && mInitiated) renderer().freeTexture(tex);
+}
+
+}  // namespace hgeimpl

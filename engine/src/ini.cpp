@@ -1,0 +1,156 @@
+#include "ini.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+namespace hgeimpl {
+
+namespace {
+
+std::string_view trim(std::string_view text) {
+    const char* blanks = " \t\r\n";
+    size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    size_t last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// A line as far as the INI structure goes.
+struct Line {
+    enum Kind { Other, Section, Entry } kind = Other;
+    std::string_view name;   // section or key name, trimmed
+    std::string_view value;  // entry value, trimmed
+};
+
+Line classify(std::string_view raw) {
+    std::string_view text = trim(raw);
+    Line line;
+    if (text.size() >= 2 && text.front() == '[') {
+        size_t close = text.find(']');
+        if (close != std::string_view::npos) {
+            line.kind = Line::Section;
+            line.name = trim(text.substr(1, close - 1));
+            return line;
+        }
+    }
+    if (text.empty() || text.front() == ';' || text.front() == '#') return line;
+    size_t equals = text.find('=');
+    if (equals == std::string_view::npos) return line;
+    line.kind = Line::Entry;
+    line.name = trim(text.substr(0, equals));
+    line.value = trim(text.substr(equals + 1));
+    return line;
+}
+
+bool readWhole(const std::string& path, std::string& content) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    content = std::move(buffer).str();
+    return true;
+}
+
+std::vector<std::string_view> splitLines(std::string_view content) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t end = content.find('\n', start);
+        if (end == std::string_view::npos) end = content.size();
+        std::string_view line = content.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::optional<std::string> IniFile::read(const std::string& path, const std::string& section,
+                                         const std::string& key) {
+    std::string content;
+    if (!readWhole(path, content)) return std::nullopt;
+    bool inSection = false;
+    for (std::string_view raw : splitLines(content)) {
+        Line line = classify(raw);
+        if (line.kind == Line::Section) {
+            inSection = equalsIgnoringCase(line.name, section);
+        } else if (inSection && line.kind == Line::Entry && equalsIgnoringCase(line.name, key)) {
+            return std::string(line.value);
+        }
+    }
+    return std::nullopt;
+}
+
+bool IniFile::write(const std::string& path, const std::string& section, const std::string& key,
+                    const std::string& value) {
+    std::string content;
+    readWhole(path, content);
+    // Files made on Windows keep their CRLF line ends.
+    std::string_view eol = content.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+    std::vector<std::string_view> lines = splitLines(content);
+    std::string entry = key + "=" + value;
+
+    // Where the key is, or where a new key of the section goes (after its
+    // last non-blank line).
+    size_t keyLine = lines.size();
+    size_t insertAt = lines.size();
+    bool sectionFound = false;
+    bool inSection = false;
+    for (size_t i = 0; i < lines.size() && keyLine == lines.size(); ++i) {
+        Line line = classify(lines[i]);
+        if (line.kind == Line::Section) {
+            inSection = !sectionFound && equalsIgnoringCase(line.name, section);
+            if (inSection) {
+                sectionFound = true;
+                insertAt = i + 1;
+            }
+        } else if (inSection) {
+            if (line.kind == Line::Entry && equalsIgnoringCase(line.name, key)) keyLine = i;
+            if (!trim(lines[i]).empty()) insertAt = i + 1;
+        }
+    }
+
+    std::string out;
+    out.reserve(content.size() + entry.size() + section.size() + 8);
+    auto append = [&](std::string_view line) {
+        out.append(line);
+        out.append(eol);
+    };
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i == keyLine) {
+            append(entry);
+            continue;
+        }
+        if (sectionFound && keyLine == lines.size() && i == insertAt) append(entry);
+        append(lines[i]);
+    }
+    if (sectionFound && keyLine == lines.size() && insertAt == lines.size()) append(entry);
+    if (!sectionFound) {
+        if (!lines.empty() && !trim(lines.back()).empty()) append("");
+        append("[" + section + "]");
+        append(entry);
+    }
+
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    bool ok = std::fwrite(out.data(), 1, out.size(), file) == out.size();
+    return std::fclose(file) == 0 && ok;
+}
+
+}  // namespace hgeimpl

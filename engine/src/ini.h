@@ -1,0 +1,24 @@
+// INI files as the game keeps its settings in them: "[section]" lines and
+// "key=value" lines, names compared without regard to letter case. Every call
+// reads the file afresh (the game switches between files and edits them by
+// hand while it runs); nothing here is on a per-frame path.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace hgeimpl {
+
+class IniFile {
+public:
+    // The value of the key, trimmed; nothing when the file, section or key
+    // is missing. Lines that are neither a section nor hold '=' are skipped.
+    static std::optional<std::string> read(const std::string& path, const std::string& section,
+                                           const std::string& key);
+    // Sets the key, keeping every other line as it was; adds the section
+    // and key when missing. False when the file cannot be written.
+    static bool write(const std::string& path, const std::string& section,
+                      const std::string& key, const std::string& value);
+};
+
+}  // namespace hgeimpl

@@ -1,0 +1,45 @@
+// The textures the core has handed out: their sizes, and the decoded images
+// of those loaded before there was a renderer to take them.
+#pragma once
+
+#include "hge.h"
+#include "renderer.h"
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace hgeimpl {
+
+class TextureStore {
+public:
+    // Decodes a PNG, JPEG, BMP, TGA... held in memory into RGBA8, unpadded.
+    static bool decode(const void* data, size_t size, Image& image);
+
+    // A new handle (never 0, never reused) for an image of this size.
+    HTEXTURE add(int width, int height);
+    // Keeps the image until takePending hands it to a renderer.
+    void keepPending(HTEXTURE tex, Image&& image);
+    void takePending(const std::function<void(HTEXTURE, const Image&)>& take);
+    bool remove(HTEXTURE tex);
+    void forEach(const std::function<void(HTEXTURE)>& visit) const;
+    void clear();
+
+    bool contains(HTEXTURE tex) const { return find(tex) != nullptr; }
+    int width(HTEXTURE tex) const;
+    int height(HTEXTURE tex) const;
+
+private:
+    struct Entry {
+        bool alive = false;
+        int width = 0, height = 0;
+        Image pending;
+    };
+    // Handles count up from 1, so a handle is its index plus one.
+    const Entry* find(HTEXTURE tex) const;
+    Entry* find(HTEXTURE tex);
+
+    std::vector<Entry> mEntries;
+};
+
+}  // namespace hgeimpl
