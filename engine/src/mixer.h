@@ -26,14 +26,20 @@ struct SoundData {
 // decode.
 std::shared_ptr<const SoundData> decodeSound(const void* data, size_t size);
 
+// mix() runs on the audio thread; every other call comes from the game thread
+// while the driver holds the audio lock. mix() neither allocates nor frees.
 class Mixer {
 public:
     static constexpr int kRate = 44100;
+    // More channels than this at once and play() refuses (returns 0), so a
+    // runaway caller cannot make the audio thread miss its deadline.
+    static constexpr size_t kMaxChannels = 256;
 
     Mixer();
     ~Mixer();
 
-    // Handles for effects and streams: never 0, never reused.
+    // Handles for effects and streams: never 0, never reused (0 means the
+    // sound was null or empty and nothing was added).
     DWORD addSound(std::shared_ptr<const SoundData> sound);
     // Channels still playing the sound keep their own reference.
     void freeSound(DWORD sound);
@@ -49,6 +55,8 @@ public:
     void pause(HCHANNEL channel);
     void resume(HCHANNEL channel);
     void stop(HCHANNEL channel);
+    // pauseAll holds every channel that is playing; resumeAll releases only
+    // what pauseAll held, so a channel paused on its own stays paused.
     void pauseAll();
     void resumeAll();
     void stopAll();
@@ -66,16 +74,41 @@ public:
     // No device: moves every playing channel on by the given time.
     void advance(double seconds);
 
+    // Channels alive (playing or paused).
     size_t channelCount() const;
 
 private:
-    struct Channel;
-    void step(double frames, float* out, int outFrames);
+    struct Channel {
+        HCHANNEL handle = 0;
+        // Holds the sound alive while the channel plays it, even after
+        // freeSound; released on the game thread only (see purgeFinished).
+        std::shared_ptr<const SoundData> sound;
+        const float* samples = nullptr;
+        size_t frames = 0;
+        double position = 0.0;  // in frames of the sound
+        float gain = 1.0f;      // channel volume 0..1
+        float pan = 0.0f;       // -1..1
+        float pitch = 1.0f;
+        bool loop = false;
+        bool isStream = false;
+        bool paused = false;    // by pause()
+        bool held = false;      // by pauseAll(), undone only by resumeAll()
+        bool finished = false;  // set by the audio thread; erased later
+        bool live() const { return !finished; }
+        bool running() const { return !finished && !paused && !held; }
+    };
+
+    // Moves one channel on by the given number of output frames.
+    static void advanceChannel(Channel& channel, double outFrames);
+    void mixChannel(Channel& channel, float* out, int frames) const;
+    // Erases channels that ran out. Frees memory, so never called from mix().
+    void purgeFinished();
     Channel* find(HCHANNEL channel);
     const Channel* find(HCHANNEL channel) const;
 
     std::unordered_map<DWORD, std::shared_ptr<const SoundData>> mSounds;
-    std::vector<std::unique_ptr<Channel>> mChannels;
+    // Ordered by handle (handles only grow), so lookups are a binary search.
+    std::vector<Channel> mChannels;
     DWORD mNextSound = 1;
     HCHANNEL mNextChannel = 1;
     int mEffectVolume = 100;
