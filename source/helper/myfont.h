@@ -1,0 +1,71 @@
+// The game's bitmap font: glyphs cut from one texture as a ".fnt" description
+// file lists them. Loaded from the disk, or from the resource pack when the
+// file is not on disk. Text is 8-bit (code page 1251), one glyph per byte.
+#pragma once
+
+#include <hge.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class hgeSprite;
+
+class MyFont {
+public:
+    // path: the description file, as the resource manager builds it (current
+    // directory + "data\fonts\" + file name).
+    explicit MyFont(const std::string& path);
+    MyFont(const MyFont&) = delete;
+    MyFont& operator=(const MyFont&) = delete;
+    ~MyFont();
+
+    // align: 0 left, 1 right, 2 centre (only the two low bits count); every
+    // line of the text is aligned on x by itself.
+    void render(float x, float y, int align, std::string_view text);
+    // Formats like printf (at most 1,023 characters) and renders the result.
+    void printf(float x, float y, int align, const char* format, ...) __attribute__((format(printf, 5, 6)));
+
+    // Without multiline the width of the first line, otherwise the widest.
+    float getStringWidth(std::string_view text, bool multiline = true) const;
+
+    // The tint of every glyph (ARGB).
+    void setColor(DWORD color);
+    DWORD getColor() const { return mColor; }
+
+    // The tallest glyph: the distance between lines.
+    float getHeight() const { return mHeight; }
+    // The glyph of a byte, or null when the font has none.
+    const hgeSprite* getGlyph(unsigned char chr) const { return mLetters[chr]; }
+    HTEXTURE getTexture() const { return mTexture; }
+
+private:
+    // Frees glyphs and textures and gives the engine back.
+    void releaseAll();
+    bool readDescription(const std::string& path, std::string& text);
+    void parse(const std::string& path, const std::string& text);
+    bool loadTexture(const std::string& path, const std::string& name);
+    void parseChar(const std::string& line);
+    // The glyph drawn for a byte: its own, else the '?' glyph, else -1.
+    int glyphIndex(unsigned char chr) const;
+    float lineStart(float x, int align, std::string_view rest) const;
+
+    HGE* mHge;
+    char mBuffer[1024];
+    HTEXTURE mTexture = 0;
+    // Textures of earlier "Bitmap" lines of a file that names more than one:
+    // the glyphs cut from them keep them until the font goes.
+    std::vector<HTEXTURE> mOlderTextures;
+    hgeSprite* mLetters[256] = {};
+    float mPre[256] = {};
+    float mPost[256] = {};
+    float mHeight = 0.0f;
+    float mScale = 1.0f;
+    float mProportion = 1.0f;
+    float mRot = 0.0f;
+    float mTracking = 0.0f;
+    float mSpacing = 1.0f;
+    DWORD mColor = 0xFFFFFFFF;
+    float mZ = 0.5f;
+    int mBlend = BLEND_DEFAULT;
+};
