@@ -1,0 +1,91 @@
+#include "helper/property.h"
+
+#include "helper/utilsxml.h"
+#include "log.h"
+
+#include <pugixml.hpp>
+
+#include <cstdlib>
+#include <map>
+
+namespace Property {
+
+namespace {
+
+// Made on first use, so that they exist before any static that reads them.
+template <class Value>
+using Table = std::map<std::string, Value, std::less<>>;
+
+Table<float>& floats()
+{
+    static Table<float> table;
+    return table;
+}
+
+Table<int>& integers()
+{
+    static Table<int> table;
+    return table;
+}
+
+Table<std::string>& texts()
+{
+    static Table<std::string> table;
+    return table;
+}
+
+}  // namespace
+
+void load(const std::string& path)
+{
+    const auto document = Utils::loadXmlDocument(path);
+    const pugi::xml_node root = document->child("root");
+    for (pugi::xml_node item = root.child("item"); item; item = item.next_sibling("item")) {
+        const char* name = item.attribute("name").value();
+        const float value = static_cast<float>(std::strtod(item.attribute("value").value(), nullptr));
+        floats().insert_or_assign(std::string(name), value);
+    }
+}
+
+float getFloat(std::string_view name)
+{
+    const auto found = floats().find(name);
+    if (found == floats().end()) {
+        LOG_FATAL(name << " is not exist in map property.xml");
+    }
+    return found->second;
+}
+
+int getInt(std::string_view name)
+{
+    const auto found = integers().find(name);
+    return found == integers().end() ? 0 : found->second;
+}
+
+void setInt(std::string_view name, int value)
+{
+    const auto found = integers().find(name);
+    if (found != integers().end()) {
+        found->second = value;
+        return;
+    }
+    integers().emplace(std::string(name), value);
+}
+
+std::string getString(std::string_view name)
+{
+    const auto found = texts().find(name);
+    return found == texts().end() ? std::string() : found->second;
+}
+
+void setString(std::string_view name, std::string value)
+{
+    const auto found = texts().find(name);
+    if (found != texts().end()) {
+        found->second = std::move(value);
+        return;
+    }
+    texts().emplace(std::string(name), std::move(value));
+}
+
+}  // namespace Property

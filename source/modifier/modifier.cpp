@@ -1,0 +1,6 @@
+#include "modifier/modifier.h"
+
+Modifier::Modifier()
+{
+    mTypeName = "modifier";
+}

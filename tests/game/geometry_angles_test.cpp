@@ -1,0 +1,280 @@
+#include "modifier_support.h"
+
+#include "helper/utilsgeometry.h"
+#include "hge/hgerect.h"
+#include "screen.h"
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+struct AngleCase {
+    float a;
+    float b;
+    float expected;
+};
+
+TEST(GeometryAngleTest, NormalizeWrapsOnce)
+{
+    const AngleCase cases[] = {
+        {360, 0, 360}, {-90, 0, 270}, {450, 0, 90}, {725, 0, 365}, {-400, 0, -40}, {0, 0, 0},
+    };
+    for (const AngleCase& c : cases) {
+        EXPECT_FLOAT_EQ(Utils::normalizeAngle(c.a), c.expected) << c.a;
+        float stored = 0.0f;
+        EXPECT_EQ(Utils::setAngle(&stored, c.a), &stored);
+        EXPECT_FLOAT_EQ(stored, c.expected);
+    }
+}
+
+TEST(GeometryAngleTest, DifferenceIsTheSignedShortestTurn)
+{
+    const AngleCase cases[] = {
+        {350, 10, 20}, {10, 350, -20}, {0, 180, -180}, {90, 90, 0},
+        {0, 90, 90},   {90, 0, -90},   {-90, 0, 90},   {450, 0, -90},
+    };
+    for (const AngleCase& c : cases) {
+        EXPECT_NEAR(Utils::angleDifference(c.a, c.b), c.expected, 1e-4f) << c.a << " " << c.b;
+    }
+}
+
+TEST(GeometryAngleTest, SmallAngleTablesPickTheRightSide)
+{
+    const AngleCase turns[] = {{45, 300, -1}, {300, 45, 1}, {100, 200, 1}, {200, 100, -1},
+                               {90, 270, -1}, {270, 90, 1}, {10, 10, -1}};
+    for (const AngleCase& c : turns) {
+        EXPECT_EQ(Utils::turnDirection(c.a, c.b), static_cast<int>(c.expected)) << c.a << " " << c.b;
+    }
+    const std::pair<float, float> mirrors[] = {{30, 150}, {180, 0}, {0, 180}, {200, 340}, {400, 140}};
+    for (const auto& [a, mirrored] : mirrors) {
+        EXPECT_FLOAT_EQ(Utils::mirrorAngle(a), mirrored) << a;
+    }
+    const std::pair<float, int> quadrants[] = {{0, 1},   {90, 1},  {90.5f, 2}, {180, 2},
+                                               {270, 3}, {271, 4}, {-1, 4},    {360, 4}};
+    for (const auto& [a, quadrant] : quadrants) {
+        EXPECT_EQ(Utils::angleQuadrant(a), quadrant) << a;
+    }
+    const std::pair<float, int> sectors[] = {{180, 2}, {135, 2}, {225, 2}, {0, 1},   {45, 1},
+                                             {315, 1}, {359, 1}, {90, 0},  {300, 0}, {360, 0}};
+    for (const auto& [a, sector] : sectors) {
+        EXPECT_EQ(Utils::horizontalSector(a), sector) << a;
+    }
+}
+
+TEST(GeometryAngleTest, AngleToGrowsClockwiseOnWholePixels)
+{
+    struct Case {
+        float x2, y2, expected;
+    };
+    const Case cases[] = {
+        {0, 0, 180}, {10, 0, 0}, {0, 10, 90}, {-10, -10, 225}, {0.9f, 5, 90},
+        {-5, 0, 180}, {0, -10, 270}, {10, 10, 45}, {-10, 10, 135}, {10, -10, 315},
+        {10, 0.99f, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(Utils::angleTo(0, 0, c.x2, c.y2), c.expected, 1e-4f) << c.x2 << " " << c.y2;
+    }
+    const PathPoint origin{100, 100, 0};
+    EXPECT_NEAR(Utils::angleToPoint(PathPoint{100, 50, 0}, origin), 270.0f, 1e-4f);
+
+    // Against the two-argument arc tangent on whole-pixel offsets.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> offset(-800, 800);
+    for (int i = 0; i < 2000; ++i) {
+        const int dx = offset(random);
+        const int dy = offset(random);
+        if (dx == 0 || dy == 0) continue;
+        double reference = std::atan2(double(dy), double(dx)) * 180.0 / 3.14159265358979;
+        if (reference < 0) reference += 360.0;
+        const float angle = Utils::angleTo(3, 4, 3.0f + dx, 4.0f + dy);
+        ASSERT_GE(angle, 0.0f);
+        ASSERT_LT(angle, 360.0f);
+        ASSERT_NEAR(angle, reference, 2e-3) << dx << " " << dy;
+    }
+}
+
+TEST(GeometryCircleTest, DistancesAndCircleTests)
+{
+    EXPECT_FLOAT_EQ(Utils::distance(1, 1, 4, 5), 5.0f);
+    EXPECT_FLOAT_EQ(Utils::distanceTo(PathPoint{1, 1, 0}, 4, 5), 5.0f);
+    EXPECT_TRUE(Utils::isPointInCircle(4.9f, 0, 0, 0, 5));
+    EXPECT_FALSE(Utils::isPointInCircle(5, 0, 0, 0, 5));
+    // The radius sum truncates to 10: 100 < 100 fails.
+    EXPECT_FALSE(Utils::circlesOverlap(0, 0, 4.9f, 10, 0, 5.9f));
+    EXPECT_TRUE(Utils::circlesOverlap(0, 0, 4.9f, 10, 0, 6.2f));
+    EXPECT_TRUE(Utils::circlesOverlap(0, 0, 1, 0.9f, 0.9f, 0.5f));
+}
+
+TEST(GeometryCircleTest, CircleAgainstBoxReachesTheCornerOnlyWithinItsRadius)
+{
+    const Utils::HitBox box{0, 0, 10, 10, 0};
+    struct Case {
+        float x, y;
+        bool expected;
+    };
+    const Case cases[] = {
+        {13, 14, true},   // 3 right, 4 below the corner: 25 <= 25
+        {14, 14, false},  // 32 > 25
+        {5, 5, true},     {5, 15, true}, {5, 15.1f, false}, {-5, 5, true}, {-5.1f, 5, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utils::circleIntersectsRect(box, PathPoint{c.x, c.y, 0}, 5), c.expected)
+            << c.x << " " << c.y;
+    }
+}
+
+TEST(GeometryCircleTest, RotationsTurnClockwiseOnTheScreen)
+{
+    const PathPoint centre{0, 0, 0};
+    const PathPoint right{10, 0, 0};
+    const PathPoint down = Utils::rotatePoint(right, centre, 90);
+    EXPECT_NEAR(down.x, 0, 1e-4f);
+    EXPECT_NEAR(down.y, 10, 1e-4f);
+    const PathPoint up = Utils::rotatePoint(right, centre, -90);
+    EXPECT_NEAR(up.x, 0, 1e-4f);
+    EXPECT_NEAR(up.y, -10, 1e-4f);
+
+    const PathPoint around = Utils::rotateAround(centre, right, 90);
+    EXPECT_NEAR(around.x, 0, 1e-4f);
+    EXPECT_NEAR(around.y, 10, 1e-4f);
+    // A point left of the centre turns from its mirror image on the right.
+    const PathPoint mirrored = Utils::rotateAround(PathPoint{5, 5, 0}, PathPoint{-5, 5, 0}, 0);
+    EXPECT_NEAR(mirrored.x, 15, 1e-4f);
+    EXPECT_NEAR(mirrored.y, 5, 1e-4f);
+    // On the centre there is no direction: the centre itself, not NaN.
+    const PathPoint same = Utils::rotateAround(PathPoint{7, 8, 0}, PathPoint{7, 8, 0}, 30);
+    EXPECT_FLOAT_EQ(same.x, 7);
+    EXPECT_FLOAT_EQ(same.y, 8);
+    EXPECT_EQ(same.reserved, 0);
+}
+
+TEST(GeometryScreenTest, QuartersOfTheScreenAndOfARectangle)
+{
+    struct Case {
+        float x, y;
+        int expected;
+    };
+    const Case screen[] = {{511.5f, 600, 2}, {512, 512, 1}, {1024, 0, 4}, {-1, -1, 4},
+                           {100, 100, 3},    {600, 100, 4}, {1023.9f, 767.9f, 1}, {0, 767, 2}};
+    for (const Case& c : screen) {
+        EXPECT_EQ(Utils::screenQuarter(c.x, c.y), c.expected) << c.x << " " << c.y;
+    }
+    const hgeRect rect(0, 0, 100, 100);
+    const Case inRect[] = {{10, 90, 2}, {90, 10, 4}, {90, 90, 1}, {10, 10, 3}, {50, 50, 1}, {100, 100, 4}};
+    for (const Case& c : inRect) {
+        EXPECT_EQ(Utils::rectQuarter(rect, c.x, c.y), c.expected) << c.x << " " << c.y;
+    }
+}
+
+using GeometryEntityTest = EngineTest;
+
+TEST_F(GeometryEntityTest, LeavingTheScreenIsReportedOnceAfterBeingOnIt)
+{
+    AbstractEntity entity;
+    entity.mWidth = 20;
+    entity.mHeight = 20;
+    entity.setPosition(-100, 100);
+    EXPECT_FALSE(Utils::hasLeftScreen(entity, 0));
+    EXPECT_TRUE(Utils::isOffScreen(entity));
+    entity.setPosition(-9, 100);  // overlaps by one pixel
+    EXPECT_FALSE(Utils::hasLeftScreen(entity, 0));
+    EXPECT_TRUE(entity.mBeenOnScreen);
+    EXPECT_FALSE(Utils::isOffScreen(entity));
+    entity.setPosition(100, 1000);
+    // Scrolled by 300 the entity still overlaps the screen.
+    EXPECT_FALSE(Utils::hasLeftScreen(entity, 300));
+    EXPECT_TRUE(Utils::hasLeftScreen(entity, 0));
+    EXPECT_FALSE(Utils::hasLeftScreen(entity, 0));
+    EXPECT_FALSE(entity.mBeenOnScreen);
+}
+
+TEST_F(GeometryEntityTest, ScreenTestsFollowTheGameScreenSize)
+{
+    AbstractEntity entity;
+    entity.mWidth = 20;
+    entity.mHeight = 20;
+    entity.setPosition(900, 100);
+    EXPECT_FALSE(Utils::isOffScreen(entity));
+    const int width = Screen::width;
+    Screen::width = 800;
+    EXPECT_TRUE(Utils::isOffScreen(entity));
+    Screen::width = width;
+}
+
+TEST_F(GeometryEntityTest, PartRectangleSitsAtOriginPlusOffsetMinusHotSpot)
+{
+    AbstractEntity part;
+    part.setPosition(10, 20);
+    part.mWidth = 30;
+    part.mHeight = 40;
+    const Utils::HitBox box = Utils::getObjectRect(part, 100, 200, 5, 6);
+    EXPECT_FLOAT_EQ(box.left, 105);
+    EXPECT_FLOAT_EQ(box.top, 214);
+    EXPECT_FLOAT_EQ(box.width, 30);
+    EXPECT_FLOAT_EQ(box.height, 40);
+    EXPECT_EQ(box.flag, 0);
+}
+
+TEST(GeometryCurveTest, BezierAndSampledCurves)
+{
+    EXPECT_FLOAT_EQ(Utils::evaluateBezier({}, 0.5f).x, 0.0f);
+    const std::vector<PathPoint> cubic{{0, 0, 0}, {0, 100, 0}, {100, 100, 0}, {100, 0, 0}};
+    const PathPoint start = Utils::evaluateBezier(cubic, 0);
+    const PathPoint middle = Utils::evaluateBezier(cubic, 0.5f);
+    const PathPoint end = Utils::evaluateBezier(cubic, 1);
+    EXPECT_FLOAT_EQ(start.x, 0);
+    EXPECT_FLOAT_EQ(middle.x, 50);
+    EXPECT_FLOAT_EQ(middle.y, 75);
+    EXPECT_FLOAT_EQ(end.x, 100);
+    EXPECT_FLOAT_EQ(end.y, 0);
+
+    const auto samples = Utils::sampleCurves({{{0, 0, 0}, {100, 0, 0}}, cubic});
+    ASSERT_EQ(samples.size(), 32u);
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_NEAR(samples[i].x, 6.5f * i, 1e-3f) << i;
+        EXPECT_FLOAT_EQ(samples[i].y, 0);
+    }
+    EXPECT_FLOAT_EQ(samples[16].x, 0);
+
+    const auto descent = Utils::makeDescentPath(300, -50);
+    ASSERT_EQ(descent.size(), 16u);
+    EXPECT_FLOAT_EQ(descent[0].x, 300);
+    EXPECT_FLOAT_EQ(descent[0].y, -50);
+    EXPECT_GT(descent.back().y, 700);
+    EXPECT_LT(descent.back().y, 850);
+}
+
+TEST_F(GeometryEntityTest, ExitPathsLeadToAScreenEdge)
+{
+    for (int i = 0; i < 200; ++i) {
+        const bool left = i % 2 == 0;
+        const float x = left ? 300.0f : 700.0f;
+        std::vector<std::vector<PathPoint>> paths;
+        Utils::makeExitPath(paths, x, 400);
+        ASSERT_EQ(paths.size(), 1u);
+        const auto& p = paths[0];
+        ASSERT_EQ(p.size(), 4u);
+        EXPECT_FLOAT_EQ(p[0].x, x);
+        EXPECT_FLOAT_EQ(p[0].y, 400);
+        EXPECT_GE(p[1].y, 530);
+        EXPECT_LE(p[1].y, 668);
+        EXPECT_FLOAT_EQ(p[2].y, p[1].y);
+        const bool topOrBottom = p[3].y == 1.0f || p[3].y == 768.0f;
+        if (left) {
+            EXPECT_GE(p[1].x, x);
+            EXPECT_LE(p[1].x, 512);
+            EXPECT_GE(p[2].x, 700);
+            EXPECT_LE(p[2].x, 900);
+            EXPECT_TRUE(topOrBottom ? p[3].x >= p[2].x - 100 : p[3].x == 1023.0f);
+        } else {
+            EXPECT_GE(p[1].x, 512);
+            EXPECT_LE(p[1].x, x);
+            EXPECT_GE(p[2].x, 200);
+            EXPECT_LE(p[2].x, 312);
+            EXPECT_TRUE(topOrBottom ? p[3].x <= p[2].x : p[3].x == 1.0f);
+        }
+    }
+}
+
+}  // namespace
