@@ -1,0 +1,42 @@
+#include "fpscounter.h"
+
+#include "helper/myfont.h"
+#include "resourcemanager.h"
+
+namespace {
+
+FpsCounter* gInstance = nullptr;
+
+constexpr float kRight = 1024.0f;
+constexpr float kTop = 20.0f;
+constexpr int kAlignRight = 1;
+
+}  // namespace
+
+FpsCounter* FpsCounter::instance()
+{
+    if (!gInstance)
+        gInstance = new FpsCounter();
+    return gInstance;
+}
+
+void FpsCounter::destroy()
+{
+    delete gInstance;
+    gInstance = nullptr;
+}
+
+FpsCounter::FpsCounter() : mHge(hgeCreate(HGE_VERSION)) {}
+
+FpsCounter::~FpsCounter()
+{
+    mHge->Release();
+}
+
+void FpsCounter::render()
+{
+    if (!mFont)
+        mFont = ResourceManager::instance()->getFont("neuropol-18");
+    if (mFont)
+        mFont->printf(kRight, kTop, kAlignRight, "FPS: %d", mHge->Timer_GetFPS());
+}

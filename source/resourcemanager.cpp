@@ -1,0 +1,494 @@
+#include "resourcemanager.h"
+
+#include "animationresource.h"
+#include "helper/enum.h"
+#include "helper/hgeimagefont.h"
+#include "helper/myfont.h"
+#include "helper/packer.h"
+#include "helper/stream.h"
+#include "helper/utilstext.h"
+#include "helper/utilsxml.h"
+#include "hge/hgeanim.h"
+#include "hge/hgeparticle.h"
+#include "hge/hgesprite.h"
+#include "log.h"
+#include "pixelimage.h"
+
+#include <hgepath.h>
+
+#include <pugixml.hpp>
+
+#include <cstdlib>
+
+namespace {
+
+ResourceManager* gInstance = nullptr;
+
+const char* const kFontFiles[] = {
+    "neuropol-5.fnt",  "neuropol-10.fnt", "neuropol-13.fnt", "neuropol-13-bold.fnt",
+    "neuropol-14.fnt", "neuropol-15.fnt", "neuropol-16.fnt", "neuropol-17.fnt",
+    "neuropol-18.fnt", "neuropol-20.fnt", "neuropol-21.fnt", "neuropol-22.fnt",
+    "neuropol-24.fnt", "neuropol-27.fnt", "neuropol-28.fnt", "neuropol-30.fnt",
+    "neuropol-32.fnt", "neuropol-36.fnt", "neuropol-38.fnt", "neuropol-40.fnt",
+};
+
+const char* const kLaunchers[] = {
+    "launcher-01", "launcher-02", "launcher-03", "launcher-04", "launcher-05",
+};
+
+float readFloat(const pugi::xml_node& node, const char* name)
+{
+    return static_cast<float>(std::strtod(node.attribute(name).value(), nullptr));
+}
+
+// The registration name of a sprite, animation or particle element: its own
+// name, else the stem of its file.
+std::string elementName(const pugi::xml_node& element)
+{
+    std::string name = element.attribute("name").value();
+    if (name.empty())
+        name = Utils::getFileStem(element.attribute("file").value());
+    return name;
+}
+
+// Removes the registration of that name when the given file made it.
+template <class Map>
+void eraseOwned(Map& map, const std::string& name, const std::string& file)
+{
+    const auto found = map.find(name);
+    if (found != map.end() && found->second.file == file)
+        map.erase(found);
+}
+
+}  // namespace
+
+// A texture that the manager loaded; freed when its last sprite goes.
+class ResourceManager::SharedTexture
+{
+public:
+    SharedTexture(HGE* hge, HTEXTURE texture) : mHge(hge), mTexture(texture) {}
+    SharedTexture(const SharedTexture&) = delete;
+    SharedTexture& operator=(const SharedTexture&) = delete;
+    ~SharedTexture()
+    {
+        if (mTexture)
+            mHge->Texture_Free(mTexture);
+    }
+
+    HTEXTURE get() const { return mTexture; }
+
+private:
+    HGE* mHge;
+    HTEXTURE mTexture;
+};
+
+ResourceManager* ResourceManager::instance()
+{
+    if (!gInstance)
+        gInstance = new ResourceManager();
+    return gInstance;
+}
+
+void ResourceManager::release()
+{
+    delete gInstance;
+    gInstance = nullptr;
+}
+
+ResourceManager::ResourceManager() : mBasePath(Utils::getCurrentDirectory()), mHge(hgeCreate(HGE_VERSION))
+{
+    loadPixel();
+    loadFonts();
+}
+
+ResourceManager::~ResourceManager()
+{
+    mGuiFonts.clear();
+    mFonts.clear();
+    // Files still loaded at shutdown give their resources back here too.
+    clearAll();
+    mHge->Release();
+}
+
+void ResourceManager::clearAll()
+{
+    mParticles.clear();
+    mLaunchers.clear();
+    mWeapons.clear();
+    mStrings.clear();
+    mAnimations.clear();
+    mSprites.clear();
+    mReplacedSprites.clear();
+}
+
+void ResourceManager::loadPixel()
+{
+    const HTEXTURE texture = mHge->Texture_Load(reinterpret_cast<const char*>(PixelImage::data()),
+                                                static_cast<DWORD>(PixelImage::size()));
+    SpriteEntry entry;
+    entry.texture = makeTexture(texture);
+    entry.sprite = std::make_unique<hgeSprite>(texture, 0.0f, 0.0f, 1.0f, 1.0f);
+    mSprites.emplace("pixel", std::move(entry));
+}
+
+void ResourceManager::loadFonts()
+{
+    for (const char* file : kFontFiles) {
+        const std::string path = mBasePath + "data\\fonts\\" + file;
+        const std::string key = Utils::getFileStem(file);
+        if (!mGuiFonts.contains(key))
+            mGuiFonts.emplace(key, std::make_unique<HGEImageFont>(path));
+        if (!mFonts.contains(key))
+            mFonts.emplace(key, std::make_unique<MyFont>(path));
+    }
+}
+
+ResourceManager::TextureRef ResourceManager::makeTexture(HTEXTURE texture)
+{
+    return std::make_shared<SharedTexture>(mHge, texture);
+}
+
+HTEXTURE ResourceManager::loadTexture(const std::string& file)
+{
+    const std::string path = mBasePath + file;
+    if (hgeFileExists(path))
+        return mHge->Texture_Load(path.c_str());
+    std::uint32_t size = 0;
+    std::unique_ptr<char[]> data(Packer::instance()->getFile(file, size));
+    if (!data)
+        return 0;
+    return mHge->Texture_Load(data.get(), size);
+}
+
+// ---------------------------------------------------------------- loading
+
+void ResourceManager::load(const std::string& path)
+{
+    const auto document = Utils::loadXmlDocument(path);
+    const pugi::xml_node root = document->child("root");
+    loadSprites(root.child("sprites"), path);
+    loadStrings(root.child("strings"), path);
+    loadAnimations(root.child("animations"), path);
+    loadParticles(root.child("particles"), path);
+    loadWeapons(root.child("weapons"), path);
+    loadRockets(root.child("rockets"), path);
+}
+
+void ResourceManager::loadSprites(const pugi::xml_node& section, const std::string& file)
+{
+    for (pugi::xml_node sprite = section.child("sprite"); sprite; sprite = sprite.next_sibling("sprite")) {
+        if (sprite.child("rect")) {
+            loadSpriteSheet(sprite, file);
+            continue;
+        }
+        const std::string image = sprite.attribute("file").value();
+        const HTEXTURE texture = loadTexture(image);
+        if (!texture)
+            LOG_FATAL("Could not load " << image);
+        SpriteEntry entry;
+        entry.texture = makeTexture(texture);
+        entry.sprite = std::make_unique<hgeSprite>(texture, 0.0f, 0.0f,
+                                                   static_cast<float>(mHge->Texture_GetWidth(texture, true)),
+                                                   static_cast<float>(mHge->Texture_GetHeight(texture, true)));
+        entry.file = file;
+
+        std::string name = elementName(sprite);
+        const auto found = mSprites.find(name);
+        if (found != mSprites.end()) {
+            // Replaced without a report; whoever holds the old one keeps a
+            // valid sprite until that file is unloaded.
+            mReplacedSprites.emplace(name, std::move(found->second));
+            found->second = std::move(entry);
+        } else {
+            mSprites.emplace(std::move(name), std::move(entry));
+        }
+    }
+}
+
+void ResourceManager::loadSpriteSheet(const pugi::xml_node& sprite, const std::string& file)
+{
+    // Sheets are read from the disk only. A sheet that is not there leaves
+    // its sprites empty, so that they draw nothing.
+    const HTEXTURE texture = mHge->Texture_Load((mBasePath + sprite.attribute("file").value()).c_str());
+    const TextureRef shared = makeTexture(texture);
+    for (pugi::xml_node rect = sprite.child("rect"); rect; rect = rect.next_sibling("rect")) {
+        const std::string name = rect.attribute("name").value();
+        if (mSprites.contains(name))
+            LOG_FATAL("Find duplicates " << name);
+        const float width = texture ? readFloat(rect, "width") : 0.0f;
+        const float height = texture ? readFloat(rect, "height") : 0.0f;
+        SpriteEntry entry;
+        entry.sprite = std::make_unique<hgeSprite>(texture, readFloat(rect, "x"), readFloat(rect, "y"), width, height);
+        entry.texture = shared;
+        entry.file = file;
+        mSprites.emplace(name, std::move(entry));
+    }
+}
+
+void ResourceManager::loadStrings(const pugi::xml_node& section, const std::string& file)
+{
+    for (pugi::xml_node text = section.child("string"); text; text = text.next_sibling("string")) {
+        // The first text of a name stays.
+        mStrings.try_emplace(text.attribute("name").value(), StringEntry{text.attribute("text").value(), file});
+    }
+}
+
+void ResourceManager::loadAnimations(const pugi::xml_node& section, const std::string& file)
+{
+    for (pugi::xml_node animation = section.child("animation"); animation;
+         animation = animation.next_sibling("animation")) {
+        const std::string image = animation.attribute("file").value();
+        const HTEXTURE texture = loadTexture(image);
+        if (!texture)
+            LOG_FATAL("Could not open file " << image);
+        AnimationEntry entry;
+        entry.texture = makeTexture(texture);
+        entry.file = file;
+
+        std::string name = elementName(animation);
+        if (mAnimations.contains(name))
+            LOG_FATAL("Find duplicates " << name);
+        const int frames = static_cast<int>(std::strtol(animation.attribute("frames").value(), nullptr, 10));
+        const float width = readFloat(animation, "width");
+        const float height = readFloat(animation, "height");
+        auto frameSet = std::make_unique<hgeAnimation>(texture, frames, readFloat(animation, "fps"), 0.0f, 0.0f,
+                                                       width, height);
+        entry.resource = std::make_unique<AnimationResource>(std::move(frameSet), width, height);
+        mAnimations.emplace(std::move(name), std::move(entry));
+    }
+}
+
+void ResourceManager::loadParticles(const pugi::xml_node& section, const std::string& file)
+{
+    for (pugi::xml_node particle = section.child("particle"); particle;
+         particle = particle.next_sibling("particle")) {
+        hgeSprite* sprite = getSprite(particle.attribute("sprite").value(), false, true);
+        // Every system drawing with this sprite wants it this way.
+        sprite->SetBlendMode(BLEND_COLORMUL | BLEND_ALPHAADD | BLEND_NOZWRITE);
+        sprite->SetHotSpot(16.0f, 16.0f);
+
+        std::string name = elementName(particle);
+        const std::string source = particle.attribute("file").value();
+        const std::string path = mBasePath + source;
+        std::unique_ptr<hgeParticleSystem> system;
+        if (hgeFileExists(path)) {
+            if (mParticles.contains(name))
+                LOG_FATAL("particle system with name = " << name << " is exist in map");
+            system = std::make_unique<hgeParticleSystem>(path.c_str(), sprite);
+        } else {
+            std::uint32_t size = 0;
+            std::unique_ptr<char[]> data(Packer::instance()->getFile(source, size));
+            if (!data)
+                LOG_FATAL("Could not open file " << source);
+            system = std::make_unique<hgeParticleSystem>(data.get(), size, sprite);
+        }
+        // A description cut short would leave the emitter made of garbage.
+        if (!system->IsValid())
+            LOG_FATAL("Could not read particle system from " << source);
+        mParticles.try_emplace(std::move(name), ParticleEntry{std::move(system), file});
+    }
+}
+
+void ResourceManager::loadWeapons(const pugi::xml_node& section, const std::string& file)
+{
+    for (pugi::xml_node weapon = section.child("weapon"); weapon; weapon = weapon.next_sibling("weapon")) {
+        auto description = std::make_unique<WeaponDescription>();
+        const std::string error = description->read(weapon);
+        if (!error.empty())
+            LOG_FATAL(error);
+        // The first description of a name stays.
+        const std::string name = description->mName;
+        mWeapons.try_emplace(name, WeaponEntry{std::move(description), file});
+    }
+}
+
+void ResourceManager::loadRockets(const pugi::xml_node& section, const std::string& file)
+{
+    for (pugi::xml_node launcher = section.child("launcher"); launcher;
+         launcher = launcher.next_sibling("launcher")) {
+        const std::string name = launcher.attribute("name").value();
+        LauncherEntry entry;
+        entry.file = file;
+        for (pugi::xml_node missile = launcher.child("missile"); missile;
+             missile = missile.next_sibling("missile")) {
+            const std::string weapon = missile.attribute("name").value();
+            const WeaponDescription* model = getWeapon(weapon);
+            if (!model)
+                LOG_FATAL("Can not find weapon " << weapon << " of launcher " << name);
+            auto copy = std::make_unique<WeaponDescription>(*model);
+            copy->mIcon = missile.attribute("icon").value();
+            copy->mQuantity = static_cast<int>(std::strtol(missile.attribute("quantity").value(), nullptr, 10));
+            entry.missiles.push_back(std::move(copy));
+        }
+        mLaunchers.try_emplace(name, std::move(entry));
+    }
+}
+
+// -------------------------------------------------------------- unloading
+
+void ResourceManager::unload(const std::string& path)
+{
+    const auto document = Utils::loadXmlDocument(path);
+    const pugi::xml_node root = document->child("root");
+    unloadParticles(root.child("particles"), path);
+    unloadSprites(root.child("sprites"), path);
+    unloadStrings(root.child("strings"), path);
+    unloadAnimations(root.child("animations"), path);
+    unloadWeapons(root.child("weapons"), path);
+    unloadRockets(root.child("rockets"), path);
+}
+
+void ResourceManager::unloadParticles(const pugi::xml_node& section, const std::string& file)
+{
+    for (pugi::xml_node particle = section.child("particle"); particle;
+         particle = particle.next_sibling("particle"))
+        eraseOwned(mParticles, elementName(particle), file);
+}
+
+void ResourceManager::unloadSprites(const pugi::xml_node& section, const std::string& file)
+{
+    for (pugi::xml_node sprite = section.child("sprite"); sprite; sprite = sprite.next_sibling("sprite")) {
+        const std::string name = elementName(sprite);
+        if (name.empty())
+            LOG_FATAL("name sprite is null");
+        // A sheet's sprites go with it, so that loading its file again does
+        // not find them as duplicates; the last one frees the sheet.
+        for (pugi::xml_node rect = sprite.child("rect"); rect; rect = rect.next_sibling("rect"))
+            eraseOwned(mSprites, rect.attribute("name").value(), file);
+        if (sprite.child("rect"))
+            continue;
+        eraseOwned(mSprites, name, file);
+        const auto [first, last] = mReplacedSprites.equal_range(name);
+        for (auto it = first; it != last;)
+            it = it->second.file == file ? mReplacedSprites.erase(it) : std::next(it);
+    }
+}
+
+void ResourceManager::unloadStrings(const pugi::xml_node& section, const std::string& file)
+{
+    for (pugi::xml_node text = section.child("string"); text; text = text.next_sibling("string"))
+        eraseOwned(mStrings, text.attribute("name").value(), file);
+}
+
+void ResourceManager::unloadAnimations(const pugi::xml_node& section, const std::string& file)
+{
+    for (pugi::xml_node animation = section.child("animation"); animation;
+         animation = animation.next_sibling("animation"))
+        eraseOwned(mAnimations, elementName(animation), file);
+}
+
+void ResourceManager::unloadWeapons(const pugi::xml_node& section, const std::string& file)
+{
+    for (pugi::xml_node weapon = section.child("weapon"); weapon; weapon = weapon.next_sibling("weapon"))
+        eraseOwned(mWeapons, weapon.attribute("name").value(), file);
+}
+
+void ResourceManager::unloadRockets(const pugi::xml_node& section, const std::string& file)
+{
+    for (pugi::xml_node launcher = section.child("launcher"); launcher;
+         launcher = launcher.next_sibling("launcher"))
+        eraseOwned(mLaunchers, launcher.attribute("name").value(), file);
+}
+
+// ---------------------------------------------------------------- lookups
+// None of them adds an entry for a name it does not find.
+
+hgeSprite* ResourceManager::getSprite(std::string_view name, bool copy, bool mustExist)
+{
+    const auto found = mSprites.find(name);
+    if (copy) {
+        if (found == mSprites.end())
+            LOG_FATAL("Can't find resource " << name);
+        return new hgeSprite(*found->second.sprite);
+    }
+    if (found == mSprites.end()) {
+        if (mustExist)
+            LOG_FATAL("Can't find sprite resource " << name);
+        return nullptr;
+    }
+    return found->second.sprite.get();
+}
+
+hgeAnimation* ResourceManager::getAnimation(std::string_view name, bool copy, bool mustExist)
+{
+    const auto found = mAnimations.find(name);
+    if (found == mAnimations.end()) {
+        if (mustExist)
+            LOG_FATAL("Can't find animation resource " << name);
+        return nullptr;
+    }
+    hgeAnimation* animation = found->second.resource->mAnimation.get();
+    return copy ? new hgeAnimation(*animation) : animation;
+}
+
+AnimationResource* ResourceManager::getAnimationResource(std::string_view name)
+{
+    const auto found = mAnimations.find(name);
+    if (found == mAnimations.end())
+        LOG_FATAL("Can't find animation resource " << name);
+    return found->second.resource.get();
+}
+
+hgeParticleSystem* ResourceManager::getParticle(std::string_view name, bool copy, bool mustExist)
+{
+    const auto found = mParticles.find(name);
+    if (found == mParticles.end()) {
+        if (mustExist)
+            LOG_FATAL("Can not find particle: " << name);
+        return nullptr;
+    }
+    hgeParticleSystem* system = found->second.system.get();
+    return copy ? new hgeParticleSystem(*system) : system;
+}
+
+std::string ResourceManager::getString(std::string_view name, bool mustExist)
+{
+    const auto found = mStrings.find(name);
+    if (found == mStrings.end() || found->second.text.empty()) {
+        if (mustExist)
+            LOG_FATAL("Can not find string \"" << name << "\"");
+        return std::string();
+    }
+    return found->second.text;
+}
+
+MyFont* ResourceManager::getFont(std::string_view key)
+{
+    const auto found = mFonts.find(key);
+    return found == mFonts.end() ? nullptr : found->second.get();
+}
+
+HGEImageFont* ResourceManager::getGuiFont(std::string_view key)
+{
+    const auto found = mGuiFonts.find(key);
+    return found == mGuiFonts.end() ? nullptr : found->second.get();
+}
+
+WeaponDescription* ResourceManager::getWeapon(std::string_view name)
+{
+    const auto found = mWeapons.find(name);
+    return found == mWeapons.end() ? nullptr : found->second.description.get();
+}
+
+MissileList* ResourceManager::getLauncher(int itemId)
+{
+    if (itemId < ITEM_LAUNCHER_01 || itemId > ITEM_LAUNCHER_05)
+        return nullptr;
+    const auto found = mLaunchers.find(std::string_view(kLaunchers[itemId - ITEM_LAUNCHER_01]));
+    return found == mLaunchers.end() ? nullptr : &found->second.missiles;
+}
+
+void ResourceManager::playSound(const std::string& name)
+{
+    Stream::instance()->playEffect(name, false, false, false, true);
+}
+
+hgeSprite* ResourceManager::loadSpriteFromFile(const std::string& path)
+{
+    const HTEXTURE texture = mHge->Texture_Load(path.c_str());
+    if (!texture)
+        LOG_WARNING("Could not load " << path);
+    // Without a texture both sizes are 0: the sprite draws nothing.
+    return new hgeSprite(texture, 0.0f, 0.0f, static_cast<float>(mHge->Texture_GetWidth(texture, true)),
+                         static_cast<float>(mHge->Texture_GetHeight(texture, true)));
+}

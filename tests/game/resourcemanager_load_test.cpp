@@ -1,0 +1,233 @@
+#include "resourcemanager_support.h"
+
+#include "animationresource.h"
+#include "helper/hgeimagefont.h"
+#include "helper/myfont.h"
+#include "hge/hgeanim.h"
+#include "hge/hgeparticle.h"
+#include "hge/hgesprite.h"
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+TEST_F(ResourceManagerTest, PixelAndFontsExistBeforeAnyFileIsLoaded)
+{
+    hgeSprite* pixel = manager()->getSprite("pixel", false, true);
+    ASSERT_NE(pixel, nullptr);
+    EXPECT_EQ(pixel->GetWidth(), 1.0f);
+    EXPECT_EQ(pixel->GetHeight(), 1.0f);
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+    ASSERT_TRUE(hgetest::textureImage(pixel->GetTexture(), width, height, rgba));
+    EXPECT_EQ(rgba, (std::vector<unsigned char>{0, 0, 0, 255}));
+
+    for (const char* key : {"neuropol-5", "neuropol-13-bold", "neuropol-18", "neuropol-40"}) {
+        ASSERT_NE(manager()->getFont(key), nullptr) << key;
+        EXPECT_GT(manager()->getFont(key)->getHeight(), 0.0f) << key;
+        EXPECT_NE(manager()->getGuiFont(key), nullptr) << key;
+    }
+    EXPECT_EQ(manager()->getFont("neuropol-19"), nullptr);
+    EXPECT_EQ(manager()->getGuiFont("neuropol-19"), nullptr);
+}
+
+TEST_F(ResourceManagerTest, LoadsSpritesSheetsStringsAnimationsAndParticles)
+{
+    writeArt();
+    manager()->load("data\\config\\art.xml");
+
+    hgeSprite* ship = manager()->getSprite("ship", false, true);
+    EXPECT_EQ(ship->GetWidth(), 8.0f);
+    EXPECT_EQ(ship->GetHeight(), 4.0f);
+    EXPECT_EQ(ship->GetBlendMode(), BLEND_DEFAULT);
+
+    hgeSprite* iconB = manager()->getSprite("icon-b", false, true);
+    float x, y, w, h;
+    iconB->GetTextureRect(&x, &y, &w, &h);
+    EXPECT_EQ(x, 16.0f);
+    EXPECT_EQ(y, 8.0f);
+    EXPECT_EQ(w, 10.0f);
+    EXPECT_EQ(h, 12.0f);
+    EXPECT_EQ(iconB->GetTexture(), manager()->getSprite("icon-a", false, true)->GetTexture());
+    // The sheet's own name is not a sprite.
+    EXPECT_EQ(manager()->getSprite("sheet", false, false), nullptr);
+
+    EXPECT_EQ(manager()->getString("title", true), "Zarvo");
+
+    AnimationResource* boom = manager()->getAnimationResource("boom");
+    EXPECT_EQ(boom->mWidth, 16.0f);
+    EXPECT_EQ(boom->mHeight, 16.0f);
+    EXPECT_EQ(boom->mAnimation->GetFrames(), 4);
+    EXPECT_FLOAT_EQ(boom->mAnimation->GetSpeed(), 10.0f);
+    EXPECT_EQ(manager()->getAnimation("boom", false, true), boom->mAnimation.get());
+
+    // Named after its file; its sprite (also named after its file) is set up
+    // for particles.
+    hgeParticleSystem* trail = manager()->getParticle("trail", false, true);
+    hgeSprite* dot = manager()->getSprite("dot", false, true);
+    EXPECT_EQ(trail->info.sprite, dot);
+    EXPECT_EQ(trail->info.nEmission, 100);
+    EXPECT_EQ(dot->GetBlendMode(), 0);
+    float hotX, hotY;
+    dot->GetHotSpot(&hotX, &hotY);
+    EXPECT_EQ(hotX, 16.0f);
+    EXPECT_EQ(hotY, 16.0f);
+}
+
+TEST_F(ResourceManagerTest, LoadingAFileTwiceReplacesSpritesAndKeepsFirstStrings)
+{
+    writeArt();
+    writeResources("data\\config\\again.xml", R"(
+  <sprites><sprite name="ship" file="data\sprites\boom.png"/></sprites>
+  <strings><string name="title" text="Other"/></strings>
+)");
+    manager()->load("data\\config\\art.xml");
+    manager()->load("data\\config\\again.xml");
+
+    EXPECT_EQ(manager()->getSprite("ship", false, true)->GetWidth(), 64.0f);
+    EXPECT_EQ(manager()->getString("title", true), "Zarvo");
+
+    // Animations and sheet sprites must not come twice.
+    writeResources("data\\config\\anim.xml", R"(
+  <animations>
+    <animation name="boom" file="data\sprites\boom.png" frames="4" width="16" height="16" fps="10"/>
+  </animations>
+)");
+    writeResources("data\\config\\rect.xml", R"(
+  <sprites><sprite name="other" file="data\sprites\sheet.png"><rect name="icon-b" width="1" height="1"/></sprite></sprites>
+)");
+    EXPECT_EQ(fatalMessage([&] { manager()->load("data\\config\\anim.xml"); }), "Find duplicates boom");
+    EXPECT_EQ(fatalMessage([&] { manager()->load("data\\config\\rect.xml"); }), "Find duplicates icon-b");
+}
+
+TEST_F(ResourceManagerTest, MissingResourcesThatMustExistAreFatal)
+{
+    writeArt();
+    manager()->load("data\\config\\art.xml");
+    const struct {
+        std::function<void()> lookup;
+        const char* message;
+    } cases[] = {
+        {[&] { manager()->getSprite("nope", false, true); }, "Can't find sprite resource nope"},
+        // A copy of nothing is fatal whatever the caller allows.
+        {[&] { manager()->getSprite("nope", true, false); }, "Can't find resource nope"},
+        {[&] { manager()->getAnimation("nope", false, true); }, "Can't find animation resource nope"},
+        {[&] { manager()->getAnimation("nope", true, true); }, "Can't find animation resource nope"},
+        {[&] { manager()->getAnimationResource("nope"); }, "Can't find animation resource nope"},
+        {[&] { manager()->getParticle("nope", false, true); }, "Can not find particle: nope"},
+        {[&] { manager()->getString("nope", true); }, "Can not find string \"nope\""},
+        {[&] { manager()->getString("blank", true); }, "Can not find string \"blank\""},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(fatalMessage(test.lookup), test.message);
+}
+
+TEST_F(ResourceManagerTest, OptionalLookupsGiveNothingAndRegisterNothing)
+{
+    EXPECT_EQ(manager()->getSprite("icon-a", false, false), nullptr);
+    EXPECT_EQ(manager()->getAnimation("boom", false, false), nullptr);
+    EXPECT_EQ(manager()->getAnimation("boom", true, false), nullptr);
+    EXPECT_EQ(manager()->getParticle("trail", true, false), nullptr);
+    EXPECT_EQ(manager()->getString("title", false), "");
+    EXPECT_EQ(manager()->getWeapon("vulcan"), nullptr);
+    EXPECT_EQ(manager()->getLauncher(34), nullptr);
+    EXPECT_EQ(manager()->getFont("title"), nullptr);
+
+    // No empty entry was left behind: nothing counts as a duplicate, and the
+    // file's text is the one found.
+    writeArt();
+    manager()->load("data\\config\\art.xml");
+    EXPECT_EQ(manager()->getString("title", false), "Zarvo");
+    EXPECT_EQ(manager()->getString("blank", false), "");
+    EXPECT_NE(manager()->getSprite("icon-a", false, false), nullptr);
+}
+
+TEST_F(ResourceManagerTest, CopiesBelongToTheCaller)
+{
+    writeArt();
+    manager()->load("data\\config\\art.xml");
+
+    std::unique_ptr<hgeSprite> sprite(manager()->getSprite("ship", true, true));
+    hgeSprite* shared = manager()->getSprite("ship", false, true);
+    ASSERT_NE(sprite.get(), shared);
+    sprite->SetColor(0x80FF0000);
+    EXPECT_EQ(shared->GetColor(), 0xFFFFFFFFu);
+
+    std::unique_ptr<hgeAnimation> animation(manager()->getAnimation("boom", true, true));
+    ASSERT_NE(animation.get(), manager()->getAnimation("boom", false, true));
+    animation->SetFrame(2);
+    EXPECT_EQ(manager()->getAnimation("boom", false, true)->GetFrame(), 0);
+
+    std::unique_ptr<hgeParticleSystem> particles(manager()->getParticle("trail", true, true));
+    ASSERT_NE(particles.get(), manager()->getParticle("trail", false, true));
+    particles->info.nEmission = 7;
+    EXPECT_EQ(manager()->getParticle("trail", false, true)->info.nEmission, 100);
+}
+
+TEST_F(ResourceManagerTest, FileErrorsAreFatalAndNameTheFile)
+{
+    folder().writePng("data\\sprites\\dot.png", 32, 32);
+    folder().copyFixture("hge/short.psi", "data\\particles\\short.psi");
+    const struct {
+        const char* sections;
+        const char* message;
+    } cases[] = {
+        {R"(<sprites><sprite name="a" file="data\sprites\none.png"/></sprites>)",
+         R"(Could not load data\sprites\none.png)"},
+        {R"(<animations><animation name="a" file="data\sprites\none.png" frames="1"/></animations>)",
+         R"(Could not open file data\sprites\none.png)"},
+        {R"(<particles><particle name="a" file="data\particles\trail.psi" sprite="none"/></particles>)",
+         "Can't find sprite resource none"},
+        {R"(<sprites><sprite file="data\sprites\dot.png"/></sprites>
+            <particles><particle name="a" file="data\particles\none.psi" sprite="dot"/></particles>)",
+         R"(Could not open file data\particles\none.psi)"},
+        // Shorter than a particle description.
+        {R"(<sprites><sprite file="data\sprites\dot.png"/></sprites>
+            <particles><particle name="a" file="data\particles\short.psi" sprite="dot"/></particles>)",
+         R"(Could not read particle system from data\particles\short.psi)"},
+    };
+    for (const auto& test : cases) {
+        writeResources("data\\config\\bad.xml", test.sections);
+        EXPECT_EQ(fatalMessage([&] { manager()->load("data\\config\\bad.xml"); }), test.message);
+        ResourceManager::release();
+    }
+    // Every fatal line is reported by the resource manager.
+    for (const std::string& line : logLines())
+        EXPECT_EQ(line.rfind("resourcemanager [", 0), 0u) << line;
+}
+
+TEST_F(ResourceManagerTest, ImagesThatDoNotLoadGiveSpritesThatDrawNothing)
+{
+    writeResources("data\\config\\sheet.xml", R"(
+  <sprites><sprite name="sheet" file="data\sprites\gone.png"><rect name="icon" width="16" height="8"/></sprite></sprites>
+)");
+    manager()->load("data\\config\\sheet.xml");
+    hgeSprite* icon = manager()->getSprite("icon", false, true);
+    EXPECT_EQ(icon->GetTexture(), 0u);
+    std::unique_ptr<hgeSprite> background(manager()->loadSpriteFromFile("data/sprites/gone.png"));
+    EXPECT_EQ(background->GetTexture(), 0u);
+
+    newScene();
+    icon->Render(10, 10);
+    icon->RenderEx(10, 10, 0.5f, 3.0f);
+    background->Render(0, 0);
+    for (const hgetest::DrawCall& call : calls()) {
+        EXPECT_EQ(call.v[0].x, call.v[2].x);
+        EXPECT_EQ(call.v[0].y, call.v[2].y);
+    }
+}
+
+TEST_F(ResourceManagerTest, LoadsASpriteFromAnyImagePath)
+{
+    folder().writePng("back.png", 20, 10);
+    std::unique_ptr<hgeSprite> background(
+        manager()->loadSpriteFromFile((folder().path() / "back.png").string()));
+    EXPECT_NE(background->GetTexture(), 0u);
+    EXPECT_EQ(background->GetWidth(), 20.0f);
+    EXPECT_EQ(background->GetHeight(), 10.0f);
+    mHge->Texture_Free(background->GetTexture());
+}
+
+}  // namespace
