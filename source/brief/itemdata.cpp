@@ -1,0 +1,59 @@
+#include "brief/itemdata.h"
+
+#include "helper/property.h"
+#include "hge/hgesprite.h"
+#include "resourcemanager.h"
+
+#include <hge.h>
+
+namespace {
+
+hgeSprite* sharedSprite(std::string_view name)
+{
+    return ResourceManager::instance()->getSprite(name);
+}
+
+// The hot spot goes to the middle of the image itself, not of the texture
+// the engine padded it to.
+void centreHotSpot(HGE* hge, hgeSprite* sprite)
+{
+    const HTEXTURE texture = sprite->GetTexture();
+    sprite->SetHotSpot(static_cast<float>(hge->Texture_GetWidth(texture, true) / 2),
+                       static_cast<float>(hge->Texture_GetHeight(texture, true) / 2));
+}
+
+void centreHotSpots(hgeSprite* icon, hgeSprite* tooltip)
+{
+    HGE* hge = hgeCreate(HGE_VERSION);
+    centreHotSpot(hge, icon);
+    centreHotSpot(hge, tooltip);
+    hge->Release();
+}
+
+}  // namespace
+
+ItemData::ItemData(int id, std::string_view iconSprite, std::string_view tooltipSprite, int owner,
+                   ItemCategory category)
+    : category(category),
+      id(id),
+      icon(sharedSprite(iconSprite)),
+      tooltip(sharedSprite(tooltipSprite)),
+      owner(owner),
+      mount(MOUNT_NONE),
+      price(Property::getFloat(Enum::itemName(id)))
+{
+    centreHotSpots(icon, tooltip);
+}
+
+ItemData::ItemData(int id, std::string_view iconSprite, std::string_view tooltipSprite, ItemCategory category,
+                   MountPosition mount)
+    : category(category),
+      id(id),
+      icon(sharedSprite(iconSprite)),
+      tooltip(sharedSprite(tooltipSprite)),
+      owner(kOwnerPlayer),
+      mount(mount),
+      price(Property::getFloat(Enum::itemName(id)))
+{
+    centreHotSpots(icon, tooltip);
+}

@@ -1,0 +1,98 @@
+#include "helper/filewriter.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+FileWriter* installed = nullptr;
+
+std::string describe(const std::string& what, const std::string& path)
+{
+    return what + " " + path + ": " + std::strerror(errno);
+}
+
+// The rename itself must reach the disk too, or a crash could bring the old
+// directory entry back. Failing here loses nothing, so it is not an error.
+void flushFolderOf(const std::string& path)
+{
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty())
+        folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+FileWriter& FileWriter::current()
+{
+    static FileWriter normal;
+    return installed ? *installed : normal;
+}
+
+FileWriter* FileWriter::install(FileWriter* writer)
+{
+    FileWriter* previous = installed;
+    installed = writer;
+    return previous;
+}
+
+long FileWriter::writeSome(int fd, const char* data, std::size_t size)
+{
+    return static_cast<long>(::write(fd, data, size));
+}
+
+bool FileWriter::flush(int fd)
+{
+    return ::fsync(fd) == 0;
+}
+
+bool FileWriter::replace(const std::string& path, std::string_view bytes, std::string& error)
+{
+    const std::string temporary = path + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = describe("can not create", temporary);
+        return false;
+    }
+    auto fail = [&](const std::string& what, bool open) {
+        error = describe(what, temporary);
+        if (open)
+            ::close(fd);
+        ::unlink(temporary.c_str());
+        return false;
+    };
+
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const long written = writeSome(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
+            return fail("can not write", true);
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    if (!flush(fd))
+        return fail("can not flush", true);
+    if (::close(fd) != 0)
+        return fail("can not close", false);
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        const std::string target = path;
+        error = describe("can not rename " + temporary + " to", target);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    flushFolderOf(path);
+    return true;
+}

@@ -1,0 +1,441 @@
+#include "helper/profile.h"
+
+#include "helper/filewriter.h"
+#include "helper/property.h"
+#include "helper/recordreader.h"
+#include "helper/recordwriter.h"
+#include "helper/utilsscramble.h"
+#include "helper/utilstext.h"
+#include "log.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+namespace {
+
+constexpr std::size_t kCurrentOffset = 16;
+constexpr std::size_t kNameOffset = 17;
+
+const char* const kDefaultFitted = "vulcan-01,engine-01,radar-01,armor-01,launcher-01,shield-01";
+const char* const kNewPlayerFitted = "engine-01,radar-01,armor-01,launcher-01,shield-01";
+
+// Money and prices come from property.xml; a value out of range must not
+// become undefined behaviour.
+std::int32_t truncated(float value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value <= -2147483648.0f)
+        return std::numeric_limits<std::int32_t>::min();
+    if (value >= 2147483648.0f)
+        return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(value);
+}
+
+// A text that would not fit its field loses its end, and says so.
+std::string fitted(const std::string& text, std::size_t fieldSize, const char* what)
+{
+    if (text.size() < fieldSize)
+        return text;
+    LOG_WARNING("Profile " << what << " is longer than " << fieldSize - 1 << " characters, cut");
+    return text.substr(0, fieldSize - 1);
+}
+
+// An item list cut in the middle of a name would name an item that does not
+// exist, so a list that does not fit keeps only its whole names.
+std::string fittedList(const std::string& list, const char* what)
+{
+    if (list.size() < Profile::kTextSize)
+        return list;
+    const std::size_t limit = Profile::kTextSize - 1;
+    std::size_t end = limit;
+    if (list[limit] != ',') {
+        const std::size_t comma = list.rfind(',', limit - 1);
+        end = comma == std::string::npos ? limit : comma;
+    }
+    LOG_WARNING("Profile " << what << " is longer than " << limit << " characters, cut after "
+                           << end << " characters");
+    return list.substr(0, end);
+}
+
+struct Preset
+{
+    int firstLevel;
+    int lastLevel;
+    const char* name;
+    const char* fitted;
+    const char* second;
+    std::array<WeaponMount, 3> mounts;  // empty item: the mount is left alone
+    std::int32_t missionCount;
+    bool writesGoodsName;
+};
+
+const Preset kPresets[] = {
+    {1, 3, "LEVEL-01", "engine-01,radar-01,armor-01,launcher-01,shield-01", "laser-01,gatling-01",
+     {{{"laser-01", "right"}, {"vulcan-01", "center"}, {}}}, 1, true},
+    {4, 6, "LEVEL-02", "engine-01,radar-01,armor-01,launcher-01,shield-01", "laser-01,gatling-01",
+     {{{"gatling-01", "center"}, {"gauss-01", "left"}, {"laser-01", "right"}}}, 2, true},
+    {7, 7, "LEVEL-03", "engine-01,radar-01,armor-01,launcher-02,shield-01", "laser-01,gatling-01",
+     {{{"gatling-02", "left"}, {"laser-02", "center"}, {"vulcan-01", "right"}}}, 3, true},
+    {8, 8, "LEVEL-04", "engine-01,radar-01,armor-02,launcher-02,shield-01", "laser-01,gatling-01",
+     {{{"gatling-02", "right"}, {"laser-02", "center"}, {"vulcan-02", "left"}}}, 4, true},
+    {9, 9, "LEVEL-05", "engine-01,radar-01,armor-02,launcher-03,shield-01", "laser-01,gatling-01",
+     {{{"gauss-02", "left"}, {"gatling-02", "center"}, {"vulcan-02", "right"}}}, 5, true},
+    {10, 10, "LEVEL-06", "engine-01,radar-01,armor-03,launcher-03,shield-02", "laser-01,gatling-01",
+     {{{"gauss-02", "left"}, {"laser-02", "center"}, {"gatling-02", "right"}}}, 5, true},
+    {11, 11, "LEVEL-07", "engine-01,radar-01,armor-03,launcher-03,shield-02",
+     "gatling-01,vulcan-01,laser-02,launcher-04,shield-01,armor-02,gauss-02,vulcan-02",
+     {{{"laser-03", "center"}, {"gatling-02", "left"}, {"gauss-03", "right"}}}, 5, false},
+    {12, 12, "LEVEL-08", "engine-01,radar-01,armor-03,launcher-04,shield-02",
+     "vulcan-01,laser-02,launcher-02,shield-01,armor-02,gauss-02,gatling-02,launcher-03,vulcan-02",
+     {{{"gauss-03", "center"}, {"gatling-03", "left"}, {"laser-03", "right"}}}, 5, false},
+    {13, 14, "LEVEL-09", "engine-01,radar-02,armor-03,launcher-04,shield-03",
+     "vulcan-01,laser-02,launcher-02,shield-01,armor-02,gauss-02,gatling-02,launcher-03,vulcan-02",
+     {{{"laser-03", "center"}, {"gatling-03", "right"}, {"gauss-03", "left"}}}, 5, false},
+};
+
+enum class FileState
+{
+    Read,
+    Missing,
+    // There but not readable: never to be taken for an empty file, or the
+    // next write would replace every profile with nothing.
+    Unreadable,
+};
+
+FileState readProfileFile(std::string& bytes)
+{
+    bytes.clear();
+    std::error_code error;
+    const auto status = std::filesystem::status(Profile::kFileName, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return FileState::Missing;
+    std::ifstream in(Profile::kFileName, std::ios::binary);
+    if (error || status.type() != std::filesystem::file_type::regular || !in)
+        return FileState::Unreadable;
+    char chunk[16384];
+    while (in.read(chunk, sizeof(chunk)) || in.gcount() > 0)
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+    return in.bad() ? FileState::Unreadable : FileState::Read;
+}
+
+std::size_t completeRecords(const std::string& bytes)
+{
+    return bytes.size() / Profile::kRecordSize;
+}
+
+const char* recordAt(const std::string& bytes, std::size_t index)
+{
+    return bytes.data() + index * Profile::kRecordSize;
+}
+
+std::string storedName(const char* record)
+{
+    RecordReader reader(record + kNameOffset, Profile::kTextSize);
+    return Utils::unscrambleText(reader.text(Profile::kTextSize));
+}
+
+bool writeProfileFile(const std::string& bytes)
+{
+    std::string error;
+    if (FileWriter::current().replace(Profile::kFileName, bytes, error))
+        return true;
+    LOG_WARNING("Can not write profile.dat, it is left as it was: " << error);
+    return false;
+}
+
+bool refuseUnreadable()
+{
+    LOG_WARNING("Can not read profile.dat, it is left as it was");
+    return false;
+}
+
+}  // namespace
+
+Profile::Profile()
+    : mMoney(truncated(Property::getFloat("user"))), mFittedItems(kDefaultFitted)
+{
+    mMounts[0] = {"vulcan-01", "center"};
+    mHold[0] = {"goods-01", Property::getFloat("goods-01")};
+}
+
+Profile::Profile(const std::string& name) : Profile()
+{
+    setName(name);
+    mCurrent = 1;
+    mFittedItems = kNewPlayerFitted;
+}
+
+void Profile::applyLevelPreset(int level, int difficulty)
+{
+    for (const Preset& preset : kPresets) {
+        if (level < preset.firstLevel || level > preset.lastLevel)
+            continue;
+        mName = preset.name;
+        mFittedItems = preset.fitted;
+        mSecondItems = preset.second;
+        if (preset.writesGoodsName)
+            mHold[0].name = "goods-01";
+        mHold[0].value = Property::getFloat("goods-01");
+        for (std::size_t i = 0; i < preset.mounts.size(); ++i) {
+            if (!preset.mounts[i].item.empty())
+                mMounts[i] = preset.mounts[i];
+        }
+        mMoney = truncated(Property::getFloat("user"));
+        mMissionCount = preset.missionCount;
+        mArmorDamage = 0;
+        mRepairPrice = 0;
+        mIndependent = 0;
+        mCurrent = 1;
+        setPresetReserved();
+        mDifficulty = difficulty;
+        return;
+    }
+}
+
+void Profile::setPresetReserved()
+{
+    mReservedWord = 1;
+    mReservedFloat1 = 1.0f;
+    mReservedFloat2 = 1.0f;
+}
+
+void Profile::setName(const std::string& name)
+{
+    mName = fitted(name, kTextSize, "name");
+}
+
+void Profile::clearHold()
+{
+    mHold.fill(HoldItem{});
+}
+
+void Profile::setFittedList(const std::string& items)
+{
+    mFittedItems = fittedList(items, "fitted item list");
+}
+
+void Profile::setSecondList(const std::string& items)
+{
+    mSecondItems = fittedList(items, "second item list");
+}
+
+void Profile::getFittedItems(std::vector<std::string>& out) const
+{
+    Utils::split(mFittedItems, ",", out);
+}
+
+void Profile::getSecondItems(std::vector<std::string>& out) const
+{
+    Utils::split(mSecondItems, ",", out);
+}
+
+void Profile::setMount(std::size_t index, const WeaponMount& mount)
+{
+    mMounts.at(index) = {fitted(mount.item, kItemNameSize, "mount item"),
+                         fitted(mount.position, kItemNameSize, "mount position")};
+}
+
+void Profile::setMounts(const std::vector<WeaponMount>& mounts)
+{
+    mMounts.fill(WeaponMount{});
+    if (mounts.size() > kMounts)
+        LOG_WARNING("Profile keeps " << kMounts << " weapon mounts, " << mounts.size() - kMounts << " dropped");
+    for (std::size_t i = 0; i < mounts.size() && i < kMounts; ++i)
+        setMount(i, mounts[i]);
+}
+
+void Profile::setHold(const std::vector<HoldItem>& hold)
+{
+    clearHold();
+    if (hold.size() > kHoldSlots)
+        LOG_WARNING("Profile keeps " << kHoldSlots << " hold items, " << hold.size() - kHoldSlots << " dropped");
+    for (std::size_t i = 0; i < hold.size() && i < kHoldSlots; ++i)
+        mHold[i] = {fitted(hold[i].name, kItemNameSize, "hold item"), hold[i].value};
+}
+
+void Profile::setFitting(const std::vector<WeaponMount>& mounts, std::int32_t money, std::int32_t missionCount,
+                         const std::string& secondItems, const std::string& fittedItems,
+                         const std::vector<HoldItem>& hold)
+{
+    setSecondList(secondItems);
+    setFittedList(fittedItems);
+    setHold(hold);
+    mMoney = money;
+    setMounts(mounts);
+    mMissionCount = missionCount;
+}
+
+void Profile::setShipState(const ShipState& state)
+{
+    setFitting(state.mounts, state.money, state.missionCount, state.secondItems, state.fittedItems, state.hold);
+    mArmorDamage = state.armorDamage;
+    mRepairPrice = state.repairPrice;
+}
+
+void Profile::scramble()
+{
+    mName = Utils::scrambleText(std::move(mName));
+    mFittedItems = Utils::scrambleText(std::move(mFittedItems));
+    mSecondItems = Utils::scrambleText(std::move(mSecondItems));
+    for (HoldItem& item : mHold)
+        item.name = Utils::scrambleText(std::move(item.name));
+}
+
+void Profile::unscramble()
+{
+    mName = Utils::unscrambleText(std::move(mName));
+    mFittedItems = Utils::unscrambleText(std::move(mFittedItems));
+    mSecondItems = Utils::unscrambleText(std::move(mSecondItems));
+    for (HoldItem& item : mHold)
+        item.name = Utils::unscrambleText(std::move(item.name));
+}
+
+std::string Profile::toStored() const
+{
+    Profile stored = *this;
+    stored.scramble();
+
+    RecordWriter out(kRecordSize);
+    for (std::int32_t count : stored.mMissileCounts)
+        out.putInt32(count);
+    out.putByte(stored.mCurrent);
+    out.putText(stored.mName, kTextSize);
+    out.putZeros(3);
+    out.putInt32(stored.mMissionCount);
+    out.putInt32(stored.mMoney);
+    for (const WeaponMount& mount : stored.mMounts) {
+        out.putText(mount.item, kItemNameSize);
+        out.putText(mount.position, kItemNameSize);
+        out.putZeros(4);
+    }
+    out.putInt32(stored.mArmorDamage);
+    out.putInt32(stored.mRepairPrice);
+    out.putByte(stored.mIndependent);
+    out.putZeros(3);
+    for (const HoldItem& item : stored.mHold) {
+        out.putText(item.name, kItemNameSize);
+        out.putFloat(item.value);
+    }
+    out.putText(stored.mFittedItems, kTextSize);
+    out.putText(stored.mSecondItems, kTextSize);
+    out.putInt32(stored.mDifficulty);
+    out.putInt32(stored.mReservedWord);
+    out.putFloat(stored.mReservedFloat1);
+    out.putFloat(stored.mReservedFloat2);
+    out.putInt32(stored.mCampaignCompleted);
+    return out.bytes();
+}
+
+Profile Profile::fromStored(const char* bytes)
+{
+    RecordReader in(bytes, kRecordSize);
+    Profile record{Blank{}};
+    for (std::int32_t& count : record.mMissileCounts)
+        count = in.int32();
+    record.mCurrent = in.byte();
+    record.mName = in.text(kTextSize);
+    in.skip(3);
+    record.mMissionCount = in.int32();
+    record.mMoney = in.int32();
+    for (WeaponMount& mount : record.mMounts) {
+        mount.item = in.text(kItemNameSize);
+        mount.position = in.text(kItemNameSize);
+        in.skip(4);
+    }
+    record.mArmorDamage = in.int32();
+    record.mRepairPrice = in.int32();
+    record.mIndependent = in.byte();
+    in.skip(3);
+    for (HoldItem& item : record.mHold) {
+        item.name = in.text(kItemNameSize);
+        item.value = in.float32();
+    }
+    record.mFittedItems = in.text(kTextSize);
+    record.mSecondItems = in.text(kTextSize);
+    record.mDifficulty = in.int32();
+    record.mReservedWord = in.int32();
+    record.mReservedFloat1 = in.float32();
+    record.mReservedFloat2 = in.float32();
+    record.mCampaignCompleted = in.int32();
+    record.unscramble();
+    return record;
+}
+
+bool Profile::save(Profile& record)
+{
+    std::string bytes;
+    if (readProfileFile(bytes) != FileState::Read)
+        LOG_FATAL("Can not open file profile.dat");
+    const std::size_t count = completeRecords(bytes);
+    std::size_t match = 0;
+    while (match < count && storedName(recordAt(bytes, match)) != record.mName)
+        ++match;
+    if (match == count)
+        LOG_FATAL("Can not read profile.dat");
+
+    record.mCurrent = 1;
+    bytes.resize(count * kRecordSize);
+    bytes.replace(match * kRecordSize, kRecordSize, record.toStored());
+    return writeProfileFile(bytes);
+}
+
+std::unique_ptr<Profile> Profile::loadCurrent()
+{
+    std::string bytes;
+    if (readProfileFile(bytes) != FileState::Read)
+        return nullptr;
+    const char* current = nullptr;
+    for (std::size_t i = 0; i < completeRecords(bytes); ++i) {
+        if (recordAt(bytes, i)[kCurrentOffset] != 0)
+            current = recordAt(bytes, i);
+    }
+    return current ? std::make_unique<Profile>(fromStored(current)) : nullptr;
+}
+
+bool Profile::remove(const std::string& name)
+{
+    std::string bytes;
+    if (readProfileFile(bytes) == FileState::Unreadable)
+        return refuseUnreadable();
+    std::string kept;
+    for (std::size_t i = 0; i < completeRecords(bytes); ++i) {
+        const char* record = recordAt(bytes, i);
+        if (storedName(record) != name)
+            kept.append(record, kRecordSize);
+    }
+    return writeProfileFile(kept);
+}
+
+std::vector<Profile> Profile::loadAll()
+{
+    std::vector<Profile> records;
+    std::string bytes;
+    if (readProfileFile(bytes) != FileState::Read)
+        return records;
+    records.reserve(completeRecords(bytes));
+    for (std::size_t i = 0; i < completeRecords(bytes); ++i)
+        records.push_back(fromStored(recordAt(bytes, i)));
+    return records;
+}
+
+bool Profile::saveAll(const std::vector<Profile*>& records)
+{
+    std::string bytes;
+    bytes.reserve(records.size() * kRecordSize);
+    for (const Profile* record : records)
+        bytes += record->toStored();
+    return writeProfileFile(bytes);
+}
+
+bool Profile::append(const Profile& record)
+{
+    std::string bytes;
+    if (readProfileFile(bytes) == FileState::Unreadable)
+        return refuseUnreadable();
+    bytes.resize(completeRecords(bytes) * kRecordSize);
+    bytes += record.toStored();
+    return writeProfileFile(bytes);
+}

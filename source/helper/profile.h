@@ -1,0 +1,150 @@
+#pragma once
+
+// One player's saved state between missions, and the file that keeps every
+// player's: profile.dat in the current directory, a headerless sequence of
+// fixed-size records (record i starts at i * kRecordSize). In memory a record
+// always holds plain text; the stored form scrambles the name, both item
+// lists and the hold names.
+
+#include "helper/profileitems.h"
+#include "helper/shipstate.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Profile
+{
+public:
+    static constexpr std::size_t kRecordSize = 49272;
+    static constexpr std::size_t kTextSize = 10240;     // name and item lists
+    static constexpr std::size_t kItemNameSize = 1024;  // hold names, mount texts
+    static constexpr std::size_t kHoldSlots = 12;
+    static constexpr std::size_t kMounts = 3;
+    static constexpr std::size_t kMissileKinds = 4;
+    static constexpr const char* kFileName = "profile.dat";
+
+    // The default record: the starting ship, money from the property "user",
+    // one goods item in the hold.
+    Profile();
+    // A new player's record: the default one named, current, with the vulcan
+    // only on its mount.
+    explicit Profile(const std::string& name);
+
+    // The quick-start record of a level (1 to 14) at a difficulty; other level
+    // numbers leave the record as it is.
+    void applyLevelPreset(int level, int difficulty);
+
+    const std::string& getName() const { return mName; }
+    void setName(const std::string& name);
+
+    bool isCurrent() const { return mCurrent != 0; }
+    void setCurrent(bool current) { mCurrent = current ? 1 : 0; }
+
+    // Quantity of the fitted launcher's missile kind 0..3; -1 where it has none.
+    std::int32_t getMissileCount(std::size_t kind) const { return mMissileCounts.at(kind); }
+    void setMissileCount(std::size_t kind, std::int32_t count) { mMissileCounts.at(kind) = count; }
+
+    std::int32_t getMissionCount() const { return mMissionCount; }
+    void setMissionCount(std::int32_t count) { mMissionCount = count; }
+    std::int32_t getMoney() const { return mMoney; }
+    void setMoney(std::int32_t money) { mMoney = money; }
+    std::int32_t getArmorDamage() const { return mArmorDamage; }
+    void setArmorDamage(std::int32_t damage) { mArmorDamage = damage; }
+    std::int32_t getRepairPrice() const { return mRepairPrice; }
+    void setRepairPrice(std::int32_t price) { mRepairPrice = price; }
+    // The player flies for the faction "independent".
+    bool isIndependent() const { return mIndependent != 0; }
+    void setIndependent(bool independent) { mIndependent = independent ? 1 : 0; }
+    std::int32_t getDifficulty() const { return mDifficulty; }
+    void setDifficulty(std::int32_t difficulty) { mDifficulty = difficulty; }
+    bool isCampaignCompleted() const { return mCampaignCompleted != 0; }
+    void setCampaignCompleted(bool completed) { mCampaignCompleted = completed ? 1 : 0; }
+
+    // Mount 0..2; an empty item name is an empty mount.
+    const WeaponMount& getMount(std::size_t index) const { return mMounts.at(index); }
+    // Slot 0..11; an empty slot has the name "" and the value -1.
+    const HoldItem& getHoldItem(std::size_t index) const { return mHold.at(index); }
+    void clearHold();
+
+    // The comma-separated item lists as stored, and split into item names.
+    const std::string& getFittedList() const { return mFittedItems; }
+    const std::string& getSecondList() const { return mSecondItems; }
+    void setFittedList(const std::string& items);
+    void setSecondList(const std::string& items);
+    void getFittedItems(std::vector<std::string>& out) const;
+    void getSecondItems(std::vector<std::string>& out) const;
+
+    // Stores a fitting: both lists, the hold (cleared first) and the mounts
+    // (emptied first) in order, money and mission count. Entries beyond the
+    // record's 12 hold slots and 3 mounts are dropped with a warning.
+    void setFitting(const std::vector<WeaponMount>& mounts, std::int32_t money, std::int32_t missionCount,
+                    const std::string& secondItems, const std::string& fittedItems,
+                    const std::vector<HoldItem>& hold);
+    // The same from the briefing's snapshot, with armour damage and repair price.
+    void setShipState(const ShipState& state);
+
+    // Turns the name, both item lists and the hold names into their stored
+    // form and back, in place.
+    void scramble();
+    void unscramble();
+
+    // The stored form: kRecordSize bytes, text fields scrambled.
+    std::string toStored() const;
+    // A record from kRecordSize stored bytes.
+    static Profile fromStored(const char* bytes);
+
+    // Writes the record over the stored record of the same name and marks it
+    // current (the caller's record too). No profile.dat, or no record of that
+    // name in it, is fatal. False when writing failed; profile.dat is then as
+    // it was.
+    static bool save(Profile& record);
+    // The last record of profile.dat whose current flag is set, or null.
+    static std::unique_ptr<Profile> loadCurrent();
+    // Rewrites profile.dat without the records of that name. False when
+    // writing failed; profile.dat is then as it was.
+    static bool remove(const std::string& name);
+
+    // Every complete record of profile.dat in file order; a missing file has
+    // none and a partial last record is left out.
+    static std::vector<Profile> loadAll();
+    // Rewrites profile.dat with the records in order (false as for remove).
+    static bool saveAll(const std::vector<Profile*>& records);
+    // Adds the record at the end of profile.dat (false as for remove).
+    static bool append(const Profile& record);
+
+private:
+    // Every field at its default, without the values property.xml gives: the
+    // start of a record read from disk.
+    struct Blank
+    {
+    };
+    explicit Profile(Blank) {}
+
+    void setMount(std::size_t index, const WeaponMount& mount);
+    void setMounts(const std::vector<WeaponMount>& mounts);
+    void setHold(const std::vector<HoldItem>& hold);
+    void setPresetReserved();
+
+    std::array<std::int32_t, kMissileKinds> mMissileCounts{5, 3, -1, -1};
+    std::uint8_t mCurrent = 0;
+    std::string mName;
+    std::int32_t mMissionCount = 1;
+    std::int32_t mMoney = 0;
+    std::array<WeaponMount, kMounts> mMounts;
+    std::int32_t mArmorDamage = 0;
+    std::int32_t mRepairPrice = 0;
+    std::uint8_t mIndependent = 0;
+    std::array<HoldItem, kHoldSlots> mHold;
+    std::string mFittedItems;
+    std::string mSecondItems;
+    std::int32_t mDifficulty = 4;
+    // Written for compatibility, never read.
+    std::int32_t mReservedWord = 2;
+    float mReservedFloat1 = 1.0f;
+    float mReservedFloat2 = 1.0f;
+    std::int32_t mCampaignCompleted = 0;
+};

@@ -1,0 +1,108 @@
+#pragma once
+
+// Shared by the profile tests: a scratch current directory (profile.dat lives
+// there) with its own log and fatal reports as exceptions, the prices of
+// fixtures/profile/property.xml, and a file writer that fails on purpose.
+
+#include "helper/filewriter.h"
+#include "helper/profile.h"
+#include "helper/property.h"
+#include "packer_testing.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace profiletest {
+
+inline std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void writeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+inline std::string storedFile(const std::vector<Profile>& records)
+{
+    std::string bytes;
+    for (const Profile& record : records)
+        bytes += record.toStored();
+    return bytes;
+}
+
+inline Profile named(const std::string& name, bool current = false)
+{
+    Profile record;
+    record.setName(name);
+    record.setCurrent(current);
+    return record;
+}
+
+// Writes normally until failAfter bytes have gone out, then reports a full
+// disk; or fails the flush.
+class FailingWriter : public FileWriter
+{
+public:
+    explicit FailingWriter(std::size_t failAfter, bool failFlush = false)
+        : mFailAfter(failAfter), mFailFlush(failFlush)
+    {
+    }
+
+protected:
+    long writeSome(int fd, const char* data, std::size_t size) override
+    {
+        if (mWritten >= mFailAfter) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const std::size_t part = std::min(size, mFailAfter - mWritten);
+        const long written = FileWriter::writeSome(fd, data, part);
+        if (written > 0)
+            mWritten += std::size_t(written);
+        return written;
+    }
+
+    bool flush(int fd) override
+    {
+        if (mFailFlush) {
+            errno = EIO;
+            return false;
+        }
+        return FileWriter::flush(fd);
+    }
+
+private:
+    std::size_t mFailAfter;
+    bool mFailFlush;
+    std::size_t mWritten = 0;
+};
+
+// Installs a writer for the scope.
+class WriterScope
+{
+public:
+    explicit WriterScope(FileWriter* writer) : mPrevious(FileWriter::install(writer)) {}
+    ~WriterScope() { FileWriter::install(mPrevious); }
+
+private:
+    FileWriter* mPrevious;
+};
+
+}  // namespace profiletest
+
+class ProfileTest : public PackDirTest
+{
+protected:
+    void SetUp() override
+    {
+        PackDirTest::SetUp();
+        Property::load(ZARVO_TEST_DATA "profile/property.xml");
+    }
+};
