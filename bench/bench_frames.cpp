@@ -1,0 +1,180 @@
+// bench_frames [game-folder [packed-folder]]
+//
+// The opening screens on the headless back-end:
+//  - the mean CPU time of one frame (logic, update and render into the
+//    recording back-end) over 10,000 frames of 4 ms: both logos pass by
+//    their timers, then the first comics page stays;
+//  - the start-up time from process start to the end of the first frame,
+//    from loose files and from resources.pak alone (a child process per
+//    run, the median of several).
+// Defaults: the build's game folder and its packed twin (targets gamedata
+// and gamepack). The figures mean something in a Release build.
+#include "application.h"
+#include "log.h"
+
+#include <hge.h>
+#include <hgetest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kFrames = 10000;
+constexpr int kStartupRuns = 7;
+
+double monotonicSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+double cpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+bool enterFolder(const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::current_path(folder, error);
+    if (error) {
+        std::fprintf(stderr, "bench_frames: cannot enter %s: %s\n", folder.c_str(), error.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+int measureFrames(const std::string& folder)
+{
+    if (!enterFolder(folder)) {
+        return 1;
+    }
+    zlog::reopen("/dev/null");
+    hgetest::selectBackend(hgetest::Backend::Headless);
+    hgetest::setFrameTime(0.004f);
+    Application application("");
+    if (!application.startUp()) {
+        std::fprintf(stderr, "bench_frames: the engine did not start\n");
+        return 1;
+    }
+    hgetest::setFrameLimit(kFrames);
+    const double start = cpuSeconds();
+    application.loop();
+    const double spent = cpuSeconds() - start;
+    const int frames = hgetest::framesRun();
+    application.shutDown();
+    std::printf("opening screens, %d frames: %.2f us of CPU per frame (%.1f%% of a 4 ms frame)\n", frames,
+                spent / frames * 1e6, spent / frames / 0.004 * 100.0);
+    return 0;
+}
+
+// The child's side: the time at which its first frame has been drawn.
+double gFirstFrameAt = 0.0;
+
+bool firstFrameOnly()
+{
+    Application::frameFunc();
+    gFirstFrameAt = monotonicSeconds();
+    return true;
+}
+
+int firstFrame(const std::string& folder)
+{
+    if (!enterFolder(folder)) {
+        return 1;
+    }
+    zlog::reopen("/dev/null");
+    hgetest::selectBackend(hgetest::Backend::Headless);
+    Application application("");
+    if (!application.startUp()) {
+        return 1;
+    }
+    HGE* hge = hgeCreate(HGE_VERSION);
+    hge->System_SetState(HGE_FRAMEFUNC, &firstFrameOnly);
+    hge->Release();
+    application.loop();
+    application.shutDown();
+    std::printf("%.9f\n", gFirstFrameAt);
+    return gFirstFrameAt > 0.0 ? 0 : 1;
+}
+
+// Seconds from the child's start to its first frame, or a negative value.
+double startupOnce(const char* self, const std::string& folder)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return -1.0;
+    }
+    const double start = monotonicSeconds();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        execl(self, self, "--first-frame", folder.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    std::string text;
+    char buffer[64];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, size_t(got));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) {
+        return -1.0;
+    }
+    return std::strtod(text.c_str(), nullptr) - start;
+}
+
+void measureStartup(const char* self, const std::string& label, const std::string& folder)
+{
+    std::vector<double> runs;
+    for (int i = 0; i < kStartupRuns; ++i) {
+        const double seconds = startupOnce(self, folder);
+        if (seconds < 0.0) {
+            std::printf("start-up to first frame, %s: failed in %s\n", label.c_str(), folder.c_str());
+            return;
+        }
+        runs.push_back(seconds);
+    }
+    std::sort(runs.begin(), runs.end());
+    std::printf("start-up to first frame, %s: median %.1f ms (best %.1f, worst %.1f, %d runs)\n",
+                label.c_str(), runs[runs.size() / 2] * 1e3, runs.front() * 1e3, runs.back() * 1e3,
+                kStartupRuns);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::string(argv[1]) == "--first-frame") {
+        return firstFrame(argv[2]);
+    }
+    const std::string loose = argc > 1 ? argv[1] : ZARVO_GAME_DIR;
+    const std::string packed = argc > 2 ? argv[2] : ZARVO_PACKED_DIR;
+    const std::string self = std::filesystem::absolute(argv[0]).string();
+
+    measureStartup(self.c_str(), "loose files", loose);
+    if (std::filesystem::exists(std::filesystem::path(packed) / "resources.pak")) {
+        measureStartup(self.c_str(), "resources.pak", packed);
+    } else {
+        std::printf("start-up to first frame, resources.pak: no pack in %s (build the gamepack target)\n",
+                    packed.c_str());
+    }
+    return measureFrames(loose);
+}

@@ -1,0 +1,34 @@
+#include "state/basestate.h"
+
+#include "state/hgeinput.h"
+
+#include <hge.h>
+#include <hgegraphics.hpp>
+
+#include <guichan/gui.hpp>
+#include <guichan/widgets/container.hpp>
+
+BaseState::BaseState()
+    : mHge(hgeCreate(HGE_VERSION))
+    , mGui(nullptr)
+    , mTop(new gcn::Container())
+    , mPaused(false)
+{
+    // Fixed numbers: the GUI covers the logical screen whatever size the
+    // Game was told.
+    mTop->setDimension(gcn::Rectangle(0, 0, 1024, 768));
+    mTop->setOpaque(false);
+    mGui = new gcn::Gui();
+    mGui->setGraphics(new gcn::HGEGraphics());
+    mGui->setInput(new HGEInput());
+    mGui->setTop(mTop);
+}
+
+BaseState::~BaseState()
+{
+    mHge->Release();
+    delete mTop;
+    delete mGui->getGraphics();
+    delete mGui->getInput();
+    delete mGui;
+}

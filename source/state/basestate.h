@@ -1,0 +1,51 @@
+#pragma once
+
+#include <guichan/actionlistener.hpp>
+#include <guichan/keylistener.hpp>
+
+#include <string>
+
+class HGE;
+
+namespace gcn {
+class Container;
+class Gui;
+}  // namespace gcn
+
+// A screen of the program. The Game drives only the top state of its stack:
+// logic, update and render once per frame, enter when it becomes the top and
+// leave just before it is deleted. Each state has its own GUI whose top
+// container covers the whole screen.
+class BaseState : public gcn::KeyListener, public gcn::ActionListener
+{
+public:
+    BaseState();
+    BaseState(const BaseState&) = delete;
+    BaseState& operator=(const BaseState&) = delete;
+    ~BaseState() override;
+
+    void keyPressed(gcn::KeyEvent& keyEvent) override {}
+    void keyReleased(gcn::KeyEvent& keyEvent) override {}
+    virtual void enter() = 0;
+    virtual void leave() = 0;
+    virtual void update(float dt) = 0;
+    virtual void render() = 0;
+    virtual void logic() = 0;
+
+    void setPaused() { mPaused = true; }
+    void clearPaused() { mPaused = false; }
+    bool isPaused() const { return mPaused; }
+
+    void action(const gcn::ActionEvent& actionEvent) override {}
+
+    gcn::Gui* getGui() const { return mGui; }
+    gcn::Container* getTop() const { return mTop; }
+
+    std::string mStateName;
+
+protected:
+    HGE* mHge;
+    gcn::Gui* mGui;
+    gcn::Container* mTop;
+    bool mPaused;
+};

@@ -1,0 +1,13 @@
+#include "state/logostatepellor.h"
+
+#include "state/logostate.h"
+
+LogoStatePellor::LogoStatePellor()
+    : LogoScreenState("data\\config\\logo-pellor.xml", "logo-pellor")
+{
+}
+
+BaseState* LogoStatePellor::makeNextState()
+{
+    return new LogoState();
+}

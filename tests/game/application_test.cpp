@@ -1,0 +1,268 @@
+// The program's life in-process: the start-up steps in their order, the
+// options and settings it reads, the first screen the command line picks,
+// the frame function, a failed engine start and the shutdown.
+#include "application_spy.h"
+#include "gamefolder_fixture.h"
+#include "opening_support.h"
+
+#include "application.h"
+#include "game.h"
+#include "helper/packer.h"
+#include "helper/property.h"
+#include "levelworld.h"
+#include "log.h"
+#include "resourcemanager.h"
+#include "state/comicsstate.h"
+#include "state/logostatepellor.h"
+
+#include <hgetest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+
+namespace {
+
+[[noreturn]] void throwFatal(int code)
+{
+    throw gamefolder::FatalError{code};
+}
+
+class ApplicationTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        mFolder = std::make_unique<gamefolder::GameFolder>(std::string("app-") + info->name());
+        opening::writeGameData(*mFolder);
+        mPreviousHandler = zlog::setFatalHandler(&throwFatal);
+        hgetest::selectBackend(hgetest::Backend::Headless);
+        hgetest::setFrameTime(0.004f);
+    }
+
+    void TearDown() override
+    {
+        finish();
+        hgetest::setFrameLimit(-1);
+        hgetest::setFrameTime(-1.0f);
+        zlog::setFatalHandler(mPreviousHandler);
+        zlog::reopen("/dev/null");
+        mFolder.reset();
+    }
+
+    // A new application with a fresh log, on a spy of the headless engine.
+    Application& start(const std::string& commandLine)
+    {
+        finish();
+        zlog::reopen((mFolder->path() / "zarvo.log").string());
+        mSpy = std::make_unique<SpyEngine>();
+        mApp = std::make_unique<Application>(commandLine, mSpy.get());
+        return *mApp;
+    }
+
+    void finish()
+    {
+        if (mApp) {
+            mApp->shutDown();
+            mApp.reset();
+        }
+        mSpy.reset();
+    }
+
+    std::vector<std::string> logLines() const
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(mFolder->path() / "zarvo.log");
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    std::string cwd() const { return mFolder->path().string() + "/"; }
+
+    std::unique_ptr<gamefolder::GameFolder> mFolder;
+    std::unique_ptr<SpyEngine> mSpy;
+    std::unique_ptr<Application> mApp;
+    void (*mPreviousHandler)(int) = nullptr;
+};
+
+const std::regex kLastLine(R"(^zarvo \[[0-9]+\] : Everything is OK ;\)$)");
+
+}  // namespace
+
+TEST_F(ApplicationTest, StartsUpAndShutsDownInOrder)
+{
+    mFolder->writeText("options.ini", "[options]\nback-editor=data\\back.png\n");
+    Application& app = start("");
+    mSpy->mOnSeed = [] {
+        return std::string(dynamic_cast<LogoStatePellor*>(Game::instance()->getTopState()) ? "after the logo"
+                                                                                            : "too early");
+    };
+    ASSERT_TRUE(app.startUp());
+    const std::vector<std::string> expected = {
+        "FRAMEFUNC=set",
+        "FOCUSLOSTFUNC=set",
+        "FOCUSGAINFUNC=set",
+        "TITLE=Zarvo",
+        "USESOUND=1",
+        "SHOWSPLASH=0",
+        "SCREENWIDTH=1024",
+        "SCREENHEIGHT=768",
+        "FPS=250",
+        "SCREENBPP=32",
+        "HIDEMOUSE=1",
+        "Ini options/back-editor from options.ini",
+        "INIFILE=" + cwd() + "settings.ini",
+        "Ini ZARVO/fullscreen from " + cwd() + "settings.ini",
+        "WINDOWED=1",
+        "System_Initiate",
+        "Random_Seed=0 after the logo",
+    };
+    EXPECT_EQ(mSpy->mCalls, expected);
+    EXPECT_EQ(app.getBackEditor(), "data\\back.png");
+    EXPECT_EQ(Game::instance()->mWidth, 1024.0f);
+    EXPECT_EQ(Game::instance()->mHeight, 768.0f);
+    EXPECT_EQ(Packer::instance()->getPackName(), "resources.pak");
+    EXPECT_EQ(ResourceManager::instance()->getString("label-ok", false), "OK");
+    EXPECT_NE(ResourceManager::instance()->getWeapon("vulcan-01"), nullptr);
+    EXPECT_EQ(Property::getFloat("user-width"), 64.0f);
+    EXPECT_EQ(Property::getInt("debug"), 0);
+    EXPECT_TRUE(LevelWorld::instance()->mAutoGenerate);
+
+    mSpy->mCalls.clear();
+    app.shutDown();
+    EXPECT_EQ(mSpy->mCalls, (std::vector<std::string>{"System_Shutdown", "Release"}));
+    const std::vector<std::string> lines = logLines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], std::string(46, '*'));
+    EXPECT_EQ(lines[1], "************** ZARVO 0.9.36 ******************");
+    EXPECT_EQ(lines[2], std::string(46, '*'));
+    EXPECT_EQ(lines[3], "");
+    EXPECT_TRUE(std::regex_match(lines[4], kLastLine)) << lines[4];
+}
+
+TEST_F(ApplicationTest, OpeningRunsToTheComicsByItselfAndEndsByInput)
+{
+    Application& app = start("");
+    ASSERT_TRUE(app.startUp());
+    hgetest::setFrameLimit(2000);
+    app.loop();
+    EXPECT_NE(dynamic_cast<ComicsState*>(Game::instance()->getTopState()), nullptr);
+
+    std::string error;
+    ASSERT_TRUE(hgetest::loadInputScript("2100 key enter\n2200 key space\n2300 press l\n2301 release l\n",
+                                         error))
+        << error;
+    hgetest::setFrameLimit(3000);
+    const int before = hgetest::framesRun();
+    app.loop();
+    EXPECT_TRUE(Game::instance()->mQuit);
+    EXPECT_LT(hgetest::framesRun() - before, 1000) << "the last page's fade-out ends the run";
+    app.shutDown();
+    EXPECT_TRUE(std::regex_match(logLines().back(), kLastLine));
+}
+
+TEST_F(ApplicationTest, OnlyTheExactWordEditorSkipsTheOpening)
+{
+    struct Case
+    {
+        std::vector<const char*> arguments;
+        bool editor;
+    };
+    const Case cases[] = {
+        {{"zarvo"}, false},
+        {{"zarvo", "editor"}, true},
+        {{"zarvo", "Editor"}, false},
+        {{"zarvo", "editor", "x"}, false},
+        {{"zarvo", "editor "}, false},
+    };
+    for (const Case& c : cases) {
+        const std::string line = Application::joinArguments(int(c.arguments.size()), c.arguments.data());
+        SCOPED_TRACE("command line '" + line + "'");
+        EXPECT_EQ(Application::isEditorCommand(line), c.editor);
+        Application& app = start(line);
+        ASSERT_TRUE(app.startUp());
+        const bool logo = dynamic_cast<LogoStatePellor*>(Game::instance()->getTopState()) != nullptr;
+        EXPECT_EQ(logo, !c.editor);
+        finish();
+    }
+    EXPECT_EQ(Application::joinArguments(3, std::vector<const char*>{"zarvo", "editor", "x"}.data()),
+              "editor x");
+}
+
+TEST_F(ApplicationTest, DebugOptionsAndWindowModeComeFromTheIniFiles)
+{
+    struct Case
+    {
+        const char* options;   // nullptr: no options.ini
+        const char* settings;  // nullptr: no settings.ini
+        bool god;
+        bool windowed;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, false, true},
+        {"[options]\ngod=1\n", "[ZARVO]\nfullscreen=1\n", true, false},
+        {"[options]\ngod=2\n", "[ZARVO]\nfullscreen=2\n", false, false},
+        {"[options]\ngod=0\n", "[ZARVO]\nfullscreen=0\n", false, true},
+        {"[options]\n", "[ZARVO]\nfullscreen=-1\n", false, true},
+        {"[other]\ngod=1\n", "[ZARVO]\nsound=50\n", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.options ? c.options : "no options.ini") << " / "
+                                        << (c.settings ? c.settings : "no settings.ini"));
+        mFolder->remove("options.ini");
+        mFolder->remove("settings.ini");
+        if (c.options) {
+            mFolder->writeText("options.ini", c.options);
+        }
+        if (c.settings) {
+            mFolder->writeText("settings.ini", c.settings);
+        }
+        Application& app = start("");
+        ASSERT_TRUE(app.startUp());
+        EXPECT_EQ(LevelWorld::instance()->mGodMode, c.god);
+        EXPECT_EQ(mSpy->System_GetState(HGE_WINDOWED), c.windowed);
+        finish();
+    }
+}
+
+TEST_F(ApplicationTest, FrameAppliesTheWindowToggleThenEndsOnQuit)
+{
+    Application& app = start("");
+    ASSERT_TRUE(app.startUp());
+    Game* game = Game::instance();
+    const bool windowed = mSpy->System_GetState(HGE_WINDOWED);
+    mSpy->mCalls.clear();
+    EXPECT_FALSE(Application::frameFunc());
+
+    game->mToggleWindowed = true;
+    game->mQuit = true;
+    EXPECT_TRUE(Application::frameFunc());
+    EXPECT_EQ(mSpy->System_GetState(HGE_WINDOWED), !windowed);
+    EXPECT_FALSE(game->mToggleWindowed);
+
+    EXPECT_FALSE(Application::focusLostFunc());
+    EXPECT_FALSE(Application::focusGainFunc());
+    EXPECT_EQ(mSpy->mCalls, (std::vector<std::string>{std::string("WINDOWED=") + (windowed ? "0" : "1"),
+                                                      "Channel_PauseAll", "Channel_ResumeAll"}));
+}
+
+TEST_F(ApplicationTest, FailedEngineStartIsLoggedAndEndsWithAnError)
+{
+    // Nothing to load: a failed start must not read the data files.
+    std::filesystem::remove_all(mFolder->path() / "data" / "config");
+    Application& app = start("");
+    mSpy->mFailInitiate = "Can't create the window";
+    EXPECT_EQ(app.run(), 1);
+    EXPECT_EQ(std::count(mSpy->mCalls.begin(), mSpy->mCalls.end(), "System_Start"), 0);
+    EXPECT_EQ(mSpy->mCalls.back(), "Release");
+    const std::vector<std::string> lines = logLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_TRUE(std::regex_match(lines[lines.size() - 2],
+                                 std::regex(R"(^zarvo \[[0-9]+\] : Can't create the window$)")))
+        << lines[lines.size() - 2];
+    EXPECT_TRUE(std::regex_match(lines.back(), kLastLine));
+}

@@ -1,0 +1,101 @@
+// The program's opening in a real window: what a player sees during the
+// publisher's logo, the product's logo and the first comics page, read back
+// from screenshots of the demo game folder.
+#include "window_support.h"
+
+#include "application.h"
+#include "log.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+using namespace windowtest;
+
+namespace {
+
+// Frames of 4 ms: each logo is fully shown 0.5 s after it starts, a key
+// then moves on and the next screen needs 0.5 s of fade-out and 0.5 s of
+// fade-in; Escape on the comics ends the game after 0.4 s.
+const char* const kScript =
+    "0 move 1010 10\n"
+    "140 snapshot pellor.png\n"
+    "150 key space\n"
+    "420 snapshot logo.png\n"
+    "430 key enter\n"
+    "700 snapshot comics.png\n"
+    "710 key escape\n"
+    "1500 snapshot late.png\n";
+
+class OpeningWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mPrevious = std::filesystem::current_path();
+        mFolder = std::filesystem::temp_directory_path() /
+                  ("zarvo-window-opening-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(mFolder);
+        std::filesystem::create_directories(mFolder);
+        std::filesystem::copy(std::filesystem::path(ZARVO_GAME_DIR) / "data", mFolder / "data",
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::current_path(mFolder);
+        zlog::reopen((mFolder / "zarvo.log").string());
+    }
+    void TearDown() override
+    {
+        hgetest::setFrameLimit(-1);
+        hgetest::setFrameTime(-1.0f);
+        hgetest::selectBackend(hgetest::Backend::Default);
+        zlog::reopen("/dev/null");
+        std::filesystem::current_path(mPrevious);
+        std::filesystem::remove_all(mFolder);
+    }
+
+    Picture shot(const char* name)
+    {
+        Picture picture;
+        EXPECT_TRUE(loadPicture((mFolder / name).string(), picture)) << name;
+        return picture;
+    }
+
+    std::filesystem::path mFolder;
+    std::filesystem::path mPrevious;
+};
+
+}  // namespace
+
+TEST_F(OpeningWindowTest, LogosAndComicsShowTheirPictures)
+{
+    hgetest::selectBackend(hgetest::Backend::Window);
+    hgetest::setFrameTime(0.004f);
+    hgetest::setFrameLimit(2000);
+    std::string error;
+    ASSERT_TRUE(hgetest::loadInputScript(kScript, error)) << error;
+    {
+        Application application("");
+        ASSERT_EQ(application.run(), 0);
+    }
+    EXPECT_FALSE(std::filesystem::exists(mFolder / "late.png")) << "Escape on the comics ends the game";
+
+    // The publisher's emblem centred on black: its amber core in the middle.
+    Picture pellor = shot("pellor.png");
+    ASSERT_EQ(pellor.width, 1024);
+    ASSERT_EQ(pellor.height, 768);
+    EXPECT_TRUE(colourNear(pellor, 512, 384, {255, 179, 71}, 8));
+    EXPECT_TRUE(colourNear(pellor, 40, 700, {0, 0, 0}, 8));
+
+    // The product's logo: the emblem's pale core on the left and the name's
+    // first letter in orange.
+    Picture logo = shot("logo.png");
+    EXPECT_TRUE(colourNear(logo, 242, 384, {255, 243, 176}, 8));
+    EXPECT_TRUE(colourNear(logo, 437, 324, {255, 159, 26}, 8));
+    EXPECT_TRUE(colourNear(logo, 40, 700, {0, 0, 0}, 8));
+
+    // The first comics page: the green land of the home planet and the white
+    // frame of the page.
+    Picture comics = shot("comics.png");
+    EXPECT_TRUE(colourNear(comics, 200, 560, {39, 174, 96}, 8));
+    EXPECT_TRUE(colourNear(comics, 20, 384, {245, 246, 250}, 8));
+}
