@@ -1,0 +1,181 @@
+// The text and scrolling widgets: word wrapping, the length-limited field
+// fed by engine key events, and the flat scroll bar's colours.
+#include "widget_support.h"
+
+#include "widget/scrollarea.h"
+#include "widget/textbox.h"
+#include "widget/textfield.h"
+
+#include <guichan/actionevent.hpp>
+#include <guichan/actionlistener.hpp>
+
+#include <limits>
+#include <set>
+#include <string>
+
+namespace {
+
+using WidgetTextTest = WidgetTest;
+
+TEST_F(WidgetTextTest, TextBoxWrapsAtWordsAndWidensForLongWords)
+{
+    // The test font: every character 8 wide, so a blank is 8 too.
+    struct Case
+    {
+        const char* what;
+        const char* text;
+        int width;
+        const char* wrapped;
+        int wrapWidth;
+    };
+    const Case cases[] = {
+        {"two words fill the width exactly", "aaa bbb ccc", 56, "aaa bbb\nccc", 56},
+        {"the last word is wider than the width", "aa bbbbbbbbbb", 40, "aa\nbbbbbbbbbb", 80},
+        // "dddddddddd" (80) does not fit 48: the text is wrapped again at 80
+        // from its first line, which then takes "cc" too.
+        {"a wide inner word rewraps everything", "aa bb cc dddddddddd ee", 48, "aa bb cc\ndddddddddd\nee", 80},
+        {"a line that begins with a blank", " aa bb", 100, "\naa bb", 40},
+        {"line breaks stay", "aa\n\nbb cc", 100, "aa\n\nbb cc", 40},
+        // Every source line counts for the width, not only the last one.
+        {"the widest line is not the last", "aaaaaa\nbb", 100, "aaaaaa\nbb", 48},
+        {"empty", "", 100, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextBox box;
+        box.setTextWrapped(c.text, c.width);
+        EXPECT_EQ(box.getText(), c.wrapped);
+        EXPECT_EQ(box.mWrapWidth, c.wrapWidth);
+    }
+
+    TextBox box;
+    EXPECT_EQ(box.getFrameSize(), 0u);
+    EXPECT_FALSE(box.isOpaque());
+    box.setTextWrapped("aaa bbb ccc", 56);
+    // guichan sizes the box to its rows.
+    EXPECT_EQ(box.getHeight(), 2 * mFont.getHeight());
+}
+
+class Actions : public gcn::ActionListener
+{
+public:
+    void action(const gcn::ActionEvent& event) override { ids.push_back(event.getId()); }
+    std::vector<std::string> ids;
+};
+
+TEST_F(WidgetTextTest, TextFieldStopsAtItsMaximumButKeepsEditing)
+{
+    auto* field = add(new TextField());
+    EXPECT_EQ(field->mMaxLength, std::numeric_limits<unsigned int>::max());
+    field->mMaxLength = 12;
+    field->setSize(200, 20);
+    field->setActionEventId("name");
+    Actions actions;
+    field->addActionListener(&actions);
+    field->requestFocus();
+
+    auto type = [&](const std::string& text) {
+        for (char c : text)
+            keyDown(HGEK_A + (c - 'a'), c);
+        frame();
+    };
+    type("abcdefghijklm");  // 13 characters
+    EXPECT_EQ(field->getText(), "abcdefghijkl");
+    EXPECT_EQ(field->getCaretPosition(), 12u);
+
+    keyDown(HGEK_BACKSPACE);
+    frame();
+    EXPECT_EQ(field->getText(), "abcdefghijk");
+    type("z");
+    EXPECT_EQ(field->getText(), "abcdefghijkz");
+
+    // Caret keys and Delete work on a full field.
+    keyDown(HGEK_HOME);
+    keyDown(HGEK_RIGHT);
+    keyDown(HGEK_DELETE);
+    frame();
+    EXPECT_EQ(field->getText(), "acdefghijkz");
+    EXPECT_EQ(field->getCaretPosition(), 1u);
+    type("b");
+    EXPECT_EQ(field->getText(), "abcdefghijkz");
+    keyDown(HGEK_END);
+    keyDown(HGEK_LEFT);
+    keyDown(HGEK_BACKSPACE);
+    frame();
+    EXPECT_EQ(field->getText(), "abcdefghijz");
+    EXPECT_EQ(field->getCaretPosition(), 10u);
+
+    // Keys that cannot act change nothing.
+    keyDown(HGEK_HOME);
+    keyDown(HGEK_BACKSPACE);
+    keyDown(HGEK_LEFT);
+    frame();
+    EXPECT_EQ(field->getText(), "abcdefghijz");
+    EXPECT_EQ(field->getCaretPosition(), 0u);
+
+    EXPECT_TRUE(actions.ids.empty());
+    keyDown(HGEK_ENTER);
+    frame();
+    ASSERT_EQ(actions.ids.size(), 1u);
+    EXPECT_EQ(actions.ids[0], "name");
+    EXPECT_EQ(field->getText(), "abcdefghijz");
+}
+
+TEST_F(WidgetTextTest, ScrollBarIsDrawnInItsOwnColours)
+{
+    auto* content = keep(new gcn::Container());
+    content->setSize(100, 400);
+    auto* area = add(new ScrollArea(content));
+    area->setDimension(gcn::Rectangle(100, 50, 120, 100));
+    area->setFrameSize(0);
+    area->setOpaque(false);
+    area->setScrollPolicy(gcn::ScrollArea::SHOW_NEVER, gcn::ScrollArea::SHOW_ALWAYS);
+    area->mBarColor = gcn::Color(2, 255, 252, 50);
+    area->mArrowColor = gcn::Color(0, 227, 224, 255);
+    const int bar = static_cast<int>(area->getScrollbarWidth());
+    const int left = 100 + 120 - bar;
+
+    auto quadAlphaAt = [&](int x, int y) {
+        for (const auto& call : calls()) {
+            if (call.kind == hgetest::DrawCall::Quad && call.tex == 0 && call.v[0].x == x && call.v[0].y == y)
+                return static_cast<int>(call.v[0].col >> 24);
+        }
+        return -1;
+    };
+    auto arrowRows = [&](int x0, int y0) {
+        std::set<float> rows;
+        for (const auto& call : calls()) {
+            if (call.kind == hgetest::DrawCall::Line && call.v[0].col == 0xFF00E3E0u && call.v[0].x >= x0 &&
+                call.v[0].x < x0 + bar && call.v[0].y >= y0 && call.v[0].y < y0 + bar)
+                rows.insert(call.v[0].y - 0.5f - static_cast<float>(y0));
+        }
+        return rows;
+    };
+
+    frame();
+    // Buttons and marker at the bar's alpha + 100, the bar itself as it is.
+    EXPECT_EQ(quadAlphaAt(left, 50), 150);
+    EXPECT_EQ(quadAlphaAt(left, 50 + 100 - bar), 150);
+    EXPECT_EQ(quadAlphaAt(left, 50 + bar), 50);
+    EXPECT_EQ(quadAlphaAt(left, 50 + bar + 1), 150);  // the marker, one pixel in
+    // Triangles of bar / 4 rows: up from (h, n + 2), down to (h, h + 1).
+    const int h = bar / 2, n = h / 2;
+    std::set<float> up, down;
+    for (int i = 0; i < n; ++i) {
+        up.insert(static_cast<float>(n + 2 + i));
+        down.insert(static_cast<float>(h + 1 - i));
+    }
+    EXPECT_EQ(arrowRows(left, 50), up);
+    EXPECT_EQ(arrowRows(left, 50 + 100 - bar), down);
+
+    // A pressed button is drawn at alpha 180.
+    moveMouse(static_cast<float>(left + 2), 52);
+    pressMouse(static_cast<float>(left + 2), 52);
+    frame();
+    EXPECT_EQ(quadAlphaAt(left, 50), 180);
+    EXPECT_EQ(quadAlphaAt(left, 50 + 100 - bar), 150);
+    releaseMouse(static_cast<float>(left + 2), 52);
+    frame();
+}
+
+}  // namespace
