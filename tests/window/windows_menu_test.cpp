@@ -1,0 +1,154 @@
+// The main menu's settings and profile windows in a real window, laid out
+// from the demo game folder's menu.xml and opened at full size over a plain
+// test state, read back from screenshots.
+#include "window_support.h"
+
+#include "helper/hgeimagefont.h"
+#include "helper/property.h"
+#include "helper/stream.h"
+#include "helper/utilsxml.h"
+#include "log.h"
+#include "resourcemanager.h"
+#include "state/basestate.h"
+#include "window/aboutwnd.h"
+#include "window/profilewnd.h"
+#include "window/settingwnd.h"
+
+#include <guichan/gui.hpp>
+#include <guichan/widgets/container.hpp>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+using namespace windowtest;
+
+namespace {
+
+// Where the expand appearance leaves a 600 x 400 window: centred, 100
+// pixels above the middle.
+constexpr int kOpenX = (1024 - 600) / 2;
+constexpr int kOpenY = (768 - 400) / 2 - 100;
+constexpr std::array<int, 3> kBackdrop{40, 0, 40};
+
+// A state with nothing but its GUI over a purple backdrop.
+class BackdropState : public BaseState
+{
+public:
+    void enter() override {}
+    void leave() override {}
+    void update(float) override {}
+    void logic() override { mGui->logic(); }
+    void render() override
+    {
+        mHge->Gfx_Clear(ARGB(255, kBackdrop[0], kBackdrop[1], kBackdrop[2]));
+        mGui->draw();
+    }
+};
+
+class MenuWindowsScreenTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mPrevious = std::filesystem::current_path();
+        mFolder = std::filesystem::temp_directory_path() / ("zarvo-window-menu-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(mFolder);
+        std::filesystem::create_directories(mFolder);
+        std::filesystem::copy(std::filesystem::path(ZARVO_GAME_DIR) / "data", mFolder / "data",
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::current_path(mFolder);
+        zlog::reopen((mFolder / "zarvo.log").string());
+    }
+    void TearDown() override
+    {
+        zlog::reopen("/dev/null");
+        std::filesystem::current_path(mPrevious);
+        std::filesystem::remove_all(mFolder);
+    }
+
+    std::filesystem::path mFolder;
+    std::filesystem::path mPrevious;
+};
+
+}  // namespace
+
+TEST_F(MenuWindowsScreenTest, SettingsAndProfileWindowsShowOverAState)
+{
+    WindowEngine engine(1024, 768);
+    ASSERT_TRUE(engine.open()) << engine.error();
+    HGE* hge = engine.hge();
+    hge->System_SetState(HGE_INIFILE, "settings.ini");
+    Property::load("data\\config\\property.xml");
+    ResourceManager* resources = ResourceManager::instance();
+    resources->load("data\\config\\strings.xml");
+    resources->load("data\\config\\menu-resource.xml");
+    gcn::Widget::setGlobalFont(resources->getGuiFont("neuropol-20"));
+    Picture settingsShot;
+    Picture profileShot;
+    {
+        const auto menu = Utils::loadXmlDocument("data\\config\\menu.xml");
+        BackdropState state;
+        SettingWnd settings(menu->child("menu").child("setting"), nullptr);
+        ProfileWnd profile(menu->child("menu").child("profile"), nullptr);
+        state.getTop()->add(&settings);
+        state.getTop()->add(&profile);
+        profile.loadProfiles();
+        profile.selectProfile(profile.getCurrent());
+        settings.setDifficulty(2);
+
+        auto open = [](AppearanceWindow& window) {
+            window.setVisible(true);
+            window.setDimension(gcn::Rectangle(kOpenX, kOpenY, 600, 400));
+        };
+        auto draw = [&](HGE*) { state.render(); };
+        auto frame = [&](HGE*) {
+            state.logic();
+            profile.updateButtons();
+        };
+        open(settings);
+        std::string path = (mFolder / "settings.png").string();
+        ASSERT_TRUE(engine.run(3, draw, path, frame));
+        ASSERT_TRUE(loadPicture(path, settingsShot));
+
+        settings.setVisible(false);
+        open(profile);
+        path = (mFolder / "profile.png").string();
+        ASSERT_TRUE(engine.run(3, draw, path, frame));
+        ASSERT_TRUE(loadPicture(path, profileShot));
+
+        // The credits of the same file lay out all their labels.
+        AboutWnd about(menu->child("menu").child("about"), nullptr);
+        for (std::string_view id : AboutWnd::kLabelIds)
+            EXPECT_NE(about.getLabel(id), nullptr) << id;
+        EXPECT_NE(about.getBackButton(), nullptr);
+
+        state.getTop()->clear();
+    }
+    gcn::Widget::setGlobalFont(nullptr);
+    delete Stream::instance();
+    ResourceManager::release();
+    hge->System_SetState(HGE_INIFILE, "");
+
+    // Both: the backdrop around the window and the window's caption band.
+    for (const Picture* shot : {&settingsShot, &profileShot}) {
+        ASSERT_EQ(shot->width, 1024);
+        EXPECT_TRUE(colourNear(*shot, 60, 700, kBackdrop));
+        EXPECT_TRUE(colourNear(*shot, kOpenX + 20, kOpenY + 20, {18, 56, 90}, 6));
+        EXPECT_FALSE(colourNear(*shot, kOpenX + 300, kOpenY + 380, kBackdrop, 6)) << "the panel covers the state";
+    }
+
+    // Settings: the sound slider's thumb in the middle of its track (50 with
+    // no settings.ini) and the ticked box (the test runs windowed).
+    EXPECT_TRUE(colourNear(settingsShot, kOpenX + 240 + 138 + 5, kOpenY + 78 + 5, {51, 195, 255}, 6));
+    EXPECT_FALSE(colourNear(settingsShot, kOpenX + 240 + 20, kOpenY + 78 + 5, {51, 195, 255}, 6));
+    EXPECT_TRUE(colourNear(settingsShot, kOpenX + 240 + 19, kOpenY + 174 + 15, {125, 255, 125}, 20));
+
+    // Profile: the selected "label-noname" pilot's row in the selection
+    // grey, and the create button's plate.
+    EXPECT_TRUE(colourNear(profileShot, kOpenX + 40 + 300, kOpenY + 70 + 4, {163, 163, 163}, 6));
+    EXPECT_TRUE(colourNear(profileShot, kOpenX + 418 + 4, kOpenY + 70 + 18, {18, 56, 90}, 6));
+    // The settings window is closed now.
+    EXPECT_FALSE(colourNear(profileShot, kOpenX + 240 + 19, kOpenY + 174 + 15, {125, 255, 125}, 20));
+}
