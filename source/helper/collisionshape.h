@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helper/boundingbox.h"
 #include "helper/convexpolygon.h"
 
 #include <vector>
@@ -10,8 +11,6 @@
 class CollisionShape
 {
 public:
-    CollisionShape();
-
     // Starts a new polygon at its first vertex.
     void beginPolygon(float x, float y);
     // Adds a vertex to the polygon begun last.
@@ -21,15 +20,12 @@ public:
     bool containsPoint(float x, float y) const;
 
     const std::vector<ConvexPolygon>& polygons() const { return mPolygons; }
-    float minX() const { return mMinX; }
-    float minY() const { return mMinY; }
-    float maxX() const { return mMaxX; }
-    float maxY() const { return mMaxY; }
+    float minX() const { return mBox.minX(); }
+    float minY() const { return mBox.minY(); }
+    float maxX() const { return mBox.maxX(); }
+    float maxY() const { return mBox.maxY(); }
 
 private:
     std::vector<ConvexPolygon> mPolygons;
-    float mMinX;
-    float mMinY;
-    float mMaxX;
-    float mMaxY;
+    BoundingBox mBox;
 };

@@ -1,22 +1,6 @@
 #include "helper/convexpolygon.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
-
-ConvexPolygon::ConvexPolygon()
-{
-    resetBox();
-}
-
-void ConvexPolygon::resetBox()
-{
-    constexpr float kLargest = std::numeric_limits<float>::max();
-    mMinX = kLargest;
-    mMinY = kLargest;
-    mMaxX = -kLargest;
-    mMaxY = -kLargest;
-}
 
 void ConvexPolygon::addVertex(float x, float y)
 {
@@ -28,15 +12,12 @@ void ConvexPolygon::addVertex(float x, float y)
 
 void ConvexPolygon::computeEdges()
 {
-    resetBox();
+    mBox.clear();
     const std::size_t count = mEdges.size();
     for (std::size_t i = 0; i < count; ++i) {
         Edge& edge = mEdges[i];
         const Edge& next = mEdges[(i + 1) % count];
-        mMinX = std::min(mMinX, edge.x);
-        mMinY = std::min(mMinY, edge.y);
-        mMaxX = std::max(mMaxX, edge.x);
-        mMaxY = std::max(mMaxY, edge.y);
+        mBox.include(edge.x, edge.y);
         const float dx = next.x - edge.x;
         const float dy = next.y - edge.y;
         const float len = std::sqrt(dx * dx + dy * dy);
@@ -56,7 +37,7 @@ void ConvexPolygon::computeEdges()
 
 bool ConvexPolygon::containsPoint(float x, float y) const
 {
-    if (x < mMinX || x > mMaxX || y < mMinY || y > mMaxY) {
+    if (!mBox.contains(x, y)) {
         return false;
     }
     for (const Edge& edge : mEdges) {

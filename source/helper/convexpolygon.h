@@ -1,5 +1,7 @@
 #pragma once
 
+#include "helper/boundingbox.h"
+
 #include <vector>
 
 // A convex polygon for point hits. Vertices run clockwise as seen on the
@@ -17,8 +19,6 @@ public:
         float c = 0.0f;   // nx * px + ny * py + c is the signed distance
     };
 
-    ConvexPolygon();
-
     void addVertex(float x, float y);
     // Fills the normals and offsets and the bounding box from the vertices.
     void computeEdges();
@@ -26,17 +26,13 @@ public:
     bool containsPoint(float x, float y) const;
 
     const std::vector<Edge>& edges() const { return mEdges; }
-    float minX() const { return mMinX; }
-    float minY() const { return mMinY; }
-    float maxX() const { return mMaxX; }
-    float maxY() const { return mMaxY; }
+    const BoundingBox& box() const { return mBox; }
+    float minX() const { return mBox.minX(); }
+    float minY() const { return mBox.minY(); }
+    float maxX() const { return mBox.maxX(); }
+    float maxY() const { return mBox.maxY(); }
 
 private:
-    void resetBox();
-
     std::vector<Edge> mEdges;
-    float mMinX;
-    float mMinY;
-    float mMaxX;
-    float mMaxY;
+    BoundingBox mBox;
 };

@@ -275,22 +275,23 @@ void Profile::setShipState(const ShipState& state)
     mRepairPrice = state.repairPrice;
 }
 
+void Profile::convertTexts(std::string (*convert)(std::string))
+{
+    mName = convert(std::move(mName));
+    mFittedItems = convert(std::move(mFittedItems));
+    mSecondItems = convert(std::move(mSecondItems));
+    for (HoldItem& item : mHold)
+        item.name = convert(std::move(item.name));
+}
+
 void Profile::scramble()
 {
-    mName = Utils::scrambleText(std::move(mName));
-    mFittedItems = Utils::scrambleText(std::move(mFittedItems));
-    mSecondItems = Utils::scrambleText(std::move(mSecondItems));
-    for (HoldItem& item : mHold)
-        item.name = Utils::scrambleText(std::move(item.name));
+    convertTexts(&Utils::scrambleText);
 }
 
 void Profile::unscramble()
 {
-    mName = Utils::unscrambleText(std::move(mName));
-    mFittedItems = Utils::unscrambleText(std::move(mFittedItems));
-    mSecondItems = Utils::unscrambleText(std::move(mSecondItems));
-    for (HoldItem& item : mHold)
-        item.name = Utils::unscrambleText(std::move(item.name));
+    convertTexts(&Utils::unscrambleText);
 }
 
 std::string Profile::toStored() const

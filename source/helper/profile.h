@@ -128,6 +128,8 @@ private:
     void setMounts(const std::vector<WeaponMount>& mounts);
     void setHold(const std::vector<HoldItem>& hold);
     void setPresetReserved();
+    // Passes every scrambled text field through the conversion.
+    void convertTexts(std::string (*convert)(std::string));
 
     std::array<std::int32_t, kMissileKinds> mMissileCounts{5, 3, -1, -1};
     std::uint8_t mCurrent = 0;

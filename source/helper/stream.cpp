@@ -33,6 +33,32 @@ std::string attribute(const pugi::xml_node& node, const char* name)
     return node.attribute(name).value();
 }
 
+// A sound's name: its own, else its file's name without folder and extension.
+std::string soundName(const pugi::xml_node& node, const std::string& file)
+{
+    std::string name = attribute(node, "name");
+    if (name.empty())
+        name = Utils::getFileStem(file);
+    return name;
+}
+
+// Every sound element of a sound file, the effects first: visit(element,
+// isMusic).
+template <class Visit>
+void forEachSound(const std::string& path, Visit visit)
+{
+    const auto document = Utils::loadXmlDocument(path);
+    const pugi::xml_node root = document->child("root");
+    for (const pugi::xml_node& child : root.child("sounds").children()) {
+        if (child.type() == pugi::node_element)
+            visit(child, false);
+    }
+    for (const pugi::xml_node& child : root.child("musics").children()) {
+        if (child.type() == pugi::node_element)
+            visit(child, true);
+    }
+}
+
 std::string paramOf(const AppearanceParams& params, const std::string& key)
 {
     const auto found = params.find(key);
@@ -90,28 +116,18 @@ Stream::~Stream()
 
 void Stream::load(const std::string& path)
 {
-    const auto document = Utils::loadXmlDocument(path);
-    const pugi::xml_node root = document->child("root");
-    for (const pugi::xml_node& child : root.child("sounds").children()) {
-        if (child.type() == pugi::node_element)
-            loadSound(child, Kind::Effect);
-    }
-    for (const pugi::xml_node& child : root.child("musics").children()) {
-        if (child.type() != pugi::node_element)
-            continue;
-        const std::string name = loadSound(child, Kind::Music);
-        if (std::string_view(child.name()) == "music")
+    forEachSound(path, [this](const pugi::xml_node& child, bool music) {
+        const std::string name = loadSound(child, music ? Kind::Music : Kind::Effect);
+        if (music && std::string_view(child.name()) == "music")
             addRadioTrack(child, name);
-    }
+    });
 }
 
 std::string Stream::loadSound(const pugi::xml_node& child, Kind kind)
 {
-    std::string name = attribute(child, "name");
     const std::string file = attribute(child, "file");
+    const std::string name = soundName(child, file);
     const std::string ref = attribute(child, "ref");
-    if (name.empty())
-        name = Utils::getFileStem(file);
 
     SoundMap& sounds = soundsOf(kind);
     if (!ref.empty()) {
@@ -170,24 +186,15 @@ void Stream::addRadioTrack(const pugi::xml_node& child, const std::string& name)
 
 void Stream::unload(const std::string& path)
 {
-    const auto document = Utils::loadXmlDocument(path);
-    const pugi::xml_node root = document->child("root");
-    for (const pugi::xml_node& child : root.child("sounds").children()) {
-        if (child.type() == pugi::node_element)
-            unloadSound(child, Kind::Effect);
-    }
-    for (const pugi::xml_node& child : root.child("musics").children()) {
-        if (child.type() == pugi::node_element)
-            unloadSound(child, Kind::Music);
-    }
+    forEachSound(path, [this](const pugi::xml_node& child, bool music) {
+        unloadSound(child, music ? Kind::Music : Kind::Effect);
+    });
 }
 
 void Stream::unloadSound(const pugi::xml_node& child, Kind kind)
 {
-    std::string name = attribute(child, "name");
     const std::string file = attribute(child, "file");
-    if (name.empty())
-        name = Utils::getFileStem(file);
+    const std::string name = soundName(child, file);
     // An alias track goes too: the radio must not keep a name that is gone.
     if (kind == Kind::Music && std::string_view(child.name()) == "music")
         mRadio.removeFirstNamed(name);

@@ -1,0 +1,52 @@
+#include "helper/utilsxml.h"
+
+#include "helper/utilstext.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Utils {
+
+std::vector<PathPoint> readPointList(const pugi::xml_node& element)
+{
+    std::vector<std::string> xs;
+    std::vector<std::string> ys;
+    split(element.attribute("x").as_string(), ",", xs);
+    split(element.attribute("y").as_string(), ",", ys);
+    const std::size_t count = std::min(xs.size(), ys.size());
+    std::vector<PathPoint> points;
+    points.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        PathPoint point;
+        point.x = static_cast<float>(std::atoi(xs[i].c_str()));
+        point.y = static_cast<float>(std::atoi(ys[i].c_str()));
+        points.push_back(point);
+    }
+    return points;
+}
+
+std::vector<std::vector<PathPoint>> loadCurve(const std::string& name, bool& cycle, bool& rotate)
+{
+    const auto document = loadXmlDocument("data\\config\\curve\\" + name + ".xml");
+    const pugi::xml_node root = document->child("root");
+    // A missing attribute, or text not starting with 1, t, T, y or Y, is false.
+    cycle = root.attribute("cycle").as_bool();
+    rotate = root.attribute("rotate").as_bool();
+    std::vector<std::vector<PathPoint>> curves;
+    for (pugi::xml_node curve = root.child("curve"); curve; curve = curve.next_sibling("curve"))
+        curves.push_back(readPointList(curve));
+    return curves;
+}
+
+std::unique_ptr<PropertyMap> readProperties(const pugi::xml_node& element)
+{
+    pugi::xml_node property = element.child("property");
+    if (!property)
+        return nullptr;
+    auto properties = std::make_unique<PropertyMap>();
+    for (; property; property = property.next_sibling("property"))
+        properties->emplace(property.attribute("name").as_string(), property.attribute("value").as_string());
+    return properties;
+}
+
+}  // namespace Utils
