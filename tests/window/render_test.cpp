@@ -182,14 +182,18 @@ TEST(WindowRender, FullScreenSnapshotsAndMouseStayInLogicalPixels) {
         EXPECT_TRUE(colourNear(picture, 318, 238, {40, 80, 160}));
 
         // The pointer put somewhere comes back as a move to that place.
+        // The X server may answer the warp a few frames late on a busy
+        // machine: wait for it a while rather than a fixed three frames.
         std::vector<hgeInputEvent> moves;
         int frame = 0;
-        engine.run(3, {}, "", [&](HGE* hge) {
-            hgeInputEvent event;
-            while (hge->Input_GetEvent(&event))
-                if (event.type == INPUT_MOUSEMOVE && frame > 0) moves.push_back(event);
-            if (frame++ == 0) hge->Input_SetMousePos(200, 60);
-        });
+        for (int attempt = 0; attempt < 40 && moves.empty(); ++attempt) {
+            engine.run(3, {}, "", [&](HGE* hge) {
+                hgeInputEvent event;
+                while (hge->Input_GetEvent(&event))
+                    if (event.type == INPUT_MOUSEMOVE && frame > 0) moves.push_back(event);
+                if (frame++ == 0) hge->Input_SetMousePos(200, 60);
+            });
+        }
         ASSERT_FALSE(moves.empty());
         EXPECT_NEAR(moves.back().x, 200, 1.0);
         EXPECT_NEAR(moves.back().y, 60, 1.0);
