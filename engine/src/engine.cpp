@@ -399,13 +399,17 @@ void Engine::Resource_Free(void* res) { std::free(res); }
 
 std::string Engine::iniPath() const { return hgeResolvePath(mIniFile); }
 
+std::optional<std::string> Engine::iniValue(const char* section, const char* name) const {
+    if (!mHasIniFile || !section || !name) return std::nullopt;
+    return IniFile::read(iniPath(), section, name);
+}
+
 void Engine::Ini_SetInt(const char* section, const char* name, int value) {
     Ini_SetString(section, name, std::to_string(value).c_str());
 }
 
 int Engine::Ini_GetInt(const char* section, const char* name, int def_val) {
-    if (!mHasIniFile || !section || !name) return def_val;
-    auto value = IniFile::read(iniPath(), section, name);
+    auto value = iniValue(section, name);
     if (!value) return def_val;
     const char* text = value->c_str();
     char* end = nullptr;
@@ -422,8 +426,7 @@ void Engine::Ini_SetFloat(const char* section, const char* name, float value) {
 }
 
 float Engine::Ini_GetFloat(const char* section, const char* name, float def_val) {
-    if (!mHasIniFile || !section || !name) return def_val;
-    auto value = IniFile::read(iniPath(), section, name);
+    auto value = iniValue(section, name);
     if (!value) return def_val;
     const char* text = value->c_str();
     char* end = nullptr;
@@ -438,8 +441,7 @@ void Engine::Ini_SetString(const char* section, const char* name, const char* va
 }
 
 const char* Engine::Ini_GetString(const char* section, const char* name, const char* def_val) {
-    if (!mHasIniFile || !section || !name) return def_val;
-    auto value = IniFile::read(iniPath(), section, name);
+    auto value = iniValue(section, name);
     if (!value) return def_val;
     mIniString = std::move(*value);
     return mIniString.c_str();

@@ -141,6 +141,9 @@ private:
     Renderer& renderer() { return mDriver->renderer(); }
     FrameTiming frameTiming() const;
     std::string iniPath() const;
+    // The value of a key in the INI file; none without an INI file, section
+    // or name.
+    std::optional<std::string> iniValue(const char* section, const char* name) const;
     void logLine(const std::string& line);
     void setError(const std::string& message);
 

@@ -94,6 +94,11 @@ void Entity::drawParticles(float x, float y)
 
 void Entity::drawSprites()
 {
+    drawSpritesScaled(mScale, 0.0f);
+}
+
+void Entity::drawSpritesScaled(float hScale, float vScale)
+{
     if (!mVisible) {
         return;
     }
@@ -101,10 +106,10 @@ void Entity::drawSprites()
     const float y = drawY();
     const float rotation = drawRotation();
     if (mSprite) {
-        mSprite->RenderEx(x, y, rotation, mScale, 0.0f);
+        mSprite->RenderEx(x, y, rotation, hScale, vScale);
     }
     if (mAnimation) {
-        mAnimation->RenderEx(x, y, rotation, mScale, 0.0f);
+        mAnimation->RenderEx(x, y, rotation, hScale, vScale);
     }
     drawParticles(x, y);
 }

@@ -49,6 +49,9 @@ protected:
     float drawY() const { return mY + mOffsetY; }
     float drawRotation() const;
     void drawParticles(float x, float y);
+    // Sprite, animation and particles at the drawing position; a vertical
+    // scale of 0 takes the horizontal one.
+    void drawSpritesScaled(float hScale, float vScale);
 
     hgeSprite* mSprite = nullptr;
     hgeAnimation* mAnimation = nullptr;

@@ -1,17 +1,20 @@
 #include "entity/entityrenderable.h"
 
 #include "entity/abstractentity.h"
+#include "helper/deferredlist.h"
 
-#include <algorithm>
+namespace {
+
+auto hasName(std::string_view name)
+{
+    return [name](const AbstractEntity* entity) { return entity->mName == name; };
+}
+
+}  // namespace
 
 EntityRenderable::~EntityRenderable()
 {
-    for (AbstractEntity* entity : mEntities) {
-        delete entity;
-    }
-    for (AbstractEntity* entity : mPendingAdds) {
-        delete entity;
-    }
+    DeferredList::deleteOwned(mEntities, mPendingAdds);
 }
 
 void EntityRenderable::addEntity(AbstractEntity* entity)
@@ -23,28 +26,16 @@ void EntityRenderable::addEntity(AbstractEntity* entity)
 
 void EntityRenderable::removeEntityByName(std::string_view name)
 {
-    for (AbstractEntity* entity : mEntities) {
-        if (entity->mName == name) {
-            mPendingRemovals.push_back(entity);
-        }
-    }
+    DeferredList::queueRemovals(mEntities, mPendingRemovals, hasName(name));
 }
 
 void EntityRenderable::processEntities()
 {
     if (!mPendingAdds.empty()) {
-        mEntities.insert(mEntities.end(), mPendingAdds.begin(), mPendingAdds.end());
-        mPendingAdds.clear();
+        DeferredList::commitAdds(mEntities, mPendingAdds);
     }
     if (!mPendingRemovals.empty()) {
-        for (AbstractEntity* removed : mPendingRemovals) {
-            const auto found = std::find(mEntities.begin(), mEntities.end(), removed);
-            if (found != mEntities.end()) {
-                mEntities.erase(found);
-                delete removed;
-            }
-        }
-        mPendingRemovals.clear();
+        DeferredList::commitRemovals(mEntities, mPendingRemovals);
     }
     // By index: an entity's logic step may queue more entities.
     for (std::size_t i = 0; i < mEntities.size(); ++i) {
@@ -68,10 +59,5 @@ void EntityRenderable::renderEntities()
 
 AbstractEntity* EntityRenderable::findEntityByName(std::string_view name) const
 {
-    for (AbstractEntity* entity : mEntities) {
-        if (entity->mName == name) {
-            return entity;
-        }
-    }
-    return nullptr;
+    return DeferredList::findFirst(mEntities, hasName(name));
 }

@@ -1,8 +1,5 @@
 #include "entity/entityscalable.h"
 
-#include "hge/hgeanim.h"
-#include "hge/hgesprite.h"
-
 void EntityScalable::render()
 {
     drawSprites();
@@ -10,17 +7,5 @@ void EntityScalable::render()
 
 void EntityScalable::drawSprites()
 {
-    if (!mVisible) {
-        return;
-    }
-    const float x = drawX();
-    const float y = drawY();
-    const float rotation = drawRotation();
-    if (mSprite) {
-        mSprite->RenderEx(x, y, rotation, mScaleH, mScaleV);
-    }
-    if (mAnimation) {
-        mAnimation->RenderEx(x, y, rotation, mScaleH, mScaleV);
-    }
-    drawParticles(x, y);
+    drawSpritesScaled(mScaleH, mScaleV);
 }

@@ -3,6 +3,17 @@
 #include <cmath>
 #include <utility>
 
+namespace {
+
+// Flipping moves the picture over the quad; the corners stay in place.
+void swapTexCoords(hgeVertex& a, hgeVertex& b)
+{
+    std::swap(a.tx, b.tx);
+    std::swap(a.ty, b.ty);
+}
+
+}  // namespace
+
 hgeSprite::hgeSprite(HTEXTURE texture, float x, float y, float w, float h)
     : mHge(hgeCreate(HGE_VERSION)), mTx(x), mTy(y), mWidth(w), mHeight(h)
 {
@@ -147,20 +158,15 @@ void hgeSprite::setQuadRegion(float x, float y, float w, float h)
     const float v1 = y / mTexHeight;
     const float u2 = (x + w) / mTexWidth;
     const float v2 = (y + h) / mTexHeight;
-    if (mXFlip) {
-        mQuad.v[0].tx = mQuad.v[3].tx = u2;
-        mQuad.v[1].tx = mQuad.v[2].tx = u1;
-    } else {
-        mQuad.v[0].tx = mQuad.v[3].tx = u1;
-        mQuad.v[1].tx = mQuad.v[2].tx = u2;
-    }
-    if (mYFlip) {
-        mQuad.v[0].ty = mQuad.v[1].ty = v2;
-        mQuad.v[2].ty = mQuad.v[3].ty = v1;
-    } else {
-        mQuad.v[0].ty = mQuad.v[1].ty = v1;
-        mQuad.v[2].ty = mQuad.v[3].ty = v2;
-    }
+    // A flipped sprite keeps its picture mirrored.
+    const float left = mXFlip ? u2 : u1;
+    const float right = mXFlip ? u1 : u2;
+    const float top = mYFlip ? v2 : v1;
+    const float bottom = mYFlip ? v1 : v2;
+    mQuad.v[0].tx = mQuad.v[3].tx = left;
+    mQuad.v[1].tx = mQuad.v[2].tx = right;
+    mQuad.v[0].ty = mQuad.v[1].ty = top;
+    mQuad.v[2].ty = mQuad.v[3].ty = bottom;
 }
 
 void hgeSprite::SetColor(DWORD color, int corner)
@@ -201,17 +207,13 @@ void hgeSprite::SetFlip(bool x, bool y, bool hotSpot)
     mirrorHotSpot();
     mHSFlip = hotSpot;
     if (x != mXFlip) {
-        std::swap(mQuad.v[0].tx, mQuad.v[1].tx);
-        std::swap(mQuad.v[0].ty, mQuad.v[1].ty);
-        std::swap(mQuad.v[3].tx, mQuad.v[2].tx);
-        std::swap(mQuad.v[3].ty, mQuad.v[2].ty);
+        swapTexCoords(mQuad.v[0], mQuad.v[1]);
+        swapTexCoords(mQuad.v[3], mQuad.v[2]);
         mXFlip = x;
     }
     if (y != mYFlip) {
-        std::swap(mQuad.v[0].tx, mQuad.v[3].tx);
-        std::swap(mQuad.v[0].ty, mQuad.v[3].ty);
-        std::swap(mQuad.v[1].tx, mQuad.v[2].tx);
-        std::swap(mQuad.v[1].ty, mQuad.v[2].ty);
+        swapTexCoords(mQuad.v[0], mQuad.v[3]);
+        swapTexCoords(mQuad.v[1], mQuad.v[2]);
         mYFlip = y;
     }
     mirrorHotSpot();

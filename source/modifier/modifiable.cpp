@@ -1,19 +1,29 @@
 #include "modifier/modifiable.h"
 
+#include "helper/deferredlist.h"
 #include "modifier/alphamodifier.h"
 #include "modifier/modifier.h"
 #include "modifier/rotationlimitmodifier.h"
 
 #include <algorithm>
 
+namespace {
+
+auto hasName(std::string_view name)
+{
+    return [name](const Modifier* modifier) { return modifier->getName() == name; };
+}
+
+auto hasId(std::string_view id)
+{
+    return [id](const Modifier* modifier) { return modifier->getId() == id; };
+}
+
+}  // namespace
+
 Modifiable::~Modifiable()
 {
-    for (Modifier* modifier : mModifiers) {
-        delete modifier;
-    }
-    for (Modifier* modifier : mPendingAdds) {
-        delete modifier;
-    }
+    DeferredList::deleteOwned(mModifiers, mPendingAdds);
 }
 
 void Modifiable::addModifier(Modifier* modifier)
@@ -25,20 +35,12 @@ void Modifiable::addModifier(Modifier* modifier)
 
 void Modifiable::removeModifierByName(std::string_view name)
 {
-    for (Modifier* modifier : mModifiers) {
-        if (modifier->getName() == name) {
-            mPendingRemovals.push_back(modifier);
-        }
-    }
+    DeferredList::queueRemovals(mModifiers, mPendingRemovals, hasName(name));
 }
 
 void Modifiable::removeModifierById(std::string_view id)
 {
-    for (Modifier* modifier : mModifiers) {
-        if (modifier->getId() == id) {
-            mPendingRemovals.push_back(modifier);
-        }
-    }
+    DeferredList::queueRemovals(mModifiers, mPendingRemovals, hasId(id));
     auto kept = mPendingAdds.begin();
     for (Modifier* modifier : mPendingAdds) {
         if (modifier->getId() == id) {
@@ -61,32 +63,14 @@ void Modifiable::removeAllModifiers()
 
 Modifier* Modifiable::findModifierByName(std::string_view name) const
 {
-    for (Modifier* modifier : mModifiers) {
-        if (modifier->getName() == name) {
-            return modifier;
-        }
-    }
-    for (Modifier* modifier : mPendingAdds) {
-        if (modifier->getName() == name) {
-            return modifier;
-        }
-    }
-    return nullptr;
+    Modifier* found = DeferredList::findFirst(mModifiers, hasName(name));
+    return found ? found : DeferredList::findFirst(mPendingAdds, hasName(name));
 }
 
 Modifier* Modifiable::findModifierById(std::string_view id) const
 {
-    for (Modifier* modifier : mModifiers) {
-        if (modifier->getId() == id) {
-            return modifier;
-        }
-    }
-    for (Modifier* modifier : mPendingAdds) {
-        if (modifier->getId() == id) {
-            return modifier;
-        }
-    }
-    return nullptr;
+    Modifier* found = DeferredList::findFirst(mModifiers, hasId(id));
+    return found ? found : DeferredList::findFirst(mPendingAdds, hasId(id));
 }
 
 void Modifiable::updateModifiers(float dt)
@@ -106,10 +90,10 @@ void Modifiable::renderModifiers()
 void Modifiable::processModifiers()
 {
     if (!mPendingAdds.empty()) {
-        commitAdds();
+        DeferredList::commitAdds(mModifiers, mPendingAdds);
     }
     if (!mPendingRemovals.empty()) {
-        commitRemovals();
+        DeferredList::commitRemovals(mModifiers, mPendingRemovals);
     }
     // Handlers called from isFinished only queue, so the active list keeps
     // its shape during the walk except for the erase below.
@@ -126,24 +110,6 @@ void Modifiable::processModifiers()
             ++i;
         }
     }
-}
-
-void Modifiable::commitAdds()
-{
-    mModifiers.insert(mModifiers.end(), mPendingAdds.begin(), mPendingAdds.end());
-    mPendingAdds.clear();
-}
-
-void Modifiable::commitRemovals()
-{
-    for (Modifier* removed : mPendingRemovals) {
-        const auto found = std::find(mModifiers.begin(), mModifiers.end(), removed);
-        if (found != mModifiers.end()) {
-            mModifiers.erase(found);
-            delete removed;
-        }
-    }
-    mPendingRemovals.clear();
 }
 
 void Modifiable::forgetPendingRemoval(const Modifier* modifier)

@@ -54,7 +54,5 @@ protected:
     std::vector<Modifier*> mPendingRemovals;
 
 private:
-    void commitAdds();
-    void commitRemovals();
     void forgetPendingRemoval(const Modifier* modifier);
 };

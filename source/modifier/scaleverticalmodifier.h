@@ -1,14 +1,11 @@
 #pragma once
 
-#include "modifier/scalemodifier.h"
+#include "modifier/scaleaxismodifier.h"
 
 // Stretches the target's vertical scale; keeps any overshoot at the end.
-class ScaleVerticalModifier : public ScaleModifier
+class ScaleVerticalModifier : public ScaleAxisModifier
 {
 public:
     ScaleVerticalModifier(int direction, AbstractEntity* target, float speed, float minimum,
                           float maximum);
-
-    void update(float dt) override;
-    bool isFinished() override;
 };

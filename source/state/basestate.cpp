@@ -32,3 +32,13 @@ BaseState::~BaseState()
     delete mGui->getInput();
     delete mGui;
 }
+
+gcn::Container* BaseState::addClickArea(gcn::MouseListener* listener)
+{
+    auto* area = new gcn::Container();
+    area->setDimension(gcn::Rectangle(0, 0, 1024, 768));
+    area->setOpaque(false);
+    area->addMouseListener(listener);
+    mTop->add(area);
+    return area;
+}

@@ -10,6 +10,7 @@ class HGE;
 namespace gcn {
 class Container;
 class Gui;
+class MouseListener;
 }  // namespace gcn
 
 // A screen of the program. The Game drives only the top state of its stack:
@@ -44,6 +45,11 @@ public:
     std::string mStateName;
 
 protected:
+    // A see-through container over the whole screen, in the top container,
+    // that tells the listener of the mouse anywhere on it; the caller
+    // deletes it.
+    gcn::Container* addClickArea(gcn::MouseListener* listener);
+
     HGE* mHge;
     gcn::Gui* mGui;
     gcn::Container* mTop;

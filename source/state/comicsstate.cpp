@@ -25,11 +25,7 @@ ComicsState::ComicsState()
 {
     ResourceManager::instance()->load(kResourceFile);
     mGui->addGlobalKeyListener(this);
-    mClickArea = new gcn::Container();
-    mClickArea->setDimension(gcn::Rectangle(0, 0, 1024, 768));
-    mClickArea->setOpaque(false);
-    mClickArea->addMouseListener(this);
-    mTop->add(mClickArea);
+    mClickArea = addClickArea(this);
 }
 
 ComicsState::~ComicsState()

@@ -27,11 +27,7 @@ LogoScreenState::LogoScreenState(const char* resourceFile, const char* spriteNam
     mLogoX = (game->mWidth - mLogo->GetWidth()) / 2.0f;
     mLogoY = (game->mHeight - mLogo->GetHeight()) / 2.0f;
     addModifier(new TimerModifier(kNextState, this, 3.0f));
-    mClickArea = new gcn::Container();
-    mClickArea->setDimension(gcn::Rectangle(0, 0, 1024, 768));
-    mClickArea->setOpaque(false);
-    mClickArea->addMouseListener(this);
-    mTop->add(mClickArea);
+    mClickArea = addClickArea(this);
     Game::instance()->addTransitionListener(this);
 }
 

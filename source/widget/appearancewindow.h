@@ -2,6 +2,10 @@
 
 #include "widget/imagewindow.h"
 
+namespace pugi {
+class xml_node;
+}
+
 // The small rectangle a window flies out of when it opens and back into when
 // it closes, in its parent's coordinates.
 struct IconRect
@@ -25,4 +29,10 @@ public:
     void rememberIconRect();
 
     IconRect mIconRect;
+
+protected:
+    // A window of the menus starts closed: hidden, laid out from its layout
+    // element at its small size (WidgetFactory::setupWindow), which is its
+    // icon rectangle.
+    void layOutClosed(const char* id, const pugi::xml_node& element);
 };

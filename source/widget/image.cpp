@@ -1,8 +1,7 @@
 #include "widget/image.h"
 
 #include "widget/picturesize.h"
-
-#include <guichan/graphics.hpp>
+#include "widget/widgetpaint.h"
 
 Image::Image(hgeSprite* sprite) : Image(sprite, 0, 0)
 {
@@ -23,8 +22,5 @@ Image::~Image()
 
 void Image::draw(gcn::Graphics* graphics)
 {
-    if (!mSprite)
-        return;
-    const gcn::ClipRectangle& area = graphics->getCurrentClipArea();
-    mSprite->Render(static_cast<float>(area.xOffset), static_cast<float>(area.yOffset));
+    WidgetPaint::renderAtOrigin(graphics, mSprite);
 }

@@ -1,13 +1,11 @@
 #include "widget/simpleimagebutton.h"
 
 #include "widget/widgeterror.h"
+#include "widget/widgetpaint.h"
 
 #include <hge.h>
 
-#include "hge/hgesprite.h"
-
 #include <guichan/actionlistener.hpp>
-#include <guichan/font.hpp>
 #include <guichan/graphics.hpp>
 
 SimpleImageButton::SimpleImageButton(const std::string& caption, const std::string& actionEventId)
@@ -33,32 +31,12 @@ SimpleImageButton::~SimpleImageButton()
 
 void SimpleImageButton::draw(gcn::Graphics* graphics)
 {
-    if (mSprite) {
-        const gcn::ClipRectangle& area = graphics->getCurrentClipArea();
-        mSprite->Render(static_cast<float>(area.xOffset), static_cast<float>(area.yOffset));
-    }
+    WidgetPaint::renderAtOrigin(graphics, mSprite);
     drawText(graphics);
 }
 
 void SimpleImageButton::drawText(gcn::Graphics* graphics)
 {
-    int textX = 0;
-    switch (getAlignment()) {
-    case gcn::Graphics::LEFT:
-        textX = 4;
-        break;
-    case gcn::Graphics::CENTER:
-        textX = getWidth() / 2;
-        break;
-    case gcn::Graphics::RIGHT:
-        textX = getWidth() - 4;
-        break;
-    default:
-        throw WIDGET_EXCEPTION("Unknown alignment.", "SimpleImageButton::drawText");
-    }
-    int textY = getHeight() / 2 - getFont()->getHeight() / 2;
-
-    const gcn::Color previous = graphics->getColor();
     gcn::Color color = getForegroundColor();
     if (!isEnabled()) {
         color = mDisabledColor;
@@ -68,12 +46,8 @@ void SimpleImageButton::drawText(gcn::Graphics* graphics)
         color = mHoverColor;
         color.a = alpha;
     }
-    graphics->setFont(getFont());
-    graphics->setColor(color);
-    if (isPressed()) {
-        ++textX;
-        ++textY;
-    }
-    graphics->drawText(getCaption(), textX, textY, getAlignment());
+    const gcn::Color previous = graphics->getColor();
+    if (!WidgetPaint::drawButtonCaption(graphics, *this, color, isPressed()))
+        throw WIDGET_EXCEPTION("Unknown alignment.", "SimpleImageButton::drawText");
     graphics->setColor(previous);
 }

@@ -9,27 +9,11 @@
 #include <guichan/widgets/label.hpp>
 #include <pugixml.hpp>
 
-#include <algorithm>
 #include <string>
-
-namespace {
-
-// The slot of a label id, or the slot count for an id the window has no
-// label for.
-std::size_t labelSlot(std::string_view id)
-{
-    const auto found = std::find(AboutWnd::kLabelIds.begin(), AboutWnd::kLabelIds.end(), id);
-    return static_cast<std::size_t>(found - AboutWnd::kLabelIds.begin());
-}
-
-}  // namespace
 
 AboutWnd::AboutWnd(const pugi::xml_node& element, gcn::ActionListener* listener)
 {
-    setId("window-about");
-    setVisible(false);
-    WidgetFactory::setupWindow(element, this);
-    rememberIconRect();
+    layOutClosed("window-about", element);
 
     for (pugi::xml_node child = element.child("widget"); child; child = child.next_sibling("widget")) {
         const std::string_view name = child.attribute("name").value();
@@ -38,14 +22,13 @@ AboutWnd::AboutWnd(const pugi::xml_node& element, gcn::ActionListener* listener)
             mBackButton->addMouseListener(this);
             add(mBackButton.get());
         } else if (name == "label") {
-            const std::size_t slot = labelSlot(child.attribute("id").value());
-            if (slot == mLabels.size())
+            gcn::Label* label = mLabels.create(child);
+            if (!label)
                 continue;
-            mLabels[slot].reset(WidgetFactory::createLabel(child));
             // The concept line is always exactly as wide as its text.
-            if (kLabelIds[slot] == "concept")
-                mLabels[slot]->adjustSize();
-            add(mLabels[slot].get());
+            if (std::string_view(child.attribute("id").value()) == "concept")
+                label->adjustSize();
+            add(label);
         } else {
             LOG_FATAL("unknown type for \"name\"");
         }
@@ -64,6 +47,5 @@ void AboutWnd::mouseEntered(gcn::MouseEvent& mouseEvent)
 
 gcn::Label* AboutWnd::getLabel(std::string_view id) const
 {
-    const std::size_t slot = labelSlot(id);
-    return slot < mLabels.size() ? mLabels[slot].get() : nullptr;
+    return mLabels.get(id);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widget/appearancewindow.h"
+#include "window/layoutlabels.h"
 
 #include <array>
 #include <memory>
@@ -40,6 +41,6 @@ public:
     SimpleImageButton* getBackButton() const { return mBackButton.get(); }
 
 private:
-    std::array<std::unique_ptr<gcn::Label>, kLabelIds.size()> mLabels;
+    LayoutLabels<kLabelIds.size()> mLabels{kLabelIds};
     std::unique_ptr<SimpleImageButton> mBackButton;
 };

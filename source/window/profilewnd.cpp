@@ -30,10 +30,7 @@ constexpr std::string_view kBack = "back-profile";
 ProfileWnd::ProfileWnd(const pugi::xml_node& element, gcn::ActionListener* listener)
     : mModel(std::make_unique<ProfileModel>())
 {
-    setId("window-profile");
-    setVisible(false);
-    WidgetFactory::setupWindow(element, this);
-    rememberIconRect();
+    layOutClosed("window-profile", element);
 
     for (pugi::xml_node child = element.child("widget"); child; child = child.next_sibling("widget")) {
         const std::string_view type = child.attribute("xtype").value();

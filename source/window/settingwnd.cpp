@@ -40,12 +40,6 @@ const Difficulty kDifficulties[] = {
     {"label-setting-hard", 2},      {"label-setting-hell", 1},
 };
 
-std::size_t labelSlot(std::string_view id)
-{
-    const auto found = std::find(SettingWnd::kLabelIds.begin(), SettingWnd::kLabelIds.end(), id);
-    return static_cast<std::size_t>(found - SettingWnd::kLabelIds.begin());
-}
-
 // A layout number read as a decimal and truncated; one that is no number,
 // or is beyond any screen, must not become undefined behaviour.
 int truncatedNumber(const char* text)
@@ -71,10 +65,7 @@ ImageButton* arrowButton(const std::string& side, int x)
 
 SettingWnd::SettingWnd(const pugi::xml_node& element, gcn::ActionListener* listener)
 {
-    setId("window-setting");
-    setVisible(false);
-    WidgetFactory::setupWindow(element, this);
-    rememberIconRect();
+    layOutClosed("window-setting", element);
 
     for (pugi::xml_node child = element.child("widget"); child; child = child.next_sibling("widget")) {
         const std::string_view name = child.attribute("name").value();
@@ -86,11 +77,8 @@ SettingWnd::SettingWnd(const pugi::xml_node& element, gcn::ActionListener* liste
             mBackButton->addMouseListener(this);
             add(mBackButton.get());
         } else if (name == "label") {
-            const std::size_t slot = labelSlot(child.attribute("id").value());
-            if (slot == mLabels.size())
-                continue;
-            mLabels[slot].reset(WidgetFactory::createLabel(child));
-            add(mLabels[slot].get());
+            if (gcn::Label* label = mLabels.create(child))
+                add(label);
         } else if (name == "slider-sound" || name == "slider-music") {
             auto& slider = name == "slider-sound" ? mSoundSlider : mMusicSlider;
             slider.reset(WidgetFactory::createSlider(child));
@@ -207,6 +195,5 @@ void SettingWnd::mouseEntered(gcn::MouseEvent& mouseEvent)
 
 gcn::Label* SettingWnd::getLabel(std::string_view id) const
 {
-    const std::size_t slot = labelSlot(id);
-    return slot < mLabels.size() ? mLabels[slot].get() : nullptr;
+    return mLabels.get(id);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widget/appearancewindow.h"
+#include "window/layoutlabels.h"
 
 #include <hge.h>
 
@@ -69,7 +70,7 @@ private:
     // follows.
     void loadVolume(Slider& slider, const char* key, hgeIntState volumeState);
 
-    std::array<std::unique_ptr<gcn::Label>, kLabelIds.size()> mLabels;
+    LayoutLabels<kLabelIds.size()> mLabels{kLabelIds};
     std::unique_ptr<Slider> mSoundSlider;
     std::unique_ptr<Slider> mMusicSlider;
     std::unique_ptr<CheckBox> mCheckBox;

@@ -2,6 +2,8 @@
 // back, the fixture font, and scratch folders for fonts written by a test.
 #pragma once
 
+#include "headless_scene.h"
+
 #include <gtest/gtest.h>
 #include <hge.h>
 #include <hgetest.h>
@@ -23,15 +25,7 @@
 // and 'C' with only five numbers. The tallest glyph is 16.
 class FontTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        hgetest::selectBackend(hgetest::Backend::Headless);
-        mHge = hgeCreate(HGE_VERSION);
-        ASSERT_NE(mHge, nullptr);
-        mHge->System_SetState(HGE_USESOUND, false);
-        ASSERT_TRUE(mHge->System_Initiate()) << mHge->System_GetErrorMessage();
-        ASSERT_TRUE(mHge->Gfx_BeginScene());
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(headless::openScene(mHge)); }
 
     void TearDown() override
     {
@@ -69,11 +63,7 @@ protected:
         return path.string();
     }
 
-    void newScene()
-    {
-        mHge->Gfx_EndScene();
-        mHge->Gfx_BeginScene();
-    }
+    void newScene() { headless::newScene(mHge); }
 
     static const std::vector<hgetest::DrawCall>& calls() { return hgetest::drawCalls(); }
 

@@ -1,4 +1,5 @@
 #include "gamefolder_fixture.h"
+#include "headless_scene.h"
 
 #include "cursor.h"
 #include "fpscounter.h"
@@ -126,12 +127,7 @@ void GameFolderTest::SetUp()
     delete Packer::instance();
     Packer::instance()->setPackName("resources.pak");
 
-    hgetest::selectBackend(hgetest::Backend::Headless);
-    mHge = hgeCreate(HGE_VERSION);
-    ASSERT_NE(mHge, nullptr);
-    mHge->System_SetState(HGE_USESOUND, false);
-    ASSERT_TRUE(mHge->System_Initiate()) << mHge->System_GetErrorMessage();
-    ASSERT_TRUE(mHge->Gfx_BeginScene());
+    ASSERT_NO_FATAL_FAILURE(headless::openScene(mHge));
 }
 
 void GameFolderTest::TearDown()
@@ -174,6 +170,5 @@ std::vector<std::string> GameFolderTest::logMessages() const
 
 void GameFolderTest::newScene()
 {
-    mHge->Gfx_EndScene();
-    mHge->Gfx_BeginScene();
+    headless::newScene(mHge);
 }

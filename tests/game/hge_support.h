@@ -2,10 +2,12 @@
 // whose draw calls can be read back, and textures of any size.
 #pragma once
 
+#include "gamefolder_fixture.h"
+#include "headless_scene.h"
+
 #include <gtest/gtest.h>
 #include <hge.h>
 #include <hgetest.h>
-#include <stb_image_write.h>
 
 #include <vector>
 
@@ -13,13 +15,8 @@ class HgeHelperTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        hgetest::selectBackend(hgetest::Backend::Headless);
-        mHge = hgeCreate(HGE_VERSION);
-        ASSERT_NE(mHge, nullptr);
-        mHge->System_SetState(HGE_USESOUND, false);
-        ASSERT_TRUE(mHge->System_Initiate()) << mHge->System_GetErrorMessage();
+        ASSERT_NO_FATAL_FAILURE(headless::openScene(mHge));
         mHge->Random_Seed(1234);
-        ASSERT_TRUE(mHge->Gfx_BeginScene());
     }
 
     void TearDown() override
@@ -33,15 +30,7 @@ protected:
     // A white texture of the given size, loaded from a PNG made in memory.
     HTEXTURE makeTexture(int width, int height)
     {
-        std::vector<unsigned char> pixels(size_t(width) * size_t(height) * 4, 0xFF);
-        std::vector<unsigned char> png;
-        stbi_write_png_to_func(
-            [](void* context, void* data, int size) {
-                auto* out = static_cast<std::vector<unsigned char>*>(context);
-                const auto* bytes = static_cast<const unsigned char*>(data);
-                out->insert(out->end(), bytes, bytes + size);
-            },
-            &png, width, height, 4, pixels.data(), width * 4);
+        const std::vector<unsigned char> png = gamefolder::makePng(width, height);
         const HTEXTURE texture =
             mHge->Texture_Load(reinterpret_cast<const char*>(png.data()), DWORD(png.size()));
         EXPECT_NE(texture, 0u);
@@ -50,11 +39,7 @@ protected:
     }
 
     // Starts a new scene, so that drawCalls() holds only what follows.
-    void newScene()
-    {
-        mHge->Gfx_EndScene();
-        mHge->Gfx_BeginScene();
-    }
+    void newScene() { headless::newScene(mHge); }
 
     static const std::vector<hgetest::DrawCall>& calls() { return hgetest::drawCalls(); }
 

@@ -5,6 +5,7 @@
 // (tests/fixtures/windows), the prices a new profile needs, and a profile
 // listener that writes down what it is told.
 
+#include "gui_input.h"
 #include "widget_support.h"
 
 #include "game.h"
@@ -103,11 +104,9 @@ protected:
     // frame).
     void click(const gcn::Widget* widget)
     {
-        int x = 0;
-        int y = 0;
-        widget->getAbsolutePosition(x, y);
-        const float cx = static_cast<float>(x + widget->getWidth() / 2);
-        const float cy = static_cast<float>(y + widget->getHeight() / 2);
+        float cx = 0.0f;
+        float cy = 0.0f;
+        guiinput::centreOf(widget, cx, cy);
         moveMouse(cx, cy);
         pressMouse(cx, cy);
         releaseMouse(cx, cy);

@@ -1,5 +1,7 @@
 #include "msgbox_support.h"
 
+#include "gui_input.h"
+
 #include "game.h"
 #include "resourcemanager.h"
 #include "window/modalbox.h"
@@ -10,7 +12,6 @@
 #include <guichan/widgets/container.hpp>
 
 #include <algorithm>
-#include <map>
 
 namespace msgboxtest {
 
@@ -92,39 +93,20 @@ void MsgBoxTest::SetUp()
 
 void MsgBoxTest::moveMouse(float x, float y)
 {
-    hgeInputEvent event{};
-    event.type = INPUT_MOUSEMOVE;
-    event.x = x;
-    event.y = y;
-    hgetest::pushInput(event);
+    hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, x, y));
 }
 
 void MsgBoxTest::clickAt(float x, float y)
 {
-    hgetest::pushInput(opening::mouseDown(x, y));
-    hgeInputEvent release = opening::mouseDown(x, y);
-    release.type = INPUT_MBUTTONUP;
-    hgetest::pushInput(release);
+    hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONDOWN, x, y));
+    hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONUP, x, y));
 }
-
-namespace {
-
-void centreOf(const gcn::Widget* widget, float& x, float& y)
-{
-    int absoluteX = 0;
-    int absoluteY = 0;
-    widget->getAbsolutePosition(absoluteX, absoluteY);
-    x = static_cast<float>(absoluteX + widget->getWidth() / 2);
-    y = static_cast<float>(absoluteY + widget->getHeight() / 2);
-}
-
-}  // namespace
 
 void MsgBoxTest::clickOn(const gcn::Widget* widget)
 {
     float x = 0.0f;
     float y = 0.0f;
-    centreOf(widget, x, y);
+    guiinput::centreOf(widget, x, y);
     clickAt(x, y);
 }
 
@@ -132,16 +114,14 @@ void MsgBoxTest::hover(const gcn::Widget* widget)
 {
     float x = 0.0f;
     float y = 0.0f;
-    centreOf(widget, x, y);
+    guiinput::centreOf(widget, x, y);
     moveMouse(x, y);
 }
 
 void MsgBoxTest::key(int hgeKey, int chr)
 {
-    hgetest::pushInput(opening::keyDown(hgeKey, chr));
-    hgeInputEvent release = opening::keyDown(hgeKey, chr);
-    release.type = INPUT_KEYUP;
-    hgetest::pushInput(release);
+    hgetest::pushInput(guiinput::keyEvent(INPUT_KEYDOWN, hgeKey, chr));
+    hgetest::pushInput(guiinput::keyEvent(INPUT_KEYUP, hgeKey, chr));
 }
 
 int MsgBoxTest::soundRequests(const std::string& name) const
@@ -153,25 +133,10 @@ int MsgBoxTest::soundRequests(const std::string& name) const
 
 const hgetest::DrawCall* MsgBoxTest::quadOf(const msgboxtest::Picture& picture)
 {
-    std::map<HTEXTURE, bool> matches;
-    for (const hgetest::DrawCall& call : hgetest::drawCalls()) {
-        if (call.kind != hgetest::DrawCall::Quad || call.tex == 0) {
-            continue;
-        }
-        auto found = matches.find(call.tex);
-        if (found == matches.end()) {
-            int width = 0;
-            int height = 0;
-            std::vector<unsigned char> pixels;
-            const std::uint32_t rgba = picture.colour;
-            const bool match = hgetest::textureImage(call.tex, width, height, pixels) && width == picture.width &&
-                               height == picture.height && pixels.size() >= 4 && pixels[0] == (rgba >> 24) &&
-                               pixels[1] == ((rgba >> 16) & 0xFF) && pixels[2] == ((rgba >> 8) & 0xFF);
-            found = matches.emplace(call.tex, match).first;
-        }
-        if (found->second) {
-            return &call;
-        }
-    }
-    return nullptr;
+    const std::uint32_t rgba = picture.colour;
+    const auto quads = opening::quadsWithImage([&](int width, int height, const std::vector<unsigned char>& pixels) {
+        return width == picture.width && height == picture.height && pixels.size() >= 4 &&
+               pixels[0] == (rgba >> 24) && pixels[1] == ((rgba >> 16) & 0xFF) && pixels[2] == ((rgba >> 8) & 0xFF);
+    });
+    return quads.empty() ? nullptr : quads.front();
 }

@@ -1,5 +1,7 @@
 #include "opening_support.h"
 
+#include "gui_input.h"
+
 #include "cursor.h"
 #include "game.h"
 #include "helper/property.h"
@@ -49,29 +51,10 @@ void writeGameData(const gamefolder::GameFolder& folder)
     }
 }
 
-hgeInputEvent keyDown(int key, int chr)
-{
-    hgeInputEvent event{};
-    event.type = INPUT_KEYDOWN;
-    event.key = key;
-    event.chr = chr;
-    return event;
-}
-
-hgeInputEvent mouseDown(float x, float y)
-{
-    hgeInputEvent event{};
-    event.type = INPUT_MBUTTONDOWN;
-    event.key = HGEK_LBUTTON;
-    event.x = x;
-    event.y = y;
-    return event;
-}
-
-int countQuadsOfColor(std::uint32_t rgba)
+std::vector<const hgetest::DrawCall*> quadsWithImage(const ImageTest& test)
 {
     std::map<HTEXTURE, bool> matches;
-    int count = 0;
+    std::vector<const hgetest::DrawCall*> quads;
     for (const hgetest::DrawCall& call : hgetest::drawCalls()) {
         if (call.kind != hgetest::DrawCall::Quad || call.tex == 0) {
             continue;
@@ -81,16 +64,23 @@ int countQuadsOfColor(std::uint32_t rgba)
             int width = 0;
             int height = 0;
             std::vector<unsigned char> pixels;
-            bool match = hgetest::textureImage(call.tex, width, height, pixels) && pixels.size() >= 4 &&
-                         pixels[0] == (rgba >> 24) && pixels[1] == ((rgba >> 16) & 0xFF) &&
-                         pixels[2] == ((rgba >> 8) & 0xFF) && pixels[3] == (rgba & 0xFF);
+            const bool match = hgetest::textureImage(call.tex, width, height, pixels) && test(width, height, pixels);
             found = matches.emplace(call.tex, match).first;
         }
         if (found->second) {
-            ++count;
+            quads.push_back(&call);
         }
     }
-    return count;
+    return quads;
+}
+
+int countQuadsOfColor(std::uint32_t rgba)
+{
+    const auto quads = quadsWithImage([rgba](int, int, const std::vector<unsigned char>& pixels) {
+        return pixels.size() >= 4 && pixels[0] == (rgba >> 24) && pixels[1] == ((rgba >> 16) & 0xFF) &&
+               pixels[2] == ((rgba >> 8) & 0xFF) && pixels[3] == (rgba & 0xFF);
+    });
+    return static_cast<int>(quads.size());
 }
 
 }  // namespace opening
@@ -144,12 +134,12 @@ int OpeningTest::runFrames(int frames)
 
 void OpeningTest::press(int key, int chr)
 {
-    hgetest::pushInput(opening::keyDown(key, chr));
+    hgetest::pushInput(guiinput::keyEvent(INPUT_KEYDOWN, key, chr));
 }
 
 void OpeningTest::click(float x, float y)
 {
-    hgetest::pushInput(opening::mouseDown(x, y));
+    hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONDOWN, x, y));
 }
 
 BaseState* OpeningTest::currentTop()

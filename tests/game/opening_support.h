@@ -10,7 +10,9 @@
 #include <hgetest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace opening {
 
@@ -22,9 +24,12 @@ constexpr std::uint32_t kComicsColor[3] = {0x2020D0FFu, 0xD0D020FFu, 0x20D0D0FFu
 // Every file the start-up and the opening screens read.
 void writeGameData(const gamefolder::GameFolder& folder);
 
-// Engine input events, at the pointer's position for keys.
-hgeInputEvent keyDown(int key, int chr = 0);
-hgeInputEvent mouseDown(float x, float y);
+// Whether a texture's image (RGBA rows) is the one looked for.
+using ImageTest = std::function<bool(int width, int height, const std::vector<unsigned char>& pixels)>;
+
+// The quads of the last frame drawn with a texture whose image passes the
+// test; each texture is read once.
+std::vector<const hgetest::DrawCall*> quadsWithImage(const ImageTest& test);
 
 // The draw calls of the last frame whose texture holds the given colour at
 // its first pixel (the pictures are one colour each).

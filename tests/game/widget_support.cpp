@@ -1,5 +1,7 @@
 #include "widget_support.h"
 
+#include "gui_input.h"
+
 #include "game.h"
 #include "helper/utilsxml.h"
 #include "resourcemanager.h"
@@ -118,45 +120,25 @@ void WidgetTest::frame()
     // The scene stays closed: drawCalls() keeps the frame's picture.
 }
 
-namespace {
-
-hgeInputEvent mouseEvent(int type, float x, float y)
-{
-    hgeInputEvent event{};
-    event.type = type;
-    event.key = type == INPUT_MOUSEMOVE ? 0 : HGEK_LBUTTON;
-    event.x = x;
-    event.y = y;
-    return event;
-}
-
-}  // namespace
-
 void WidgetTest::moveMouse(float x, float y)
 {
-    hgetest::pushInput(mouseEvent(INPUT_MOUSEMOVE, x, y));
+    hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, x, y));
 }
 
 void WidgetTest::pressMouse(float x, float y)
 {
-    hgetest::pushInput(mouseEvent(INPUT_MBUTTONDOWN, x, y));
+    hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONDOWN, x, y));
 }
 
 void WidgetTest::releaseMouse(float x, float y)
 {
-    hgetest::pushInput(mouseEvent(INPUT_MBUTTONUP, x, y));
+    hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONUP, x, y));
 }
 
 void WidgetTest::keyDown(int key, int chr)
 {
-    hgeInputEvent event{};
-    event.type = INPUT_KEYDOWN;
-    event.key = key;
-    event.chr = chr;
-    hgetest::pushInput(event);
-    event.type = INPUT_KEYUP;
-    event.chr = 0;
-    hgetest::pushInput(event);
+    hgetest::pushInput(guiinput::keyEvent(INPUT_KEYDOWN, key, chr));
+    hgetest::pushInput(guiinput::keyEvent(INPUT_KEYUP, key));
 }
 
 std::vector<hgetest::DrawCall> WidgetTest::quadsOf(const hgeSprite* sprite) const

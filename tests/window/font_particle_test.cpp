@@ -2,7 +2,7 @@
 // back-end, from the font, picture and particle file that the content tools
 // made for the game folder: the screenshot must show both over the black
 // background, and nothing elsewhere.
-#include "window_support.h"
+#include "screen_support.h"
 
 #include "helper/myfont.h"
 #include "hge/hgeparticle.h"
@@ -12,16 +12,6 @@ namespace {
 
 // The tests run in <build>/tests; the game folder is <build>/game.
 const std::string kGame = "../game/";
-
-// Pixels of the box for which the test holds.
-template <typename Test>
-int count(const windowtest::Picture& picture, int x0, int y0, int x1, int y1, Test test)
-{
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) n += test(picture.at(x, y)) ? 1 : 0;
-    return n;
-}
 
 bool notBlack(std::array<int, 3> p) { return p[0] > 8 || p[1] > 8 || p[2] > 8; }
 bool green(std::array<int, 3> p) { return p[1] > 160 && p[0] < 40 && p[2] < 40; }
@@ -68,11 +58,11 @@ TEST(FontParticleWindow, TextAndParticleBurstReachTheScreen)
     ASSERT_EQ(picture.height, 768);
 
     // The text: green glyph pixels along its line, nothing below it.
-    EXPECT_GT(count(picture, 100, 100, 420, 130, green), 300);
-    EXPECT_EQ(count(picture, 100, 140, 420, 180, notBlack), 0);
+    EXPECT_GT(windowtest::count(picture, 100, 100, 420, 130, green), 300);
+    EXPECT_EQ(windowtest::count(picture, 100, 140, 420, 180, notBlack), 0);
     // The burst: lit pixels around its centre, none in an empty corner.
-    EXPECT_GT(count(picture, 600, 300, 800, 500, lit), 100);
-    EXPECT_EQ(count(picture, 0, 600, 200, 768, notBlack), 0);
+    EXPECT_GT(windowtest::count(picture, 600, 300, 800, 500, lit), 100);
+    EXPECT_EQ(windowtest::count(picture, 0, 600, 200, 768, notBlack), 0);
 }
 
 }  // namespace

@@ -1,18 +1,15 @@
 // An incoming message sliding in over a state, in a real window with the
 // demo game folder's pictures, texts and fonts: the screenshots are kept in
 // the test folder (msgbox_slide_*.png) for a person to look at.
-#include "window_support.h"
+#include "screen_state.h"
+#include "screen_support.h"
 
 #include "game.h"
 #include "helper/stream.h"
-#include "log.h"
 #include "resourcemanager.h"
-#include "state/basestate.h"
 #include "window/msgboxex.h"
 
-#include <guichan/gui.hpp>
 #include <guichan/widgets/container.hpp>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -25,46 +22,12 @@ constexpr std::array<int, 3> kStateColour{200, 120, 40};
 constexpr int kLeft = (1024 - 640) / 2;
 constexpr int kTop = (768 - 580) / 2;
 
-// A state that fills the screen with one colour under its GUI.
-class PlainState : public BaseState
-{
-public:
-    void enter() override {}
-    void leave() override {}
-    void update(float) override {}
-    void logic() override { mGui->logic(); }
-    void render() override
-    {
-        mHge->Gfx_Clear(ARGB(255, kStateColour[0], kStateColour[1], kStateColour[2]));
-        mGui->draw();
-    }
-};
-
-class MsgBoxScreenTest : public testing::Test
+class MsgBoxScreenTest : public GameFolderScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        mPrevious = std::filesystem::current_path();
-        mFolder = std::filesystem::temp_directory_path() / ("zarvo-window-msgbox-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(mFolder);
-        std::filesystem::create_directories(mFolder);
-        std::filesystem::copy(std::filesystem::path(ZARVO_GAME_DIR) / "data", mFolder / "data",
-                              std::filesystem::copy_options::recursive);
-        std::filesystem::current_path(mFolder);
-        zlog::reopen((mFolder / "zarvo.log").string());
-    }
-    void TearDown() override
-    {
-        zlog::reopen("/dev/null");
-        std::filesystem::current_path(mPrevious);
-        std::filesystem::remove_all(mFolder);
-    }
+    MsgBoxScreenTest() : GameFolderScreenTest("msgbox") {}
 
     std::filesystem::path shotPath(const char* name) const { return mPrevious / name; }
-
-    std::filesystem::path mFolder;
-    std::filesystem::path mPrevious;
 };
 
 }  // namespace
@@ -82,7 +45,7 @@ TEST_F(MsgBoxScreenTest, IncomingMessageSlidesInOverTheState)
         resources->load("data\\config\\strings.xml");
         resources->load("data\\config\\items-resource.xml");
         {
-            PlainState state;
+            ColourState state(kStateColour);
             MsgBoxEx box(nullptr, "", "Mission complete. Return to base.");
             state.getTop()->add(&box);
             auto draw = [&](HGE*) { state.render(); };

@@ -1,12 +1,9 @@
 // The program's opening in a real window: what a player sees during the
 // publisher's logo, the product's logo and the first comics page, read back
 // from screenshots of the demo game folder.
-#include "window_support.h"
+#include "screen_support.h"
 
 #include "application.h"
-#include "log.h"
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -28,29 +25,17 @@ const char* const kScript =
     "710 key escape\n"
     "1500 snapshot late.png\n";
 
-class OpeningWindowTest : public testing::Test
+class OpeningWindowTest : public GameFolderScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        mPrevious = std::filesystem::current_path();
-        mFolder = std::filesystem::temp_directory_path() /
-                  ("zarvo-window-opening-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(mFolder);
-        std::filesystem::create_directories(mFolder);
-        std::filesystem::copy(std::filesystem::path(ZARVO_GAME_DIR) / "data", mFolder / "data",
-                              std::filesystem::copy_options::recursive);
-        std::filesystem::current_path(mFolder);
-        zlog::reopen((mFolder / "zarvo.log").string());
-    }
+    OpeningWindowTest() : GameFolderScreenTest("opening") {}
+
     void TearDown() override
     {
         hgetest::setFrameLimit(-1);
         hgetest::setFrameTime(-1.0f);
         hgetest::selectBackend(hgetest::Backend::Default);
-        zlog::reopen("/dev/null");
-        std::filesystem::current_path(mPrevious);
-        std::filesystem::remove_all(mFolder);
+        GameFolderScreenTest::TearDown();
     }
 
     Picture shot(const char* name)
@@ -59,9 +44,6 @@ protected:
         EXPECT_TRUE(loadPicture((mFolder / name).string(), picture)) << name;
         return picture;
     }
-
-    std::filesystem::path mFolder;
-    std::filesystem::path mPrevious;
 };
 
 }  // namespace

@@ -2,11 +2,10 @@
 // folder's menu.xml built with the widget builders, opened at full size, with
 // the main menu's eject button beside it. The screenshot is kept as
 // widget_window.png in the test folder for a person to look at.
-#include "window_support.h"
+#include "screen_support.h"
 
 #include "helper/hgeimagefont.h"
 #include "helper/utilsxml.h"
-#include "log.h"
 #include "resourcemanager.h"
 #include "state/hgeinput.h"
 #include "widget/appearancewindow.h"
@@ -25,7 +24,6 @@
 #include <guichan/gui.hpp>
 #include <guichan/widgets/container.hpp>
 #include <guichan/widgets/label.hpp>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -38,41 +36,11 @@ namespace {
 constexpr int kOpenX = (1024 - 600) / 2;
 constexpr int kOpenY = (768 - 400) / 2;
 
-class WidgetWindowTest : public testing::Test
+class WidgetWindowTest : public GameFolderScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        mPrevious = std::filesystem::current_path();
-        mFolder = std::filesystem::temp_directory_path() / ("zarvo-window-widget-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(mFolder);
-        std::filesystem::create_directories(mFolder);
-        std::filesystem::copy(std::filesystem::path(ZARVO_GAME_DIR) / "data", mFolder / "data",
-                              std::filesystem::copy_options::recursive);
-        std::filesystem::current_path(mFolder);
-        zlog::reopen((mFolder / "zarvo.log").string());
-    }
-    void TearDown() override
-    {
-        zlog::reopen("/dev/null");
-        std::filesystem::current_path(mPrevious);
-        std::filesystem::remove_all(mFolder);
-    }
-
-    std::filesystem::path mFolder;
-    std::filesystem::path mPrevious;
+    WidgetWindowTest() : GameFolderScreenTest("widget") {}
 };
-
-// Pixels of the box for which the test holds.
-template <typename Test>
-int count(const Picture& picture, int x0, int y0, int x1, int y1, Test test)
-{
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            n += test(picture.at(x, y)) ? 1 : 0;
-    return n;
-}
 
 TEST_F(WidgetWindowTest, SettingsLayoutShowsEveryWidget)
 {

@@ -1,22 +1,19 @@
 // The main menu's settings and profile windows in a real window, laid out
 // from the demo game folder's menu.xml and opened at full size over a plain
 // test state, read back from screenshots.
-#include "window_support.h"
+#include "screen_state.h"
+#include "screen_support.h"
 
 #include "helper/hgeimagefont.h"
 #include "helper/property.h"
 #include "helper/stream.h"
 #include "helper/utilsxml.h"
-#include "log.h"
 #include "resourcemanager.h"
-#include "state/basestate.h"
 #include "window/aboutwnd.h"
 #include "window/profilewnd.h"
 #include "window/settingwnd.h"
 
-#include <guichan/gui.hpp>
 #include <guichan/widgets/container.hpp>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -32,44 +29,10 @@ constexpr int kOpenX = (1024 - 600) / 2;
 constexpr int kOpenY = (768 - 400) / 2 - 100;
 constexpr std::array<int, 3> kBackdrop{40, 0, 40};
 
-// A state with nothing but its GUI over a purple backdrop.
-class BackdropState : public BaseState
-{
-public:
-    void enter() override {}
-    void leave() override {}
-    void update(float) override {}
-    void logic() override { mGui->logic(); }
-    void render() override
-    {
-        mHge->Gfx_Clear(ARGB(255, kBackdrop[0], kBackdrop[1], kBackdrop[2]));
-        mGui->draw();
-    }
-};
-
-class MenuWindowsScreenTest : public testing::Test
+class MenuWindowsScreenTest : public GameFolderScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        mPrevious = std::filesystem::current_path();
-        mFolder = std::filesystem::temp_directory_path() / ("zarvo-window-menu-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(mFolder);
-        std::filesystem::create_directories(mFolder);
-        std::filesystem::copy(std::filesystem::path(ZARVO_GAME_DIR) / "data", mFolder / "data",
-                              std::filesystem::copy_options::recursive);
-        std::filesystem::current_path(mFolder);
-        zlog::reopen((mFolder / "zarvo.log").string());
-    }
-    void TearDown() override
-    {
-        zlog::reopen("/dev/null");
-        std::filesystem::current_path(mPrevious);
-        std::filesystem::remove_all(mFolder);
-    }
-
-    std::filesystem::path mFolder;
-    std::filesystem::path mPrevious;
+    MenuWindowsScreenTest() : GameFolderScreenTest("menu") {}
 };
 
 }  // namespace
@@ -89,7 +52,7 @@ TEST_F(MenuWindowsScreenTest, SettingsAndProfileWindowsShowOverAState)
     Picture profileShot;
     {
         const auto menu = Utils::loadXmlDocument("data\\config\\menu.xml");
-        BackdropState state;
+        ColourState state(kBackdrop);
         SettingWnd settings(menu->child("menu").child("setting"), nullptr);
         ProfileWnd profile(menu->child("menu").child("profile"), nullptr);
         state.getTop()->add(&settings);
