@@ -3,22 +3,12 @@
 #include "helper/stream.h"
 #include "modifier/appearance.h"
 #include "resourcemanager.h"
-#include "state/hgeinput.h"
-
-#include "hge/hgesprite.h"
-
-#include <hgegraphics.hpp>
 
 #include <algorithm>
 #include <cstdint>
+#include <tuple>
 
 namespace decortest {
-
-void RecordingFont::drawString(gcn::Graphics* graphics, const std::string& text, int x, int y)
-{
-    const gcn::ClipRectangle& area = graphics->getCurrentClipArea();
-    drawn.push_back({text, x + area.xOffset, y + area.yOffset, graphics->getColor()});
-}
 
 Box boxOf(const hgetest::DrawCall& call)
 {
@@ -49,17 +39,11 @@ DecorTest* DecorTest::sCurrent = nullptr;
 
 void DecorTest::SetUp()
 {
-    GameFolderTest::SetUp();
+    WidgetTest::SetUp();
     folder().copyFixture("brief/brief-resource.xml", "data\\config\\brief-test-resource.xml");
     folder().copyFixture("brief/number-fire.psi", "data\\particles\\number-fire.psi");
-    struct Picture
-    {
-        const char* name;
-        int width;
-        int height;
-        std::uint32_t rgba;
-    };
-    const Picture pictures[] = {
+    // Name, width, height and colour (RGBA) of each picture.
+    const std::tuple<const char*, int, int, std::uint32_t> pictures[] = {
         {"arrow-left", 20, 24, 0x2040A0FFu},  {"arrow-left-hover", 20, 24, 0x4080FFFFu},
         {"arrow-right", 20, 24, 0xA04020FFu}, {"arrow-right-hover", 20, 24, 0xFF8040FFu},
         {"ring", 40, 20, 0x20A040FFu},        {"trace", 100, 30, 0x30C030FFu},
@@ -69,60 +53,34 @@ void DecorTest::SetUp()
         {"flash", 16, 16, 0xFFFFFFFFu},       {"photo", 32, 32, 0x806040FFu},
         {"spark", 32, 32, 0xFFE080FFu},       {"radar", 64, 16, 0x00FF00FFu},
     };
-    for (const Picture& picture : pictures) {
-        folder().writePng(std::string("data\\images\\") + picture.name + ".png", picture.width,
-                          picture.height, picture.rgba);
+    for (const auto& [name, width, height, rgba] : pictures) {
+        folder().writePng(std::string("data\\images\\") + name + ".png", width, height, rgba);
     }
     ResourceManager::instance()->load("data\\config\\brief-test-resource.xml");
 
-    gcn::Widget::setGlobalFont(&mFont);
-    mTop = std::make_unique<gcn::Container>();
-    mTop->setDimension(gcn::Rectangle(0, 0, 1024, 768));
-    mTop->setOpaque(false);
-    mGraphics = std::make_unique<gcn::HGEGraphics>();
-    mInput = std::make_unique<HGEInput>();
-    mGui = std::make_unique<gcn::Gui>();
-    mGui->setGraphics(mGraphics.get());
-    mGui->setInput(mInput.get());
-    mGui->setTop(mTop.get());
-
+    // The GUI stays the widget tests'; only the frame gains the hooks.
     sCurrent = this;
     mHge->System_SetState(HGE_FRAMEFUNC, &DecorTest::frameFunc);
 }
 
 void DecorTest::TearDown()
 {
-    if (mTop) {
-        mTop->clear();
-    }
-    mWidgets.clear();
-    mGui.reset();
-    mInput.reset();
-    mGraphics.reset();
-    mTop.reset();
-    gcn::Widget::setGlobalFont(nullptr);
-    sCurrent = nullptr;
+    // Clicks and hovers make the sound stream; it holds the engine open.
     delete Stream::instance();
-    hgetest::setFrameLimit(-1);
-    hgetest::setFrameTime(-1.0f);
-    GameFolderTest::TearDown();
-}
-
-hgeSprite* DecorTest::sprite(const char* name) const
-{
-    return ResourceManager::instance()->getSprite(name);
+    sCurrent = nullptr;
+    WidgetTest::TearDown();
 }
 
 bool DecorTest::frameFunc()
 {
     DecorTest& test = *sCurrent;
-    test.mGui->logic();
+    test.gui().logic();
     if (test.mOnFrame) {
         test.mOnFrame(test.mHge->Timer_GetDelta());
     }
     test.mFont.drawn.clear();
     test.mHge->Gfx_BeginScene();
-    test.mGui->draw();
+    test.gui().draw();
     if (test.mOnRender) {
         test.mOnRender();
     }
@@ -149,41 +107,11 @@ int DecorTest::runUntil(const std::function<bool()>& done, int maxFrames, float 
     return -1;
 }
 
-namespace {
-
-hgeInputEvent mouseEvent(int type, float x, float y)
-{
-    hgeInputEvent event{};
-    event.type = type;
-    event.key = type == INPUT_MOUSEMOVE ? 0 : HGEK_LBUTTON;
-    event.x = x;
-    event.y = y;
-    return event;
-}
-
-}  // namespace
-
 void DecorTest::click(float x, float y)
 {
-    hgetest::pushInput(mouseEvent(INPUT_MOUSEMOVE, x, y));
-    hgetest::pushInput(mouseEvent(INPUT_MBUTTONDOWN, x, y));
-    hgetest::pushInput(mouseEvent(INPUT_MBUTTONUP, x, y));
-}
-
-void DecorTest::moveMouse(float x, float y)
-{
-    hgetest::pushInput(mouseEvent(INPUT_MOUSEMOVE, x, y));
-}
-
-std::vector<hgetest::DrawCall> DecorTest::quadsOf(const hgeSprite* sprite) const
-{
-    std::vector<hgetest::DrawCall> quads;
-    for (const hgetest::DrawCall& call : calls()) {
-        if (call.kind == hgetest::DrawCall::Quad && sprite && call.tex == sprite->GetTexture()) {
-            quads.push_back(call);
-        }
-    }
-    return quads;
+    moveMouse(x, y);
+    pressMouse(x, y);
+    releaseMouse(x, y);
 }
 
 int DecorTest::countMessages(const std::string& message) const

@@ -1,49 +1,25 @@
 #pragma once
 
-// Shared by the switcher, decorative widget and briefing appearance tests: a
-// game folder with one-colour pictures of known sizes (each its own texture,
-// so that draw calls tell them apart), a guichan GUI on the engine's graphics
-// and input, and frames run through the engine's loop with a fixed frame
-// time, as the states run them.
+// Shared by the switcher, decorative widget and briefing appearance tests: the
+// widget tests' game folder and guichan GUI, with one-colour pictures of
+// known sizes added (each its own texture, so that draw calls tell them
+// apart) and frames run through the engine's loop with a fixed frame time, as
+// the states run them.
 
-#include "gamefolder_fixture.h"
+#include "widget_support.h"
 
-#include <guichan/color.hpp>
-#include <guichan/font.hpp>
-#include <guichan/graphics.hpp>
-#include <guichan/gui.hpp>
-#include <guichan/input.hpp>
-#include <guichan/widgets/container.hpp>
+#include <hgetest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 class Appearance;
-class hgeSprite;
 
 namespace decortest {
 
 // Characters 8 pixels wide and 10 high; remembers what it drew, where on the
 // screen and in which colour.
-class RecordingFont : public gcn::Font
-{
-public:
-    struct Text
-    {
-        std::string text;
-        int x;
-        int y;
-        gcn::Color color;
-    };
-
-    int getWidth(const std::string& text) const override { return 8 * static_cast<int>(text.size()); }
-    int getHeight() const override { return 10; }
-    void drawString(gcn::Graphics* graphics, const std::string& text, int x, int y) override;
-
-    std::vector<Text> drawn;
-};
+using RecordingFont = widgettest::RecordingFont;
 
 // The screen corners of a drawn quad.
 struct Box
@@ -59,25 +35,13 @@ bool wholeInClip(const hgetest::DrawCall& call);
 
 }  // namespace decortest
 
-class DecorTest : public GameFolderTest
+class DecorTest : public WidgetTest
 {
 protected:
     static constexpr float kFrame = 0.004f;
 
     void SetUp() override;
     void TearDown() override;
-
-    hgeSprite* sprite(const char* name) const;
-
-    // Adds the widget to the screen-sized top container; the test owns it
-    // until the end.
-    template <class W>
-    W* add(W* widget)
-    {
-        mWidgets.emplace_back(widget);
-        mTop->add(widget);
-        return widget;
-    }
 
     // Engine frames of the given length: queued input, the GUI's logic, the
     // per-frame hook, then the GUI drawn on a fresh scene (the last frame's
@@ -89,29 +53,17 @@ protected:
 
     // A left click at a screen point, carried out in the next frame.
     void click(float x, float y);
-    void moveMouse(float x, float y);
-
-    // The quads of the last frame drawn with the sprite's texture.
-    std::vector<hgetest::DrawCall> quadsOf(const hgeSprite* sprite) const;
     // Log messages equal to the text.
     int countMessages(const std::string& message) const;
-
-    gcn::Container& top() { return *mTop; }
 
     // Called in every frame after the GUI's logic, with the frame time.
     std::function<void(float)> mOnFrame;
     // Called in every frame after the GUI is drawn.
     std::function<void()> mOnRender;
-    decortest::RecordingFont mFont;
 
 private:
     static bool frameFunc();
 
-    std::unique_ptr<gcn::Container> mTop;
-    std::unique_ptr<gcn::Graphics> mGraphics;
-    std::unique_ptr<gcn::Input> mInput;
-    std::unique_ptr<gcn::Gui> mGui;
-    std::vector<std::unique_ptr<gcn::Widget>> mWidgets;
     static DecorTest* sCurrent;
 };
 
