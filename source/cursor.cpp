@@ -47,8 +47,12 @@ void Cursor::render()
 
 void Cursor::getUserCenter(float& x, float& y) const
 {
-    x = mX + Property::getFloat("user-width") * 0.5f;
-    y = mY + Property::getFloat("user-height") * 0.5f;
+    if (!mUserWidth)
+        mUserWidth = &Property::getFloatRef("user-width");
+    x = mX + *mUserWidth * 0.5f;
+    if (!mUserHeight)
+        mUserHeight = &Property::getFloatRef("user-height");
+    y = mY + *mUserHeight * 0.5f;
 }
 
 void Cursor::addMark(int id, float x, float y)

@@ -60,5 +60,9 @@ private:
     HGE* mHge;
     // Shared with the resource manager.
     hgeSprite* mSprite = nullptr;
+    // The ship's size in the property table, found on the first
+    // getUserCenter: every aiming enemy asks for the centre every frame.
+    mutable const float* mUserWidth = nullptr;
+    mutable const float* mUserHeight = nullptr;
     std::map<int, Mark> mMarks;
 };

@@ -3,6 +3,8 @@
 #include "helper/myfont.h"
 #include "resourcemanager.h"
 
+#include <cstdio>
+
 namespace {
 
 FpsCounter* gInstance = nullptr;
@@ -37,6 +39,12 @@ void FpsCounter::render()
 {
     if (!mFont)
         mFont = ResourceManager::instance()->getFont("neuropol-18");
-    if (mFont)
-        mFont->printf(kRight, kTop, kAlignRight, "FPS: %d", mHge->Timer_GetFPS());
+    if (!mFont)
+        return;
+    const int fps = mHge->Timer_GetFPS();
+    if (fps != mShownFps) {
+        std::snprintf(mText, sizeof mText, "FPS: %d", fps);
+        mShownFps = fps;
+    }
+    mFont->render(kRight, kTop, kAlignRight, mText);
 }

@@ -28,4 +28,7 @@ private:
     // Looked up on the first render: the fonts live as long as the resource
     // manager.
     MyFont* mFont = nullptr;
+    // The rate changes once a second: the text is written again only then.
+    int mShownFps = -1;
+    char mText[24] = {};
 };

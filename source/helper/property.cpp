@@ -13,6 +13,8 @@ namespace Property {
 namespace {
 
 // Made on first use, so that they exist before any static that reads them.
+// Nothing is ever erased from them: getFloatRef hands out references to
+// their values.
 template <class Value>
 using Table = std::map<std::string, Value, std::less<>>;
 
@@ -48,6 +50,11 @@ void load(const std::string& path)
 }
 
 float getFloat(std::string_view name)
+{
+    return getFloatRef(name);
+}
+
+const float& getFloatRef(std::string_view name)
 {
     const auto found = floats().find(name);
     if (found == floats().end()) {

@@ -14,6 +14,10 @@ void load(const std::string& path);
 
 // A name that property.xml does not hold is fatal.
 float getFloat(std::string_view name);
+// The same value for readers that want it every frame: found once, the
+// reference stays valid for the whole run and shows what a later load stores
+// under the name. A name that property.xml does not hold is fatal.
+const float& getFloatRef(std::string_view name);
 
 // 0 when the name was never set.
 int getInt(std::string_view name);

@@ -6,6 +6,7 @@
 #include "hge/hgesprite.h"
 
 #include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -40,6 +41,17 @@ protected:
 };
 
 using Corners = std::vector<std::pair<float, float>>;
+
+// One frame of the engine's loop that shows only the frame rate.
+bool drawFrameRate()
+{
+    HGE* hge = hgeCreate(HGE_VERSION);
+    hge->Gfx_BeginScene();
+    FpsCounter::instance()->render();
+    hge->Gfx_EndScene();
+    hge->Release();
+    return false;
+}
 
 TEST_F(CursorTest, DrawsTheCursorAtTheMouseThenTheMarksById)
 {
@@ -81,6 +93,25 @@ TEST_F(CursorTest, TheShipCentreIsHalfTheShipFromTheMouse)
     EXPECT_EQ(y, 224.0f);
 }
 
+TEST_F(CursorTest, TheShipCentreFollowsSizesLoadedLater)
+{
+    // The sizes are found once and kept for the frames that follow: a later
+    // load of property.xml must still be seen.
+    mCursor->mX = 100.0f;
+    mCursor->mY = 200.0f;
+    for (const auto& [sizes, centreX, centreY] :
+         {std::tuple{R"(<item name="user-width" value="64"/><item name="user-height" value="48"/>)", 132.0f, 224.0f},
+          std::tuple{R"(<item name="user-width" value="20"/><item name="user-height" value="10"/>)", 110.0f, 205.0f}}) {
+        folder().writeText("data\\config\\property.xml", std::string("<root>") + sizes + "</root>");
+        Property::load("data\\config\\property.xml");
+        float x = 0.0f;
+        float y = 0.0f;
+        mCursor->getUserCenter(x, y);
+        EXPECT_EQ(x, centreX) << sizes;
+        EXPECT_EQ(y, centreY) << sizes;
+    }
+}
+
 TEST_F(CursorTest, RestoresTheSavedPointerPositionInWholePixels)
 {
     mCursor->mSavedX = 310.9f;
@@ -117,6 +148,25 @@ TEST_F(CursorTest, TheFrameRateEndsAtTheRightEdge)
     newScene();
     FpsCounter::instance()->render();
     EXPECT_EQ(calls().size(), text.size());
+}
+
+TEST_F(CursorTest, TheFrameRateTextFollowsTheRate)
+{
+    // The text is written again only when the rate changes: at 250 frames a
+    // second the rate has three digits, at 50 two (the test fonts draw every
+    // character as '?', so the number of glyphs tells them apart). Each run
+    // is long enough to count a whole second at its own frame time.
+    mHge->Gfx_EndScene();
+    mHge->System_SetState(HGE_FRAMEFUNC, &drawFrameRate);
+    for (const auto& [frameTime, frames, digits] : {std::tuple{0.004f, 600, 3u}, std::tuple{0.02f, 150, 2u}}) {
+        hgetest::setFrameTime(frameTime);
+        hgetest::setFrameLimit(frames);
+        mHge->System_Start();
+        EXPECT_EQ(std::to_string(mHge->Timer_GetFPS()).size(), digits);
+        EXPECT_EQ(calls().size(), std::strlen("FPS: ") + digits) << frameTime;
+    }
+    hgetest::setFrameLimit(-1);
+    hgetest::setFrameTime(-1.0f);
 }
 
 }  // namespace
