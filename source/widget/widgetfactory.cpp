@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -87,13 +88,15 @@ void setupWindow(const pugi::xml_node& element, ImageWindow* window)
 
 Slider* createSlider(const pugi::xml_node& element)
 {
-    auto* slider = new Slider(text(element, "name"), 0.0, 100.0);
+    // Owned until built: a missing sprite is fatal, and a fatal handler that
+    // throws must not leave the widget (and its engine reference) behind.
+    auto slider = std::make_unique<Slider>(text(element, "name"), 0.0, 100.0);
     const int x = number(element, "x");
     const int y = number(element, "y");
     slider->setSpriteTrack(sprite(element, "texture-track"));
     slider->setSpriteThumb(sprite(element, "texture-thumb"));
     slider->setPosition(x, y);
-    return slider;
+    return slider.release();
 }
 
 SimpleImageButton* createTextButton(const std::string& actionEventId, gcn::Font* font, int x, int y,
@@ -113,19 +116,19 @@ SimpleImageButton* createTextButton(const std::string& actionEventId, gcn::Font*
 
 CheckBox* createCheckBox(const pugi::xml_node& element)
 {
-    auto* box = new CheckBox(text(element, "id"));
+    auto box = std::make_unique<CheckBox>(text(element, "id"));
     const int x = number(element, "x");
     const int y = number(element, "y");
     box->setSpriteMarked(sprite(element, "texture-on"));
     box->setSpriteUnMarked(sprite(element, "texture-off"));
     box->setSelected(false);
     box->setPosition(x, y);
-    return box;
+    return box.release();
 }
 
 ImageButton* createImageButton(const pugi::xml_node& element, gcn::ActionListener* listener)
 {
-    auto* button = new ImageButton(text(element, "actionEventId"));
+    auto button = std::make_unique<ImageButton>(text(element, "actionEventId"));
     const int x = number(element, "x");
     const int y = number(element, "y");
     button->setImage(sprite(element, "default"));
@@ -134,12 +137,12 @@ ImageButton* createImageButton(const pugi::xml_node& element, gcn::ActionListene
     button->setPosition(x, y);
     if (listener)
         button->addActionListener(listener);
-    return button;
+    return button.release();
 }
 
 SimpleImageButton* createButton(const pugi::xml_node& element, gcn::ActionListener* listener)
 {
-    auto* button = new SimpleImageButton(caption(element, "caption"), text(element, "actionEventId"));
+    auto button = std::make_unique<SimpleImageButton>(caption(element, "caption"), text(element, "actionEventId"));
     const int x = number(element, "x");
     const int y = number(element, "y");
     const std::string texture = text(element, "texture");
@@ -155,11 +158,11 @@ SimpleImageButton* createButton(const pugi::xml_node& element, gcn::ActionListen
     } else {
         button->setSize(number(element, "width"), number(element, "height"));
     }
-    applyFont(element, button);
+    applyFont(element, button.get());
     button->setPosition(x, y);
     if (listener)
         button->addActionListener(listener);
-    return button;
+    return button.release();
 }
 
 TextField* createTextField(const pugi::xml_node& element)

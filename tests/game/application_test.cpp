@@ -34,6 +34,8 @@ class ApplicationTest : public testing::Test
 protected:
     void SetUp() override
     {
+        // The input scripts count frames from the engine's start.
+        EXPECT_FALSE(gamefolder::endLeftoverEngine()) << gamefolder::kLeftoverEngine;
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         mFolder = std::make_unique<gamefolder::GameFolder>(std::string("app-") + info->name());
         opening::writeGameData(*mFolder);

@@ -12,12 +12,25 @@
 #include <numbers>
 #include <sstream>
 
+#ifndef ZARVO_GAME_DIR
+#error "game_tests needs ZARVO_GAME_DIR, the folder the gamedata target assembles (tests/programs.cmake)"
+#endif
+
 namespace {
 
-// The tests run in <build>/tests; the game folder is <build>/game.
-const std::string kGame = "../game/";
+// The game folder the gamedata target assembles, by its absolute path, so the
+// tests read it from whatever directory they are started in.
+const std::string kGame = std::string(ZARVO_GAME_DIR) + "/";
 
-using GeneratedContentTest = FontTest;
+class GeneratedContentTest : public FontTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(std::filesystem::is_directory(kGame + "data"))
+            << kGame << "data is missing: build the gamedata target first";
+        FontTest::SetUp();
+    }
+};
 
 std::ifstream contentList(const char* name)
 {

@@ -3,7 +3,9 @@
 
 #include "cursor.h"
 #include "fpscounter.h"
+#include "game.h"
 #include "helper/packer.h"
+#include "helper/stream.h"
 #include "levelworld.h"
 #include "log.h"
 #include "objectfactory.h"
@@ -60,6 +62,24 @@ std::vector<unsigned char> makePng(int width, int height, std::uint32_t rgba)
         },
         &png, width, height, 4, pixels.data(), width * 4);
     return png;
+}
+
+bool endLeftoverEngine()
+{
+    // The probe must not open a window: these tests run without a display.
+    hgetest::selectBackend(hgetest::Backend::Headless);
+    bool leftover = false;
+    for (;;) {
+        const int made = hgetest::enginesCreated();
+        HGE* probe = hgeCreate(HGE_VERSION);
+        const bool fresh = hgetest::enginesCreated() != made;
+        probe->Release();
+        if (fresh)
+            return leftover;
+        // Give up the reference the holder will never give back.
+        leftover = true;
+        probe->Release();
+    }
 }
 
 GameFolder::GameFolder(const std::string& name) : mPrevious(std::filesystem::current_path())
@@ -120,6 +140,9 @@ void GameFolder::remove(const std::string& dataPath) const
 
 void GameFolderTest::SetUp()
 {
+    // Each test starts on a fresh engine: frame counts, input and textures
+    // must not come from an earlier test of the same process.
+    EXPECT_FALSE(gamefolder::endLeftoverEngine()) << gamefolder::kLeftoverEngine;
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     mFolder = std::make_unique<gamefolder::GameFolder>(std::string(info->test_suite_name()) + "-" + info->name());
     zlog::reopen((mFolder->path() / "test.log").string());
@@ -132,6 +155,8 @@ void GameFolderTest::SetUp()
 
 void GameFolderTest::TearDown()
 {
+    Game::destroy();
+    delete Stream::instance();
     Cursor::destroy();
     FpsCounter::destroy();
     LevelWorld::destroy();
@@ -143,6 +168,8 @@ void GameFolderTest::TearDown()
         mHge->Release();
         mHge = nullptr;
     }
+    hgetest::setFrameLimit(-1);
+    hgetest::setFrameTime(-1.0f);
     zlog::setFatalHandler(mPreviousHandler);
     zlog::reopen("/dev/null");
     mFolder.reset();

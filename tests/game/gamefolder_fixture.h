@@ -27,6 +27,15 @@ struct FatalError
 // A PNG image of the given size filled with one colour (RGBA bytes).
 std::vector<unsigned char> makePng(int width, int height, std::uint32_t rgba = 0xFFFFFFFFu);
 
+// Ends the engine if anything still holds it after a test's own clean-up (a
+// widget abandoned on a fatal path, a singleton left alive); true when it had
+// to. A live engine would carry its frame count, input state and textures
+// into the next test.
+bool endLeftoverEngine();
+inline constexpr const char* kLeftoverEngine =
+    "an earlier test of this process left the engine alive (something it made still holds a reference); "
+    "it has been ended";
+
 // A scratch folder made the current directory for its lifetime, with the
 // fonts in place.
 class GameFolder

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,6 +18,22 @@ std::vector<std::string> readLines(const std::string& path)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
+}
+
+// A log file of this process outside the current directory, so that runs in
+// any folder, or side by side, do not share it.
+std::string scratchLog(const std::string& name)
+{
+    return (std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".log")).string();
+}
+
+// Sends the log back to nowhere and removes the file, so that later tests
+// neither write into it nor find it.
+void closeLog(const std::string& path)
+{
+    zlog::reopen("/dev/null");
+    std::error_code error;
+    std::filesystem::remove(path, error);
 }
 
 struct FatalThrown {};
@@ -40,7 +59,8 @@ TEST(Log, SourceNameIsPathBelowSourceWithBackslashes)
 
 TEST(Log, LinesAndFatalReport)
 {
-    zlog::reopen("log_test.log");
+    const std::string path = scratchLog("zarvo-log-test");
+    zlog::reopen(path);
     LOG_INFO("Everything is OK " << 42);
     LOG_WARNING("Can not find sound " << "boom");
     const int line = __LINE__ + 2;
@@ -48,7 +68,8 @@ TEST(Log, LinesAndFatalReport)
     EXPECT_THROW(LOG_FATAL("Wrong version resource file"), FatalThrown);
     zlog::setFatalHandler(previous);
 
-    const auto lines = readLines("log_test.log");
+    const auto lines = readLines(path);
+    closeLog(path);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_NE(lines[0].find(" : Everything is OK 42"), std::string::npos);
     EXPECT_NE(lines[1].find(" : WARNING: Can not find sound boom"), std::string::npos);
@@ -57,13 +78,15 @@ TEST(Log, LinesAndFatalReport)
 
 TEST(LogDeathTest, FatalExitsWithCodeOne)
 {
+    const std::string path = scratchLog("zarvo-log-death");
     EXPECT_EXIT(
         {
-            zlog::reopen("log_death.log");
+            zlog::reopen(path);
             LOG_FATAL("NextState can not was NULL.");
         },
         ::testing::ExitedWithCode(1), "");
-    const auto lines = readLines("log_death.log");
+    const auto lines = readLines(path);
+    closeLog(path);
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("] : NextState can not was NULL."), std::string::npos);
 }
