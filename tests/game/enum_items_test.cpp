@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -18,7 +22,8 @@ class EnumTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        mLog = testing::TempDir() + "enum-test.log";
+        // CTest runs the cases of this file side by side: one log each.
+        mLog = testing::TempDir() + "enum-test-" + std::to_string(getpid()) + ".log";
         zlog::reopen(mLog);
         mPrevious = zlog::setFatalHandler(&throwFatal);
     }
@@ -26,6 +31,7 @@ protected:
     {
         zlog::setFatalHandler(mPrevious);
         zlog::reopen("/dev/null");
+        std::remove(mLog.c_str());
     }
     std::string lastLine() const
     {
