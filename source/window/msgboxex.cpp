@@ -69,6 +69,12 @@ void MsgBoxEx::action(const gcn::ActionEvent& actionEvent)
             playSound("close-msg");
         }
     } else if (id == "next") {
+        // A second flip would fight the first over the text box and leave
+        // the second page hidden.
+        if (mPageTurned) {
+            return;
+        }
+        mPageTurned = true;
         mRunning.push_back(new NextMessage(mText, mNextPageText, mNext, mAccept, mDecline));
     }
 }

@@ -225,6 +225,27 @@ TEST_F(MsgBoxTest, NextTurnsToTheSecondPageWhoseButtonsClose)
     EXPECT_EQ(host()->mDeletedBoxes, 1);
 }
 
+// A second "next" 0.1 s into the flip changes nothing: page 2 ends shown.
+TEST_F(MsgBoxTest, ASecondNextDuringTheFlipIsIgnored)
+{
+    MsgBoxEx* box = host()->show(new MsgBoxEx(host(), "Take the cargo?", "A convoy asks for help"));
+    runFrames(kOpen);
+    clickOn(box->getNext());
+    runFrames(25);
+    ASSERT_TRUE(box->getNext()->isVisible());
+    clickOn(box->getNext());
+    runFrames(200);
+    EXPECT_TRUE(box->getAppearances().empty());
+    EXPECT_TRUE(box->getTextBox()->isVisible());
+    EXPECT_EQ(box->getTextBox()->getText(), "Take the cargo?");
+    EXPECT_EQ(box->getTextBox()->getForegroundColor().a, 255);
+    EXPECT_FALSE(box->getNext()->isVisible());
+    for (SimpleImageButton* button : {box->getAccept(), box->getDecline()}) {
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_EQ(button->getForegroundColor().a, 255);
+    }
+}
+
 TEST_F(MsgBoxTest, OnlyTheOkButtonOfMsgBoxExSoundsWhenHovered)
 {
     MsgBoxEx* onePage = host()->show(new MsgBoxEx(host(), "", "Text"));
