@@ -18,6 +18,7 @@
 #include <guichan/widgets/container.hpp>
 #include <guichan/widgets/label.hpp>
 
+#include <algorithm>
 #include <memory>
 
 using msgboxtest::Box4;
@@ -243,6 +244,55 @@ TEST_F(MsgBoxTest, ASecondNextDuringTheFlipIsIgnored)
     for (SimpleImageButton* button : {box->getAccept(), box->getDecline()}) {
         EXPECT_TRUE(button->isVisible());
         EXPECT_EQ(button->getForegroundColor().a, 255);
+    }
+}
+
+// However long the text, its box is cut to the text area: every draw of it
+// is clipped above the buttons and inside the panel.
+TEST_F(MsgBoxTest, BoxTextIsClippedToItsAreaAboveTheButtons)
+{
+    std::string text;
+    for (int i = 0; i < 1000; ++i)
+        text += "word ";
+    for (bool notice : {true, false}) {
+        SCOPED_TRACE(notice ? "msgbox" : "msgboxex");
+        ModalBox* box = nullptr;
+        TextBox* textBox = nullptr;
+        gcn::Widget* button = nullptr;
+        if (notice) {
+            auto* msgBox = host()->show(new MsgBox("Notice", text, "Close", "close-notice", nullptr));
+            box = msgBox;
+            textBox = msgBox->getTextBox();
+            button = msgBox->getButton();
+        } else {
+            auto* msgBoxEx = host()->show(new MsgBoxEx(nullptr, "", text));
+            box = msgBoxEx;
+            textBox = msgBoxEx->getTextBox();
+            button = msgBoxEx->getOk();
+        }
+        runFrames(kOpen);
+        const gcn::Container* window = box->getWindow();
+        const int textX = window->getX() + textBox->getX();
+        const int textY = window->getY() + textBox->getY();
+        const int buttonTop = window->getY() + button->getY();
+        int drawn = 0;
+        int beyond = 0;
+        int clipBottom = 0;
+        int clipRight = 0;
+        for (const hgetest::DrawCall& call : hgetest::drawCalls()) {
+            if (!call.clipped || call.clipX != textX || call.clipY != textY)
+                continue;
+            ++drawn;
+            clipBottom = std::max(clipBottom, call.clipY + call.clipH);
+            clipRight = std::max(clipRight, call.clipX + call.clipW);
+            beyond += call.v[0].y >= buttonTop;
+        }
+        EXPECT_GT(drawn, 0);
+        EXPECT_GT(beyond, 0) << "the text is long enough to need the clip";
+        EXPECT_LE(clipBottom, buttonTop);
+        EXPECT_LE(clipRight, window->getX() + window->getWidth());
+        box->setVisible(false);  // the host deletes it
+        runFrames(1);
     }
 }
 
