@@ -2,7 +2,7 @@
 
 #include "helper/utilsgeometry.h"
 #include "hge/hgerect.h"
-#include "screen.h"
+#include "game.h"
 
 #include <cmath>
 #include <random>
@@ -167,7 +167,16 @@ TEST(GeometryScreenTest, QuartersOfTheScreenAndOfARectangle)
     }
 }
 
-using GeometryEntityTest = EngineTest;
+// The screen tests read the screen size from the Game, made on first use.
+class GeometryEntityTest : public EngineTest
+{
+protected:
+    void TearDown() override
+    {
+        Game::destroy();
+        EngineTest::TearDown();
+    }
+};
 
 TEST_F(GeometryEntityTest, LeavingTheScreenIsReportedOnceAfterBeingOnIt)
 {
@@ -196,10 +205,8 @@ TEST_F(GeometryEntityTest, ScreenTestsFollowTheGameScreenSize)
     entity.mHeight = 20;
     entity.setPosition(900, 100);
     EXPECT_FALSE(Utils::isOffScreen(entity));
-    const int width = Screen::width;
-    Screen::width = 800;
+    Game::instance()->mWidth = 800.0f;
     EXPECT_TRUE(Utils::isOffScreen(entity));
-    Screen::width = width;
 }
 
 TEST_F(GeometryEntityTest, PartRectangleSitsAtOriginPlusOffsetMinusHotSpot)
