@@ -50,6 +50,10 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
+// The replaced operator new above takes its memory from malloc, so free is
+// the matching release; the compiler cannot see that pairing.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* memory) noexcept
 {
     std::free(memory);
@@ -59,6 +63,7 @@ void operator delete(void* memory, std::size_t) noexcept
 {
     std::free(memory);
 }
+#pragma GCC diagnostic pop
 
 int main()
 {

@@ -1,6 +1,7 @@
 #include "hgegraphics.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace gcn {
 
@@ -82,10 +83,22 @@ void HGEGraphics::drawPoint(int x, int y) { renderRect(float(x + offsetX()), flo
 
 void HGEGraphics::drawLine(int x1, int y1, int x2, int y2)
 {
-    // Through the pixel centres, so a line covers the pixels it names.
-    const float dx = float(offsetX()) + 0.5f;
-    const float dy = float(offsetY()) + 0.5f;
-    mHGE->Gfx_RenderLine(float(x1) + dx, float(y1) + dy, float(x2) + dx, float(y2) + dy, mHGEColor);
+    const int dx = offsetX();
+    const int dy = offsetY();
+    // Rows and columns (every frame edge) are one-pixel bands from end to
+    // end, both ends included as guichan means them, whatever the renderer
+    // makes of a line's last pixel.
+    if (y1 == y2) {
+        renderRect(float(std::min(x1, x2) + dx), float(y1 + dy), float(std::abs(x2 - x1) + 1), 1.0f);
+        return;
+    }
+    if (x1 == x2) {
+        renderRect(float(x1 + dx), float(std::min(y1, y2) + dy), 1.0f, float(std::abs(y2 - y1) + 1));
+        return;
+    }
+    // The engine itself puts a line on whole coordinates through the centres
+    // of the pixels they name: no half pixel here.
+    mHGE->Gfx_RenderLine(float(x1 + dx), float(y1 + dy), float(x2 + dx), float(y2 + dy), mHGEColor);
 }
 
 void HGEGraphics::drawRectangle(const Rectangle& rectangle)

@@ -10,7 +10,6 @@
 #include "log.h"
 #include "objectfactory.h"
 #include "resourcemanager.h"
-#include "screen.h"
 #include "state/fadeintransition.h"
 #include "state/logostatepellor.h"
 #include "state/stateroutes.h"
@@ -89,8 +88,6 @@ bool Application::startUp()
     Game* game = Game::instance();
     game->mWidth = 1024.0f;
     game->mHeight = 768.0f;
-    Screen::width = 1024;
-    Screen::height = 768;
 
     configureEngine();
 

@@ -3,6 +3,7 @@
 namespace {
 
 ObjectFactory* gInstance = nullptr;
+int gInstancesMade = 0;
 
 }  // namespace
 
@@ -10,6 +11,7 @@ ObjectFactory* ObjectFactory::instance()
 {
     if (!gInstance) {
         gInstance = new ObjectFactory();
+        ++gInstancesMade;
         gInstance->registerPlatforms();
         gInstance->registerEnemies();
         gInstance->registerGuns();
@@ -21,6 +23,11 @@ ObjectFactory* ObjectFactory::instance()
 void ObjectFactory::destroy()
 {
     delete gInstance;
+}
+
+int ObjectFactory::getInstancesMade()
+{
+    return gInstancesMade;
 }
 
 ObjectFactory::~ObjectFactory()

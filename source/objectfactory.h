@@ -29,6 +29,9 @@ public:
     static ObjectFactory* instance();
     // Deletes the registry when it was created.
     static void destroy();
+    // How many registries instance() has made so far: a registry nobody
+    // asked for (one made only to be deleted at shutdown) shows here.
+    static int getInstancesMade();
 
     // Four empty maps; instance() fills them.
     ObjectFactory() = default;

@@ -50,6 +50,10 @@ bool textureImage(HTEXTURE tex, int& width, int& height, std::vector<unsigned ch
 // recorded calls in software).
 bool snapshot(const std::string& pngPath);
 
+// The volume (0..100) of a sound channel of the live engine as last set, or
+// -1 when there is no such channel.
+int channelVolume(HCHANNEL channel);
+
 // Number of engines made in this process (to check reference counting).
 int enginesCreated();
 

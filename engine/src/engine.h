@@ -33,6 +33,8 @@ public:
     Driver& driver() { return *mDriver; }
     bool initiated() const { return mInitiated; }
     int framesRun() const { return mFramesRun; }
+    // A channel's volume as the mixer holds it (tests).
+    int channelVolume(HCHANNEL channel) const { return mMixer.volume(channel); }
     void setInputScript(InputScript script) { mScript = std::move(script); }
     bool snapshot(const std::string& pngPath);
 

@@ -37,6 +37,11 @@ int framesRun() {
     return engine ? engine->framesRun() : 0;
 }
 
+int channelVolume(HCHANNEL channel) {
+    hgeimpl::Engine* engine = hgeimpl::liveEngine();
+    return engine ? engine->channelVolume(channel) : -1;
+}
+
 void pushInput(const hgeInputEvent& event) { hgeimpl::testHooks().pendingInput.push_back(event); }
 
 bool loadInputScript(const std::string& text, std::string& error) {

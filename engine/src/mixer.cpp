@@ -107,6 +107,12 @@ void Mixer::resumeAll()
 
 void Mixer::stopAll() { mChannels.clear(); }
 
+int Mixer::volume(HCHANNEL channel) const
+{
+    const Channel* c = find(channel);
+    return c ? static_cast<int>(std::lround(c->gain * 100.0f)) : -1;
+}
+
 bool Mixer::isPlaying(HCHANNEL channel) const
 {
     const Channel* c = find(channel);

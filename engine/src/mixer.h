@@ -61,6 +61,8 @@ public:
     void resumeAll();
     void stopAll();
     bool isPlaying(HCHANNEL channel) const;
+    // The channel's volume 0..100 as last set, or -1 for no such channel.
+    int volume(HCHANNEL channel) const;
     float length(HCHANNEL channel) const;
     float position(HCHANNEL channel) const;
     void setPosition(HCHANNEL channel, float seconds);

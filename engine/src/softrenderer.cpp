@@ -138,7 +138,10 @@ void SoftRenderer::triangle(const hgeVertex& a, const hgeVertex& b0, const hgeVe
                 tb = t[2];
                 ta = t[3];
             }
-            if (blend & BLEND_COLORADD) {
+            // Colour add adds the texel to the vertex colour; without a
+            // texture there is none, and the vertex colour stands alone (as
+            // in the OpenGL renderer).
+            if (texture && (blend & BLEND_COLORADD)) {
                 r = std::min(255.0f, tr + r);
                 g = std::min(255.0f, tg + g);
                 bl = std::min(255.0f, tb + bl);

@@ -2,7 +2,7 @@
 
 #include "entity/abstractentity.h"
 #include "hge/hgerect.h"
-#include "screen.h"
+#include "game.h"
 
 #include <hge.h>
 
@@ -28,8 +28,8 @@ bool overlapsScreen(float cx, float cy, float width, float height)
     const float halfW = width / 2.0f;
     const float halfH = height / 2.0f;
     hgeRect self(cx - halfW, cy - halfH, cx + halfW, cy + halfH);
-    hgeRect screen(0.0f, 0.0f, static_cast<float>(Screen::width),
-                   static_cast<float>(Screen::height));
+    const Game* game = Game::instance();
+    hgeRect screen(0.0f, 0.0f, game->mWidth, game->mHeight);
     return self.Intersect(&screen);
 }
 

@@ -82,8 +82,8 @@ int screenQuarter(float x, float y);
 int rectQuarter(const hgeRect& rect, float x, float y);
 
 // True once, at the first call after the entity's rectangle (around its
-// centre, scrolled up by offset) stopped overlapping the screen. An entity
-// that never overlapped the screen has not left it.
+// centre, scrolled up by offset) stopped overlapping the screen (the Game's
+// screen size). An entity that never overlapped the screen has not left it.
 bool hasLeftScreen(AbstractEntity& entity, float offset);
 bool isOffScreen(const AbstractEntity& object);
 

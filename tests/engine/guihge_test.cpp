@@ -324,11 +324,13 @@ TEST_F(GuiBackendTest, ClipStackRestoresEngineClipping) {
     EXPECT_TRUE(empty.clipped);
     EXPECT_TRUE(empty.clipW == 0 || empty.clipH == 0);
 
-    // The line goes through pixel centres; the outline is four bands.
-    EXPECT_EQ(calls[3].kind, hgetest::DrawCall::Line);
-    EXPECT_FLOAT_EQ(calls[3].v[0].x, 15.5f);
-    EXPECT_FLOAT_EQ(calls[3].v[1].x, 19.5f);
-    EXPECT_FLOAT_EQ(calls[3].v[0].y, 25.5f);
+    // A row is a band over every pixel it names, both ends included; the
+    // outline is four bands.
+    EXPECT_EQ(calls[3].kind, hgetest::DrawCall::Quad);
+    EXPECT_FLOAT_EQ(calls[3].v[0].x, 15.0f);
+    EXPECT_FLOAT_EQ(calls[3].v[2].x, 20.0f);
+    EXPECT_FLOAT_EQ(calls[3].v[0].y, 25.0f);
+    EXPECT_FLOAT_EQ(calls[3].v[2].y, 26.0f);
     float covered = 0;
     for (size_t i = 4; i < 8; ++i) {
         EXPECT_EQ(calls[i].kind, hgetest::DrawCall::Quad);

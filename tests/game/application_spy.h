@@ -22,6 +22,11 @@ public:
     std::string mFailInitiate;
     // Called when the seed is set, to note what has happened by then.
     std::function<std::string()> mOnSeed;
+    // Called as the engine is shut down.
+    std::function<void()> mOnShutdown;
+    // Off: Channel_PauseAll and Channel_ResumeAll are only written down, so
+    // that what pauses a channel can only be the sound manager.
+    bool mForwardChannelAll = true;
 
     void Release() override
     {
@@ -40,6 +45,9 @@ public:
     void System_Shutdown() override
     {
         mCalls.push_back("System_Shutdown");
+        if (mOnShutdown) {
+            mOnShutdown();
+        }
         mReal->System_Shutdown();
     }
     bool System_Start() override
@@ -145,12 +153,16 @@ public:
     void Channel_PauseAll() override
     {
         mCalls.push_back("Channel_PauseAll");
-        mReal->Channel_PauseAll();
+        if (mForwardChannelAll) {
+            mReal->Channel_PauseAll();
+        }
     }
     void Channel_ResumeAll() override
     {
         mCalls.push_back("Channel_ResumeAll");
-        mReal->Channel_ResumeAll();
+        if (mForwardChannelAll) {
+            mReal->Channel_ResumeAll();
+        }
     }
     void Channel_StopAll() override { mReal->Channel_StopAll(); }
     bool Channel_IsPlaying(HCHANNEL chn) override { return mReal->Channel_IsPlaying(chn); }
@@ -171,7 +183,11 @@ public:
     bool Input_GetEvent(hgeInputEvent* event) override { return mReal->Input_GetEvent(event); }
 
     bool Gfx_BeginScene(HTARGET target) override { return mReal->Gfx_BeginScene(target); }
-    void Gfx_EndScene() override { mReal->Gfx_EndScene(); }
+    void Gfx_EndScene() override
+    {
+        mCalls.push_back("Gfx_EndScene");
+        mReal->Gfx_EndScene();
+    }
     void Gfx_Clear(DWORD color) override { mReal->Gfx_Clear(color); }
     void Gfx_RenderLine(float x1, float y1, float x2, float y2, DWORD color, float z) override
     {

@@ -4,6 +4,7 @@
 #include "application_spy.h"
 #include "gamefolder_fixture.h"
 #include "opening_support.h"
+#include "stream_support.h"
 
 #include "application.h"
 #include "game.h"
@@ -11,6 +12,11 @@
 #include "helper/property.h"
 #include "levelworld.h"
 #include "log.h"
+#include "objectfactory.h"
+#include "helper/stream.h"
+#include "hge/hgesprite.h"
+#include "standin/abstractweapon.h"
+#include "state/basestate.h"
 #include "resourcemanager.h"
 #include "state/comicsstate.h"
 #include "state/logostatepellor.h"
@@ -18,6 +24,7 @@
 #include <hgetest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -134,9 +141,53 @@ TEST_F(ApplicationTest, StartsUpAndShutsDownInOrder)
     EXPECT_EQ(Property::getInt("debug"), 0);
     EXPECT_TRUE(LevelWorld::instance()->mAutoGenerate);
 
+    // The shutdown order shows in what is still there at three of its steps:
+    // as the Game is destroyed (a state it never entered is deleted), as the
+    // level context goes (a queued shot is deleted) and as the engine shuts
+    // down. The cursor picture belongs to items-resource.xml, which the
+    // shutdown unloads; the logo picture to a file nobody unloads, so only
+    // the release of the resource manager frees it.
+    ResourceManager* resources = ResourceManager::instance();
+    resources->load("data\\config\\logo.xml");
+    const HTEXTURE cursorPicture = resources->getSprite("cursor-default")->GetTexture();
+    const HTEXTURE logoPicture = resources->getSprite("logo")->GetTexture();
+    auto alive = [](HTEXTURE texture) {
+        int width = 0, height = 0;
+        std::vector<unsigned char> rgba;
+        return hgetest::textureImage(texture, width, height, rgba);
+    };
+    std::vector<std::string> seen;
+    auto note = [&](const std::string& step) {
+        seen.push_back(step + (alive(cursorPicture) ? " cursor" : "") + (alive(logoPicture) ? " logo" : ""));
+    };
+    struct Probe : BaseState
+    {
+        std::function<void()> mOnDelete;
+        ~Probe() override { mOnDelete(); }
+        void enter() override {}
+        void leave() override {}
+        void update(float) override {}
+        void render() override {}
+        void logic() override {}
+    };
+    auto* probe = new Probe;
+    probe->mOnDelete = [&] { note("game"); };
+    Game::instance()->changeState(nullptr, nullptr, probe);
+    struct Shot : AbstractWeapon
+    {
+        std::function<void()> mOnDelete;
+        ~Shot() override { mOnDelete(); }
+    };
+    auto* shot = new Shot;
+    shot->mOnDelete = [&] { note("level world"); };
+    LevelWorld::instance()->addPendingPlayerShot(shot);
+    mSpy->mOnShutdown = [&] { note("engine"); };
+    const int factoriesMade = ObjectFactory::getInstancesMade();
     mSpy->mCalls.clear();
     app.shutDown();
+    EXPECT_EQ(seen, (std::vector<std::string>{"game cursor logo", "level world logo", "engine"}));
     EXPECT_EQ(mSpy->mCalls, (std::vector<std::string>{"System_Shutdown", "Release"}));
+    EXPECT_EQ(ObjectFactory::getInstancesMade(), factoriesMade) << "no registry made only to be deleted";
     const std::vector<std::string> lines = logLines();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], std::string(46, '*'));
@@ -248,8 +299,30 @@ TEST_F(ApplicationTest, FrameAppliesTheWindowToggleThenEndsOnQuit)
 
     EXPECT_FALSE(Application::focusLostFunc());
     EXPECT_FALSE(Application::focusGainFunc());
-    EXPECT_EQ(mSpy->mCalls, (std::vector<std::string>{std::string("WINDOWED=") + (windowed ? "0" : "1"),
+    // The toggle comes after the frame's end of scene, never before it.
+    EXPECT_EQ(mSpy->mCalls, (std::vector<std::string>{"Gfx_EndScene", "Gfx_EndScene",
+                                                      std::string("WINDOWED=") + (windowed ? "0" : "1"),
                                                       "Channel_PauseAll", "Channel_ResumeAll"}));
+}
+
+// Focus loss pauses the sound manager's channels itself, and focus gain lets
+// it resume them: the engine-wide pause is only written down here, so the
+// channel can only have been paused by the sound manager.
+TEST_F(ApplicationTest, FocusLossPausesTheSoundManagersChannels)
+{
+    Application& app = start("");
+    ASSERT_TRUE(app.startUp());
+    mFolder->writeText("beep.wav", streamtest::silentWav(2.0));
+    mFolder->writeText("sound.xml", "<root><sounds><sound name=\"beep\" file=\"beep.wav\"/></sounds></root>");
+    Stream* stream = Stream::instance();
+    stream->load("sound.xml");
+    ASSERT_NE(stream->playEffect("beep", true, true, false, true), 0u);
+    ASSERT_TRUE(stream->isPlaying("beep"));
+    mSpy->mForwardChannelAll = false;
+    Application::focusLostFunc();
+    EXPECT_FALSE(stream->isPlaying("beep"));
+    Application::focusGainFunc();
+    EXPECT_TRUE(stream->isPlaying("beep"));
 }
 
 TEST_F(ApplicationTest, FailedEngineStartIsLoggedAndEndsWithAnError)

@@ -2,7 +2,9 @@
 
 #include "helper/utilsgeometry.h"
 #include "hge/hgerect.h"
-#include "screen.h"
+#include "game.h"
+
+#include <set>
 
 #include <cmath>
 #include <random>
@@ -167,7 +169,16 @@ TEST(GeometryScreenTest, QuartersOfTheScreenAndOfARectangle)
     }
 }
 
-using GeometryEntityTest = EngineTest;
+// The screen tests read the screen size from the Game, made on first use.
+class GeometryEntityTest : public EngineTest
+{
+protected:
+    void TearDown() override
+    {
+        Game::destroy();
+        EngineTest::TearDown();
+    }
+};
 
 TEST_F(GeometryEntityTest, LeavingTheScreenIsReportedOnceAfterBeingOnIt)
 {
@@ -196,10 +207,8 @@ TEST_F(GeometryEntityTest, ScreenTestsFollowTheGameScreenSize)
     entity.mHeight = 20;
     entity.setPosition(900, 100);
     EXPECT_FALSE(Utils::isOffScreen(entity));
-    const int width = Screen::width;
-    Screen::width = 800;
+    Game::instance()->mWidth = 800.0f;
     EXPECT_TRUE(Utils::isOffScreen(entity));
-    Screen::width = width;
 }
 
 TEST_F(GeometryEntityTest, PartRectangleSitsAtOriginPlusOffsetMinusHotSpot)
@@ -274,6 +283,26 @@ TEST_F(GeometryEntityTest, ExitPathsLeadToAScreenEdge)
             EXPECT_LE(p[2].x, 312);
             EXPECT_TRUE(topOrBottom ? p[3].x <= p[2].x : p[3].x == 1.0f);
         }
+    }
+}
+
+// From any point left of the centre, also from one above or below the screen
+// (which takes the path of the right half), the path's first turn lies
+// anywhere between the point and the middle: not always at one x.
+TEST_F(GeometryEntityTest, ExitPathsFromTheLeftSpreadTheirFirstTurn)
+{
+    for (float y : {100.0f, 600.0f, -50.0f, 800.0f}) {
+        SCOPED_TRACE(y);
+        std::set<int> turns;
+        for (int i = 0; i < 50; ++i) {
+            std::vector<std::vector<PathPoint>> paths;
+            Utils::makeExitPath(paths, 300, y);
+            const float turn = paths[0][1].x;
+            EXPECT_GE(turn, 300.0f);
+            EXPECT_LE(turn, 512.0f);
+            turns.insert(static_cast<int>(turn));
+        }
+        EXPECT_GT(turns.size(), 20u);
     }
 }
 

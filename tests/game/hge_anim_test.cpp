@@ -23,6 +23,32 @@ TEST_F(AnimationTest, FramesContinueOnTheNextRowFromTheTextureEdge)
     EXPECT_FLOAT_EQ(call.v[2].ty * 256, 128);
 }
 
+// A strip that starts in the middle of a row: two frames fit before the
+// texture's right edge (x 128 and 192), then the strip goes on from the left
+// edge one frame height lower, four frames a row.
+TEST_F(AnimationTest, StripStartingMidTextureWrapsToTheLeftEdgeOfTheNextRows)
+{
+    hgeAnimation anim(makeTexture(256, 256), 8, 10, 128, 64, 64, 32);
+    struct Case
+    {
+        int frame;
+        float x, y;
+    };
+    const Case cases[] = {{0, 128, 64}, {1, 192, 64}, {2, 0, 96}, {5, 192, 96}, {6, 0, 128}, {7, 64, 128}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        anim.SetFrame(c.frame);
+        newScene();
+        anim.Render(0, 0);
+        ASSERT_EQ(calls().size(), 1u);
+        const hgetest::DrawCall& call = calls()[0];
+        EXPECT_FLOAT_EQ(call.v[0].tx * 256, c.x);
+        EXPECT_FLOAT_EQ(call.v[0].ty * 256, c.y);
+        EXPECT_FLOAT_EQ(call.v[2].tx * 256, c.x + 64);
+        EXPECT_FLOAT_EQ(call.v[2].ty * 256, c.y + 32);
+    }
+}
+
 TEST_F(AnimationTest, SetFrameWrapsAnyNumberIntoRange)
 {
     hgeAnimation anim(makeTexture(256, 64), 4, 10, 0, 0, 64, 64);

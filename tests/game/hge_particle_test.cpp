@@ -3,6 +3,9 @@
 #include "hge/hgeparticle.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -257,3 +260,136 @@ TEST_F(ParticleTest, BoundingBoxIsScaledButNotTransposed)
 }
 
 }  // namespace
+
+namespace {
+
+// One particle's drawn state: its place (the sprite's hot spot is its top
+// left corner), its size (the sprite is 16 pixels wide), its angle and its
+// colour.
+struct Drawn {
+    hgeVector at;
+    float size;
+    float angle;
+    DWORD colour;
+};
+
+Drawn drawnParticle(const hgetest::DrawCall& call)
+{
+    const float dx = call.v[1].x - call.v[0].x;
+    const float dy = call.v[1].y - call.v[0].y;
+    return {hgeVector(call.v[0].x, call.v[0].y), std::sqrt(dx * dx + dy * dy) / 16.0f, std::atan2(dy, dx),
+            call.v[0].col};
+}
+
+}  // namespace
+
+// One particle emitted at (100, 100), then three steps of 0.1 s worked out by
+// hand from where it was born (the emitter scatters it by up to 2 pixels).
+// Velocity first, then the place: v += a dt, p += v dt.
+TEST_F(ParticleTest, OneParticleMovesGrowsTurnsAndFadesAsWorkedOut)
+{
+    struct Case {
+        const char* what;
+        float direction, speed, gravity, radial, tangential;
+    };
+    const Case cases[] = {
+        // Pointing right at 100 px/s, falling at 50 px/s2: x +10 a step;
+        // y +0.5, +1.5, +3.0 from the start.
+        {"speed, direction and gravity", std::numbers::pi_v<float> / 2, 100, 50, 0, 0},
+        // Resting, pushed away from the emitter at 100 px/s2: 1, 3, 6 px
+        // along the line from the emitter through the birth place.
+        {"radial", 0, 0, 0, 100, 0},
+        // Resting, pushed across that line: 1 px in the first step, along
+        // (-n.y, n.x) of the outward direction n.
+        {"tangential", 0, 0, 0, 0, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hgeParticleSystemInfo d = still(10, 1.0f);
+        d.fDirection = c.direction;
+        d.fSpeedMin = d.fSpeedMax = c.speed;
+        d.fGravityMin = d.fGravityMax = c.gravity;
+        d.fRadialAccelMin = d.fRadialAccelMax = c.radial;
+        d.fTangentialAccelMin = d.fTangentialAccelMax = c.tangential;
+        d.fSizeStart = 2.0f;
+        d.fSizeEnd = 0.5f;  // -1.5 a second
+        d.fSpinStart = 1.0f;
+        d.fSpinEnd = 3.0f;  // spin +2 a second; drawn at spin x age
+        d.colColorStart = hgeColorRGB(1, 0, 0, 1);
+        d.colColorEnd = hgeColorRGB(0, 0, 1, 0);
+        hgeParticleSystem ps(&d);
+        ps.FireAt(100, 100);
+        ps.Update(0.1f);  // one particle, born now
+        ps.Stop();
+        newScene();
+        ps.Render();
+        ASSERT_EQ(calls().size(), 1u);
+        const Drawn born = drawnParticle(calls()[0]);
+        EXPECT_NEAR(born.at.x, 100.0f, 2.0f);
+        EXPECT_NEAR(born.at.y, 100.0f, 2.0f);
+        EXPECT_NEAR(born.size, 2.0f, 1e-4f);
+        EXPECT_EQ(born.colour, 0xFFFF0000u);
+        hgeVector out = born.at - hgeVector(100, 100);
+        out.Normalize();
+        const hgeVector across(-out.y, out.x);
+
+        std::vector<Drawn> steps;
+        for (int i = 0; i < 3; ++i) {
+            ps.Update(0.1f);
+            newScene();
+            ps.Render();
+            ASSERT_EQ(calls().size(), 1u);
+            steps.push_back(drawnParticle(calls()[0]));
+        }
+        if (c.speed > 0) {
+            const float xs[] = {10, 20, 30}, ys[] = {0.5f, 1.5f, 3.0f};
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_NEAR(steps[i].at.x - born.at.x, xs[i], 1e-3f) << i;
+                EXPECT_NEAR(steps[i].at.y - born.at.y, ys[i], 1e-3f) << i;
+            }
+        } else if (c.radial > 0) {
+            // Directions come from the engine's fast inverse square root,
+            // good to a few parts in a thousand.
+            const float along[] = {1, 3, 6};
+            for (int i = 0; i < 3; ++i) {
+                const hgeVector moved = steps[i].at - born.at;
+                EXPECT_NEAR(moved.x, out.x * along[i], 0.005f * along[i]) << i;
+                EXPECT_NEAR(moved.y, out.y * along[i], 0.005f * along[i]) << i;
+            }
+        } else {
+            const hgeVector moved = steps[0].at - born.at;
+            EXPECT_NEAR(moved.x, across.x, 0.005f);
+            EXPECT_NEAR(moved.y, across.y, 0.005f);
+        }
+        // Size 2 - 1.5 t; angle (1 + 2 t) t; colour from red towards
+        // transparent blue: at 0.2 s (0.8, 0, 0.2, 0.8).
+        EXPECT_NEAR(steps[0].size, 1.85f, 1e-4f);
+        EXPECT_NEAR(steps[2].size, 1.55f, 1e-4f);
+        EXPECT_NEAR(steps[1].angle, 1.4f * 0.2f, 1e-4f);
+        EXPECT_EQ(steps[1].colour, ARGB(204, 204, 0, 51));
+    }
+}
+
+// Variation between a start value and a smaller end value (a particle that
+// shrinks): each particle starts somewhere between them, not all at the start.
+TEST_F(ParticleTest, ShrinkingParticlesKeepTheirVariation)
+{
+    hgeParticleSystemInfo d = still(500, 10.0f);
+    d.fSizeStart = 2.0f;
+    d.fSizeEnd = 0.5f;
+    d.fSizeVar = 1.0f;
+    hgeParticleSystem ps(&d);
+    ps.Fire();
+    ps.Update(0.1f);  // 50 particles
+    newScene();
+    ps.Render();
+    ASSERT_EQ(calls().size(), 50u);
+    std::set<int> sizes;
+    for (const hgetest::DrawCall& call : calls()) {
+        const float size = drawnParticle(call).size;
+        EXPECT_GE(size, 0.5f - 1e-3f);
+        EXPECT_LE(size, 2.0f + 1e-3f);
+        sizes.insert(static_cast<int>(size * 1000));
+    }
+    EXPECT_GT(sizes.size(), 40u);
+}

@@ -1,4 +1,5 @@
 #include "modifier_support.h"
+#include "stream_support.h"
 
 #include "hge/hgeanim.h"
 #include "hge/hgesprite.h"
@@ -166,6 +167,39 @@ TEST_F(BasicModifierTest, SoundFadeKeepsTheVolumeOfItsBirthAndEndsAtWholeZero)
     EXPECT_GE(frame, 80);
     EXPECT_LE(frame, 82);
     EXPECT_EQ(recorder.mEvents, (std::vector<std::string>{"music-out", "fade:music-out"}));
+}
+
+// The fade is heard: the playing channel's volume follows it, from 0 up to
+// the effects volume of the fade's birth, or from there down to 0.
+TEST_F(BasicModifierTest, SoundFadeSetsThePlayingChannelsVolume)
+{
+    mHge->System_SetState(HGE_FXVOLUME, 80);
+    const std::string wav = streamtest::silentWav(5.0);
+    const HEFFECT effect = mHge->Effect_Load(wav.data(), static_cast<DWORD>(wav.size()));
+    ASSERT_NE(effect, 0u);
+    struct Case
+    {
+        int direction;
+        std::vector<int> volumes;  // at birth, then after each 0.25 s
+    };
+    const Case cases[] = {{+1, {0, 25, 50, 75, 80}}, {-1, {80, 55, 30, 5, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.direction);
+        const HCHANNEL channel = mHge->Effect_PlayEx(effect, 100, 0, 1.0f, true);
+        ASSERT_EQ(hgetest::channelVolume(channel), 100);
+        Entity holder;
+        holder.addModifier(new FadeSound(channel, 100.0f, c.direction));
+        holder.processModifiers();  // takes it in
+        std::vector<int> heard = {hgetest::channelVolume(channel)};
+        for (int i = 0; i < 4; ++i) {
+            holder.updateModifiers(0.25f);
+            holder.processModifiers();
+            heard.push_back(hgetest::channelVolume(channel));
+        }
+        EXPECT_EQ(heard, c.volumes);
+        mHge->Channel_Stop(channel);
+    }
+    mHge->Effect_Free(effect);
 }
 
 TEST_F(BasicModifierTest, SwingGoesOutAndBackAndReportsOnceFromUpdate)

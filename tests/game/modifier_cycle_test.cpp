@@ -155,8 +155,14 @@ TEST_F(ModifierCycleTest, StaleRemovalOfAFinishedModifierSparesItsSuccessor)
 {
     // "first" queues the removal of every modifier; "victim" then finishes in
     // the same walk and is deleted. A modifier added afterwards may get the
-    // victim's address: it must still run and report.
-    Entity holder;
+    // victim's address: it must still run and report. That address is seldom
+    // handed out again (never under the sanitizer, which holds freed memory
+    // back), so the queue itself is looked at too: it keeps no deleted one.
+    struct Holder : Entity
+    {
+        const std::vector<Modifier*>& pendingRemovals() const { return mPendingRemovals; }
+    };
+    Holder holder;
     Recorder recorder;
     recorder.mOnAction = [&](const std::string& name) {
         if (name == "first") holder.removeAllModifiers();
@@ -165,6 +171,7 @@ TEST_F(ModifierCycleTest, StaleRemovalOfAFinishedModifierSparesItsSuccessor)
     holder.addModifier(new TimerModifier("victim", &recorder, 0.0f));
     holder.processModifiers();
     ASSERT_EQ(recorder.mEvents, (std::vector<std::string>{"first", "victim"}));
+    EXPECT_TRUE(holder.pendingRemovals().empty());
 
     holder.addModifier(new TimerModifier("victim", &recorder, 0.0f));
     holder.processModifiers();

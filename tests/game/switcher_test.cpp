@@ -214,6 +214,23 @@ TEST_F(SwitcherTest, IndexOfFindsTheFirstLabelOfTheValueOrWarnsAndAnswersOne)
     EXPECT_TRUE(named);
 }
 
+// The owner (the settings window) may set the index while a fade runs: the
+// step at the fade's end then stays within the labels, and the label that
+// faded out is whole again when it next shows.
+TEST_F(SwitcherTest, IndexMovedByTheOwnerDuringAFadeStaysWithinTheLabels)
+{
+    clickRight();  // label 2 fades out towards label 3
+    runFrames(10);
+    ASSERT_LT(labelAlpha(2), 255);
+    mSwitcher->setCurrentIndex(4);
+    settle();
+    EXPECT_EQ(mSwitcher->getCurrentIndex(), 4);
+    EXPECT_EQ(mSwitcher->getCurrentValue(), 1);
+    EXPECT_FALSE(mSwitcher->hasModifiers());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(labelAlpha(i), 255) << "label " << i;
+}
+
 TEST_F(SwitcherTest, WithFewerLabelsThanItsStartIndexArrowsDoNothing)
 {
     Switcher* small = build(2);

@@ -145,9 +145,11 @@ TEST_F(WidgetTextTest, ScrollBarIsDrawnInItsOwnColours)
     auto arrowRows = [&](int x0, int y0) {
         std::set<float> rows;
         for (const auto& call : calls()) {
-            if (call.kind == hgetest::DrawCall::Line && call.v[0].col == 0xFF00E3E0u && call.v[0].x >= x0 &&
-                call.v[0].x < x0 + bar && call.v[0].y >= y0 && call.v[0].y < y0 + bar)
-                rows.insert(call.v[0].y - 0.5f - static_cast<float>(y0));
+            // Each row of an arrow is a one-pixel band.
+            if (call.kind == hgetest::DrawCall::Quad && call.tex == 0 && call.v[0].col == 0xFF00E3E0u &&
+                call.v[0].x >= x0 && call.v[0].x < x0 + bar && call.v[0].y >= y0 && call.v[0].y < y0 + bar &&
+                call.v[2].y - call.v[0].y == 1.0f)
+                rows.insert(call.v[0].y - static_cast<float>(y0));
         }
         return rows;
     };

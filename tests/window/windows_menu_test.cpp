@@ -14,6 +14,10 @@
 #include "window/settingwnd.h"
 
 #include <guichan/widgets/container.hpp>
+#include <guichan/widgets/listbox.hpp>
+#include <guichan/widgets/scrollarea.hpp>
+
+#include "widget/textfield.h"
 
 #include <filesystem>
 #include <memory>
@@ -50,6 +54,9 @@ TEST_F(MenuWindowsScreenTest, SettingsAndProfileWindowsShowOverAState)
     gcn::Widget::setGlobalFont(resources->getGuiFont("neuropol-20"));
     Picture settingsShot;
     Picture profileShot;
+    // The outer rings of the profile list's and the name field's frames:
+    // left, top, right, bottom.
+    std::vector<std::array<int, 4>> frames;
     {
         const auto menu = Utils::loadXmlDocument("data\\config\\menu.xml");
         ColourState state(kBackdrop);
@@ -77,9 +84,21 @@ TEST_F(MenuWindowsScreenTest, SettingsAndProfileWindowsShowOverAState)
 
         settings.setVisible(false);
         open(profile);
-        path = (mFolder / "profile.png").string();
+        // Kept in the test folder for a person to look at the frames.
+        path = (mPrevious / "profile_frames.png").string();
         ASSERT_TRUE(engine.run(3, draw, path, frame));
         ASSERT_TRUE(loadPicture(path, profileShot));
+        // The list's scroll area is framed by its container; the name field
+        // draws its border inside its own rectangle.
+        auto ring = [](const gcn::Widget* widget, int frame) {
+            int x = 0, y = 0;
+            widget->getAbsolutePosition(x, y);
+            return std::array<int, 4>{x - frame, y - frame, x + widget->getWidth() + frame - 1,
+                                      y + widget->getHeight() + frame - 1};
+        };
+        ASSERT_EQ(profile.getScrollArea()->getFrameSize(), 1u);
+        frames.push_back(ring(profile.getScrollArea(), 1));
+        frames.push_back(ring(profile.getNameField(), 0));
 
         // The credits of the same file lay out all their labels.
         AboutWnd about(menu->child("menu").child("about"), nullptr);
@@ -112,6 +131,30 @@ TEST_F(MenuWindowsScreenTest, SettingsAndProfileWindowsShowOverAState)
     // grey, and the create button's plate.
     EXPECT_TRUE(colourNear(profileShot, kOpenX + 40 + 300, kOpenY + 70 + 4, {163, 163, 163}, 6));
     EXPECT_TRUE(colourNear(profileShot, kOpenX + 418 + 4, kOpenY + 70 + 18, {18, 56, 90}, 6));
+    // Each frame shows all four edges: every edge is drawn in guichan's
+    // shadow or highlight colour along its whole length, on the row or
+    // column guichan names.
+    // The widgets' base colour is (128, 128, 144): shadow 0x30 darker,
+    // highlight 0x30 lighter.
+    auto framePixel = [&](int x, int y) {
+        return colourNear(profileShot, x, y, {80, 80, 96}, 6) || colourNear(profileShot, x, y, {176, 176, 192}, 6);
+    };
+    for (const auto& [left, top, right, bottom] : frames) {
+        SCOPED_TRACE(testing::Message() << "frame " << left << "," << top << " - " << right << "," << bottom);
+        int topLit = 0, bottomLit = 0, leftLit = 0, rightLit = 0;
+        for (int x = left; x <= right; ++x) {
+            topLit += framePixel(x, top);
+            bottomLit += framePixel(x, bottom);
+        }
+        for (int y = top; y <= bottom; ++y) {
+            leftLit += framePixel(left, y);
+            rightLit += framePixel(right, y);
+        }
+        EXPECT_EQ(topLit, right - left + 1) << "top edge";
+        EXPECT_EQ(bottomLit, right - left + 1) << "bottom edge";
+        EXPECT_EQ(leftLit, bottom - top + 1) << "left edge";
+        EXPECT_EQ(rightLit, bottom - top + 1) << "right edge";
+    }
     // The settings window is closed now.
     EXPECT_FALSE(colourNear(profileShot, kOpenX + 240 + 19, kOpenY + 174 + 15, {125, 255, 125}, 20));
 }
