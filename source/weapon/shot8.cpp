@@ -65,9 +65,10 @@ void Shot8::bounce()
     // Mirrored only while it heads into the zone: a ball that starts inside
     // one, or flies straight down in it, would otherwise flip (and sound) on
     // every pass.
-    const float heading = std::cos(Utils::toRadians(mAngle));
-    const bool intoLeft = mX <= kLeftZone && heading < 0.0f;
-    const bool intoRight = mX >= kRightZone && heading > 0.0f;
+    // (A ball flying straight down has a cosine of about 1e-8 either way.)
+    const float across = std::cos(Utils::toRadians(mAngle));
+    const bool intoLeft = mX <= kLeftZone && across < -1e-4f;
+    const bool intoRight = mX >= kRightZone && across > 1e-4f;
     if (!intoLeft && !intoRight)
         return;
     Stream::instance()->playEffect("shot8-reflect");
