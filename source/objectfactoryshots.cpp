@@ -1,4 +1,23 @@
 #include "objectfactory.h"
 
+#include "weapon/gearwheelweapon.h"
+#include "weapon/shot7.h"
+#include "weapon/shot8.h"
+
+namespace {
+
+template <class Shot>
+AbstractWeapon* makeShot()
+{
+    return new Shot();
+}
+
+}  // namespace
+
 // One line per enemy shot type name and the class it makes.
-void ObjectFactory::registerShots() {}
+void ObjectFactory::registerShots()
+{
+    addShot("shot7", &makeShot<Shot7>);
+    addShot("shot8", &makeShot<Shot8>);
+    addShot("gear-wheel-weapon", &makeShot<GearWheelWeapon>);
+}

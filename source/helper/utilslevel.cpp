@@ -43,8 +43,6 @@ StartOffsetPlacement advanceByStartOffset(float initial, float speed, float firs
     return StartOffsetPlacement{};
 }
 
-namespace {
-
 // strtod rules (leading number, 0 when there is none); "nan", "inf" and
 // values beyond float range are junk and give 0 as well, so that no wave
 // carries a number that poisons every later sum.
@@ -56,6 +54,8 @@ float readNumber(const pugi::xml_node& element, const char* name)
     }
     return static_cast<float>(value);
 }
+
+namespace {
 
 // Level files keep their curves in the folder of the first planet.
 std::string curvePath(const char* name)

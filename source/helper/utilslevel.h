@@ -39,6 +39,9 @@ namespace Utils {
 // points are loaded when a shape is named.
 std::unique_ptr<EnemyDescription> readEnemyDescription(const pugi::xml_node& element);
 
+// A number attribute of a level file: 0 when missing or not a finite float.
+float readNumber(const pugi::xml_node& element, const char* name);
+
 // Prolongs the last scheduled wave of that enemy type by the seconds, when
 // forced or when it has at most one second left. Nothing happens without a
 // running level or without such a wave.
