@@ -24,6 +24,12 @@ void LevelTest::TearDown()
 
 void LevelTest::loadShipAndHudArt()
 {
+    writeShipAndHudArt("data\\config\\level-art.xml");
+    ResourceManager::instance()->load("data\\config\\level-art.xml");
+}
+
+void LevelTest::writeShipAndHudArt(const std::string& dataPath, const std::string& extra)
+{
     folder().writeText("data\\config\\property.xml", R"(<?xml version="1.0"?>
 <root>
   <item name="user-width" value="150"/>
@@ -34,6 +40,16 @@ void LevelTest::loadShipAndHudArt()
   <item name="left-drone-to-right-side" value="700"/>
   <item name="right-drone-to-left-side" value="200"/>
   <item name="right-drone-to-right-side" value="900"/>
+  <item name="vulcan-01" value="1000"/>
+  <item name="launcher-01" value="2000"/>
+  <item name="launcher-03" value="2000"/>
+  <item name="shield-01" value="1000"/>
+  <item name="shield-02" value="1000"/>
+  <item name="armor-01" value="1000"/>
+  <item name="armor-03" value="1000"/>
+  <item name="drone-war-01" value="1000"/>
+  <item name="drone-medic-01" value="1000"/>
+  <item name="goods-01" value="500"/>
 </root>
 )");
     Property::load("data\\config\\property.xml");
@@ -65,7 +81,7 @@ void LevelTest::loadShipAndHudArt()
         animations += std::string("    <animation name=\"") + name +
                       "\" file=\"data\\images\\ship.png\" frames=\"3\" fps=\"20\" width=\"150\" height=\"112\"/>\n";
     }
-    folder().writeText("data\\config\\level-art.xml", R"(<?xml version="1.0"?>
+    folder().writeText(dataPath, R"(<?xml version="1.0"?>
 <root>
   <sprites>
     <sprite name="dot" file="data\images\dot.png"/>
@@ -95,9 +111,8 @@ void LevelTest::loadShipAndHudArt()
     <particle name="left-side" file="data\particles\trail.psi" sprite="dot"/>
     <particle name="right-side" file="data\particles\trail.psi" sprite="dot"/>
   </particles>
-</root>
+)" + extra + R"(</root>
 )");
-    ResourceManager::instance()->load("data\\config\\level-art.xml");
 }
 
 bool LevelTest::frameFunc()

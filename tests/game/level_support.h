@@ -19,6 +19,9 @@ protected:
     // thrusters, overlays, drone and the HUD's pictures, registered from
     // data\config\level-art.xml; "user-width" 150, "user-height" 112.
     void loadShipAndHudArt();
+    // The same art written as a resource file (not loaded); extra sections
+    // go before the root's end.
+    void writeShipAndHudArt(const std::string& dataPath, const std::string& extra = "");
 
     // Runs frames of dt seconds; each calls onFrame(dt) between its own
     // begin and end of scene, so calls() holds the last frame's drawing.

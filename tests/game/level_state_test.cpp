@@ -1,0 +1,380 @@
+#include "level_support.h"
+#include "stream_support.h"
+
+#include "brief/itemdata.h"
+#include "enemy/enemydescription.h"
+#include "enemy/platformplacement.h"
+#include "cursor.h"
+#include "game.h"
+#include "helper/enum.h"
+#include "helper/property.h"
+#include "helper/stream.h"
+#include "hge/hgesprite.h"
+#include "level/bararmor3.h"
+#include "level/barenergy.h"
+#include "level/barshield.h"
+#include "level/dronepair.h"
+#include "level/launcherslotframe.h"
+#include "level/uilevel.h"
+#include "level/user.h"
+#include "levelworld.h"
+#include "resourcemanager.h"
+#include "standin/abstractenemy.h"
+#include "standin/bonuscreator.h"
+#include "state/levelstate.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kLevelFile = R"(<?xml version="1.0"?>
+<root>
+  <checkpoint>
+    <value seconds="20.7" x="100" y="600"/>
+    <value seconds="40" x="300" y="500"/>
+  </checkpoint>
+  <checkpoint>
+    <value seconds="90" x="1" y="1"/>
+  </checkpoint>
+  <platform name="turret.xml" delay="50" speed="30" x="100" y="-50"/>
+  <platform name="early.xml" delay="49.9" speed="30" x="100" y="-50"/>
+  <bonus name="shield" delay="60" quantity="2"/>
+  <bonus name="energy" delay="70"/>
+  <bonus name="early" delay="10"/>
+  <bonus name="bomb" delay="80"/>
+  <bonus name="deflatener" delay="80"/>
+  <enemy name="late" delay="40" duration="30" interval="1" health="100" shotDelay="2" curve="wave"/>
+  <enemy name="over" delay="10" duration="30" interval="1"/>
+  <enemy name="dense" delay="60" duration="5" interval="0" dependDifficulty="yes"/>
+  <enemy name="sequence-enemy" delay="70" duration="1" interval="1">
+    <enemy name="geo" health="50"><child name="plasmer"/></enemy>
+    <enemy name="stone"/>
+  </enemy>
+</root>
+)";
+
+const char* const kRandomDescriptions = R"(<?xml version="1.0"?>
+<root>
+  <level id="6"><enemy name="other"><behaviour name="x"><health value="1"/></behaviour></enemy></level>
+  <level id="7">
+    <enemy name="stone">
+      <behaviour name="linear-enemy">
+        <timer value="3"/><delay value="4"/><duration value="5"/><health value="100"/><shotDelay value="2"/>
+        <interval value="6"/><speed value="150"/><sprite value="stone-01"/><nameExplosion value="boom"/>
+        <nameWeapon value="shot-blue"/>
+      </behaviour>
+      <behaviour name="linear-enemy"><health value="999"/></behaviour>
+    </enemy>
+  </level>
+</root>
+)";
+
+const char* const kRandomEnemies = R"(<?xml version="1.0"?>
+<root>
+  <level id="7"><enemy name="stone" behaviour="linear-enemy,ellipse"/></level>
+  <level id="8"><enemy name="wrong" behaviour="x"/></level>
+</root>
+)";
+
+const char* const kWeaponsUser = R"(<?xml version="1.0"?>
+<root>
+  <weapons>
+    <weapon name="rocket-a" type="rocket" speed="400" damage="10" shotDelay="0.5"><center x="0" y="0" angle="270"/></weapon>
+    <weapon name="rocket-b" type="rocket" speed="400" damage="10" shotDelay="1.5"><center x="0" y="0" angle="270"/></weapon>
+  </weapons>
+  <rockets>
+    <launcher name="launcher-01">
+      <missile name="rocket-a" icon="icon-rocket" quantity="5"/>
+      <missile name="rocket-b" icon="icon-rocket" quantity="3"/>
+    </launcher>
+  </rockets>
+</root>
+)";
+
+class LevelStateTest : public LevelTest
+{
+protected:
+    void SetUp() override
+    {
+        LevelTest::SetUp();
+        // The radio needs the mixer.
+        mHge->Gfx_EndScene();
+        mHge->System_Shutdown();
+        mHge->System_SetState(HGE_USESOUND, true);
+        ASSERT_TRUE(mHge->System_Initiate());
+        mHge->Gfx_BeginScene();
+
+        folder().writeText("data\\music\\one.wav", streamtest::silentWav(100.0));
+        folder().writeText("data\\music\\two.wav", streamtest::silentWav(50.0));
+        writeShipAndHudArt("data\\config\\levels\\level-07-resource.xml", R"(  <musics>
+    <music name="one" file="data\music\one.wav" title="Track One"/>
+    <music name="two" file="data\music\two.wav" title="Track Two"/>
+  </musics>
+)");
+        folder().writeText("data\\config\\weapons-enemy.xml", "<root><sprites/></root>");
+        folder().writeText("data\\config\\stream-level.xml", "<root><sounds/></root>");
+        folder().writeText("data\\config\\enemy-random-description.xml", kRandomDescriptions);
+        folder().writeText("data\\config\\enemy-random.xml", kRandomEnemies);
+        folder().writeText("data\\config\\levels\\level-07.xml", kLevelFile);
+        folder().writeText("data\\config\\weapons-user.xml", kWeaponsUser);
+        folder().writePng("data\\images\\icon.png", 32, 32);
+        folder().writeText("data\\config\\items.xml", R"(<root><sprites>
+  <sprite name="item" file="data\images\icon.png"/>
+  <sprite name="icon-rocket" file="data\images\icon.png"/>
+</sprites></root>)");
+        ResourceManager::instance()->load("data\\config\\items.xml");
+        ResourceManager::instance()->load("data\\config\\weapons-user.xml");
+        Property::setInt("damaged-armor", 0);
+        Game::instance()->mDifficulty = 1.0f;
+    }
+
+    void TearDown() override
+    {
+        mLevel.reset();
+        mItems.clear();
+        Game::instance()->mDifficulty = 1.0f;
+        LevelTest::TearDown();
+    }
+
+    ItemData* item(int id, ItemCategory category)
+    {
+        mItems.push_back(std::make_unique<ItemData>(id, "item", "item", category, MOUNT_CENTER));
+        return mItems.back().get();
+    }
+
+    void makeLevel(std::vector<ItemData*> fitted, std::vector<ItemData*> hold = {})
+    {
+        mFitted = std::move(fitted);
+        mHold = std::move(hold);
+        mLevel = std::make_unique<LevelState>(7, 1000, "zet");
+        mLevel->setItems(&mFitted, &mHold, &mShop);
+    }
+
+    void enter(std::vector<ItemData*> fitted, std::vector<ItemData*> hold = {})
+    {
+        makeLevel(std::move(fitted), std::move(hold));
+        mLevel->enter();
+    }
+
+    std::vector<std::unique_ptr<ItemData>> mItems;
+    std::vector<ItemData*> mFitted;
+    std::vector<ItemData*> mHold;
+    std::vector<ItemData*> mShop;
+    std::unique_ptr<LevelState> mLevel;
+};
+
+TEST_F(LevelStateTest, EnteringLinksTheMissionAndDeletingLeavesNothingBehind)
+{
+    enter({item(ITEM_SHIELD_01, CATEGORY_SHIELD), item(ITEM_ARMOR_01, CATEGORY_ARMO)});
+    EXPECT_EQ(mLevel->getResourceFileName(), "data\\config\\levels\\level-07-resource.xml");
+    EXPECT_EQ(mLevel->mStateName, "levelstate");
+    EXPECT_EQ(Property::getInt("current-planet-id"), 7);
+    LevelWorld* world = LevelWorld::instance();
+    EXPECT_EQ(world->mLevel, mLevel.get());
+    EXPECT_EQ(world->mEnemies, &mLevel->mEnemies);
+    EXPECT_EQ(world->mWaves, &mLevel->mWaves);
+    EXPECT_EQ(world->mUser, mLevel->mUser.get());
+    EXPECT_EQ(world->mUiLevel, mLevel->mUiLevel.get());
+    EXPECT_EQ(world->mLevelClock, &mLevel->mMissionTime);
+    EXPECT_NE(ResourceManager::instance()->getSprite("ui-level", false, false), nullptr);
+    EXPECT_FALSE(Cursor::instance()->mVisible);
+    EXPECT_EQ(mLevel->mLauncherSlot, -1);
+
+    // Things queued during the last pass go down with the level too.
+    Stream::instance()->setCurrentTrackIndex(1);
+    mLevel.reset();
+    for (const char* key : {"ui-level", "bar-shield", "armo-13", "glow-health"})
+        EXPECT_EQ(ResourceManager::instance()->getSprite(key, false, false), nullptr) << key;
+    EXPECT_EQ(ResourceManager::instance()->getAnimation("user-fly", false, false), nullptr);
+    EXPECT_EQ(ResourceManager::instance()->getParticle("left-side", false, false), nullptr);
+    EXPECT_FALSE(Stream::instance()->hasMusic("one"));
+    EXPECT_EQ(Stream::instance()->getCurrentTrackIndex(), 0);
+    EXPECT_EQ(Stream::instance()->getTrackListener(), nullptr);
+    for (const void* link : {static_cast<const void*>(world->mLevel), static_cast<const void*>(world->mEnemies),
+                             static_cast<const void*>(world->mGunShots), static_cast<const void*>(world->mExplosions),
+                             static_cast<const void*>(world->mBonuses), static_cast<const void*>(world->mPlatforms),
+                             static_cast<const void*>(world->mWaves), static_cast<const void*>(world->mUser),
+                             static_cast<const void*>(world->mUiLevel), static_cast<const void*>(world->mLevelClock),
+                             static_cast<const void*>(world->mBonusCreator)}) {
+        EXPECT_EQ(link, nullptr);
+    }
+}
+
+TEST_F(LevelStateTest, TheStartOffsetSetsTheClockAndTheRadio)
+{
+    folder().writeText("options.ini", "[options]\noffset=45\n");
+    enter({});
+    EXPECT_FLOAT_EQ(mLevel->mMissionTime, 45.0f);
+    EXPECT_EQ(Stream::instance()->getCurrentTrackIndex(), 0);
+    const HCHANNEL one = Stream::instance()->getChannel("one");
+    ASSERT_NE(one, 0u);
+    EXPECT_NEAR(mHge->Channel_GetPos(one), 45.0f, 0.01f);
+    const std::string ini = mHge->System_GetState(HGE_INIFILE);
+    EXPECT_EQ(ini.substr(ini.size() - 12), "settings.ini");
+    mLevel.reset();
+
+    folder().writeText("options.ini", "[options]\noffset=0\n");
+    Stream::instance()->setCurrentTrackIndex(1);
+    enter({});
+    EXPECT_FLOAT_EQ(mLevel->mMissionTime, 0.0f);
+    // -1: the current track from its start.
+    const HCHANNEL two = Stream::instance()->getChannel("two");
+    ASSERT_NE(two, 0u);
+    EXPECT_FLOAT_EQ(mHge->Channel_GetPos(two), 0.0f);
+}
+
+TEST_F(LevelStateTest, TheLevelFilesFollowTheDifficultyAndTheLateStart)
+{
+    Game::instance()->mDifficulty = 3.0f;
+    makeLevel({item(ITEM_LAUNCHER_01, CATEGORY_LAUNCHER)});
+    mLevel->mWorld = LevelWorld::instance();
+    mLevel->mMissionTime = 50.0f;
+    mLevel->loadRandomEnemyDescriptions();
+    mLevel->loadLevelFile();
+
+    // Waves: "over" ended before the start; the others in file order.
+    ASSERT_EQ(mLevel->mWaves.size(), 3u);
+    const EnemyDescription& late = *mLevel->mWaves.front();
+    EXPECT_EQ(late.mName, "late");
+    EXPECT_FLOAT_EQ(late.mHealth, 70.0f);
+    EXPECT_FLOAT_EQ(late.mShotDelay, 2.6f);
+    EXPECT_FLOAT_EQ(late.mDuration, 20.0f);
+    EXPECT_FLOAT_EQ(late.mTimeOffset, 10.0f);
+    EXPECT_FLOAT_EQ(late.mClock, 50.0f);
+    EXPECT_FLOAT_EQ(late.mSpawnTimer, 2.0f);
+    EXPECT_EQ(late.mCurve, "07\\wave");
+    const EnemyDescription& dense = **std::next(mLevel->mWaves.begin());
+    EXPECT_NEAR(dense.mInterval, 0.2f, 1e-6f);
+    EXPECT_FLOAT_EQ(dense.mTimeOffset, 0.0f);
+    const EnemyDescription& sequence = *mLevel->mWaves.back();
+    ASSERT_EQ(sequence.mChildren.size(), 2u);
+    EXPECT_EQ(sequence.mChildren[0]->mName, "geo");
+    EXPECT_FLOAT_EQ(sequence.mChildren[0]->mHealth, 35.0f);
+    ASSERT_EQ(sequence.mChildren[0]->mChildren.size(), 1u);
+    EXPECT_EQ(sequence.mChildren[0]->mChildren[0]->mName, "plasmer");
+    EXPECT_EQ(LevelWorld::instance()->mWaves, &mLevel->mWaves);
+
+    // The interval of "dense" is 0.2 s at this difficulty, so no warning; the
+    // file's own words are checked in the next test.
+    ASSERT_EQ(mLevel->mPlatformSchedule.size(), 1u);
+    EXPECT_EQ(mLevel->mPlatformSchedule[0]->mFileName, "turret.xml");
+    EXPECT_FLOAT_EQ(mLevel->mPlatformSchedule[0]->mClock, 50.0f);
+
+    const auto& bonuses = mLevel->mBonusCreator->mScheduled;
+    ASSERT_EQ(bonuses.size(), 2u);
+    EXPECT_EQ(bonuses[0].name, "shield");
+    EXPECT_FLOAT_EQ(bonuses[0].time, 10.0f);
+    EXPECT_EQ(bonuses[0].quantity, 2);
+    EXPECT_EQ(bonuses[1].name, "energy");
+    EXPECT_EQ(bonuses[1].quantity, 1);
+
+    // Only the first checkpoint element counts; keys are whole seconds.
+    ASSERT_EQ(mLevel->mCheckpoints.size(), 2u);
+    EXPECT_FLOAT_EQ(mLevel->mCheckpoints.at(20).mX, 100.0f);
+    EXPECT_EQ(mLevel->mCheckpoints.at(40).mRocketCounts[0], -1);
+
+    // Random templates: the first of a pair stays.
+    const EnemyDescription& stone = *mLevel->mDescriptionEnemyMap.at("stone").at("linear-enemy");
+    EXPECT_FLOAT_EQ(stone.mHealth, 40.0f);
+    EXPECT_FLOAT_EQ(stone.mShotDelay, 4.0f);
+    EXPECT_FLOAT_EQ(stone.mClock, 3.0f);
+    EXPECT_FLOAT_EQ(stone.mSpawnTimer, 7.0f);
+    EXPECT_EQ(stone.mExplosion, "boom");
+    EXPECT_EQ(stone.mWeapon, "shot-blue");
+    EXPECT_EQ(mLevel->mDescriptionEnemyMap.count("other"), 0u);
+    ASSERT_EQ(mLevel->mRandomEnemies.size(), 1u);
+    EXPECT_EQ(mLevel->mRandomEnemies[0].mBehaviours, "linear-enemy,ellipse");
+}
+
+TEST_F(LevelStateTest, LauncherOnlyBonusesAndTheEasiestSetting)
+{
+    // Difficulty 5: a template's health would be 0; it keeps 1.
+    Game::instance()->mDifficulty = 5.0f;
+    makeLevel({item(ITEM_LAUNCHER_03, CATEGORY_LAUNCHER)});
+    mLevel->mWorld = LevelWorld::instance();
+    mLevel->loadRandomEnemyDescriptions();
+    mLevel->loadLevelFile();
+    EXPECT_FLOAT_EQ(mLevel->mDescriptionEnemyMap.at("stone").at("linear-enemy")->mHealth, 1.0f);
+    std::vector<std::string> names;
+    for (const auto& bonus : mLevel->mBonusCreator->mScheduled)
+        names.push_back(bonus.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"shield", "energy", "early", "bomb"}));
+
+    // Difficulty 1: an interval of 0 stays 0 and is reported with the file.
+    Game::instance()->mDifficulty = 1.0f;
+    makeLevel({});
+    mLevel->mWorld = LevelWorld::instance();
+    mLevel->loadLevelFile();
+    const auto messages = logMessages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        "WARNING: data\\config\\levels\\level-07.xml: enemy dense has no interval and spawns every "
+                        "frame"),
+              messages.end());
+    EXPECT_EQ(mLevel->mBonusCreator->mScheduled.size(), 3u);
+}
+
+TEST_F(LevelStateTest, TheFittingDecidesShieldArmourDronesAndGoods)
+{
+    ItemData* goods = item(ITEM_GOODS_01, CATEGORY_GOODS);
+    ItemData* second = item(ITEM_GOODS_01, CATEGORY_GOODS);
+    enter({item(ITEM_DRONE_WAR_01, CATEGORY_DRONE), item(ITEM_DRONE_MEDIC_01, CATEGORY_DRONE)}, {goods, second});
+    EXPECT_EQ(mLevel->mGoods, std::vector<ItemData*>{goods});
+    EXPECT_EQ(mHold, std::vector<ItemData*>{second});
+    // No shield: an empty bar that never refills; no armour: empty too.
+    EXPECT_EQ(mLevel->mUiLevel->mShield->getValue(), 0);
+    EXPECT_FLOAT_EQ(mLevel->mUiLevel->mShield->mRegeneration, 0.0f);
+    EXPECT_FALSE(mLevel->mBonusCreator->mShieldFitted);
+    EXPECT_EQ(mLevel->mUiLevel->mArmor->getValue(), 0);
+    // War drones only: the medic drone adds nothing.
+    ASSERT_NE(mLevel->mDrones, nullptr);
+    EXPECT_FLOAT_EQ(mLevel->mUiLevel->mArmor->mRegeneration, 0.0f);
+    EXPECT_EQ(Property::getString("drone"), "war");
+    mLevel.reset();
+
+    Property::setInt("damaged-armor", 50);
+    enter({item(ITEM_SHIELD_02, CATEGORY_SHIELD), item(ITEM_ARMOR_03, CATEGORY_ARMO),
+           item(ITEM_DRONE_MEDIC_01, CATEGORY_DRONE)});
+    EXPECT_EQ(mLevel->mDrones, nullptr);
+    EXPECT_EQ(Property::getString("drone"), "none");
+    EXPECT_FLOAT_EQ(mLevel->mUser->getShieldFactor(), 0.7f);
+    EXPECT_FLOAT_EQ(mLevel->mUiLevel->mShield->mRegeneration, 0.22f);
+    EXPECT_FLOAT_EQ(mLevel->mUiLevel->mArmor->mRegeneration, 0.2f);
+    EXPECT_FLOAT_EQ(mLevel->mUser->getArmourFactor(), 0.5f);
+    EXPECT_EQ(mLevel->mUiLevel->mArmor->getValue(), 3315);
+    EXPECT_TRUE(mLevel->mBonusCreator->mShieldFitted);
+}
+
+TEST_F(LevelStateTest, LauncherSlotsShowTheRocketTypes)
+{
+    enter({item(ITEM_LAUNCHER_01, CATEGORY_LAUNCHER)});
+    EXPECT_EQ(mLevel->mLauncherSlot, 0);
+    UILevel& hud = *mLevel->mUiLevel;
+    EXPECT_EQ(hud.getSlot(1)->mCount, 5);
+    EXPECT_EQ(hud.getSlot(2)->mCount, 3);
+    EXPECT_EQ(hud.getSlot(3)->mCount, -1);
+    EXPECT_EQ(hud.getSlot(1)->mIcon, ResourceManager::instance()->getSprite("icon-rocket"));
+    EXPECT_EQ(mLevel->mSavedRocketCounts[1], 3);
+    EXPECT_EQ(mLevel->mSavedRocketCounts[2], -1);
+    MissileList& rockets = *ResourceManager::instance()->getLauncher(ITEM_LAUNCHER_01);
+    EXPECT_FLOAT_EQ(rockets[1]->mTimer, 2.5f);
+
+    EXPECT_TRUE(mLevel->selectLauncherSlot(1));
+    EXPECT_FLOAT_EQ(mFitted[0]->shotDelay, 1.5f);
+    EXPECT_FALSE(mLevel->selectLauncherSlot(2));
+    EXPECT_EQ(mLevel->mLauncherSlot, 1);
+}
+
+TEST_F(LevelStateTest, ALauncherWithoutRocketTypesIsReported)
+{
+    enter({item(ITEM_LAUNCHER_03, CATEGORY_LAUNCHER)});
+    EXPECT_EQ(mLevel->mLauncherSlot, -1);
+    EXPECT_EQ(mLevel->mUiLevel->getSlot(1)->mCount, -1);
+    const auto messages = logMessages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        "WARNING: launcher launcher-03 has no rocket types in weapons-user.xml"),
+              messages.end());
+}
+
+}  // namespace
