@@ -1,15 +1,16 @@
 #pragma once
 
 // Stand-in for BonusCreator until the bonuses land (issue 16): it keeps the
-// schedule it is given, so that the level's loading can be checked, and
+// schedule the level file gives it and counts the drop requests, so that
+// the level's loading and the enemies' bonus rules can be checked, and
 // otherwise does nothing; no enemy drops a bonus.
 
 #include "standin/bonus.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
+class AbstractEnemy;
 class UILevel;
 struct ItemData;
 
@@ -32,10 +33,19 @@ public:
     void setUiLevel(UILevel* hud) { mUiLevel = hud; }
     void logic() {}
     void update(float dt) {}
-    // The bonus an enemy leaves when it dies: none yet.
-    std::unique_ptr<BonusEntry> dropBonus() { return nullptr; }
+
+    // A new bonus where the enemy dies, or null; the caller appends it to
+    // the level's bonus list. The stand-in never drops one.
+    Bonus* dropBonus(AbstractEnemy* enemy, int enemyCount)
+    {
+        ++mRequests;
+        mLastEnemy = enemy;
+        return nullptr;
+    }
 
     bool mShieldFitted = false;
     UILevel* mUiLevel = nullptr;
     std::vector<Scheduled> mScheduled;
+    int mRequests = 0;
+    AbstractEnemy* mLastEnemy = nullptr;
 };

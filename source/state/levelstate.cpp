@@ -23,7 +23,7 @@
 #include "log.h"
 #include "modifier/timermodifier.h"
 #include "resourcemanager.h"
-#include "standin/abstractenemy.h"
+#include "enemy/abstractenemy.h"
 #include "standin/abstractplatform.h"
 #include "standin/bonus.h"
 #include "standin/bonuscreator.h"

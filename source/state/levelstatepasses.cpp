@@ -17,7 +17,7 @@
 #include "levelworld.h"
 #include "modifier/appearance.h"
 #include "resourcemanager.h"
-#include "standin/abstractenemy.h"
+#include "enemy/abstractenemy.h"
 #include "standin/abstractplatform.h"
 #include "standin/bonus.h"
 #include "standin/bonuscreator.h"

@@ -7,7 +7,7 @@
 #include "level/titlemusic.h"
 #include "level/uilevel.h"
 #include "level/user.h"
-#include "standin/abstractenemy.h"
+#include "enemy/abstractenemy.h"
 #include "standin/abstractplatform.h"
 #include "standin/bonus.h"
 #include "weapon/abstractweapon.h"
@@ -90,6 +90,7 @@ struct CountingEnemy : AbstractEnemy
             mChildren.push_back(child);
         mToSpawn.clear();
     }
+    void start() override {}
     void render() override { drawMarker(5); }
     std::vector<std::string>* mLog;
     std::vector<std::shared_ptr<AbstractEnemy>> mToSpawn;

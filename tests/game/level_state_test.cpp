@@ -18,7 +18,7 @@
 #include "level/user.h"
 #include "levelworld.h"
 #include "resourcemanager.h"
-#include "standin/abstractenemy.h"
+#include "enemy/abstractenemy.h"
 #include "standin/bonuscreator.h"
 #include "state/levelstate.h"
 
