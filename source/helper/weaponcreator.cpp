@@ -38,6 +38,17 @@
 
 namespace {
 
+// The engine reference a call takes for its random numbers, given back
+// however the call ends.
+struct EngineRef
+{
+    EngineRef() : hge(hgeCreate(HGE_VERSION)) {}
+    ~EngineRef() { hge->Release(); }
+    EngineRef(const EngineRef&) = delete;
+    EngineRef& operator=(const EngineRef&) = delete;
+    HGE* hge;
+};
+
 // The gun items, with the sound their centre mount plays (the item's name)
 // and the weapon description their shots are built from.
 struct GunItem
@@ -237,7 +248,8 @@ std::optional<WeaponList> WeaponCreator::createPlayerWeapons(int itemId, int lau
 
     const WeaponDescription& d = description(gun->description);
     Volley volley(d, mountSide);
-    HGE* hge = hgeCreate(HGE_VERSION);
+    const EngineRef engine;
+    HGE* hge = engine.hge;
     const float x = volley.mX;
     const float y = volley.mY;
     switch (itemId) {
@@ -285,13 +297,13 @@ std::optional<WeaponList> WeaponCreator::createPlayerWeapons(int itemId, int lau
         }
         break;
     }
-    hge->Release();
     return std::move(volley.mShots);
 }
 
 void WeaponCreator::addVulcanFireEffect(int x, int y, int barrelIndex, GunFireRequest& request)
 {
-    HGE* hge = hgeCreate(HGE_VERSION);
+    const EngineRef engine;
+    HGE* hge = engine.hge;
     auto shell = std::make_unique<Shell>(static_cast<float>(x), static_cast<float>(y));
     // Thrown out to the left from the left mount, to the right otherwise.
     float heading = -1.0f;
@@ -316,5 +328,4 @@ void WeaponCreator::addVulcanFireEffect(int x, int y, int barrelIndex, GunFireRe
             "flyght-flash-vulcan-01-" + Enum::mountPositionName(request.mMountSide), b.mX, b.mY - 5.0f));
         request.mExplosions->push_back(explosion);
     }
-    hge->Release();
 }
