@@ -201,6 +201,11 @@ void AbstractEnemy::addHitFlash(const AbstractWeapon& shot)
     mEffects.push_back(std::move(flash));
 }
 
+void AbstractEnemy::addEffect(std::unique_ptr<Shield> effect)
+{
+    mEffects.push_back(std::move(effect));
+}
+
 void AbstractEnemy::hitBy(AbstractWeapon* shot)
 {
     if (!shot->mActive || shot->mExplode || mDestroyed || shot->mKind == kIgnoredKindA ||

@@ -1,5 +1,6 @@
 #include "weapon/laser03child.h"
 
+#include "enemy/abstractenemy.h"
 #include "entity/entity.h"
 #include "helper/utilsgeometry.h"
 #include "resourcemanager.h"
@@ -99,4 +100,9 @@ void Laser03Child::hit(AbstractEntity* target)
         mDead = true;
     }
     mActive = false;
+}
+
+bool Laser03Child::hitEnemy(AbstractEnemy* enemy)
+{
+    return isIgnored(enemy);
 }

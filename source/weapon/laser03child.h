@@ -23,7 +23,7 @@ public:
     void render() override;
     void process() override;
     void hit(AbstractEntity* target) override;
-    // TODO-ENEMY bool hitEnemy(AbstractEnemy* enemy) override;
+    bool hitEnemy(AbstractEnemy* enemy) override;
     std::string_view getClassName() const override { return "Laser03Child"; }
 
     // Its look: a copy of the named sprite (must exist), centred, turned and

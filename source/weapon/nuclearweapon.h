@@ -12,7 +12,7 @@ public:
 
     void update(float dt) override;
     void process() override;
-    // ENEMY-HITS bool hitPart(AbstractPart* part) override;
-    // ENEMY-HITS bool hitEnemy(AbstractEnemy* enemy) override;
+    bool hitPart(AbstractPart* part) override;
+    bool hitEnemy(AbstractEnemy* enemy) override;
     std::string_view getClassName() const override { return "NuclearWeapon"; }
 };

@@ -10,7 +10,8 @@ class ShotCorner : public Vulcan01
 public:
     ShotCorner(std::string_view spriteName, float x, float y, float angle);
 
-    // The request is not read (the creator passes none): arms the turn timer.
+    // The request is not read (the creator passes none): arms the turn
+    // timer, which then runs for the shot's whole flight.
     void init(const ShotRequest* request) override;
     void onAction(const std::string& id) override;
     std::string_view getClassName() const override { return "ShotCorner"; }
@@ -21,7 +22,4 @@ public:
     float mTurnStep = 0.0f;
     // Seconds between turns.
     float mPeriod = 0.0f;
-
-private:
-    void armTurn();
 };

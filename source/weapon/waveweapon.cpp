@@ -1,7 +1,10 @@
 #include "weapon/waveweapon.h"
 
+#include "enemy/compositeenemy.h"
+#include "enemy/part/abstractpart.h"
 #include "hge/hgesprite.h"
 #include "resourcemanager.h"
+#include "standin/cargo.h"
 
 #include <algorithm>
 
@@ -62,4 +65,47 @@ void WaveWeapon::process()
 void WaveWeapon::render()
 {
     mSprite->RenderEx(mX, mY, 0.0f, mScale);
+}
+
+bool WaveWeapon::touches(const AbstractEnemy& enemy) const
+{
+    // Whole pixels, truncated toward zero.
+    const int dx = static_cast<int>(enemy.mX - mX);
+    const int dy = static_cast<int>(enemy.mY - mY);
+    const int r = static_cast<int>(enemy.mRadius + radius());
+    return dx * dx + dy * dy < r * r;
+}
+
+void WaveWeapon::damageVisibleParts(CompositeEnemy& enemy, bool releaseCargo)
+{
+    for (const auto& part : enemy.getParts()) {
+        if (!part->mVisible)
+            continue;
+        part->mHealth -= mDamage;
+        part->mTint = 0.0f;
+        if (releaseCargo)
+            Standin::releaseBlastWaveIfCargo(&enemy);
+    }
+}
+
+bool WaveWeapon::hitEnemy(AbstractEnemy* enemy)
+{
+    if (!touches(*enemy))
+        return false;
+    if (auto* composite = asComposite(enemy)) {
+        composite->takeDamage(mDamage);
+        // The ring meets the enemy on every pass; its shell breaks once.
+        if (composite->mShell)
+            composite->turnShieldOff();
+        damageVisibleParts(*composite, false);
+    } else {
+        enemy->takeDamage(mDamage);
+    }
+    // The ring stays active: it hurts the enemy again on the next pass.
+    return true;
+}
+
+CompositeEnemy* WaveWeapon::asComposite(AbstractEnemy* enemy)
+{
+    return enemy->mKind == AbstractEnemy::KindComposite ? dynamic_cast<CompositeEnemy*>(enemy) : nullptr;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+class CompositeEnemy;
 class hgeSprite;
 
 // A damage ring that never moves: it grows and fades, and while it lasts it
@@ -20,13 +21,13 @@ public:
     void update(float dt) override;
     void render() override;
     void process() override;
-    // ENEMY-HITS bool hitEnemy(AbstractEnemy* enemy) override;
+    bool hitEnemy(AbstractEnemy* enemy) override;
     std::string_view getClassName() const override { return "WaveWeapon"; }
 
     // The ring's radius now.
     float radius() const { return mBaseRadius * mScale; }
     // The whole-pixel ring test of an enemy.
-    // ENEMY-HITS bool touches(const AbstractEnemy& enemy) const;
+    bool touches(const AbstractEnemy& enemy) const;
 
     hgeSprite* getSprite() const { return mSprite.get(); }
 
@@ -44,8 +45,11 @@ protected:
     void grow(float dt);
     // The sprite's colour: white with the alpha's whole part modulo 256.
     void tint();
-    // Every visible part of a composite enemy loses the damage and flashes.
-    // ENEMY-HITS void damageVisibleParts(AbstractEnemy& enemy, bool releaseCargo);
+    // Every visible part of a composite enemy loses the damage and flashes;
+    // with releaseCargo a cargo enemy releases a blast for each.
+    void damageVisibleParts(CompositeEnemy& enemy, bool releaseCargo);
+    // The enemy as a composite one (kind 12), else null.
+    static CompositeEnemy* asComposite(AbstractEnemy* enemy);
 
     std::unique_ptr<hgeSprite> mSprite;
 };

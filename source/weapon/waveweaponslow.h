@@ -10,7 +10,11 @@ class WaveWeaponSlow : public WaveWeapon
 public:
     WaveWeaponSlow(std::string_view spriteName, float x, float y);
 
-    // ENEMY-HITS bool hitPart(AbstractPart* part) override;
-    // ENEMY-HITS bool hitEnemy(AbstractEnemy* enemy) override;
+    bool hitPart(AbstractPart* part) override;
+    bool hitEnemy(AbstractEnemy* enemy) override;
     std::string_view getClassName() const override { return "WaveWeaponSlow"; }
+
+private:
+    // A hit flash on the enemy, turned at random, as strong as its ring.
+    void flash(AbstractEnemy& enemy);
 };

@@ -22,10 +22,13 @@ constexpr SpriteSize kSprites[] = {
     {"weapon-laser-01", 32, 4},   {"weapon-laser-02", 36, 6},   {"weapon-laser-03", 40, 6},
     {"weapon-gauss-01", 16, 16},  {"weapon-gauss-02", 20, 20},  {"drone-laser", 24, 4},
     {"blast-wave-04", 128, 128},  {"blast-wave-05", 92, 46},    {"dot", 32, 32},
+    {"shell", 4, 8},
 };
 
 constexpr const char* kBursts[] = {"weapon-explosion", "gatling-3-explosion", "laser-3-explosion",
-                                   "gauss-2-explosion", "gauss-3-explosion"};
+                                   "gauss-2-explosion", "gauss-3-explosion", "flash-vulcan-01",
+                                   "flyght-flash-vulcan-01-left", "flyght-flash-vulcan-01-center",
+                                   "flyght-flash-vulcan-01-right"};
 constexpr const char* kTrails[] = {"vulcan-03-trail", "gauss-3"};
 
 }  // namespace
