@@ -1,6 +1,7 @@
 #include "objectfactory.h"
 
 #include "weapon/gearwheelweapon.h"
+#include "weapon/plasmadivision.h"
 #include "weapon/shot7.h"
 #include "weapon/shot8.h"
 
@@ -17,7 +18,10 @@ AbstractWeapon* makeShot()
 // One line per enemy shot type name and the class it makes.
 void ObjectFactory::registerShots()
 {
-    addShot("shot7", &makeShot<Shot7>);
-    addShot("shot8", &makeShot<Shot8>);
-    addShot("gear-wheel-weapon", &makeShot<GearWheelWeapon>);
+    addShot("shot7", makeShot<Shot7>);
+    addShot("shot8", makeShot<Shot8>);
+    // Made on the enemies' side: its children are enemy shots until a
+    // reflection turns it.
+    addShot("plasma-division", makeShot<PlasmaDivision>);
+    addShot("gear-wheel-weapon", makeShot<GearWheelWeapon>);
 }

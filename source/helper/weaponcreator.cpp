@@ -238,9 +238,14 @@ std::optional<WeaponList> WeaponCreator::createPlayerWeapons(int itemId, int lau
     if (launcherSlot >= 0 && launcherSlot <= 2)
         playEffect("fire-by-right-button-" + std::to_string(launcherSlot));
 
+    if (itemId >= ITEM_LAUNCHER_01 && itemId <= ITEM_LAUNCHER_05) {
+        float x = 0.0f;
+        float y = 0.0f;
+        Cursor::instance()->getShipPosition(x, y);
+        return createLauncherShots(itemId, launcherSlot, mountSide, x, y);
+    }
     const GunItem* gun = findGun(itemId);
-    // The launchers (34 to 38) have no builder yet; other items fire
-    // nothing.
+    // Items without a builder fire nothing.
     if (!gun)
         return std::nullopt;
     if (itemId == ITEM_VULCAN_02 || itemId == ITEM_VULCAN_03)

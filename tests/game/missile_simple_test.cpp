@@ -10,12 +10,12 @@
 
 namespace {
 
-class MissileTest : public WeaponTest
+class MissileTest : public ShotFixture
 {
 protected:
     void SetUp() override
     {
-        WeaponTest::SetUp();
+        ShotFixture::SetUp();
         loadArt();
     }
 };

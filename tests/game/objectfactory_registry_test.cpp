@@ -15,6 +15,7 @@ TEST(ObjectFactoryRegistry, EveryShotNameMakesItsOwnClass)
     const std::pair<const char*, const char*> rows[] = {
         {"shot7", "Shot7"},
         {"shot8", "Shot8"},
+        {"plasma-division", "PlasmaDivision"},
         {"gear-wheel-weapon", "GearWheelWeapon"},
     };
     for (const auto& [name, className] : rows) {

@@ -16,12 +16,12 @@
 
 namespace {
 
-class SpecialShotTest : public WeaponTest
+class SpecialShotTest : public ShotFixture
 {
 protected:
     void SetUp() override
     {
-        WeaponTest::SetUp();
+        ShotFixture::SetUp();
         loadArt(R"(<weapon name="gear-wheel" type="gear-wheel-weapon" sprite="gear" speed="400" damage="25"/>)");
         mDescription.mSprite = "shot";
         mDescription.mParticle = "body";
@@ -33,7 +33,7 @@ protected:
         for (AbstractWeapon* shot : LevelWorld::instance()->mPendingEnemyShots)
             delete shot;
         LevelWorld::instance()->mPendingEnemyShots.clear();
-        WeaponTest::TearDown();
+        ShotFixture::TearDown();
     }
 
     // As the enemy-shot factory arms a shot of the shot map.

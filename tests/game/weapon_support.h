@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-class WeaponTest : public GameFolderTest
+class ShotFixture : public GameFolderTest
 {
 protected:
     // Endless trail: 200 particles a second, 0.1 s each. Burst: 0.05 s of
@@ -42,7 +42,7 @@ protected:
         std::string xml = "<?xml version=\"1.0\"?>\n<root>\n<sprites>\n";
         xml += "<sprite name=\"dot\" file=\"data\\w\\dot.png\"/>\n";
         for (const char* name : {"shot", "shot-shade", "shot-blue-original", "weapon-vulcan-01",
-                                 "weapon-gauss-02", "blast-wave-04"})
+                                 "weapon-gauss-01", "weapon-gauss-02", "blast-wave-04"})
             xml += std::string("<sprite name=\"") + name + "\" file=\"data\\w\\shot.png\"/>\n";
         xml += "<sprite name=\"gear\" file=\"data\\w\\gear.png\"/>\n";
         xml += "</sprites>\n<animations>\n";
