@@ -1,0 +1,57 @@
+#include "explosion_support.h"
+
+#include "helper/weaponcreator.h"
+#include "standin/testshot.h"
+#include "standin/weaponcreatorenemyshots.h"
+#include "weapondescription.h"
+
+namespace {
+
+using StandInTest = ExplosionTest;
+
+TEST_F(StandInTest, EnemyShotRequestsAreRecordedAndMakeNoShots)
+{
+    StandIn::clearEnemyShotRequests();
+    WeaponDescription description;
+    ShotRequest request;
+    request.mDescription = &description;
+    request.mX = 90.0f;
+    request.mY = 80.0f;
+    EXPECT_TRUE(WeaponCreator::createEnemyShots(request).empty());
+    request.mAngle = 45.0f;
+    EXPECT_TRUE(WeaponCreator::createEnemyShots(request).empty());
+    ASSERT_EQ(StandIn::enemyShotRequests().size(), 2u);
+    EXPECT_EQ(StandIn::enemyShotRequests()[0].mDescription, &description);
+    EXPECT_FLOAT_EQ(StandIn::enemyShotRequests()[0].mX, 90.0f);
+    EXPECT_FLOAT_EQ(StandIn::enemyShotRequests()[0].mAngle, 0.0f);
+    EXPECT_FLOAT_EQ(StandIn::enemyShotRequests()[1].mAngle, 45.0f);
+    StandIn::clearEnemyShotRequests();
+}
+
+TEST_F(StandInTest, TestShotFliesStraightAndVanishesOnHitOrOffScreen)
+{
+    TestShot shot(100.0f, 700.0f, 270.0f, 500.0f, 12.0f, "shell");
+    EXPECT_FLOAT_EQ(shot.mDamage, 12.0f);
+    EXPECT_EQ(shot.getClassName(), "TestShot");
+    shot.process();
+    shot.update(0.1f);
+    EXPECT_NEAR(shot.mX, 100.0f, 1e-3);
+    EXPECT_NEAR(shot.mY, 650.0f, 1e-3);
+    newScene();
+    shot.render();
+    ASSERT_EQ(calls().size(), 1u);
+
+    shot.hit(nullptr);
+    EXPECT_FALSE(shot.mActive);
+    EXPECT_TRUE(shot.mDead);
+    newScene();
+    shot.render();
+    EXPECT_TRUE(calls().empty()) << "gone at once";
+
+    TestShot away(100.0f, 50.0f, 270.0f, 1000.0f, 1.0f);
+    for (int i = 0; i < 10 && !away.mDead; ++i)
+        away.update(0.01f);
+    EXPECT_TRUE(away.mDead) << "left the screen";
+}
+
+}  // namespace
