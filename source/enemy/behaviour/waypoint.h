@@ -27,6 +27,7 @@ public:
     bool isFinished() override { return mFinished; }
     void start() override {}
 
+    const std::vector<WayPointRecord>& records() const { return mRecords; }
     float targetX() const { return mTargetX; }
     float targetY() const { return mTargetY; }
 
