@@ -152,8 +152,10 @@ void CompositeEnemy::explodePart(AbstractPart& part)
     } else {
         request.x = part.mOriginX;
         request.y = part.mOriginY;
-        if (hasBehaviours()) {
-            // Wounded, the enemy stops its path and hovers.
+        // Wounded, the enemy stops its path and hovers; one that a black
+        // hole has caught (its limbs are what the hole destroys) is not let
+        // go.
+        if (hasBehaviours() && !findBehaviour("wayblackhole")) {
             clearBehaviours();
             addBehaviour(std::make_unique<EllipseWay>(this, kHoverH, kHoverV));
         }

@@ -1,5 +1,7 @@
 #include "explosion/abstractdebris.h"
 
+#include "helper/utilsgeometry.h"
+
 #include <cmath>
 
 AbstractDebris::AbstractDebris(float x, float y, float speed) : mStartX(x), mStartY(y)
@@ -9,10 +11,18 @@ AbstractDebris::AbstractDebris(float x, float y, float speed) : mStartX(x), mSta
     mSpeed = speed;
 }
 
+void AbstractDebris::setHeading(float degrees)
+{
+    mAngle = degrees;
+    mAngleRad = Utils::toRadians(degrees);
+    mCos = std::cos(mAngleRad);
+    mSin = std::sin(mAngleRad);
+}
+
 void AbstractDebris::flightStep(float v, float dt)
 {
-    mX += std::cos(mAngleRad) * v * dt;
-    mY += std::sin(mAngleRad) * v * dt;
+    mX += mCos * v * dt;
+    mY += mSin * v * dt;
     const float dx = mX - mStartX;
     const float dy = mY - mStartY;
     mTravelled = std::sqrt(dx * dx + dy * dy);

@@ -26,10 +26,17 @@ public:
     float mStartY = 0.0f;
 
 protected:
-    // Moves along the heading (mAngleRad) at speed v and measures the
-    // distance from the start point.
+    // The heading of a flying piece in degrees; its direction is kept with
+    // it, since the piece moves along it every frame.
+    void setHeading(float degrees);
+    // Moves along the heading at speed v and measures the distance from the
+    // start point.
     void flightStep(float v, float dt);
     // A flying piece that cannot move would never reach its limit: it
     // counts as arrived, so that its explosion ends.
     bool cannotMove(float v) const { return v == 0.0f; }
+
+private:
+    float mCos = 1.0f;
+    float mSin = 0.0f;
 };

@@ -1,6 +1,5 @@
 #include "explosion/debris01.h"
 
-#include "helper/utilsgeometry.h"
 #include "hge/hgeparticle.h"
 #include "resourcemanager.h"
 
@@ -9,8 +8,7 @@ Debris01::Debris01(const std::string& particleName, float x, float y, float dist
     : AbstractDebris(x, y, speed)
 {
     mName = "debris01";
-    mAngle = angle;
-    mAngleRad = Utils::toRadians(angle);
+    setHeading(angle);
     mLimit = mHge->Random_Float(distanceMin, distanceMax);
     mParticles.reset(ResourceManager::instance()->getParticle(particleName, true));
     mParticles->FireAt(x, y);

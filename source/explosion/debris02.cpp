@@ -9,8 +9,7 @@
 Debris02::Debris02(HTEXTURE texture, float x, float y, float distanceMin, float distanceMax, float speed)
     : AbstractDebris(x, y, speed)
 {
-    mAngle = mHge->Random_Float(0.0f, 360.0f);
-    mAngleRad = Utils::toRadians(mAngle);
+    setHeading(mHge->Random_Float(0.0f, 360.0f));
     mLimit = randomLimit(distanceMin, distanceMax);
     mInitialSpeed = speed;
     cut(texture, 0.0f, 0.0f);
@@ -19,8 +18,7 @@ Debris02::Debris02(HTEXTURE texture, float x, float y, float distanceMin, float 
 
 Debris02::Debris02(float x, float y, float speed, float angle) : AbstractDebris(x, y, speed)
 {
-    mAngle = angle;
-    mAngleRad = Utils::toRadians(angle);
+    setHeading(angle);
     mInitialSpeed = speed;
 }
 

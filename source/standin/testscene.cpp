@@ -7,6 +7,8 @@
 #include "explosion/explosionrequest.h"
 #include "helper/explosioncreator.h"
 #include "levelworld.h"
+#include "modifier/appearance.h"
+#include "resourcemanager.h"
 #include "weapon/abstractweapon.h"
 
 #include <guichan/gui.hpp>
@@ -53,7 +55,18 @@ TestScene::~TestScene()
     deleteAll(mExtraPlayerShots);
     deleteAll(mEnemyShots);
     deleteAll(mExplosions);
+    mEffects.clear();
+    mAppearances.clear();
     // The bonus stand-in never drops one: the list stays empty.
+    for (const std::string& path : mResourceFiles) {
+        ResourceManager::instance()->unload(path);
+    }
+}
+
+void TestScene::loadResources(const std::string& path)
+{
+    ResourceManager::instance()->load(path);
+    mResourceFiles.push_back(path);
 }
 
 void TestScene::enter()
@@ -127,6 +140,9 @@ void TestScene::logicWorld()
     for (const auto& effect : mEffects) {
         effect->process();
     }
+    for (const auto& appearance : mAppearances) {
+        appearance->apply();
+    }
     checkCollisions();
     if (mScript) {
         mScript(*this);
@@ -198,6 +214,14 @@ void TestScene::updateWorld(float dt)
             ++effect;
         }
     }
+    for (auto appearance = mAppearances.begin(); appearance != mAppearances.end();) {
+        (*appearance)->update(dt);
+        if ((*appearance)->isFinished()) {
+            appearance = mAppearances.erase(appearance);
+        } else {
+            ++appearance;
+        }
+    }
     mClock += dt;
 }
 
@@ -260,6 +284,9 @@ void TestScene::render()
     }
     for (const auto& effect : mEffects) {
         effect->render();
+    }
+    for (const auto& appearance : mAppearances) {
+        appearance->render();
     }
     mGui->draw();
 }

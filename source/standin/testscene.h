@@ -20,9 +20,12 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <string>
+#include <vector>
 
 class AbstractEnemy;
 class AbstractEntity;
+class Appearance;
 
 class TestScene : public BaseState
 {
@@ -45,9 +48,13 @@ public:
     // An effect entity (casings and the like); the scene owns it and drops
     // it once its dead flag is set.
     void addEffect(std::unique_ptr<AbstractEntity> effect) { mEffects.push_back(std::move(effect)); }
+    // A short-lived appearance (a fireplace); dropped once finished.
+    void addAppearance(std::unique_ptr<Appearance> appearance) { mAppearances.push_back(std::move(appearance)); }
+    // Loads a resource description file; the scene unloads it when it goes.
+    void loadResources(const std::string& path);
 
     // The logic pass: explosions, enemies (with their children), the queued
-    // shots, player shots, effects, then the collisions.
+    // shots, player shots, effects, then the collisions and the script.
     virtual void logicWorld();
     // The update pass: explosions, enemy shots, bonuses, player shots,
     // enemies (fire, move, death explosions, bonuses, removal), effects,
@@ -64,6 +71,7 @@ public:
     ExplosionList mExplosions;
     BonusList mBonuses;
     std::list<std::unique_ptr<AbstractEntity>> mEffects;
+    std::list<std::unique_ptr<Appearance>> mAppearances;
     WaveList mWaves;
     BonusCreator mBonusCreator;
     // Seconds since the scene started.
@@ -75,6 +83,7 @@ public:
     std::function<void(TestScene&)> mScript;
 
 private:
+    std::vector<std::string> mResourceFiles;
     // The level's death explosion of a killed enemy and its bonus request.
     void explodeEnemy(AbstractEnemy& enemy);
 };

@@ -6,6 +6,7 @@
 
 #include "gamefolder_fixture.h"
 #include "explosion/explosion.h"
+#include "helper/explosioncreator.h"
 #include "helper/property.h"
 #include "levelworld.h"
 #include "resourcemanager.h"
@@ -22,6 +23,8 @@ protected:
     {
         GameFolderTest::SetUp();
         StandIn::clearEnemyShotRequests();
+        // The explosion table of an earlier test's folder is not this one.
+        ExplosionCreator::forget();
         writeArt();
         try {
             ResourceManager::instance()->load(kArtFile);
@@ -64,7 +67,8 @@ protected:
     // and "flash-vulcan-01"; enemy weapons "single" (one centre barrel, interval
     // 2), "twin" (two centre barrels at (8, 32) and (24, 32)), "burst"
     // (three centre barrels with delays 0, 0.1, 0.1, interval 1), "quick"
-    // (interval 0).
+    // (interval 0); explosions "enemy-damaged-explosion" and "part-boom"
+    // (shards only).
     void writeArt()
     {
         folder().writePng("data\\art\\dart.png", 64, 32);
@@ -78,6 +82,10 @@ protected:
         folder().writePng("data\\art\\dot.png", 8, 8);
         // Emits for 2 s; each particle lives 0.5 to 1.5 s.
         folder().copyFixture("hge/trail.psi", "data\\particles\\trail.psi");
+        folder().writeText("data\\config\\explosion-list.xml", R"(<root>
+  <explosion name="enemy-damaged-explosion"><smallfragments size="2" speedMin="50" speedMax="60"/></explosion>
+  <explosion name="part-boom"><smallfragments size="3" speedMin="50" speedMax="60"/></explosion>
+</root>)");
         folder().writeText(kArtFile, R"(<?xml version="1.0"?>
 <root>
   <sprites>
