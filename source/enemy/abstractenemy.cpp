@@ -186,6 +186,11 @@ void AbstractEnemy::addHitFlash(const AbstractWeapon& shot)
     mEffects.push_back(std::move(flash));
 }
 
+void AbstractEnemy::addEffect(std::unique_ptr<Shield> effect)
+{
+    mEffects.push_back(std::move(effect));
+}
+
 void AbstractEnemy::hitBy(AbstractWeapon* shot)
 {
     if (!HitGate::passes(*this, *shot, HitGate::kActive | HitGate::kScale | HitGate::kSolid) ||

@@ -91,6 +91,9 @@ public:
     bool isDead() const { return mDestroyed; }
     const std::vector<std::unique_ptr<WeaponDescription>>& getWeapons() const { return mWeapons; }
     const std::vector<std::unique_ptr<Shield>>& getEffects() const { return mEffects; }
+    // Takes ownership of a hit flash that follows the enemy (a ring that
+    // damages it attaches its own).
+    void addEffect(std::unique_ptr<Shield> effect);
 
     // Enemies this enemy has spawned; the level takes them after each logic
     // pass.

@@ -19,6 +19,16 @@ void AbstractDebris::setHeading(float degrees)
     mSin = std::sin(mAngleRad);
 }
 
+void AbstractDebris::setFlight(float degrees, float speed)
+{
+    if (speed < 0.0f) {
+        speed = -speed;
+        degrees = Utils::normalizeAngle(degrees + 180.0f);
+    }
+    setHeading(degrees);
+    mSpeed = speed;
+}
+
 void AbstractDebris::flightStep(float v, float dt)
 {
     mX += mCos * v * dt;

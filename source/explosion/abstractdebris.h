@@ -29,6 +29,9 @@ protected:
     // The heading of a flying piece in degrees; its direction is kept with
     // it, since the piece moves along it every frame.
     void setHeading(float degrees);
+    // Heading and speed of a flying piece; a negative speed flies the other
+    // way at the positive speed (the fade rules count on a positive one).
+    void setFlight(float degrees, float speed);
     // Moves along the heading at speed v and measures the distance from the
     // start point.
     void flightStep(float v, float dt);

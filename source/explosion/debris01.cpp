@@ -8,7 +8,7 @@ Debris01::Debris01(const std::string& particleName, float x, float y, float dist
     : AbstractDebris(x, y, speed)
 {
     mName = "debris01";
-    setHeading(angle);
+    setFlight(angle, speed);
     mLimit = mHge->Random_Float(distanceMin, distanceMax);
     mParticles.reset(ResourceManager::instance()->getParticle(particleName, true));
     mParticles->FireAt(x, y);

@@ -9,17 +9,17 @@
 Debris02::Debris02(HTEXTURE texture, float x, float y, float distanceMin, float distanceMax, float speed)
     : AbstractDebris(x, y, speed)
 {
-    setHeading(mHge->Random_Float(0.0f, 360.0f));
+    setFlight(mHge->Random_Float(0.0f, 360.0f), speed);
     mLimit = randomLimit(distanceMin, distanceMax);
-    mInitialSpeed = speed;
+    mInitialSpeed = mSpeed;
     cut(texture, 0.0f, 0.0f);
     mSpinSpeed = mHge->Random_Float(300.0f, 400.0f);
 }
 
 Debris02::Debris02(float x, float y, float speed, float angle) : AbstractDebris(x, y, speed)
 {
-    setHeading(angle);
-    mInitialSpeed = speed;
+    setFlight(angle, speed);
+    mInitialSpeed = mSpeed;
 }
 
 Debris02::~Debris02() = default;
@@ -51,9 +51,8 @@ void Debris02::update(float dt)
     if (mTravelled > mLimit * 0.5f) {
         if (mFadeRate < 0.0f) {
             // The alpha reaches 0 when the rest of the way is covered at the
-            // current speed. A piece flying backwards (negative speed) fades
-            // the same way.
-            mFadeRate = 255.0f / (std::fabs(mLimit - mTravelled) / std::fabs(mSpeed));
+            // current speed.
+            mFadeRate = 255.0f / (std::fabs(mLimit - mTravelled) / mSpeed);
         }
         mAlpha -= mFadeRate * dt;
         mSpeed -= mInitialSpeed * dt;

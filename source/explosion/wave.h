@@ -17,7 +17,9 @@ public:
     void update(float dt) override;
     void render() override;
     void process() override;
-    bool isFinished() override { return mAlpha <= 0.0f; }
+    // A wave that cannot fade (a fade speed of 0 or less from the
+    // explosion list) would keep its explosion, and the mission, running.
+    bool isFinished() override { return mAlpha <= 0.0f || mFade <= 0.0f; }
 
     hgeSprite* getSprite() const { return mSprite.get(); }
 

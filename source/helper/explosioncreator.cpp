@@ -16,6 +16,7 @@
 
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -75,9 +76,17 @@ std::unique_ptr<DescriptionTable>& cachedTable()
     return table;
 }
 
+// strtod reads "nan" and "inf" too; a piece that moves by them never ends,
+// and its explosion with it. They count as junk, which is 0.
+float toFloat(const char* text)
+{
+    const float value = static_cast<float>(std::strtod(text, nullptr));
+    return std::isfinite(value) ? value : 0.0f;
+}
+
 float readFloat(const pugi::xml_node& node, const char* name)
 {
-    return static_cast<float>(std::strtod(node.attribute(name).value(), nullptr));
+    return toFloat(node.attribute(name).value());
 }
 
 std::optional<float> readOptionalFloat(const pugi::xml_node& node, const char* name)
@@ -85,7 +94,7 @@ std::optional<float> readOptionalFloat(const pugi::xml_node& node, const char* n
     const pugi::xml_attribute attribute = node.attribute(name);
     if (!attribute)
         return std::nullopt;
-    return static_cast<float>(std::strtod(attribute.value(), nullptr));
+    return toFloat(attribute.value());
 }
 
 int readCount(const pugi::xml_node& node, const std::string& explosion)

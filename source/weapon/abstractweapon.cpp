@@ -8,12 +8,28 @@
 #include "hge/hgeparticle.h"
 
 #include <cmath>
+#include <deque>
+#include <utility>
 
 namespace {
 
 constexpr const char* kBlackHoleId = "invisible-weapon-black-hole";
 constexpr float kReflectSpeed = 1100.0f;
 constexpr float kBlackHoleSpeed = 700.0f;
+
+// The hit sound's name of a class ("Gauss02-explosion"), made at its first
+// hit: every class names itself with a literal, so the literal's address
+// tells the classes apart without comparing text.
+const std::string& hitSoundName(std::string_view className)
+{
+    static std::deque<std::pair<const char*, std::string>> names;
+    for (const auto& [key, name] : names) {
+        if (key == className.data())
+            return name;
+    }
+    names.emplace_back(className.data(), std::string(className) + "-explosion");
+    return names.back().second;
+}
 
 }  // namespace
 
@@ -84,8 +100,7 @@ bool AbstractWeapon::isRocket(const AbstractWeapon* weapon)
 void AbstractWeapon::playHitSound(const AbstractWeapon& weapon)
 {
     Stream* stream = Stream::instance();
-    std::string name(weapon.getClassName());
-    name += "-explosion";
+    const std::string& name = hitSoundName(weapon.getClassName());
     HCHANNEL channel = 0;
     if (stream->hasEffect(name)) {
         const HEFFECT effect = stream->getEffectHandle(name);

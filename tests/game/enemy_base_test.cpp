@@ -154,15 +154,19 @@ TEST_F(EnemyBaseTest, FiresOnItsOwnTimerFromTheTurnedCorner)
     for (int call = 0; call < 4; ++call) {
         enemy.fire(0.5f, shots);
     }
-    EXPECT_TRUE(StandIn::enemyShotRequests().empty());
+    EXPECT_TRUE(shots.empty());
     enemy.fire(0.5f, shots);
-    ASSERT_EQ(StandIn::enemyShotRequests().size(), 1u);
-    const ShotRequest& request = StandIn::enemyShotRequests()[0];
-    EXPECT_EQ(request.mX, 90.0f);
-    EXPECT_EQ(request.mY, 80.0f);
-    EXPECT_FALSE(request.mRotate);
-    EXPECT_EQ(request.mAngle, 0.0f);
+    ASSERT_EQ(shots.size(), 1u);
+    // The request stands at (90, 80), unturned: the barrel (10, 20) puts
+    // the shot at (100, 100).
+    const AbstractWeapon& shot = *shots.front();
+    EXPECT_EQ(shot.getClassName(), "Shot3");
+    EXPECT_FLOAT_EQ(shot.mX, 100.0f);
+    EXPECT_FLOAT_EQ(shot.mY, 100.0f);
+    EXPECT_FLOAT_EQ(shot.mAngle, 90.0f);
     EXPECT_EQ(enemy.getWeapons()[0]->mTimer, 0.0f);
+    for (AbstractWeapon* made : shots)
+        delete made;
     const ShotRequest made = enemy.newShotRequest();
     EXPECT_EQ(made.mX, 90.0f);
     EXPECT_EQ(made.mY, 80.0f);

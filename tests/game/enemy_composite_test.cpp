@@ -204,10 +204,11 @@ TEST_F(CompositeTest, PartsFireFromTheEnemysOrigin)
     wing->setHotSpot(4.0f, 6.0f);
     enemy->setPosition(500.0f, 200.0f);
     frame(*enemy);
-    ASSERT_EQ(StandIn::enemyShotRequests().size(), 1u);
-    EXPECT_EQ(StandIn::enemyShotRequests()[0].mX, 450.0f + 100.0f);
-    EXPECT_EQ(StandIn::enemyShotRequests()[0].mY, 170.0f + 10.0f);
-    EXPECT_EQ(StandIn::enemyShotRequests()[0].mOffsetX, 4.0f);
+    // The muzzle (450 + 100, 170 + 10) less the hot spot (4, 6); the barrel
+    // of "quick" adds nothing.
+    ASSERT_EQ(pendingShots().size(), 1u);
+    EXPECT_FLOAT_EQ(pendingShots().front()->mX, 450.0f + 100.0f - 4.0f);
+    EXPECT_FLOAT_EQ(pendingShots().front()->mY, 170.0f + 10.0f - 6.0f);
     const hgeRect& box = enemy->getBoundingRect();
     EXPECT_EQ(box.x1, 450.0f);
     EXPECT_EQ(box.y2, 230.0f);

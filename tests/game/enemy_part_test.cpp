@@ -287,17 +287,17 @@ TEST_F(PartTest, FiresFromItsMuzzleOnItsOwnTimer)
     for (int call = 0; call < 4; ++call) {
         part.fire(0.5f, unused);
     }
-    EXPECT_TRUE(StandIn::enemyShotRequests().empty());
+    EXPECT_TRUE(pendingShots().empty());
     part.fire(0.5f, unused);
-    ASSERT_EQ(StandIn::enemyShotRequests().size(), 1u);
-    const ShotRequest& request = StandIn::enemyShotRequests()[0];
-    EXPECT_EQ(request.mDescription->mName, "single");
-    EXPECT_FALSE(request.mRotate);
-    EXPECT_EQ(request.mX, 320.0f);
-    EXPECT_EQ(request.mY, 230.0f);
-    EXPECT_EQ(request.mAngle, 0.0f);
-    EXPECT_EQ(request.mOffsetX, 10.0f);
-    EXPECT_EQ(request.mOffsetY, 10.0f);
+    ASSERT_EQ(pendingShots().size(), 1u);
+    // The request stands at the muzzle (320, 230) less the hot spot (10,
+    // 10), unturned; the barrel (10, 20) adds to that.
+    const AbstractWeapon& shot = *pendingShots().front();
+    EXPECT_EQ(shot.getClassName(), "Shot3");
+    EXPECT_FLOAT_EQ(shot.mX, 320.0f);
+    EXPECT_FLOAT_EQ(shot.mY, 240.0f);
+    EXPECT_FLOAT_EQ(shot.mAngle, 90.0f);
+    EXPECT_FLOAT_EQ(shot.mDamage, 5.0f);
     EXPECT_TRUE(unused.empty()) << "part shots go to the level's pending list";
 
     // Silenced, hidden or wholly above the screen: no shot and no timer.
@@ -308,7 +308,7 @@ TEST_F(PartTest, FiresFromItsMuzzleOnItsOwnTimer)
         float originY;
     };
     for (const Case c : {Case{false, true, 200.0f}, Case{true, false, 200.0f}, Case{true, true, -500.0f}}) {
-        StandIn::clearEnemyShotRequests();
+        const std::size_t before = pendingShots().size();
         PartSprite silent("gun");
         silent.setWeapons("quick");
         silent.mMayFire = c.mayFire;
@@ -316,7 +316,7 @@ TEST_F(PartTest, FiresFromItsMuzzleOnItsOwnTimer)
         silent.mOriginY = c.originY;
         silent.update(0.0f);
         silent.fire(0.5f, unused);
-        EXPECT_TRUE(StandIn::enemyShotRequests().empty());
+        EXPECT_EQ(pendingShots().size(), before);
         EXPECT_EQ(silent.getWeapons()[0]->mTimer, 0.0f);
     }
 }
@@ -331,9 +331,9 @@ TEST_F(PartTest, BurstBarrelsFollowOneAnotherByTheirDelays)
     // Per frame: how many burst shots were asked for.
     std::vector<std::size_t> fired;
     for (int frame = 0; frame < 50; ++frame) {
-        const std::size_t before = StandIn::enemyShotRequests().size();
+        const std::size_t before = pendingShots().size();
         part.fire(0.05f, unused);
-        fired.push_back(StandIn::enemyShotRequests().size() - before);
+        fired.push_back(pendingShots().size() - before);
     }
     // The interval of 1 s is reached after 20 frames; then one barrel every
     // 0.1 s (two frames), one barrel per request; the next cycle starts

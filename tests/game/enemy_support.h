@@ -11,7 +11,6 @@
 #include "levelworld.h"
 #include "resourcemanager.h"
 #include "standin/bonuscreator.h"
-#include "standin/weaponcreatorenemyshots.h"
 #include "weapon/abstractweapon.h"
 
 #include <string>
@@ -22,7 +21,6 @@ protected:
     void SetUp() override
     {
         GameFolderTest::SetUp();
-        StandIn::clearEnemyShotRequests();
         // The explosion table of an earlier test's folder is not this one.
         ExplosionCreator::forget();
         writeArt();
@@ -55,11 +53,13 @@ protected:
             delete explosion;
         }
         mExplosions.clear();
-        StandIn::clearEnemyShotRequests();
         GameFolderTest::TearDown();
     }
 
     static constexpr const char* kArtFile = "data\\config\\enemy-art.xml";
+
+    // The enemy shots that parts queued in the level context during a pass.
+    static const WeaponList& pendingShots() { return LevelWorld::instance()->mPendingEnemyShots; }
 
     // Sprites: "dart" 64 x 32, "hull" 100 x 60, "wing" 40 x 30, "gun" 20 x 20,
     // "shield-weapon" 128 x 128, "shell" 8 x 8; animations "engine" (4
@@ -67,8 +67,9 @@ protected:
     // and "flash-vulcan-01"; enemy weapons "single" (one centre barrel, interval
     // 2), "twin" (two centre barrels at (8, 32) and (24, 32)), "burst"
     // (three centre barrels with delays 0, 0.1, 0.1, interval 1), "quick"
-    // (interval 0); explosions "enemy-damaged-explosion" and "part-boom"
-    // (shards only).
+    // (interval 0), all of type "sprite" (Shot3 of "dot", with what a
+    // Shot3 takes besides: the gauss and vulcan sprites and bursts);
+    // explosions "enemy-damaged-explosion" and "part-boom" (shards only).
     void writeArt()
     {
         folder().writePng("data\\art\\dart.png", 64, 32);
@@ -96,6 +97,9 @@ protected:
     <sprite name="shield-weapon" file="data\art\shield.png"/>
     <sprite name="shell" file="data\art\shell.png"/>
     <sprite name="dot" file="data\art\dot.png"/>
+    <sprite name="weapon-vulcan-01" file="data\art\dot.png"/>
+    <sprite name="weapon-gauss-01" file="data\art\dot.png"/>
+    <sprite name="weapon-gauss-02" file="data\art\dot.png"/>
   </sprites>
   <animations>
     <animation name="engine" file="data\art\engine.png" frames="4" width="16" height="16" fps="10"/>
@@ -104,6 +108,8 @@ protected:
   <particles>
     <particle name="black-hole-explosion" file="data\particles\trail.psi" sprite="dot"/>
     <particle name="flash-vulcan-01" file="data\particles\trail.psi" sprite="dot"/>
+    <particle name="weapon-explosion" file="data\particles\trail.psi" sprite="dot"/>
+    <particle name="gauss-2-explosion" file="data\particles\trail.psi" sprite="dot"/>
   </particles>
   <weapons>
     <weapon name="single" type="sprite" sprite="dot" speed="100" damage="5" shotDelay="2">

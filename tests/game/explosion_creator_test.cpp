@@ -37,6 +37,9 @@ protected:
   </explosion>
   <blast-only name="sparkle"><blast name="sparks" scale="1"/></blast-only>
   <explosion name="bare"><wave name="ring"/><smoke/><smallfragments/></explosion>
+  <explosion name="negative"><smallfragments size="-4"/><centerfragments size="-1"/><particle name="sparks" size="-2"/></explosion>
+  <explosion name="junk"><smallfragments size="many" speedMin="fast" speedMax="1e2x"/><smoke scale="big"/>
+    <wave name="ring" speedAlpha="nan" speedScale="inf"/></explosion>
   <explosion name="puff"><smoke scale="7"/></explosion>)");
     }
 
@@ -179,6 +182,22 @@ TEST_F(ExplosionCreatorTest, AbsentNumbersAreZeroAndAbsentWaveValuesKeepDefaults
     EXPECT_FLOAT_EQ(wave.mFade, 650.0f);
     EXPECT_FLOAT_EQ(wave.mGrowth, 6.0f);
     EXPECT_FLOAT_EQ(wave.mAlpha, 195.0f);
+}
+
+TEST_F(ExplosionCreatorTest, NegativeSizesMakeNoPiecesAndJunkNumbersAreZero)
+{
+    const auto negative = create(request("negative"));
+    EXPECT_TRUE(negative[0]->isFinished()) << "no pieces: finished at its first check";
+
+    const auto junk = create(request("junk"));
+    ASSERT_EQ(kinds(*junk[0]), (std::vector<std::string>{"smoke", "wave"})) << "a size that is no number is 0";
+    EXPECT_FLOAT_EQ(junk[0]->getDebris()[0]->mScale, 0.0f);
+    const auto& wave = dynamic_cast<const Wave&>(*junk[0]->getDebris()[1]);
+    EXPECT_FLOAT_EQ(wave.mFade, 0.0f) << "not a number: 0";
+    EXPECT_FLOAT_EQ(wave.mGrowth, 0.0f) << "infinite: 0";
+    EXPECT_FLOAT_EQ(wave.mAlpha, 195.0f);
+    junk[0]->apply();
+    EXPECT_EQ(junk[0]->getDebris().size(), 1u) << "a wave that cannot fade ends at once";
 }
 
 TEST_F(ExplosionCreatorTest, NoTextureMakesNoShardsOrStrips)

@@ -72,6 +72,13 @@ TEST_F(DebrisTest, FlyingPiecesOfSpeedZeroEndTheirExplosionAtOnce)
     EXPECT_TRUE(explosion.isFinished()) << "its particles died";
 }
 
+TEST_F(DebrisTest, ShardWithNegativeSpeedFliesBackwardsAndStillFades)
+{
+    Debris02 shard(mTexture, 500.0f, 400.0f, 100.0f, 100.0f, -200.0f);
+    const float t = secondsToFinish(shard, 0.004f);
+    EXPECT_NEAR(t, 0.5f, 0.02f) << "a quarter second to half way, a quarter second of fade";
+}
+
 TEST_F(DebrisTest, EmitterStopsAtItsLimitAndEndsWithItsParticles)
 {
     Debris01 emitter("sparks", 100.0f, 100.0f, 30.0f, 30.0f, 300.0f, 90.0f);

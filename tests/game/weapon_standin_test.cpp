@@ -1,32 +1,10 @@
 #include "explosion_support.h"
 
-#include "helper/weaponcreator.h"
 #include "standin/testshot.h"
-#include "standin/weaponcreatorenemyshots.h"
-#include "weapondescription.h"
 
 namespace {
 
 using StandInTest = ExplosionTest;
-
-TEST_F(StandInTest, EnemyShotRequestsAreRecordedAndMakeNoShots)
-{
-    StandIn::clearEnemyShotRequests();
-    WeaponDescription description;
-    ShotRequest request;
-    request.mDescription = &description;
-    request.mX = 90.0f;
-    request.mY = 80.0f;
-    EXPECT_TRUE(WeaponCreator::createEnemyShots(request).empty());
-    request.mAngle = 45.0f;
-    EXPECT_TRUE(WeaponCreator::createEnemyShots(request).empty());
-    ASSERT_EQ(StandIn::enemyShotRequests().size(), 2u);
-    EXPECT_EQ(StandIn::enemyShotRequests()[0].mDescription, &description);
-    EXPECT_FLOAT_EQ(StandIn::enemyShotRequests()[0].mX, 90.0f);
-    EXPECT_FLOAT_EQ(StandIn::enemyShotRequests()[0].mAngle, 0.0f);
-    EXPECT_FLOAT_EQ(StandIn::enemyShotRequests()[1].mAngle, 45.0f);
-    StandIn::clearEnemyShotRequests();
-}
 
 TEST_F(StandInTest, TestShotFliesStraightAndVanishesOnHitOrOffScreen)
 {
