@@ -2,6 +2,8 @@
 
 #include "enemy/behaviour/behaviour.h"
 #include "enemy/behaviour/wayblackhole.h"
+#include "enemy/enemyfire.h"
+#include "enemy/hitgate.h"
 #include "explosion/explosion.h"
 #include "explosion/flashenemy.h"
 #include "hge/hgeanim.h"
@@ -20,9 +22,6 @@
 
 namespace {
 
-// Kinds that no enemy hit test takes.
-constexpr int kIgnoredKindA = 31;
-constexpr int kIgnoredKindB = 32;
 constexpr float kRingAlphaFloor = 50.0f;
 
 // Shots whose own hit sound plays on an enemy (exact classes).
@@ -96,21 +95,7 @@ void AbstractEnemy::fire(float dt, WeaponList& shots)
     if (!mMayShoot) {
         return;
     }
-    for (const auto& weapon : mWeapons) {
-        if (weapon->mShotDelay <= weapon->mTimer) {
-            weapon->mTimer = 0.0f;
-            ShotRequest request;
-            request.mDescription = weapon.get();
-            request.mRotate = false;
-            // Flying enemies are drawn turned: the height runs along x.
-            request.mX = mX - mHeight / 2.0f;
-            request.mY = mY - mWidth / 2.0f;
-            WeaponList made = WeaponCreator::createEnemyShots(request);
-            shots.splice(shots.end(), made);
-        } else {
-            weapon->mTimer += dt;
-        }
-    }
+    EnemyFire::timed(*this, dt, shots);
 }
 
 void AbstractEnemy::addMuzzleFlashesAt(const ShotRequest& request, float dx, float dy)
@@ -208,9 +193,8 @@ void AbstractEnemy::addEffect(std::unique_ptr<Shield> effect)
 
 void AbstractEnemy::hitBy(AbstractWeapon* shot)
 {
-    if (!shot->mActive || shot->mExplode || mDestroyed || shot->mKind == kIgnoredKindA ||
-        shot->mKind == kIgnoredKindB || mScale < 1.0f || !mSolid || shot->hitEnemy(this) ||
-        !Utils::isPointInCircle(shot->mX, shot->mY, mX, mY, mRadius)) {
+    if (!HitGate::passes(*this, *shot, HitGate::kActive | HitGate::kScale | HitGate::kSolid) ||
+        shot->hitEnemy(this) || !Utils::isPointInCircle(shot->mX, shot->mY, mX, mY, mRadius)) {
         return;
     }
     if (shot->mKind == AbstractWeapon::kBlackHole) {

@@ -52,12 +52,12 @@ void Enemy::updateCommon(float dt)
     updateEffects(dt);
 }
 
-void Enemy::processCommon()
+void Enemy::processCommon(float screenOffset)
 {
     processModifiers();
     stepBehaviours();
     processEffects();
-    if (Utils::hasLeftScreen(*this, 0.0f)) {
+    if (Utils::hasLeftScreen(*this, screenOffset)) {
         mDead = true;
     }
     if (mHealth <= 0.0f) {

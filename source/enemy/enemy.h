@@ -36,8 +36,9 @@ public:
     // sprite), then the hit flashes follow and advance.
     void updateCommon(float dt);
     // Modifiers, behaviour step, hit flashes; removal once off the screen
-    // after having been on it, or once killed.
-    void processCommon();
+    // after having been on it, or once killed. screenOffset moves the screen
+    // test up (an escort that counts as gone only that far below the screen).
+    void processCommon(float screenOffset = 0.0f);
     void renderCommon();
 
     // A request at the enemy's firing point (x - height / 2, y - width / 2),

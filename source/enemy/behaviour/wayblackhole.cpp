@@ -19,21 +19,18 @@ constexpr float kBurstScale = 0.07f;
 }  // namespace
 
 WayBlackHole::WayBlackHole(AbstractEnemy* owner, bool cycle, std::vector<WayPointRecord> records)
-    : Behaviour(owner), mRecords(std::move(records)), mCycle(cycle)
+    : WayPoint(owner, cycle, std::move(records), NoPlacement{})
 {
     mTypeName = "wayblackhole";
     if (mRecords.empty()) {
         mTargetX = owner->mX;
         mTargetY = owner->mY;
-    } else {
-        mTargetX = mRecords.front().mX;
-        mTargetY = mRecords.front().mY;
     }
+    mWaitElapsed = 0.0f;
     owner->AbstractEntity::setSpeed(kPullSpeed);
     owner->mWaiting = false;
     owner->mMayShoot = false;
-    mDistance = Utils::distance(owner->mX, owner->mY, mTargetX, mTargetY);
-    mPreviousDistance = mDistance + 1.0f;
+    measure();
     mHeading = Utils::angleTo(owner->mX, owner->mY, mTargetX, mTargetY);
 }
 

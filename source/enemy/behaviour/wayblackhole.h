@@ -1,7 +1,6 @@
 #pragma once
 
-#include "enemy/behaviour/behaviour.h"
-#include "enemy/behaviour/waypointrecord.h"
+#include "enemy/behaviour/waypoint.h"
 
 #include <memory>
 #include <vector>
@@ -12,7 +11,7 @@ class hgeParticleSystem;
 // shrinks the owner by 1.2 per second within 256 px, bursts into
 // "black-hole-explosion" once the scale is below 0.07 and marks the owner for
 // removal when the burst has died out. Never finishes by itself.
-class WayBlackHole : public Behaviour
+class WayBlackHole : public WayPoint
 {
 public:
     // The hole is the first record's point (the owner's own position when
@@ -32,12 +31,6 @@ public:
     bool hasBurst() const { return mParticles != nullptr; }
 
 private:
-    std::vector<WayPointRecord> mRecords;
-    bool mCycle;
-    float mTargetX = 0.0f;
-    float mTargetY = 0.0f;
-    float mDistance = 0.0f;
-    float mPreviousDistance = 0.0f;
     float mHeading = 0.0f;
     std::unique_ptr<hgeParticleSystem> mParticles;
 };
