@@ -168,6 +168,7 @@ void LevelState::showLauncherSlots()
 {
     ItemData* launcher = findFittedLauncher();
     MissileList* missiles = launcher ? rocketTypes(*launcher) : nullptr;
+    mRockets = missiles;
     if (missiles) {
         for (std::size_t i = 0; i < missiles->size(); ++i) {
             const WeaponDescription& rocket = *(*missiles)[i];
@@ -189,20 +190,17 @@ void LevelState::showLauncherSlots()
             // The first launch is ready at once.
             for (const auto& rocket : *types)
                 rocket->mTimer = rocket->mShotDelay + 1.0f;
+            mFittedRocketLists.push_back(types);
         }
     }
 }
 
 void LevelState::refreshLauncherCounts()
 {
-    ItemData* launcher = findFittedLauncher();
-    if (!launcher)
+    if (!mRockets)
         return;
-    MissileList* missiles = ResourceManager::instance()->getLauncher(launcher->id);
-    if (!missiles)
-        return;
-    for (std::size_t i = 0; i < missiles->size(); ++i)
-        mUiLevel->setSlotCount(static_cast<int>(i) + 1, (*missiles)[i]->mQuantity);
+    for (std::size_t i = 0; i < mRockets->size(); ++i)
+        mUiLevel->setSlotCount(static_cast<int>(i) + 1, (*mRockets)[i]->mQuantity);
 }
 
 void LevelState::setGoods(const ItemList& goods)

@@ -3,6 +3,7 @@
 #include "level/checkpoint.h"
 #include "level/randomenemyentry.h"
 #include "levellists.h"
+#include "weapondescription.h"
 #include "modifier/appearancelistener.h"
 #include "modifier/modifiable.h"
 #include "state/basestate.h"
@@ -133,6 +134,10 @@ public:
     bool mAutoGenerate = false;
     ItemList mGoods;
     LevelWorld* mWorld = nullptr;
+    // The rocket types of the fitted launcher, and of every fitted launcher,
+    // found once when the level is entered: the passes read them every frame.
+    MissileList* mRockets = nullptr;
+    std::vector<MissileList*> mFittedRocketLists;
 
 private:
     void logicWorld();

@@ -149,13 +149,10 @@ void LevelState::logicWorld()
     if (!paused && alive) {
         if (mFireHeld)
             fireGuns();
-        if (mLaunchHeld && mLauncherSlot >= 0) {
-            const ItemData* launcher = findFittedLauncher();
-            MissileList* missiles = launcher ? ResourceManager::instance()->getLauncher(launcher->id) : nullptr;
-            if (missiles && static_cast<std::size_t>(mLauncherSlot) < missiles->size() &&
-                (*missiles)[static_cast<std::size_t>(mLauncherSlot)]->mQuantity >= 1) {
-                launchRocket();
-            }
+        if (mLaunchHeld && mRockets && mLauncherSlot >= 0 &&
+            static_cast<std::size_t>(mLauncherSlot) < mRockets->size() &&
+            (*mRockets)[static_cast<std::size_t>(mLauncherSlot)]->mQuantity >= 1) {
+            launchRocket();
         }
     }
 
@@ -243,20 +240,17 @@ void LevelState::advanceReloadTimers(float dt)
     // An empty energy bar makes the guns three times slower; rockets are
     // launched on the plain reload time, so they never wait longer.
     const float factor = mUiLevel->mEnergy->getPercent() <= 0 ? mSlowFireFactor : 1.0f;
+    for (MissileList* missiles : mFittedRocketLists) {
+        for (const auto& rocket : *missiles) {
+            if (rocket->mTimer < rocket->mShotDelay * factor)
+                rocket->mTimer += dt;
+        }
+    }
     if (!mFitted)
         return;
     for (ItemData* item : *mFitted) {
-        if (item->category == CATEGORY_LAUNCHER) {
-            MissileList* missiles = ResourceManager::instance()->getLauncher(item->id);
-            if (!missiles)
-                continue;
-            for (const auto& rocket : *missiles) {
-                if (rocket->mTimer < rocket->mShotDelay * factor)
-                    rocket->mTimer += dt;
-            }
-        } else if (item->fireTimer < item->shotDelay * factor) {
+        if (item->category != CATEGORY_LAUNCHER && item->fireTimer < item->shotDelay * factor)
             item->fireTimer += dt;
-        }
     }
 }
 

@@ -4,7 +4,7 @@
 #include "hge/hgeanim.h"
 #include "hge/hgeparticle.h"
 #include "hge/hgesprite.h"
-#include "standin/usercenter.h"
+#include "level/user.h"
 #include "weapon/missilelook.h"
 
 namespace {
@@ -49,7 +49,7 @@ void HomingEnemy::steer()
         return;
     float shipX = 0.0f;
     float shipY = 0.0f;
-    Standin::getUserCenter(shipX, shipY);
+    User::getCenter(shipX, shipY);
     mHeading = Utils::angleTo(mX, mY, shipX, shipY);
 }
 
