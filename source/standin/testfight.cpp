@@ -27,8 +27,8 @@ namespace {
 // wings, so that the box test lets shots through to every part.
 constexpr float kCruiserX = 512.0f;
 constexpr float kCruiserY = 220.0f;
-constexpr float kCruiserWidth = 260.0f;
-constexpr float kCruiserHeight = 130.0f;
+using TestFight::kCruiserHeight;
+using TestFight::kCruiserWidth;
 constexpr float kOriginX = kCruiserX - kCruiserWidth / 2.0f;
 constexpr float kOriginY = kCruiserY - kCruiserHeight / 2.0f;
 constexpr float kDartX = 190.0f;
@@ -61,13 +61,15 @@ std::unique_ptr<Part> place(std::unique_ptr<Part> part, const std::string& name,
     return part;
 }
 
-std::shared_ptr<CompositeEnemy> makeCruiser()
+}  // namespace
+
+std::shared_ptr<CompositeEnemy> TestFight::makeCruiser(float x, float y)
 {
     auto cruiser = std::make_shared<CompositeEnemy>();
     cruiser->mName = "cruiser";
     cruiser->mWidth = kCruiserWidth;
     cruiser->mHeight = kCruiserHeight;
-    cruiser->setPosition(kCruiserX, kCruiserY);
+    cruiser->setPosition(x, y);
     cruiser->mHealth = cruiser->mMaxHealth = 60.0f;
 
     auto hull = place(std::make_unique<PartSprite>("cruiser-hull"), "hull", 50.0f, 10.0f, 40.0f,
@@ -102,6 +104,8 @@ std::shared_ptr<CompositeEnemy> makeCruiser()
     cruiser->addBehaviour(std::make_unique<EllipseWay>(cruiser.get(), 6.0f, 3.0f));
     return cruiser;
 }
+
+namespace {
 
 std::shared_ptr<Enemy> makeDart()
 {
@@ -190,7 +194,7 @@ namespace TestFight {
 void stage(TestScene& scene)
 {
     scene.loadResources("data\\config\\levels\\level-01-resource.xml");
-    scene.addEnemy(makeCruiser());
+    scene.addEnemy(makeCruiser(kCruiserX, kCruiserY));
     scene.addEnemy(makeDart());
     scene.addAppearance(makeFire());
     scene.mScript = fireShots;
