@@ -344,11 +344,14 @@ void LevelState::applyFitting()
 LevelState::~LevelState()
 {
     ResourceManager* resources = ResourceManager::instance();
-    resources->unload(kWeaponsEnemy);
+    Stream* stream = Stream::instance();
+    // A level replaced before it was ever entered loaded nothing.
+    const bool entered = mWorld != nullptr;
+    if (entered)
+        resources->unload(kWeaponsEnemy);
     mGui->removeGlobalKeyListener(this);
 
-    Stream* stream = Stream::instance();
-    if (!mResourceFile.empty()) {
+    if (entered) {
         resources->unload(mResourceFile);
         stream->unload(kStreamLevel);
         stream->unload(mResourceFile);
