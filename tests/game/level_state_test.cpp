@@ -20,6 +20,7 @@
 #include "resourcemanager.h"
 #include "enemy/abstractenemy.h"
 #include "standin/bonuscreator.h"
+#include "modifier/modifier.h"
 #include "state/levelstate.h"
 
 #include <memory>
@@ -240,6 +241,45 @@ TEST_F(LevelStateTest, ALauncherWithoutRocketTypesIsReported)
     EXPECT_NE(std::find(messages.begin(), messages.end(),
                         "WARNING: launcher launcher-03 has no rocket types in weapons-user.xml"),
               messages.end());
+}
+
+}  // namespace
+
+namespace {
+
+using levelstatetest::LevelStateTest;
+
+TEST_F(LevelStateTest, AHintPictureWaitsForTheHintBoxExceptAfterARestart)
+{
+    folder().writeText("data\\config\\info.xml", R"(<root><sprites>
+  <sprite name="info-7" file="data\images\icon.png"/>
+</sprites></root>)");
+    ResourceManager::instance()->load("data\\config\\info.xml");
+    enter({});
+    EXPECT_NE(mLevel->findModifierById("show-info-box"), nullptr);
+    EXPECT_NE(mLevel->findModifierById("timer-off-auto-generate-enemy"), nullptr);
+    EXPECT_FALSE(mLevel->mAutoGenerate);
+    // No music yet: it starts with the hint box.
+    EXPECT_EQ(Stream::instance()->getChannel("one"), 0u);
+    mLevel.reset();
+
+    // A restart: no hint, the saved counts and checkpoints stay, and the
+    // saved shield and energy damage is taken.
+    Property::setInt("damaged-shield", 50);
+    Property::setInt("damaged-energy", 25);
+    makeLevel({item(ITEM_SHIELD_01, CATEGORY_SHIELD), item(ITEM_LAUNCHER_01, CATEGORY_LAUNCHER)});
+    mLevel->mRestarted = true;
+    mLevel->mSavedRocketCounts[0] = 2;
+    mLevel->setCheckpoints({{90, Checkpoint{}}});
+    mLevel->enter();
+    EXPECT_EQ(mLevel->findModifierById("show-info-box"), nullptr);
+    EXPECT_EQ(mLevel->mSavedRocketCounts[0], 2);
+    ASSERT_EQ(mLevel->mCheckpoints.size(), 1u);
+    EXPECT_EQ(mLevel->mCheckpoints.count(90), 1u);
+    EXPECT_EQ(mLevel->mUiLevel->mShield->getValue(), 3315);
+    EXPECT_EQ(mLevel->mUiLevel->mEnergy->getValue(), 6120 - 1530);
+    Property::setInt("damaged-shield", 0);
+    Property::setInt("damaged-energy", 0);
 }
 
 }  // namespace
