@@ -346,7 +346,7 @@ LevelState::~LevelState()
     ResourceManager* resources = ResourceManager::instance();
     Stream* stream = Stream::instance();
     // A level replaced before it was ever entered loaded nothing.
-    const bool entered = mWorld != nullptr;
+    const bool entered = !mResourceFile.empty();
     if (entered)
         resources->unload(kWeaponsEnemy);
     mGui->removeGlobalKeyListener(this);

@@ -23,6 +23,7 @@
 #include "modifier/modifier.h"
 #include "state/levelstate.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -280,6 +281,23 @@ TEST_F(LevelStateTest, AHintPictureWaitsForTheHintBoxExceptAfterARestart)
     EXPECT_EQ(mLevel->mUiLevel->mEnergy->getValue(), 6120 - 1530);
     Property::setInt("damaged-shield", 0);
     Property::setInt("damaged-energy", 0);
+}
+
+TEST_F(LevelStateTest, AMissingOrBrokenLevelFileEndsTheProgramNamingIt)
+{
+    for (const char* text : {"", "<root><enemy name=\"x\"</root>"}) {
+        if (*text)
+            folder().writeText("data\\config\\levels\\level-07.xml", text);
+        else
+            folder().remove("data\\config\\levels\\level-07.xml");
+        makeLevel({});
+        mLevel->mWorld = LevelWorld::instance();
+        fatalMessage([&] { mLevel->loadLevelFile(); });
+        const auto lines = logLines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("level-07.xml") != std::string::npos;
+        })) << text;
+    }
 }
 
 }  // namespace
