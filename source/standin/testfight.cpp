@@ -7,10 +7,10 @@
 #include "enemy/compositeenemy.h"
 #include "enemy/enemy.h"
 #include "enemy/fire.h"
+#include "helper/enemycreator.h"
 #include "hge/hgeanim.h"
 #include "hge/hgeparticle.h"
 #include "resourcemanager.h"
-#include "standin/cruiserparts.h"
 #include "standin/testscene.h"
 #include "standin/testshot.h"
 
@@ -36,12 +36,14 @@ std::shared_ptr<CompositeEnemy> TestFight::makeCruiser(float x, float y)
 {
     auto cruiser = std::make_shared<CompositeEnemy>();
     cruiser->mName = "cruiser";
-    cruiser->mWidth = kCruiserWidth;
-    cruiser->mHeight = kCruiserHeight;
     cruiser->setPosition(x, y);
     cruiser->mHealth = cruiser->mMaxHealth = 60.0f;
 
-    StandIn::loadCruiserParts(*cruiser);
+    EnemyCreator::loadParts(cruiser.get(), "cruiser.xml");
+    // Wider than the hull that gives it its size: the box test must let
+    // shots through to the wings too.
+    cruiser->mWidth = kCruiserWidth;
+    cruiser->mHeight = kCruiserHeight;
     cruiser->addBehaviour(std::make_unique<EllipseWay>(cruiser.get(), 6.0f, 3.0f));
     return cruiser;
 }
