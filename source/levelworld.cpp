@@ -2,8 +2,8 @@
 
 #include "log.h"
 #include "standin/abstractplatform.h"
-#include "standin/abstractweapon.h"
-#include "standin/explosion.h"
+#include "weapon/abstractweapon.h"
+#include "explosion/explosion.h"
 
 namespace {
 

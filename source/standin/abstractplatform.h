@@ -1,9 +1,27 @@
 #pragma once
 
-// Stand-in until the real AbstractPlatform (an installation) lands; that class replaces
-// this file. The level context only needs to delete what it was handed.
-class AbstractPlatform
+// Stand-in for AbstractPlatform, the base of the ground installations: its
+// virtual operations with empty bodies. The installations' work (issue 19)
+// fills the class in.
+
+#include "entity/abstractentity.h"
+#include "modifier/appearancelistener.h"
+
+class AbstractWeapon;
+class hgeSprite;
+struct hgeVector;
+
+class AbstractPlatform : public AbstractEntity, public AppearanceListener
 {
 public:
-    virtual ~AbstractPlatform() = default;
+    void update(float dt) override {}
+    void render() override {}
+    void process() override {}
+    virtual void updateScreenState() {}
+    virtual bool isUserProtected() { return false; }
+    // Deleted by its list once it is gone below the screen.
+    virtual bool isGone() { return false; }
+    virtual bool hitBy(AbstractWeapon* weapon) { return false; }
+    virtual bool findNearestTarget(hgeVector* target) { return false; }
+    virtual void setSprite(hgeSprite* sprite) {}
 };

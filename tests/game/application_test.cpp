@@ -15,7 +15,7 @@
 #include "objectfactory.h"
 #include "helper/stream.h"
 #include "hge/hgesprite.h"
-#include "standin/abstractweapon.h"
+#include "weapon/abstractweapon.h"
 #include "state/basestate.h"
 #include "resourcemanager.h"
 #include "state/comicsstate.h"

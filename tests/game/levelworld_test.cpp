@@ -3,8 +3,8 @@
 #include "levelworld.h"
 #include "objectfactory.h"
 #include "standin/abstractplatform.h"
-#include "standin/abstractweapon.h"
-#include "standin/explosion.h"
+#include "weapon/abstractweapon.h"
+#include "explosion/explosion.h"
 
 #include <cstdint>
 
@@ -164,6 +164,7 @@ struct CountedPlatform : AbstractPlatform
 };
 struct CountedExplosion : Explosion
 {
+    CountedExplosion() : Explosion(0.0f, 0.0f) {}
     ~CountedExplosion() override { ++gDeleted; }
 };
 

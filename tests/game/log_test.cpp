@@ -58,6 +58,7 @@ TEST(Log, SourceNameIsPathBelowSourceWithBackslashes)
     // Relative paths, as a compiler cache may pass them.
     EXPECT_EQ(zlog::sourceName("../../source/helper/stream.cpp"), "helper\\stream");
     EXPECT_EQ(zlog::sourceName("./source/zarvo.cpp"), "zarvo");
+    EXPECT_EQ(zlog::sourceName("../../source/helper/property.cpp"), "helper\\property");
     EXPECT_EQ(zlog::sourceName("../../tests/game/log_test.cpp"), "log_test");
 }
 
