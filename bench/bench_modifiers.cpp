@@ -41,7 +41,9 @@ public:
 
 }  // namespace
 
-void* operator new(std::size_t size)
+// Not inlined: GCC would otherwise see the malloc and free inside meet the
+// new and delete of the callers and warn (-Wmismatched-new-delete).
+[[gnu::noinline]] void* operator new(std::size_t size)
 {
     ++gAllocations;
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
@@ -50,12 +52,12 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept
+[[gnu::noinline]] void operator delete(void* memory) noexcept
 {
     std::free(memory);
 }
 
-void operator delete(void* memory, std::size_t) noexcept
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept
 {
     std::free(memory);
 }

@@ -1,7 +1,9 @@
 #include "log.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace zlog {
@@ -35,6 +37,7 @@ struct StreamCloser {
 } gStreamCloser;
 
 void defaultFatal(int code) { std::exit(code); }
+std::string gFatalAdvice;
 FatalHandler gFatalHandler = defaultFatal;
 
 }  // namespace
@@ -46,8 +49,16 @@ std::string sourceName(const char* file)
     std::string path = file ? file : "";
 #ifdef ZARVO_SOURCE_ROOT
     const std::string root = ZARVO_SOURCE_ROOT;
+    // A compiler cache may hand the compiler the source's path relative to
+    // the build folder ("../../source/helper/packer.cpp").
+    const std::string folder = std::filesystem::path(root).parent_path().filename().string() + "/";
+    size_t up = 0;
+    while (path.compare(up, 3, "../") == 0)
+        up += 3;
     if (path.compare(0, root.size(), root) == 0) {
         path.erase(0, root.size());
+    } else if (up > 0 && path.compare(up, folder.size(), folder) == 0) {
+        path.erase(0, up + folder.size());
     } else {
         // Outside the game's tree (tests, tools): the file name alone.
         const auto cut = path.find_last_of('/');
@@ -83,10 +94,16 @@ void write(const char* file, int line, const std::string& message)
 void fatal(const char* file, int line, const std::string& message)
 {
     write(file, line, message);
+    // Also where the player started the game: the log is easy to miss.
+    std::fprintf(stderr, "%s [%d] : %s\n", sourceName(file).c_str(), line, message.c_str());
+    if (!gFatalAdvice.empty())
+        std::fprintf(stderr, "%s\n", gFatalAdvice.c_str());
     gFatalHandler(1);
     // A handler that returns must not let the caller go on.
     std::exit(1);
 }
+
+void setFatalAdvice(const std::string& advice) { gFatalAdvice = advice; }
 
 FatalHandler setFatalHandler(FatalHandler handler)
 {

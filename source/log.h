@@ -1,5 +1,6 @@
 // The program's log file: one line per report, "<source> [<line>] : <message>",
-// flushed at once. A fatal report ends the process with exit code 1.
+// flushed at once. A fatal report also goes to standard error and ends the
+// process with exit code 1.
 #pragma once
 
 #include <sstream>
@@ -22,6 +23,10 @@ std::string sourceName(const char* file);
 void writeRaw(const std::string& text);
 void write(const char* file, int line, const std::string& message);
 [[noreturn]] void fatal(const char* file, int line, const std::string& message);
+
+// A line the terminal gets after a fatal report, saying what to do (empty:
+// none). The entry point sets it while it loads the game's data.
+void setFatalAdvice(const std::string& advice);
 
 // What a fatal report does after writing its line: exit(code) unless a test
 // replaces it (for instance with a function that throws).
