@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
 namespace zlog {
@@ -49,16 +48,8 @@ std::string sourceName(const char* file)
     std::string path = file ? file : "";
 #ifdef ZARVO_SOURCE_ROOT
     const std::string root = ZARVO_SOURCE_ROOT;
-    // A compiler cache may hand the compiler the source's path relative to
-    // the build folder ("../../source/helper/packer.cpp").
-    const std::string folder = std::filesystem::path(root).parent_path().filename().string() + "/";
-    size_t up = 0;
-    while (path.compare(up, 3, "../") == 0)
-        up += 3;
     if (path.compare(0, root.size(), root) == 0) {
         path.erase(0, root.size());
-    } else if (up > 0 && path.compare(up, folder.size(), folder) == 0) {
-        path.erase(0, up + folder.size());
     } else {
         // Outside the game's tree (tests, tools): the file name alone.
         const auto cut = path.find_last_of('/');
