@@ -236,16 +236,26 @@ void Game::removePausable(AppearanceListener* listener)
 
 void Game::pauseAll()
 {
-    for (std::size_t i = 0; i < mPausables.size(); ++i) {
-        mPausables[i]->onPause();
+    // A copy, as for the transition notices: a pausable may unregister (or
+    // register another) from its handler without the walk skipping one.
+    const std::vector<AppearanceListener*> pausables = mPausables;
+    for (AppearanceListener* pausable : pausables) {
+        if (contains(mPausables, pausable)) {
+            pausable->onPause();
+        }
     }
     Stream::instance()->pauseChannels();
 }
 
 void Game::resumeAll()
 {
-    for (std::size_t i = 0; i < mPausables.size(); ++i) {
-        mPausables[i]->onResume();
+    // A copy, as for the transition notices: a pausable may unregister (or
+    // register another) from its handler without the walk skipping one.
+    const std::vector<AppearanceListener*> pausables = mPausables;
+    for (AppearanceListener* pausable : pausables) {
+        if (contains(mPausables, pausable)) {
+            pausable->onResume();
+        }
     }
     Stream::instance()->resumeChannels();
 }

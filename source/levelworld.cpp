@@ -1,6 +1,9 @@
 #include "levelworld.h"
 
 #include "log.h"
+#include "standin/abstractplatform.h"
+#include "standin/abstractweapon.h"
+#include "standin/explosion.h"
 
 namespace {
 
@@ -13,6 +16,15 @@ void flushInto(List& pending, List* target)
 {
     if (target && !pending.empty())
         target->splice(target->end(), pending);
+}
+
+// Deletes what a queue still holds: objects no level list took.
+template <class List>
+void deleteAll(List& list)
+{
+    for (auto* object : list)
+        delete object;
+    list.clear();
 }
 
 }  // namespace
@@ -34,6 +46,9 @@ LevelWorld::LevelWorld() : mHge(hgeCreate(HGE_VERSION)) {}
 
 LevelWorld::~LevelWorld()
 {
+    deleteAll(mPendingPlayerShots);
+    deleteAll(mPendingEnemyShots);
+    deleteAll(mPendingPlatforms);
     mHge->Release();
 }
 
@@ -41,6 +56,8 @@ void LevelWorld::addExplosions(const ExplosionList& explosions)
 {
     if (!mExplosions) {
         LOG_WARNING("explosions made while no level runs are dropped");
+        for (Explosion* explosion : explosions)
+            delete explosion;
         return;
     }
     mExplosions->insert(mExplosions->end(), explosions.begin(), explosions.end());
@@ -58,9 +75,9 @@ void LevelWorld::clearLevel()
     flushPending();
     if (!mPendingPlayerShots.empty() || !mPendingEnemyShots.empty() || !mPendingPlatforms.empty())
         LOG_WARNING("objects queued with no level list to take them are dropped");
-    mPendingPlayerShots.clear();
-    mPendingEnemyShots.clear();
-    mPendingPlatforms.clear();
+    deleteAll(mPendingPlayerShots);
+    deleteAll(mPendingEnemyShots);
+    deleteAll(mPendingPlatforms);
 
     mLevel = nullptr;
     mLevelClock = nullptr;

@@ -34,7 +34,8 @@ public:
     void addPendingEnemyShot(AbstractWeapon* shot) { mPendingEnemyShots.push_back(shot); }
     void addPendingPlatform(AbstractPlatform* platform) { mPendingPlatforms.push_back(platform); }
     // Appends the explosions, in order, to the level's explosion list; the
-    // caller keeps and frees the list object.
+    // caller keeps and frees the list object. With no level running the
+    // explosions are deleted (the caller's list then holds stale pointers).
     void addExplosions(const ExplosionList& explosions);
 
     // Moves the queued player shots to the gun-shot list, the queued enemy
@@ -46,7 +47,7 @@ public:
     // Mission end: flushes what is still queued into the level's lists (so
     // that the level frees it with them; call it before freeing their
     // elements), then forgets the level and everything of it. The flags and
-    // the lingering-enemy count stay.
+    // the lingering-enemy count stay. What no list takes is deleted.
     void clearLevel();
 
     // The running level and its mission clock (seconds since the start).

@@ -48,8 +48,18 @@ std::string sourceName(const char* file)
     std::string path = file ? file : "";
 #ifdef ZARVO_SOURCE_ROOT
     const std::string root = ZARVO_SOURCE_ROOT;
+    // A compiler cache may hand the compiler relative paths
+    // ("../../source/helper/stream.cpp"): those match by the root's last
+    // folder instead.
+    std::string relative = path;
+    while (relative.compare(0, 3, "../") == 0 || relative.compare(0, 2, "./") == 0)
+        relative.erase(0, relative.find('/') + 1);
+    const std::string rootTail = root.substr(root.find_last_of('/', root.size() - 2) + 1);
     if (path.compare(0, root.size(), root) == 0) {
         path.erase(0, root.size());
+    } else if (!relative.empty() && relative[0] != '/' &&
+               relative.compare(0, rootTail.size(), rootTail) == 0) {
+        path = relative.substr(rootTail.size());
     } else {
         // Outside the game's tree (tests, tools): the file name alone.
         const auto cut = path.find_last_of('/');

@@ -48,12 +48,17 @@ int Random::nextInt(int min, int max) {
 }
 
 float Random::nextFloat(float min, float max) {
-    if (!(max > min)) return min;
+    // min + (max - min) * u whatever the order of the bounds: particles that
+    // shrink, fade or slow down ask for a range from a larger to a smaller
+    // value and must keep their variation.
+    if (min == max) return min;
     // Dividing by 2^32 - 1 lets the draw reach both ends.
     double unit = static_cast<double>(next()) / 4294967295.0;
     auto value = static_cast<float>(min + (static_cast<double>(max) - min) * unit);
-    if (value < min) return min;
-    if (value > max) return max;
+    const float low = min < max ? min : max;
+    const float high = min < max ? max : min;
+    if (value < low) return low;
+    if (value > high) return high;
     return value;
 }
 

@@ -95,15 +95,27 @@ void Packer::readDirectory(std::istream& in)
     mLoaded = true;
 }
 
-char* Packer::getFile(const std::string& name, std::uint32_t& size)
+bool Packer::loadDirectory()
 {
     if (!mLoaded) {
-        if (!open()) {
-            size = kNoPack;
-            return nullptr;
-        }
+        if (!open())
+            return false;
         readDirectory();
         mFile.close();
+    }
+    return true;
+}
+
+bool Packer::contains(const std::string& name)
+{
+    return loadDirectory() && findEntry(name) != nullptr;
+}
+
+char* Packer::getFile(const std::string& name, std::uint32_t& size)
+{
+    if (!loadDirectory()) {
+        size = kNoPack;
+        return nullptr;
     }
     if (!open())
         fail("ERROR: Resource file can not be opened.", name);

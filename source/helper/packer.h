@@ -39,6 +39,10 @@ public:
     // read: nullptr and size = kNoPack, and the next call tries again. A name
     // that is not in the pack, an empty entry and a damaged pack are fatal.
     char* getFile(const std::string& name, std::uint32_t& size);
+    // Whether the pack holds an entry of that name, reading the directory as
+    // getFile does; false when the pack cannot be opened. Leaves the file
+    // closed. For readers to whom a missing entry is not fatal.
+    bool contains(const std::string& name);
 
     bool open();
     void readDirectory();
@@ -55,6 +59,9 @@ public:
     const PackFormat::Entry* findEntry(const std::string& name) const;
 
 private:
+    // Reads the directory once (the file is closed again); false when the
+    // pack cannot be opened.
+    bool loadDirectory();
     [[noreturn]] void fail(const std::string& reason, const std::string& name) const;
 
     bool mLoaded = false;

@@ -47,9 +47,9 @@ std::string fitted(const std::string& text, std::size_t fieldSize, const char* w
 // exist, so a list that does not fit keeps only its whole names.
 std::string fittedList(const std::string& list, const char* what)
 {
-    if (list.size() < Profile::kTextSize)
+    const std::size_t limit = Profile::kTextLimit;
+    if (list.size() <= limit)
         return list;
-    const std::size_t limit = Profile::kTextSize - 1;
     std::size_t end = limit;
     if (list[limit] != ',') {
         const std::size_t comma = list.rfind(',', limit - 1);
@@ -204,7 +204,7 @@ void Profile::setPresetReserved()
 
 void Profile::setName(const std::string& name)
 {
-    mName = fitted(name, kTextSize, "name");
+    mName = fitted(name, kTextLimit + 1, "name");
 }
 
 void Profile::clearHold()
@@ -297,6 +297,10 @@ void Profile::unscramble()
 std::string Profile::toStored() const
 {
     Profile stored = *this;
+    // A record read from a file with longer texts is written within the limit.
+    stored.mName = fitted(stored.mName, kTextLimit + 1, "name");
+    stored.mFittedItems = fittedList(stored.mFittedItems, "fitted item list");
+    stored.mSecondItems = fittedList(stored.mSecondItems, "second item list");
     stored.scramble();
 
     RecordWriter out(kRecordSize);

@@ -22,6 +22,10 @@ public:
     static constexpr std::size_t kRecordSize = 49272;
     static constexpr std::size_t kTextSize = 10240;     // name and item lists
     static constexpr std::size_t kItemNameSize = 1024;  // hold names, mount texts
+    // The longest text a record writes: names and lists are scrambled in a
+    // 1,024-byte buffer and stored files of this format hold no more, even
+    // in the larger fields.
+    static constexpr std::size_t kTextLimit = 1023;
     static constexpr std::size_t kHoldSlots = 12;
     static constexpr std::size_t kMounts = 3;
     static constexpr std::size_t kMissileKinds = 4;

@@ -10,10 +10,13 @@ namespace {
 
 constexpr std::size_t kHashValues = 4096;
 constexpr std::size_t kControlWordSize = 4;
-// The last bytes of a block are always literals: no match starts at or after
-// size - kTailSize, and the decoder copies from there on without looking at
-// control bits.
-constexpr std::size_t kTailSize = 9;
+// The last bytes of a block are always literals: a literal met at or after
+// size - kTailSize starts the tail, which the decoder copies without looking
+// at control bits. The format's decoder steps over literals at most four at
+// a time and only checks that limit at each step, so a run that starts
+// before the limit may end up to three bytes past it.
+constexpr std::size_t kTailSize = 11;
+constexpr std::size_t kLiteralStep = 4;
 
 inline std::uint32_t le32(std::uint32_t v)
 {
@@ -145,10 +148,12 @@ bool decompressStream(const unsigned char* src, const unsigned char* srcEnd, uns
             dst += length;
             nextToHash = dst;
         } else if (dst < fastLimit) {
-            // All literals up to the next set control bit at once, but never
-            // past the point where the last bytes are copied one by one.
+            // All literals up to the next set control bit at once, but only
+            // as far as the format's four-literal steps go before one of
+            // them starts at or past the limit.
             std::size_t run = control ? std::size_t(std::countr_zero(control)) : 31;
-            run = std::min(run, fastLimit - dst);
+            const std::size_t toLimit = fastLimit - dst;
+            run = std::min(run, (toLimit + kLiteralStep - 1) / kLiteralStep * kLiteralStep);
             if (std::size_t(srcEnd - src) < run)
                 return false;
             std::memcpy(out + dst, src, run);

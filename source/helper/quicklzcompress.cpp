@@ -14,8 +14,14 @@ namespace {
 
 constexpr std::size_t kHashValues = 4096;
 constexpr std::size_t kControlWordSize = 4;
-constexpr std::size_t kTailSize = 9;    // see the decoder
+// No match starts in the last kTailSize bytes: the format's decoder copies
+// them as literals once it meets a literal there (see the decoder).
+constexpr std::size_t kTailSize = 11;
 constexpr std::size_t kFreeAtEnd = 4;   // bytes every match leaves after it
+// The format's decoder reads four bytes at every token, so the stream after
+// the first control word holds at least that many; the reference encoder
+// pads the whole stream to this size.
+constexpr std::size_t kMinStreamSize = 9;
 constexpr std::size_t kMaxMatch = 255;
 constexpr std::size_t kShortCodeMax = 17;
 
@@ -50,7 +56,8 @@ void compressStream(const unsigned char* data, std::size_t size, std::vector<uns
     std::uint32_t table[kHashValues];
     std::memset(table, 0, sizeof(table));
 
-    std::size_t controlAt = out.size();
+    const std::size_t start = out.size();
+    std::size_t controlAt = start;
     out.resize(out.size() + kControlWordSize);
     std::uint32_t control = 1u << 31;
     std::size_t src = 0;
@@ -66,8 +73,8 @@ void compressStream(const unsigned char* data, std::size_t size, std::vector<uns
     };
 
     if (size > kTailSize) {
-        const std::size_t lastMatchStart = size - kTailSize;
-        while (src <= lastMatchStart) {
+        const std::size_t tailStart = size - kTailSize;
+        while (src < tailStart) {
             nextControlWord();
             const std::uint32_t value = read24(data + src);
             const std::uint32_t hash = hashOf(value);
@@ -122,6 +129,8 @@ void compressStream(const unsigned char* data, std::size_t size, std::vector<uns
     while ((control & 1) != 1)
         control >>= 1;
     put32(out.data() + controlAt, (control >> 1) | (1u << 31));
+    if (out.size() - start < kMinStreamSize)
+        out.resize(start + kMinStreamSize, 0);
 }
 
 void writeHeader(unsigned char* block, bool compressed, bool longHeader, std::uint32_t blockSize,

@@ -71,12 +71,7 @@ std::string paramOf(const AppearanceParams& params, const std::string& key)
 char* readPackEntry(const std::string& file, std::uint32_t& size)
 {
     Packer* packer = Packer::instance();
-    if (!packer->isLoaded()) {
-        if (!packer->open())
-            return nullptr;
-        packer->readDirectory();
-    }
-    if (!packer->findEntry(file))
+    if (!packer->contains(file))
         return nullptr;
     return packer->getFile(file, size);
 }

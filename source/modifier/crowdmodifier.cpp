@@ -18,8 +18,10 @@ void CrowdModifier::addModifier(Modifier* child)
 
 void CrowdModifier::update(float dt)
 {
-    for (Modifier* child : mChildren) {
-        child->update(dt);
+    // By index: a child can report from update (a swing) and the listener
+    // may add to this crowd, which can move the children's storage.
+    for (std::size_t i = 0; i < mChildren.size(); ++i) {
+        mChildren[i]->update(dt);
     }
 }
 

@@ -111,4 +111,21 @@ void TextBox::setTextWrapped(const std::string& text, int width)
     // value really is the widest line shown.
     mWrapWidth = std::max(widest, widestShown);
     setText(wrapped);
+    keepToTextArea();
+}
+
+void TextBox::setTextArea(int width, int height)
+{
+    mAreaWidth = width;
+    mAreaHeight = height;
+    keepToTextArea();
+}
+
+void TextBox::keepToTextArea()
+{
+    // guichan draws a child inside its own rectangle only.
+    if (mAreaWidth > 0 && getWidth() > mAreaWidth)
+        setWidth(mAreaWidth);
+    if (mAreaHeight > 0 && getHeight() > mAreaHeight)
+        setHeight(mAreaHeight);
 }

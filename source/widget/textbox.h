@@ -16,5 +16,16 @@ public:
     // result as the box's text. mWrapWidth then holds the widest line.
     void setTextWrapped(const std::string& text, int width);
 
+    // The most room the box may take (0: no limit in that direction); it
+    // keeps to it whatever text it is given, so the text is clipped to that
+    // area and never runs over what lies below or beside it.
+    void setTextArea(int width, int height);
+
     int mWrapWidth;
+
+private:
+    void keepToTextArea();
+
+    int mAreaWidth = 0;
+    int mAreaHeight = 0;
 };

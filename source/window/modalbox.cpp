@@ -72,7 +72,8 @@ gcn::Color ModalBox::textColour()
     return gcn::Color(2, 230, 230, 0);
 }
 
-TextBox* ModalBox::addText(const std::string& text, gcn::Font* font, int x, int y, int wrapWidth)
+TextBox* ModalBox::addText(const std::string& text, gcn::Font* font, int x, int y, int wrapWidth, int areaWidth,
+                           int areaHeight)
 {
     auto* box = new TextBox();
     box->setId("textbox");
@@ -81,6 +82,7 @@ TextBox* ModalBox::addText(const std::string& text, gcn::Font* font, int x, int 
     box->setFont(font);
     box->setForegroundColor(textColour());
     addToWindow(box, x, y);
+    box->setTextArea(areaWidth, areaHeight);
     box->setTextWrapped(text, wrapWidth);
     return box;
 }

@@ -72,9 +72,11 @@ protected:
     static gcn::Color textColour();
     // A label in the text colour, sized to its text.
     gcn::Label* makeLabel(const std::string& caption, gcn::Font* font, const std::string& id);
-    // The read-only text "textbox" in the text colour, placed in the window
-    // and wrapped at the width in its own font.
-    TextBox* addText(const std::string& text, gcn::Font* font, int x, int y, int wrapWidth);
+    // The read-only text "textbox" in the text colour, placed in the window,
+    // wrapped at the width in its own font and clipped to its text area of
+    // areaWidth x areaHeight (which keeps it off the buttons).
+    TextBox* addText(const std::string& text, gcn::Font* font, int x, int y, int wrapWidth, int areaWidth,
+                     int areaHeight);
 
     // The slide and the backdrop fade in; the widgets are those that fade.
     void open(std::vector<gcn::Widget*> fadedWidgets);

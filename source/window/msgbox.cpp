@@ -11,7 +11,10 @@
 
 namespace {
 
-constexpr int kWrapWidth = 170;
+constexpr int kTextX = 31;
+constexpr int kTextY = 70;
+// Room kept between the text area and the button.
+constexpr int kTextGap = 6;
 
 }  // namespace
 
@@ -24,8 +27,6 @@ MsgBox::MsgBox(const std::string& caption, const std::string& text, const std::s
     gcn::Font* captionFont = resources->getGuiFont("neuropol-24");
 
     mCaption = addToWindow(makeLabel(caption, captionFont, "caption"), 31, 19);
-
-    mText = addText(text, resources->getGuiFont("neuropol-22"), 31, 70, kWrapWidth);
 
     mButton = new SimpleImageButton(buttonCaption, buttonActionEventId);
     mButton->setFont(captionFont);
@@ -41,7 +42,14 @@ MsgBox::MsgBox(const std::string& caption, const std::string& text, const std::s
     mButton->setSize(font->getWidth(buttonCaption), font->getHeight());
     const int pictureWidth = mPicture->getWidth();
     const int pictureHeight = mPicture->getHeight();
-    addToWindow(mButton, pictureWidth - mButton->getWidth() - 23, pictureHeight - mButton->getHeight() - 15);
+    const int buttonY = pictureHeight - mButton->getHeight() - 15;
+    addToWindow(mButton, pictureWidth - mButton->getWidth() - 23, buttonY);
+
+    // The text spans the panel between its side margins and ends above the
+    // button; what does not fit there is cut off rather than drawn over it.
+    const int textWidth = pictureWidth - 2 * kTextX;
+    mText = addText(text, resources->getGuiFont("neuropol-22"), kTextX, kTextY, textWidth, textWidth,
+                    buttonY - kTextGap - kTextY);
 
     open({mPicture.get(), mCaption, mText, mButton});
 }

@@ -11,10 +11,17 @@
 #include <guichan/actionevent.hpp>
 #include <guichan/widgets/label.hpp>
 
+#include <algorithm>
+
 namespace {
 
-constexpr int kWrapWidth = 190;
+constexpr int kTextX = 47;
+constexpr int kTextY = 105;
+// Both pages wrap at the second page's width (NextMessage).
+constexpr int kWrapWidth = 550;
 constexpr int kButtonsY = 520;
+// Room kept between the text area and the buttons.
+constexpr int kTextGap = 10;
 
 }  // namespace
 
@@ -29,7 +36,9 @@ MsgBoxEx::MsgBoxEx(gcn::ActionListener* listener, const std::string& nextPageTex
                                      resources->getGuiFont("neuropol-38"), "caption"),
                            29, 25);
 
-    mText = addText(text, resources->getGuiFont("neuropol-30"), 47, 105, kWrapWidth);
+    const int areaWidth = std::max(kWrapWidth, mPicture->getWidth() - 2 * kTextX);
+    mText = addText(text, resources->getGuiFont("neuropol-30"), kTextX, kTextY, kWrapWidth, areaWidth,
+                    kButtonsY - kTextGap - kTextY);
 
     mOk = addButton("ok", 535, "msgboxex-ok", listener);
     mOk->addMouseListener(this);
@@ -69,6 +78,12 @@ void MsgBoxEx::action(const gcn::ActionEvent& actionEvent)
             playSound("close-msg");
         }
     } else if (id == "next") {
+        // A second flip would fight the first over the text box and leave
+        // the second page hidden.
+        if (mPageTurned) {
+            return;
+        }
+        mPageTurned = true;
         mRunning.push_back(new NextMessage(mText, mNextPageText, mNext, mAccept, mDecline));
     }
 }

@@ -30,6 +30,7 @@ private:
                                  gcn::ActionListener* listener);
 
     std::string mNextPageText;
+    bool mPageTurned = false;
     gcn::Label* mCaption;
     TextBox* mText;
     SimpleImageButton* mOk;

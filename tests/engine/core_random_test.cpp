@@ -1,5 +1,6 @@
 #include "core_support.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <vector>
@@ -27,15 +28,36 @@ TEST_F(CoreRandom, IntegersStayWithinBothBoundsAndReachThem) {
     for (int i = 0; i < 100; ++i) hge->Random_Int(INT_MIN, INT_MAX);
 }
 
-TEST_F(CoreRandom, RangeBelowItsMinimumGivesTheMinimum) {
+TEST_F(CoreRandom, IntegerRangeBelowItsMinimumGivesTheMinimum) {
     EXPECT_EQ(hge->Random_Int(0, -1), 0);
     EXPECT_EQ(hge->Random_Int(5, 2), 5);
-    EXPECT_EQ(hge->Random_Float(2.0f, 1.0f), 2.0f);
-    for (int i = 0; i < 1000; ++i) {
-        float value = hge->Random_Float(-1.0f, 1.0f);
-        ASSERT_GE(value, -1.0f);
-        ASSERT_LE(value, 1.0f);
+}
+
+// Floats are min + (max - min) * u in either order of the bounds: a reversed
+// range spreads over the same interval instead of collapsing onto min.
+TEST_F(CoreRandom, FloatsSpreadBetweenTheBoundsInEitherOrder) {
+    struct Range {
+        float min, max;
+    };
+    for (Range r : {Range{-1.0f, 1.0f}, Range{2.0f, 0.5f}}) {
+        const float low = std::min(r.min, r.max), high = std::max(r.min, r.max);
+        float least = high, most = low;
+        for (int i = 0; i < 1000; ++i) {
+            float value = hge->Random_Float(r.min, r.max);
+            ASSERT_GE(value, low);
+            ASSERT_LE(value, high);
+            least = std::min(least, value);
+            most = std::max(most, value);
+        }
+        EXPECT_LT(least, low + 0.1f * (high - low)) << r.min << ".." << r.max;
+        EXPECT_GT(most, high - 0.1f * (high - low)) << r.min << ".." << r.max;
     }
+    EXPECT_EQ(hge->Random_Float(3.0f, 3.0f), 3.0f);
+    // The same draw lands mirrored: u from min towards max.
+    hge->Random_Seed(5);
+    const float forward = hge->Random_Float(0.0f, 1.0f);
+    hge->Random_Seed(5);
+    EXPECT_FLOAT_EQ(hge->Random_Float(1.0f, 0.0f), 1.0f - forward);
 }
 
 std::vector<int> draw(HGE* hge, int seed) {

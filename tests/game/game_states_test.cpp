@@ -239,3 +239,31 @@ TEST_F(GameStatesTest, PausablesAreToldInOrderAndUnknownRemovalsAreIgnored)
     game()->resumeAll();
     EXPECT_EQ(mJournal, (Journal{"b pause", "a pause", "b resume", "a resume"}));
 }
+
+// A pausable that leaves the list from its own handler: the others are each
+// told once, none skipped; one removed by another's handler is not told.
+TEST_F(GameStatesTest, PausableLeavingFromItsHandlerSkipsNoOther)
+{
+    struct Pausable : AppearanceListener
+    {
+        Pausable(const char* name, Journal& journal) : mName(name), mJournal(journal) {}
+        void onPause() override
+        {
+            mJournal.push_back(mName + " pause");
+            if (mLeaveOnPause)
+                Game::instance()->removePausable(mLeaveOnPause);
+        }
+        void onResume() override { mJournal.push_back(mName + " resume"); }
+        std::string mName;
+        Journal& mJournal;
+        Pausable* mLeaveOnPause = nullptr;
+    };
+    Pausable a("a", mJournal), b("b", mJournal), c("c", mJournal), d("d", mJournal);
+    a.mLeaveOnPause = &a;
+    c.mLeaveOnPause = &d;
+    for (Pausable* p : {&a, &b, &c, &d})
+        game()->addPausable(p);
+    game()->pauseAll();
+    game()->resumeAll();
+    EXPECT_EQ(mJournal, (Journal{"a pause", "b pause", "c pause", "b resume", "c resume"}));
+}

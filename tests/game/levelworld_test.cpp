@@ -2,6 +2,9 @@
 
 #include "levelworld.h"
 #include "objectfactory.h"
+#include "standin/abstractplatform.h"
+#include "standin/abstractweapon.h"
+#include "standin/explosion.h"
 
 #include <cstdint>
 
@@ -145,6 +148,46 @@ TEST_F(LevelWorldTest, MissionEndLeavesNoStalePointerAndLosesNothingQueued)
     mWorld->addPendingEnemyShot(fake<AbstractWeapon>(21));
     mWorld->flushPending();
     EXPECT_EQ(mWorld->mPendingEnemyShots.size(), 1u);
+    mWorld->mPendingEnemyShots.clear();  // a fake: the world must not delete it
+}
+
+// Objects that count their deletions, to see that what no list takes is
+// freed exactly once.
+int gDeleted = 0;
+struct CountedShot : AbstractWeapon
+{
+    ~CountedShot() override { ++gDeleted; }
+};
+struct CountedPlatform : AbstractPlatform
+{
+    ~CountedPlatform() override { ++gDeleted; }
+};
+struct CountedExplosion : Explosion
+{
+    ~CountedExplosion() override { ++gDeleted; }
+};
+
+TEST_F(LevelWorldTest, WithoutALevelWhatNoListTakesIsDeleted)
+{
+    mWorld->clearLevel();
+    gDeleted = 0;
+    mWorld->addPendingPlayerShot(new CountedShot);
+    mWorld->addPendingEnemyShot(new CountedShot);
+    mWorld->addPendingPlatform(new CountedPlatform);
+    mWorld->clearLevel();
+    EXPECT_EQ(gDeleted, 3);
+    EXPECT_TRUE(mWorld->mPendingPlayerShots.empty());
+    EXPECT_TRUE(mWorld->mPendingEnemyShots.empty());
+    EXPECT_TRUE(mWorld->mPendingPlatforms.empty());
+
+    const ExplosionList made = {new CountedExplosion, new CountedExplosion};
+    mWorld->addExplosions(made);
+    EXPECT_EQ(gDeleted, 5);
+
+    // Still queued when the context goes: freed with it.
+    mWorld->addPendingEnemyShot(new CountedShot);
+    LevelWorld::destroy();
+    EXPECT_EQ(gDeleted, 6);
 }
 
 TEST(ObjectFactory, MapsStartEmptyAndStaySeparate)

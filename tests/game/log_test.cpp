@@ -55,6 +55,10 @@ TEST(Log, SourceNameIsPathBelowSourceWithBackslashes)
 {
     EXPECT_EQ(zlog::sourceName(ZARVO_SOURCE_ROOT "helper/packer.cpp"), "helper\\packer");
     EXPECT_EQ(zlog::sourceName(ZARVO_SOURCE_ROOT "zarvo.cpp"), "zarvo");
+    // Relative paths, as a compiler cache may pass them.
+    EXPECT_EQ(zlog::sourceName("../../source/helper/stream.cpp"), "helper\\stream");
+    EXPECT_EQ(zlog::sourceName("./source/zarvo.cpp"), "zarvo");
+    EXPECT_EQ(zlog::sourceName("../../tests/game/log_test.cpp"), "log_test");
 }
 
 TEST(Log, LinesAndFatalReport)

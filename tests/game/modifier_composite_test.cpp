@@ -6,6 +6,7 @@
 #include "modifier/movemodifier.h"
 #include "modifier/movemodifierease.h"
 #include "modifier/repeatsequencemodifier.h"
+#include "modifier/rotationlimitmodifier.h"
 #include "modifier/sequencemodifier.h"
 #include "modifier/timermodifier.h"
 
@@ -78,6 +79,31 @@ TEST_F(CompositeModifierTest, CrowdInsideASequenceReportsWhenItsLastChildIsGone)
     run(20);
     EXPECT_EQ(mRecorder.mEvents, (std::vector<std::string>{"x", "y", "crowd", "after"}));
     EXPECT_EQ(mRecorder.mFrames, (std::vector<int>{3, 5, 6, 7}));
+}
+
+// A swing reports from update; its listener adding to the crowd then must not
+// pull the crowd's storage from under the walk (ASan sees the stale read).
+TEST_F(CompositeModifierTest, CrowdChildReportingFromUpdateMayAddToTheCrowd)
+{
+    auto* crowd = new CrowdModifier;
+    auto* swing = new RotationLimitModifier(&mHolder, 100.0f, 10.0f);
+    swing->setSwingCount(1);
+    swing->setListener(&mRecorder);
+    swing->setId("swing");
+    crowd->addModifier(swing);
+    crowd->addModifier(timer("behind", 0.3f));  // walked after the swing reports
+    mRecorder.mOnAction = [&](const std::string& name) {
+        if (name != "swing")
+            return;
+        for (int i = 0; i < 8; ++i)
+            crowd->addModifier(timer("added", 0.1f));
+    };
+    mHolder.addModifier(crowd);
+    run(1, 0.2f);
+    EXPECT_EQ(mRecorder.mEvents, std::vector<std::string>{"swing"});
+    run(2, 0.2f);
+    EXPECT_EQ(mRecorder.mEvents.size(), 10u);
+    EXPECT_FALSE(mHolder.hasModifiers());
 }
 
 TEST_F(CompositeModifierTest, RepeatRunsItsChildrenTheGivenNumberOfTimes)

@@ -18,6 +18,7 @@
 #include <guichan/widgets/container.hpp>
 #include <guichan/widgets/label.hpp>
 
+#include <algorithm>
 #include <memory>
 
 using msgboxtest::Box4;
@@ -223,6 +224,76 @@ TEST_F(MsgBoxTest, NextTurnsToTheSecondPageWhoseButtonsClose)
     EXPECT_EQ(soundRequests("close-msg"), 1);
     runFrames(kClose + 60);
     EXPECT_EQ(host()->mDeletedBoxes, 1);
+}
+
+// A second "next" 0.1 s into the flip changes nothing: page 2 ends shown.
+TEST_F(MsgBoxTest, ASecondNextDuringTheFlipIsIgnored)
+{
+    MsgBoxEx* box = host()->show(new MsgBoxEx(host(), "Take the cargo?", "A convoy asks for help"));
+    runFrames(kOpen);
+    clickOn(box->getNext());
+    runFrames(25);
+    ASSERT_TRUE(box->getNext()->isVisible());
+    clickOn(box->getNext());
+    runFrames(200);
+    EXPECT_TRUE(box->getAppearances().empty());
+    EXPECT_TRUE(box->getTextBox()->isVisible());
+    EXPECT_EQ(box->getTextBox()->getText(), "Take the cargo?");
+    EXPECT_EQ(box->getTextBox()->getForegroundColor().a, 255);
+    EXPECT_FALSE(box->getNext()->isVisible());
+    for (SimpleImageButton* button : {box->getAccept(), box->getDecline()}) {
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_EQ(button->getForegroundColor().a, 255);
+    }
+}
+
+// However long the text, its box is cut to the text area: every draw of it
+// is clipped above the buttons and inside the panel.
+TEST_F(MsgBoxTest, BoxTextIsClippedToItsAreaAboveTheButtons)
+{
+    std::string text;
+    for (int i = 0; i < 1000; ++i)
+        text += "word ";
+    for (bool notice : {true, false}) {
+        SCOPED_TRACE(notice ? "msgbox" : "msgboxex");
+        ModalBox* box = nullptr;
+        TextBox* textBox = nullptr;
+        gcn::Widget* button = nullptr;
+        if (notice) {
+            auto* msgBox = host()->show(new MsgBox("Notice", text, "Close", "close-notice", nullptr));
+            box = msgBox;
+            textBox = msgBox->getTextBox();
+            button = msgBox->getButton();
+        } else {
+            auto* msgBoxEx = host()->show(new MsgBoxEx(nullptr, "", text));
+            box = msgBoxEx;
+            textBox = msgBoxEx->getTextBox();
+            button = msgBoxEx->getOk();
+        }
+        runFrames(kOpen);
+        const gcn::Container* window = box->getWindow();
+        const int textX = window->getX() + textBox->getX();
+        const int textY = window->getY() + textBox->getY();
+        const int buttonTop = window->getY() + button->getY();
+        int drawn = 0;
+        int beyond = 0;
+        int clipBottom = 0;
+        int clipRight = 0;
+        for (const hgetest::DrawCall& call : hgetest::drawCalls()) {
+            if (!call.clipped || call.clipX != textX || call.clipY != textY)
+                continue;
+            ++drawn;
+            clipBottom = std::max(clipBottom, call.clipY + call.clipH);
+            clipRight = std::max(clipRight, call.clipX + call.clipW);
+            beyond += call.v[0].y >= buttonTop;
+        }
+        EXPECT_GT(drawn, 0);
+        EXPECT_GT(beyond, 0) << "the text is long enough to need the clip";
+        EXPECT_LE(clipBottom, buttonTop);
+        EXPECT_LE(clipRight, window->getX() + window->getWidth());
+        box->setVisible(false);  // the host deletes it
+        runFrames(1);
+    }
 }
 
 TEST_F(MsgBoxTest, OnlyTheOkButtonOfMsgBoxExSoundsWhenHovered)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -77,6 +79,140 @@ Bytes makeData(int kind, std::size_t size, std::mt19937& random)
         break;
     }
     return data;
+}
+
+// A second decoder, written step by step after the format's description of
+// level 1 rather than after ours: the control word, then at every token a
+// four-byte read (a block that does not hold it would make a real decoder
+// read past its end, so that fails here); a set bit is a match code naming a
+// hash slot; a clear bit before the last 11 bytes copies up to four literals
+// (as many as the control word's low bits allow); a clear bit in the last 11
+// bytes copies the rest as literals whatever the control bits say. The hash
+// table holds every position up to three bytes before the output's end after
+// literals, and up to the match start after a match.
+std::optional<Bytes> referenceDecode(const Bytes& block)
+{
+    auto read32 = [&](std::size_t at) {
+        return std::uint32_t(block[at]) | std::uint32_t(block[at + 1]) << 8 |
+               std::uint32_t(block[at + 2]) << 16 | std::uint32_t(block[at + 3]) << 24;
+    };
+    if (block.size() < 3)
+        return std::nullopt;
+    const bool longHeader = (block[0] & 2) != 0;
+    const std::size_t headerSize = longHeader ? 9 : 3;
+    if (block.size() < headerSize)
+        return std::nullopt;
+    const std::size_t blockSize = longHeader ? read32(1) : block[1];
+    const std::size_t size = longHeader ? read32(5) : block[2];
+    if (blockSize != block.size())
+        return std::nullopt;
+    if (!(block[0] & 1))
+        return Bytes(block.begin() + headerSize, block.end());
+
+    Bytes out(size);
+    std::vector<long> table(4096, -1);
+    long lastHashed = -1;
+    auto hashUpTo = [&](long position) {
+        while (lastHashed < position) {
+            ++lastHashed;
+            const std::uint32_t v = out[lastHashed] | out[lastHashed + 1] << 8 | out[lastHashed + 2] << 16;
+            table[((v >> 12) ^ v) & 0xFFF] = lastHashed;
+        }
+    };
+    const unsigned stepOf[16] = {4, 0, 1, 0, 2, 0, 1, 0, 3, 0, 1, 0, 2, 0, 1, 0};
+    std::size_t src = headerSize;
+    std::size_t dst = 0;
+    std::uint32_t control = 1;
+    for (;;) {
+        if (control == 1) {
+            if (src + 4 > block.size())
+                return std::nullopt;
+            control = read32(src);
+            src += 4;
+        }
+        if (src + 4 > block.size())
+            return std::nullopt;
+        const std::uint32_t fetch = read32(src);
+        if (control & 1) {
+            control >>= 1;
+            const long from = table[(fetch >> 4) & 0xFFF];
+            std::size_t length = fetch & 0xF;
+            if (length != 0) {
+                length += 2;
+                src += 2;
+            } else {
+                length = block[src + 2];
+                src += 3;
+            }
+            if (from < 0 || dst + length > size)
+                return std::nullopt;
+            for (std::size_t i = 0; i < length; ++i)
+                out[dst + i] = out[std::size_t(from) + i];
+            dst += length;
+            hashUpTo(long(dst - length));
+            lastHashed = long(dst) - 1;
+        } else if (long(dst) < long(size) - 11) {
+            const unsigned step = stepOf[control & 0xF];
+            for (unsigned i = 0; i < step; ++i)
+                out[dst + i] = block[src + i];
+            control >>= step;
+            dst += step;
+            src += step;
+            hashUpTo(long(dst) - 3);
+        } else {
+            while (dst < size) {
+                if (control == 1) {
+                    src += 4;
+                    control = 1u << 31;
+                }
+                if (src >= block.size())
+                    return std::nullopt;
+                out[dst++] = block[src++];
+                control >>= 1;
+            }
+            return out;
+        }
+    }
+}
+
+// After a match ending 11 bytes before the end, a literal starts the tail:
+// the set control bit after it means nothing, and the bytes 0x74 0x45 that
+// would read as a match code ("abc", length 6) are data.
+TEST(QuickLzFormat, ALiteralInTheLast11BytesMakesTheRestLiteral)
+{
+    const Bytes block = {0x45, 23, 20, 0x28, 0x00, 0x00, 0x80, 'a', 'b', 'c', 0x74, 0x45,
+                         'Z', 0x74, 0x45, 'Z', 'Z', 'Z', 'Z', 'Z', 'Z', 'Z', 'Z'};
+    Bytes expected = bytesOf("abcabcabcZ");
+    expected.insert(expected.end(), {0x74, 0x45});
+    expected.resize(20, 'Z');
+    EXPECT_EQ(referenceDecode(block), expected);
+    bool ok = false;
+    EXPECT_EQ(restore(block, 20, ok), expected);
+    EXPECT_TRUE(ok);
+}
+
+// Our blocks read back through the format's own decoder: no match in the
+// last 11 bytes, and enough bytes after every token for its four-byte reads
+// (blocks of 1 to 3 bytes are padded).
+TEST(QuickLzFormat, TheFormatsDecoderReadsEveryBlockWeWrite)
+{
+    std::vector<Bytes> inputs = {bytesOf("abbbbbaababaaabbaaababababa"), bytesOf("a"), bytesOf("ab"),
+                                 bytesOf("abc"), bytesOf("abcd")};
+    std::mt19937 random(5);
+    for (int kind = 0; kind < 4; ++kind) {
+        for (std::size_t size = 1; size <= 300; size += 1 + size / 16) {
+            for (int round = 0; round < 12; ++round)
+                inputs.push_back(makeData(kind, size, random));
+        }
+    }
+    for (const Bytes& data : inputs) {
+        const Bytes block = QuickLz::compress(data.data(), data.size(), QuickLz::BlockMode::Compressed);
+        ASSERT_FALSE(block.empty());
+        EXPECT_EQ(referenceDecode(block), data) << std::string(data.begin(), data.end());
+        bool ok = false;
+        EXPECT_EQ(restore(block, data.size(), ok), data);
+        EXPECT_TRUE(ok);
+    }
 }
 
 TEST(QuickLzFormat, EveryKindOfDataRoundTripsInEveryBlockForm)

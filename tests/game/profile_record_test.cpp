@@ -112,21 +112,38 @@ TEST_F(ProfileTest, StoredFormRoundTripsByteForByte)
     EXPECT_TRUE(std::signbit(back.getHoldItem(1).value));
 }
 
-// Text scrambled in one piece across the whole 10,240-byte field: a list far
-// beyond 1,024 characters comes back whole.
-TEST_F(ProfileTest, ListsOfTheFullFieldSizeSurvive)
+// Texts are scrambled in 1,024 bytes: a record writes at most 1,023
+// characters of its name and of each list, a list cut after its last whole
+// item name. Worked out: 102 names of "laser-01," are 918 characters, with
+// "vulcan-01" in front 927; the next ",laser-01" would end at 936, and so on
+// up to 1,017; one more would pass 1,023.
+TEST_F(ProfileTest, StoredTextsHoldAtMost1023Characters)
 {
     std::string list = "vulcan-01";
-    while (list.size() + 10 <= Profile::kTextSize - 1)
+    while (list.size() < 2000)
         list += ",laser-01";
-    list += std::string(Profile::kTextSize - 1 - list.size(), 'x');
-    ASSERT_EQ(list.size(), Profile::kTextSize - 1);
+    std::string expectedList = "vulcan-01";
+    while (expectedList.size() + 9 <= Profile::kTextLimit)
+        expectedList += ",laser-01";
+    ASSERT_EQ(expectedList.size(), 1017u);
     Profile record;
     record.setSecondList(list);
-    record.setName(list);
-    const Profile back = Profile::fromStored(record.toStored().data());
-    EXPECT_EQ(back.getSecondList(), list);
-    EXPECT_EQ(back.getName(), list);
+    record.setName(std::string(1500, 'n'));
+    EXPECT_EQ(record.getSecondList(), expectedList);
+    EXPECT_EQ(record.getName(), std::string(1023, 'n'));
+    const std::string stored = record.toStored();
+    EXPECT_EQ(textAt(stored, kNameAt).size(), 1023u);
+    EXPECT_EQ(textAt(stored, kSecondAt).size(), 1017u);
+
+    // A file with longer texts is read whole, without harm, and written back
+    // within the limit.
+    std::string longStored = Profile().toStored();
+    std::memset(longStored.data() + kNameAt, 'n', 3000);
+    const Profile back = Profile::fromStored(longStored.data());
+    EXPECT_EQ(back.getName().size(), 3000u);
+    const std::string rewritten = back.toStored();
+    EXPECT_EQ(textAt(rewritten, kNameAt).size(), 1023u);
+    EXPECT_EQ(Profile::fromStored(rewritten.data()).getName().size(), 1023u);
 }
 
 TEST_F(ProfileTest, TextWithoutTerminatorEndsAtItsFieldsLastByte)

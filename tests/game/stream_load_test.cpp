@@ -1,5 +1,7 @@
 #include "stream_support.h"
 
+#include <filesystem>
+
 namespace {
 
 using streamtest::silentWav;
@@ -112,6 +114,23 @@ TEST_F(StreamLoad, SoundsComeFromThePackWhenNotOnDisk)
     // Not in the pack either: reported, not fatal.
     EXPECT_FALSE(stream->hasEffect("absent"));
     EXPECT_EQ(logMessages(), std::vector<std::string>{R"(WARNING: Can not load effect "absent")"});
+}
+
+// The pack is read request by request: a sound missing from it, even as the
+// first request, leaves no descriptor of it open.
+TEST_F(StreamLoad, ASoundMissingFromThePackLeavesThePackClosed)
+{
+    PackWriter pack;
+    ASSERT_TRUE(pack.addFile("data\\sounds\\packed.wav", silentWav(0.25)));
+    writePack(pack);
+    writeDescription("sounds.xml", R"(<sound name="absent" file="data\sounds\absent.wav"/>)", "");
+    Stream::instance()->load("sounds.xml");
+    EXPECT_FALSE(Stream::instance()->hasEffect("absent"));
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const auto target = std::filesystem::read_symlink(fd.path(), error);
+        EXPECT_EQ(target.filename().string().find("resources.pak"), std::string::npos) << target;
+    }
 }
 
 }  // namespace
