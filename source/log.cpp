@@ -92,11 +92,16 @@ void write(const char* file, int line, const std::string& message)
     *gStream << sourceName(file) << " [" << line << "] : " << message << std::endl;
 }
 
-void fatal(const char* file, int line, const std::string& message)
+void writeFatalReason(const char* file, int line, const std::string& message)
 {
     write(file, line, message);
     // Also where the player started the game: the log is easy to miss.
     std::fprintf(stderr, "%s [%d] : %s\n", sourceName(file).c_str(), line, message.c_str());
+}
+
+void fatal(const char* file, int line, const std::string& message)
+{
+    writeFatalReason(file, line, message);
     if (!gFatalAdvice.empty())
         std::fprintf(stderr, "%s\n", gFatalAdvice.c_str());
     gFatalHandler(1);

@@ -22,6 +22,9 @@ std::string sourceName(const char* file);
 // A line without the source prefix (the banner).
 void writeRaw(const std::string& text);
 void write(const char* file, int line, const std::string& message);
+// The first line of a fatal report of two lines (the reason, before the
+// detail that ends the process): to the log and to standard error.
+void writeFatalReason(const char* file, int line, const std::string& message);
 [[noreturn]] void fatal(const char* file, int line, const std::string& message);
 
 // A line the terminal gets after a fatal report, saying what to do (empty:
@@ -42,4 +45,5 @@ void reopen(const std::string& path);
 // Usage: LOG_INFO("Can't find resource " << name);
 #define LOG_INFO(expr) ::zlog::write(__FILE__, __LINE__, ZLOG_TEXT(expr))
 #define LOG_WARNING(expr) ::zlog::write(__FILE__, __LINE__, ZLOG_TEXT("WARNING: " << expr))
+#define LOG_FATAL_REASON(expr) ::zlog::writeFatalReason(__FILE__, __LINE__, ZLOG_TEXT(expr))
 #define LOG_FATAL(expr) ::zlog::fatal(__FILE__, __LINE__, ZLOG_TEXT(expr))
