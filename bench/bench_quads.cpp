@@ -11,7 +11,8 @@
 // SDL_Renderer's OpenGL driver with batching on and no vsync. Each round
 // runs ours and then SDL's, one window after the other; printed per order
 // are both frame times and our frame time over SDL's, the minimum and the
-// median over the rounds. The same runs again in a child process with
+// median over the rounds (and the median of the same ratio of processor
+// time, steadier on a busy machine). The same runs again in a child process with
 // Mesa's software rasteriser single-threaded (LP_NUM_THREADS=0). Last, the
 // headless back-end's recording cost per quad.
 //
@@ -394,7 +395,7 @@ int measure(const Settings& settings, const char* label) {
                 label, settings.quads, kScreenWidth, kScreenHeight, settings.frames, settings.rounds,
                 textureChanges(scene.sorted), textureChanges(scene.interleaved),
                 kTextures - 1);
-    std::vector<double> ours[kOrders], sdl[kOrders], ratio[kOrders];
+    std::vector<double> ours[kOrders], sdl[kOrders], ratio[kOrders], cpuRatio[kOrders];
     for (int round = 0; round < settings.rounds; ++round) {
         Timing our[kOrders], their[kOrders];
         if (!runOurs(scene, settings.frames, our) || !runSdl(scene, settings.frames, their)) return 1;
@@ -402,13 +403,15 @@ int measure(const Settings& settings, const char* label) {
             ours[o].push_back(our[o].frameMs);
             sdl[o].push_back(their[o].frameMs);
             ratio[o].push_back(our[o].frameMs / their[o].frameMs);
+            cpuRatio[o].push_back(our[o].cpuMs / their[o].cpuMs);
         }
     }
     for (int o = 0; o < kOrders; ++o) {
         std::printf("  %-12s ours %7.3f ms, SDL_Renderer %7.3f ms (medians); ours / SDL: min %.3f, "
-                    "median %.3f\n",
+                    "median %.3f (processor time: median %.3f)\n",
                     kOrderNames[o], median(ours[o]), median(sdl[o]),
-                    *std::min_element(ratio[o].begin(), ratio[o].end()), median(ratio[o]));
+                    *std::min_element(ratio[o].begin(), ratio[o].end()), median(ratio[o]),
+                    median(cpuRatio[o]));
     }
     std::fflush(stdout);
     return 0;

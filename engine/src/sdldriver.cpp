@@ -61,7 +61,7 @@ bool displayNamed() {
     return false;
 }
 
-// SDL's video drivers that draw into memory only.
+// False for SDL's video drivers that draw into memory only.
 bool showsWindow(const char* video) {
     if (!video) return false;
     return SDL_strcasecmp(video, "offscreen") != 0 && SDL_strcasecmp(video, "dummy") != 0;
@@ -92,8 +92,9 @@ void quietenAlsa() {
     static bool done = false;
     if (done) return;
     done = true;
+    // Never closed: the handler is to stay in place for SDL's use of ALSA.
     void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
-    if (!alsa) return;  // no ALSA, no noise; the library stays loaded
+    if (!alsa) return;  // no ALSA, no noise
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     using SetHandler = int (*)(Handler);
     if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&quietAlsaError);
@@ -117,8 +118,8 @@ bool SdlDriver::open(const DriverConfig& config, std::string& error) {
         return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("Can't start SDL video: ") + SDL_GetError();
-        if (!displayNamed()) error += kNoDisplayAdvice;
+        error = std::string(displayNamed() ? "Can't start SDL video: " : "No display was found: ") +
+                SDL_GetError() + "." + (displayNamed() ? "" : kNoDisplayAdvice);
         return false;
     }
     mVideoStarted = true;
