@@ -6,10 +6,13 @@
 //    their timers, then the first comics page stays;
 //  - the start-up time from process start to the end of the first frame,
 //    from loose files and from resources.pak alone (a child process per
-//    run, the median of several).
+//    run, the median of several), with the number of font description
+//    files read on the way (each font file once, however many font
+//    objects show it).
 // Defaults: the build's game folder and its packed twin (targets gamedata
 // and gamepack). The figures mean something in a Release build.
 #include "application.h"
+#include "hge/hgefontface.h"
 #include "log.h"
 
 #include <hge.h>
@@ -106,12 +109,13 @@ int firstFrame(const std::string& folder)
     hge->Release();
     application.loop();
     application.shutDown();
-    std::printf("%.9f\n", gFirstFrameAt);
+    std::printf("%.9f %d\n", gFirstFrameAt, hgeFontFace::filesRead());
     return gFirstFrameAt > 0.0 ? 0 : 1;
 }
 
-// Seconds from the child's start to its first frame, or a negative value.
-double startupOnce(const char* self, const std::string& folder)
+// Seconds from the child's start to its first frame, or a negative value;
+// the font files the child read.
+double startupOnce(const char* self, const std::string& folder, int& fontFilesRead)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
@@ -138,14 +142,18 @@ double startupOnce(const char* self, const std::string& folder)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) {
         return -1.0;
     }
-    return std::strtod(text.c_str(), nullptr) - start;
+    char* rest = nullptr;
+    const double firstFrame = std::strtod(text.c_str(), &rest);
+    fontFilesRead = int(std::strtol(rest, nullptr, 10));
+    return firstFrame - start;
 }
 
 void measureStartup(const char* self, const std::string& label, const std::string& folder)
 {
     std::vector<double> runs;
+    int fontFilesRead = 0;
     for (int i = 0; i < kStartupRuns; ++i) {
-        const double seconds = startupOnce(self, folder);
+        const double seconds = startupOnce(self, folder, fontFilesRead);
         if (seconds < 0.0) {
             std::printf("start-up to first frame, %s: failed in %s\n", label.c_str(), folder.c_str());
             return;
@@ -153,9 +161,10 @@ void measureStartup(const char* self, const std::string& label, const std::strin
         runs.push_back(seconds);
     }
     std::sort(runs.begin(), runs.end());
-    std::printf("start-up to first frame, %s: median %.1f ms (best %.1f, worst %.1f, %d runs)\n",
+    std::printf("start-up to first frame, %s: median %.1f ms (best %.1f, worst %.1f, %d runs); "
+                "font files read: %d\n",
                 label.c_str(), runs[runs.size() / 2] * 1e3, runs.front() * 1e3, runs.back() * 1e3,
-                kStartupRuns);
+                kStartupRuns, fontFilesRead);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "modifier/rotationmodifier.h"
 #include "modifier/timermodifier.h"
 
+#include "allocationcounter.h"
+
 #include <hge.h>
 #include <hgetest.h>
 
@@ -22,8 +24,6 @@
 #include <vector>
 
 namespace {
-
-std::atomic<long long> gAllocations{0};
 
 class Ship : public Entity, public AppearanceListener {
 public:
@@ -40,30 +40,6 @@ public:
 };
 
 }  // namespace
-
-void* operator new(std::size_t size)
-{
-    ++gAllocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-// The replaced operator new above takes its memory from malloc, so free is
-// the matching release; the compiler cannot see that pairing.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
 
 int main()
 {
@@ -108,7 +84,7 @@ int main()
     // busy machine makes of it.
     std::vector<double> roundNanoseconds;
     roundNanoseconds.reserve(kRounds);
-    const long long allocationsBefore = gAllocations.load();
+    const long long allocationsBefore = bench::gAllocations.load();
     for (int round = 0; round < kRounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kFramesPerRound; ++i) {
@@ -118,7 +94,7 @@ int main()
         roundNanoseconds.push_back(std::chrono::duration<double, std::nano>(stop - start).count() /
                                    kFramesPerRound / kEntities);
     }
-    const long long allocations = gAllocations.load() - allocationsBefore;
+    const long long allocations = bench::gAllocations.load() - allocationsBefore;
     std::sort(roundNanoseconds.begin(), roundNanoseconds.end());
 
     long long shots = 0;

@@ -1,17 +1,28 @@
-// How much the per-quad path costs against the best this renderer can do.
-// Thousands of textured, tinted, rotated quads in the four blend modes the
-// game uses are drawn three ways, one after the other in one window:
-//   sorted    - one Gfx_RenderQuad each, ordered by texture and blend mode
-//               (as the game mostly draws)
-//   unsorted  - one Gfx_RenderQuad each, in random order (a batch break at
-//               nearly every quad)
-//   arrays    - one prebuilt vertex array per texture and blend mode, one
-//               Gfx_RenderQuads call each (the limit)
-// then the headless back-end's recording cost per quad is measured.
+// Our drawing path against SDL2's own batched renderer, the anchor: the
+// same thousands of textured, tinted, rotated quads (three textures, the
+// four blend modes the game uses) are drawn in a window of each, in three
+// orders:
+//   sorted       - one quad per call, ordered by texture and blend mode (as
+//                  the game mostly draws)
+//   interleaved  - one quad per call in random order (a texture change at
+//                  nearly every quad)
+//   batched      - one prebuilt vertex array per texture and blend mode
+// Ours is Gfx_RenderQuad / Gfx_RenderQuads; SDL's is SDL_RenderGeometry on
+// SDL_Renderer's OpenGL driver with batching on and no vsync. Each round
+// runs ours and then SDL's, one window after the other; printed per order
+// are both frame times and our frame time over SDL's, the minimum and the
+// median over the rounds (and the median of the same ratio of processor
+// time, steadier on a busy machine). The same runs again in a child process with
+// Mesa's software rasteriser single-threaded (LP_NUM_THREADS=0). Last, the
+// headless back-end's recording cost per quad.
 //
-// bench_quads [--quads N] [--frames N]
+// Needs a display (Xvfb will do). SDL cannot draw SDL's colour-add blend:
+// those quads are drawn by it with plain alpha blending (the same work).
+//
+// bench_quads [--quads N] [--frames N] [--rounds N]
 #include <hge.h>
 #include <hgetest.h>
+#include <SDL2/SDL.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -24,6 +35,8 @@
 #include <random>
 #include <string>
 #include <time.h>
+#include <unistd.h>
+#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -32,24 +45,25 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
-constexpr int kTextures = 4;
+constexpr int kTextures = 3;
+constexpr int kTextureSize = 32;
 constexpr int kBlends[] = {BLEND_COLORMUL | BLEND_ALPHAADD, BLEND_DEFAULT, BLEND_DEFAULT_Z,
                            BLEND_COLORADD | BLEND_ALPHABLEND | BLEND_ZWRITE};
 constexpr int kBlendCount = int(std::size(kBlends));
 
-HGE* gHge = nullptr;
-std::function<void()> gRender;
-int gFrame = 0;
+enum Order { kSorted, kInterleaved, kBatched, kOrders };
+const char* const kOrderNames[kOrders] = {"sorted", "interleaved", "batched"};
 
-bool frameFunc() { return false; }
+struct Settings {
+    int quads = 5000;
+    int frames = 100;
+    int rounds = 5;
+};
 
-bool renderFunc() {
-    gRender();
-    ++gFrame;
-    return false;
-}
+// ------------------------------------------------------------ the scene
 
-std::vector<unsigned char> texturePng(int size, int variant) {
+std::vector<unsigned char> texturePixels(int variant) {
+    const int size = kTextureSize;
     std::vector<unsigned char> pixels;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -61,6 +75,11 @@ std::vector<unsigned char> texturePng(int size, int variant) {
             pixels.push_back(static_cast<unsigned char>(fade * 255));
         }
     }
+    return pixels;
+}
+
+std::vector<unsigned char> texturePng(int variant) {
+    std::vector<unsigned char> pixels = texturePixels(variant);
     std::vector<unsigned char> png;
     stbi_write_png_to_func(
         [](void* context, void* data, int length) {
@@ -68,16 +87,22 @@ std::vector<unsigned char> texturePng(int size, int variant) {
             out->insert(out->end(), static_cast<unsigned char*>(data),
                         static_cast<unsigned char*>(data) + length);
         },
-        &png, size, size, 4, pixels.data(), size * 4);
+        &png, kTextureSize, kTextureSize, 4, pixels.data(), kTextureSize * 4);
     return png;
 }
 
-// The quads of one frame, textures given as indexes into the loaded ones.
-std::vector<hgeQuad> makeQuads(int count, const HTEXTURE* textures) {
+// One quad of the scene; the texture is an index into the loaded ones.
+struct Quad {
+    hgeVertex v[4];
+    int texture;
+    int blend;
+};
+
+std::vector<Quad> makeQuads(int count) {
     std::mt19937 random(12345);
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-    std::vector<hgeQuad> quads(count);
-    for (hgeQuad& q : quads) {
+    std::vector<Quad> quads(count);
+    for (Quad& q : quads) {
         float cx = unit(random) * kScreenWidth, cy = unit(random) * kScreenHeight;
         float half = 8 + unit(random) * 16;
         float angle = unit(random) * 6.2832f;
@@ -90,17 +115,50 @@ std::vector<hgeQuad> makeQuads(int count, const HTEXTURE* textures) {
             q.v[k] = hgeVertex{cx + x * c - y * s, cy + x * s + y * c, 0.5f, color,
                                (x + 1) / 2, (y + 1) / 2};
         }
-        q.tex = textures[int(unit(random) * kTextures) % kTextures];
+        q.texture = int(unit(random) * kTextures) % kTextures;
         q.blend = kBlends[int(unit(random) * kBlendCount) % kBlendCount];
     }
     return quads;
 }
 
-struct Timing {
-    double frameMs = 0;   // whole frames, swap included
-    double submitMs = 0;  // from Gfx_BeginScene to the end of Gfx_EndScene
-    double cpuMs = 0;     // processor time of all threads (the software GL's too)
+// The quads in the three orders, and the runs of equal texture and blend
+// mode of the sorted order (the batched arrays).
+struct Scene {
+    std::vector<Quad> sorted;
+    std::vector<Quad> interleaved;
+    struct Run {
+        int texture;
+        int blend;
+        int first;
+        int count;
+    };
+    std::vector<Run> runs;
 };
+
+Scene makeScene(int count) {
+    Scene scene;
+    scene.interleaved = makeQuads(count);
+    scene.sorted = scene.interleaved;
+    std::stable_sort(scene.sorted.begin(), scene.sorted.end(), [](const Quad& a, const Quad& b) {
+        return a.texture != b.texture ? a.texture < b.texture : a.blend < b.blend;
+    });
+    for (int i = 0; i < count; ++i) {
+        const Quad& q = scene.sorted[i];
+        if (scene.runs.empty() || scene.runs.back().texture != q.texture ||
+            scene.runs.back().blend != q.blend)
+            scene.runs.push_back({q.texture, q.blend, i, 0});
+        ++scene.runs.back().count;
+    }
+    return scene;
+}
+
+int textureChanges(const std::vector<Quad>& quads) {
+    int count = 0;
+    for (size_t i = 1; i < quads.size(); ++i) count += quads[i].texture != quads[i - 1].texture;
+    return count;
+}
+
+// ------------------------------------------------------------ timing
 
 // Wall time moves with whatever else the machine runs; the processor time
 // the process spent tells the work apart from the waiting.
@@ -110,27 +168,30 @@ double cpuSeconds() {
     return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
-Timing runFrames(int frames, const std::function<void()>& draw) {
-    double submitted = 0;
-    gRender = [&] {
-        auto start = Clock::now();
-        gHge->Gfx_BeginScene();
-        gHge->Gfx_Clear(ARGB(255, 0, 0, 0));
-        draw();
-        gHge->Gfx_EndScene();
-        submitted += std::chrono::duration<double>(Clock::now() - start).count();
-    };
-    // A few frames first, so that caches and the driver settle.
-    hgetest::setFrameLimit(5);
-    gHge->System_Start();
-    submitted = 0;
-    hgetest::setFrameLimit(frames);
-    auto start = Clock::now();
-    double cpuStart = cpuSeconds();
-    gHge->System_Start();
-    double cpu = cpuSeconds() - cpuStart;
-    double total = std::chrono::duration<double>(Clock::now() - start).count();
-    return {total * 1000 / frames, submitted * 1000 / frames, cpu * 1000 / frames};
+struct Timing {
+    double frameMs = 0;  // whole frames, swap included
+    double cpuMs = 0;    // processor time of all threads (the software GL's too)
+};
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// ------------------------------------------------------------ ours
+
+HGE* gHge = nullptr;
+std::function<void()> gDraw;
+
+bool frameFunc() { return false; }
+
+bool renderFunc() {
+    gHge->Gfx_BeginScene();
+    gHge->Gfx_Clear(ARGB(255, 0, 0, 0));
+    gDraw();
+    gHge->Gfx_EndScene();
+    return false;
 }
 
 bool openEngine(hgetest::Backend backend) {
@@ -147,6 +208,7 @@ bool openEngine(hgetest::Backend backend) {
     if (!gHge->System_Initiate()) {
         std::fprintf(stderr, "Can't start the engine: %s\n", gHge->System_GetErrorMessage());
         gHge->Release();
+        gHge = nullptr;
         return false;
     }
     return true;
@@ -158,91 +220,265 @@ void closeEngine() {
     gHge = nullptr;
 }
 
-void loadTextures(HTEXTURE* textures) {
+Timing runOurFrames(int frames, std::function<void()> draw) {
+    gDraw = std::move(draw);
+    // A few frames first, so that caches and the driver settle.
+    hgetest::setFrameLimit(5);
+    gHge->System_Start();
+    hgetest::setFrameLimit(frames);
+    auto start = Clock::now();
+    double cpuStart = cpuSeconds();
+    gHge->System_Start();
+    double cpu = cpuSeconds() - cpuStart;
+    double total = std::chrono::duration<double>(Clock::now() - start).count();
+    gDraw = {};
+    return {total * 1000 / frames, cpu * 1000 / frames};
+}
+
+struct OurQuads {
+    std::vector<hgeQuad> sorted, interleaved;
+    std::vector<hgeVertex> arrays;  // the sorted vertices, one run after another
+};
+
+OurQuads ourQuads(const Scene& scene, const HTEXTURE* textures) {
+    OurQuads out;
+    auto convert = [&](const std::vector<Quad>& quads, std::vector<hgeQuad>& to) {
+        for (const Quad& q : quads) {
+            hgeQuad h{};
+            std::copy(q.v, q.v + 4, h.v);
+            h.tex = textures[q.texture];
+            h.blend = q.blend;
+            to.push_back(h);
+        }
+    };
+    convert(scene.sorted, out.sorted);
+    convert(scene.interleaved, out.interleaved);
+    for (const Quad& q : scene.sorted) out.arrays.insert(out.arrays.end(), q.v, q.v + 4);
+    return out;
+}
+
+bool runOurs(const Scene& scene, int frames, Timing (&timing)[kOrders]) {
+    if (!openEngine(hgetest::Backend::Window)) return false;
+    HTEXTURE textures[kTextures];
     for (int i = 0; i < kTextures; ++i) {
-        std::vector<unsigned char> png = texturePng(32, i);
+        std::vector<unsigned char> png = texturePng(i);
         textures[i] = gHge->Texture_Load(reinterpret_cast<const char*>(png.data()), DWORD(png.size()));
     }
+    const OurQuads quads = ourQuads(scene, textures);
+    timing[kSorted] = runOurFrames(frames, [&] {
+        for (const hgeQuad& q : quads.sorted) gHge->Gfx_RenderQuad(&q);
+    });
+    timing[kInterleaved] = runOurFrames(frames, [&] {
+        for (const hgeQuad& q : quads.interleaved) gHge->Gfx_RenderQuad(&q);
+    });
+    timing[kBatched] = runOurFrames(frames, [&] {
+        for (const Scene::Run& run : scene.runs)
+            gHge->Gfx_RenderQuads(&quads.arrays[size_t(run.first) * 4], run.count,
+                                  textures[run.texture], run.blend);
+    });
+    closeEngine();
+    return true;
 }
 
-// How often the texture, or the texture or blend mode, changes from one
-// quad to the next (the renderer ends a batch at most at each).
-int changes(const std::vector<hgeQuad>& quads, bool blendToo) {
-    int count = 0;
-    for (size_t i = 1; i < quads.size(); ++i) {
-        count += quads[i].tex != quads[i - 1].tex ||
-                 (blendToo && quads[i].blend != quads[i - 1].blend);
+// ------------------------------------------------------------ SDL's
+
+SDL_BlendMode sdlBlend(int blend) {
+    // Colour add has no SDL counterpart; alpha blending costs the same.
+    return (blend & BLEND_ALPHABLEND) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
+}
+
+SDL_Vertex sdlVertex(const hgeVertex& v) {
+    SDL_Vertex out{};
+    out.position = {v.x, v.y};
+    out.color = {Uint8(GETR(v.col)), Uint8(GETG(v.col)), Uint8(GETB(v.col)), Uint8(GETA(v.col))};
+    out.tex_coord = {v.tx, v.ty};
+    return out;
+}
+
+struct SdlQuads {
+    std::vector<SDL_Vertex> sorted, interleaved;  // four per quad
+    std::vector<int> quadIndices;                 // the six of one quad
+    std::vector<int> arrayIndices;                // six per quad, for the runs
+};
+
+SdlQuads sdlQuads(const Scene& scene) {
+    SdlQuads out;
+    for (const Quad& q : scene.sorted)
+        for (const hgeVertex& v : q.v) out.sorted.push_back(sdlVertex(v));
+    for (const Quad& q : scene.interleaved)
+        for (const hgeVertex& v : q.v) out.interleaved.push_back(sdlVertex(v));
+    out.quadIndices = {0, 1, 2, 0, 2, 3};
+    for (int q = 0; q < int(scene.sorted.size()); ++q)
+        for (int i : out.quadIndices) out.arrayIndices.push_back(q * 4 + i);
+    return out;
+}
+
+bool runSdl(const Scene& scene, int frames, Timing (&timing)[kOrders]) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "Can't start SDL video: %s\n", SDL_GetError());
+        return false;
     }
-    return count;
+    SDL_Window* window = SDL_CreateWindow("bench_quads (SDL_Renderer)", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
+                                          SDL_WINDOW_OPENGL);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!renderer) {
+        std::fprintf(stderr, "Can't make SDL's OpenGL renderer: %s\n", SDL_GetError());
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_Texture* textures[kTextures];
+    for (int i = 0; i < kTextures; ++i) {
+        std::vector<unsigned char> pixels = texturePixels(i);
+        textures[i] = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                        kTextureSize, kTextureSize);
+        SDL_UpdateTexture(textures[i], nullptr, pixels.data(), kTextureSize * 4);
+        SDL_SetTextureScaleMode(textures[i], SDL_ScaleModeLinear);
+    }
+    const SdlQuads quads = sdlQuads(scene);
+
+    auto run = [&](const std::function<void()>& draw) {
+        auto frame = [&] {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) {
+            }
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+            draw();
+            SDL_RenderPresent(renderer);
+        };
+        for (int i = 0; i < 5; ++i) frame();
+        auto start = Clock::now();
+        double cpuStart = cpuSeconds();
+        for (int i = 0; i < frames; ++i) frame();
+        double cpu = cpuSeconds() - cpuStart;
+        double total = std::chrono::duration<double>(Clock::now() - start).count();
+        return Timing{total * 1000 / frames, cpu * 1000 / frames};
+    };
+    // Blend modes belong to SDL's textures: set before each quad or run.
+    auto perQuad = [&](const std::vector<Quad>& order, const std::vector<SDL_Vertex>& vertices) {
+        for (size_t q = 0; q < order.size(); ++q) {
+            SDL_Texture* texture = textures[order[q].texture];
+            SDL_SetTextureBlendMode(texture, sdlBlend(order[q].blend));
+            SDL_RenderGeometry(renderer, texture, &vertices[q * 4], 4, quads.quadIndices.data(), 6);
+        }
+    };
+    timing[kSorted] = run([&] { perQuad(scene.sorted, quads.sorted); });
+    timing[kInterleaved] = run([&] { perQuad(scene.interleaved, quads.interleaved); });
+    timing[kBatched] = run([&] {
+        for (const Scene::Run& r : scene.runs) {
+            SDL_Texture* texture = textures[r.texture];
+            SDL_SetTextureBlendMode(texture, sdlBlend(r.blend));
+            // Indices count from the array's start: the run's own vertices.
+            SDL_RenderGeometry(renderer, texture, quads.sorted.data(), int(quads.sorted.size()),
+                               &quads.arrayIndices[size_t(r.first) * 6], r.count * 6);
+        }
+    });
+
+    for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
 }
 
-void report(const char* name, const Timing& t, int textureChanges, int stateChanges) {
-    std::printf("%-10s %8.3f ms/frame %7.1f fps   submit %7.3f ms   cpu %8.3f ms   "
-                "changes: texture %d, texture or blend %d\n",
-                name, t.frameMs, 1000.0 / t.frameMs, t.submitMs, t.cpuMs, textureChanges,
-                stateChanges);
+// ------------------------------------------------------------ rounds
+
+int measure(const Settings& settings, const char* label) {
+    const Scene scene = makeScene(settings.quads);
+    std::printf("%s: %d quads at %dx%d, %d frames a run, %d rounds; texture changes a frame: "
+                "sorted %d, interleaved %d, batched %d\n",
+                label, settings.quads, kScreenWidth, kScreenHeight, settings.frames, settings.rounds,
+                textureChanges(scene.sorted), textureChanges(scene.interleaved),
+                kTextures - 1);
+    std::vector<double> ours[kOrders], sdl[kOrders], ratio[kOrders], cpuRatio[kOrders];
+    for (int round = 0; round < settings.rounds; ++round) {
+        Timing our[kOrders], their[kOrders];
+        if (!runOurs(scene, settings.frames, our) || !runSdl(scene, settings.frames, their)) return 1;
+        for (int o = 0; o < kOrders; ++o) {
+            ours[o].push_back(our[o].frameMs);
+            sdl[o].push_back(their[o].frameMs);
+            ratio[o].push_back(our[o].frameMs / their[o].frameMs);
+            cpuRatio[o].push_back(our[o].cpuMs / their[o].cpuMs);
+        }
+    }
+    for (int o = 0; o < kOrders; ++o) {
+        std::printf("  %-12s ours %7.3f ms, SDL_Renderer %7.3f ms (medians); ours / SDL: min %.3f, "
+                    "median %.3f (processor time: median %.3f)\n",
+                    kOrderNames[o], median(ours[o]), median(sdl[o]),
+                    *std::min_element(ratio[o].begin(), ratio[o].end()), median(ratio[o]),
+                    median(cpuRatio[o]));
+    }
+    std::fflush(stdout);
+    return 0;
+}
+
+// The same rounds in a child whose software rasteriser runs on one thread
+// (Mesa reads the variable when the driver starts).
+int measureSingleThreaded(const char* self, const Settings& settings) {
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("LP_NUM_THREADS", "0", 1);
+        const std::string quads = std::to_string(settings.quads);
+        const std::string frames = std::to_string(settings.frames);
+        const std::string rounds = std::to_string(settings.rounds);
+        execl(self, self, "--single-threaded", "--quads", quads.c_str(), "--frames", frames.c_str(),
+              "--rounds", rounds.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+int measureHeadless(const Settings& settings) {
+    if (!openEngine(hgetest::Backend::Headless)) return 1;
+    HTEXTURE textures[kTextures];
+    for (int i = 0; i < kTextures; ++i) {
+        std::vector<unsigned char> png = texturePng(i);
+        textures[i] = gHge->Texture_Load(reinterpret_cast<const char*>(png.data()), DWORD(png.size()));
+    }
+    const OurQuads quads = ourQuads(makeScene(settings.quads), textures);
+    double submitted = 0;
+    const int frames = std::max(1, settings.frames / 4);
+    Timing timing = runOurFrames(frames, [&] {
+        auto start = Clock::now();
+        for (const hgeQuad& q : quads.interleaved) gHge->Gfx_RenderQuad(&q);
+        submitted += std::chrono::duration<double>(Clock::now() - start).count();
+    });
+    (void)timing;
+    // The settling frames counted too.
+    std::printf("headless recording: %.1f ns/quad\n", submitted * 1e9 / ((frames + 5) * double(settings.quads)));
+    closeEngine();
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int quadCount = 5000;
-    int frames = 200;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--quads") == 0) quadCount = std::max(1, std::atoi(argv[i + 1]));
-        if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(1, std::atoi(argv[i + 1]));
+    Settings settings;
+    bool singleThreaded = false;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--single-threaded") == 0) {
+            singleThreaded = true;
+        } else if (std::strcmp(argv[i], "--quads") == 0 && hasValue) {
+            settings.quads = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--frames") == 0 && hasValue) {
+            settings.frames = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--rounds") == 0 && hasValue) {
+            settings.rounds = std::max(1, std::atoi(argv[++i]));
+        }
     }
+    if (singleThreaded) return measure(settings, "single-threaded (LP_NUM_THREADS=0)");
 
-    if (!openEngine(hgetest::Backend::Window)) return 1;
-    HTEXTURE textures[kTextures];
-    loadTextures(textures);
-    std::vector<hgeQuad> unsorted = makeQuads(quadCount, textures);
-    std::vector<hgeQuad> sorted = unsorted;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const hgeQuad& a, const hgeQuad& b) {
-        return a.tex != b.tex ? a.tex < b.tex : a.blend < b.blend;
-    });
-    // One vertex array per texture and blend mode, in the sorted order.
-    struct Group {
-        HTEXTURE tex;
-        int blend;
-        std::vector<hgeVertex> vertices;
-    };
-    std::vector<Group> groups;
-    for (const hgeQuad& q : sorted) {
-        if (groups.empty() || groups.back().tex != q.tex || groups.back().blend != q.blend)
-            groups.push_back({q.tex, q.blend, {}});
-        groups.back().vertices.insert(groups.back().vertices.end(), q.v, q.v + 4);
-    }
-
-    std::printf("%d quads at %dx%d, %d frames a run\n", quadCount, kScreenWidth, kScreenHeight,
-                frames);
-    Timing arrays = runFrames(frames, [&] {
-        for (const Group& g : groups)
-            gHge->Gfx_RenderQuads(g.vertices.data(), int(g.vertices.size() / 4), g.tex, g.blend);
-    });
-    Timing bySorted = runFrames(frames, [&] {
-        for (const hgeQuad& q : sorted) gHge->Gfx_RenderQuad(&q);
-    });
-    Timing byUnsorted = runFrames(std::max(1, frames / 4), [&] {
-        for (const hgeQuad& q : unsorted) gHge->Gfx_RenderQuad(&q);
-    });
-    report("arrays", arrays, changes(sorted, false), int(groups.size()) - 1);
-    report("sorted", bySorted, changes(sorted, false), changes(sorted, true));
-    report("unsorted", byUnsorted, changes(unsorted, false), changes(unsorted, true));
-    std::printf("sorted / arrays:   %.3f (frame)  %.3f (submit)\n", bySorted.frameMs / arrays.frameMs,
-                bySorted.submitMs / arrays.submitMs);
-    std::printf("unsorted / arrays: %.3f (frame)  %.3f (submit)\n",
-                byUnsorted.frameMs / arrays.frameMs, byUnsorted.submitMs / arrays.submitMs);
-    closeEngine();
-
-    // The headless recorder: what a test run pays per quad.
-    if (!openEngine(hgetest::Backend::Headless)) return 1;
-    loadTextures(textures);
-    std::vector<hgeQuad> recorded = makeQuads(quadCount, textures);
-    Timing headless = runFrames(std::max(1, frames / 4), [&] {
-        for (const hgeQuad& q : recorded) gHge->Gfx_RenderQuad(&q);
-    });
-    std::printf("headless recording: %.1f ns/quad\n", headless.submitMs * 1e6 / quadCount);
-    closeEngine();
-    return 0;
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    std::string label = threads ? std::string("LP_NUM_THREADS=") + threads : "default threads";
+    if (int failed = measure(settings, label.c_str())) return failed;
+    if (int failed = measureSingleThreaded("/proc/self/exe", settings)) return failed;
+    return measureHeadless(settings);
 }

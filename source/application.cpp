@@ -32,6 +32,14 @@ const char* const kGlobalResources[] = {
 
 const std::string kStars(46, '*');
 
+// The advice a fatal report gives on the terminal while it is in scope.
+struct FatalAdvice {
+    explicit FatalAdvice(const std::string& text) { zlog::setFatalAdvice(text); }
+    ~FatalAdvice() { zlog::setFatalAdvice(""); }
+    FatalAdvice(const FatalAdvice&) = delete;
+    FatalAdvice& operator=(const FatalAdvice&) = delete;
+};
+
 }  // namespace
 
 Application* Application::sCurrent = nullptr;
@@ -95,9 +103,22 @@ bool Application::startUp()
         ENTRY_LOG(mHge->System_GetErrorMessage());
         return false;
     }
+    mStarted = true;
+    // The engine turns sound off when it finds no audio device.
+    if (!mHge->System_GetState(HGE_USESOUND)) {
+        ENTRY_LOG("Sound is off: no audio device; the game goes on silently");
+    }
     Packer::instance()->setPackName("resources.pak");
-    loadGlobalResources();
-    enterFirstState();
+    {
+        // Data missing here most likely means the game was started in the
+        // wrong folder.
+        const FatalAdvice advice("The game reads its data from the folder it starts in (" +
+                                 Utils::getCurrentDirectory() +
+                                 "): start it where data/ or resources.pak lies, such as build/game or "
+                                 "build/game-packed after a build.");
+        loadGlobalResources();
+        enterFirstState();
+    }
     // After the first state's enter: the engine seeds from the clock.
     mHge->Random_Seed(0);
     return true;
@@ -173,7 +194,11 @@ void Application::shutDown()
     ResourceManager::release();
     mHge->System_Shutdown();
     mHge->Release();
-    ENTRY_LOG("Everything is OK ;)");
+    // Only a run that started says so: after a failed start the reason
+    // stays the log's last line.
+    if (mStarted) {
+        ENTRY_LOG("Everything is OK ;)");
+    }
 }
 
 bool Application::frameFunc()

@@ -47,6 +47,7 @@ private:
     HGE* mHge;
     std::string mCommandLine;
     std::string mBackEditor;
+    bool mStarted = false;
     bool mResourcesLoaded = false;
     bool mShutDown = false;
 

@@ -1,6 +1,7 @@
 #include "log.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -35,6 +36,7 @@ struct StreamCloser {
 } gStreamCloser;
 
 void defaultFatal(int code) { std::exit(code); }
+std::string gFatalAdvice;
 FatalHandler gFatalHandler = defaultFatal;
 
 }  // namespace
@@ -90,13 +92,24 @@ void write(const char* file, int line, const std::string& message)
     *gStream << sourceName(file) << " [" << line << "] : " << message << std::endl;
 }
 
-void fatal(const char* file, int line, const std::string& message)
+void writeFatalReason(const char* file, int line, const std::string& message)
 {
     write(file, line, message);
+    // Also where the player started the game: the log is easy to miss.
+    std::fprintf(stderr, "%s [%d] : %s\n", sourceName(file).c_str(), line, message.c_str());
+}
+
+void fatal(const char* file, int line, const std::string& message)
+{
+    writeFatalReason(file, line, message);
+    if (!gFatalAdvice.empty())
+        std::fprintf(stderr, "%s\n", gFatalAdvice.c_str());
     gFatalHandler(1);
     // A handler that returns must not let the caller go on.
     std::exit(1);
 }
+
+void setFatalAdvice(const std::string& advice) { gFatalAdvice = advice; }
 
 FatalHandler setFatalHandler(FatalHandler handler)
 {

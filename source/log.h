@@ -1,5 +1,6 @@
 // The program's log file: one line per report, "<source> [<line>] : <message>",
-// flushed at once. A fatal report ends the process with exit code 1.
+// flushed at once. A fatal report also goes to standard error and ends the
+// process with exit code 1.
 #pragma once
 
 #include <sstream>
@@ -21,7 +22,14 @@ std::string sourceName(const char* file);
 // A line without the source prefix (the banner).
 void writeRaw(const std::string& text);
 void write(const char* file, int line, const std::string& message);
+// The first line of a fatal report of two lines (the reason, before the
+// detail that ends the process): to the log and to standard error.
+void writeFatalReason(const char* file, int line, const std::string& message);
 [[noreturn]] void fatal(const char* file, int line, const std::string& message);
+
+// A line the terminal gets after a fatal report, saying what to do (empty:
+// none). The entry point sets it while it loads the game's data.
+void setFatalAdvice(const std::string& advice);
 
 // What a fatal report does after writing its line: exit(code) unless a test
 // replaces it (for instance with a function that throws).
@@ -37,4 +45,5 @@ void reopen(const std::string& path);
 // Usage: LOG_INFO("Can't find resource " << name);
 #define LOG_INFO(expr) ::zlog::write(__FILE__, __LINE__, ZLOG_TEXT(expr))
 #define LOG_WARNING(expr) ::zlog::write(__FILE__, __LINE__, ZLOG_TEXT("WARNING: " << expr))
+#define LOG_FATAL_REASON(expr) ::zlog::writeFatalReason(__FILE__, __LINE__, ZLOG_TEXT(expr))
 #define LOG_FATAL(expr) ::zlog::fatal(__FILE__, __LINE__, ZLOG_TEXT(expr))

@@ -36,3 +36,12 @@ foreach(tests window_tests game_tests)
     target_compile_definitions(${tests} PRIVATE ZARVO_GAME_DIR="${ZARVO_GAME_DIR}")
   endif()
 endforeach()
+
+# First runs as a newcomer meets them: no display, no sound device, no data.
+# Each run clears the display variables itself (CTest may run under Xvfb).
+foreach(mode nodisplay offscreen nodata)
+  add_test(NAME program.first_run_${mode}
+           COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                   -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_first_${mode} -DMODE=${mode}
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/run_firstrun.cmake)
+endforeach()

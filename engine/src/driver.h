@@ -55,7 +55,9 @@ public:
 
     // Starts pulling mixed sound from the mixer on an audio device. False
     // when there is none: the core then advances the mixer on the frame clock.
-    virtual bool openAudio(Mixer& mixer) = 0;
+    // The error says why a device was wanted and not found; it stays empty
+    // for a back-end that has no sound by design.
+    virtual bool openAudio(Mixer& mixer, std::string& error) = 0;
     virtual void closeAudio() = 0;
     // Held while the core touches the mixer from the game thread.
     virtual void lockAudio() = 0;

@@ -74,8 +74,18 @@ bool Engine::System_Initiate() {
     mFramesRun = 0;
     mTimer.reset(mDriver->now());
     mTextures.takePending([this](HTEXTURE tex, const Image& image) { renderer().createTexture(tex, image); });
-    if (mUseSound) mAudioOpen = mDriver->openAudio(mMixer);
+    if (mUseSound) openSound();
     return true;
+}
+
+void Engine::openSound() {
+    std::string error;
+    mAudioOpen = mDriver->openAudio(mMixer, error);
+    if (mAudioOpen || error.empty()) return;
+    // The game goes on silently, the mixer on the frame clock; the sound
+    // state says so.
+    mUseSound = false;
+    logLine("Sound is off: " + error);
 }
 
 void Engine::System_Shutdown() {
@@ -236,7 +246,7 @@ void Engine::System_SetState(hgeBoolState state, bool value) {
         case HGE_TEXTUREFILTER: mTextureFilter = value; break;
         case HGE_USESOUND:
             mUseSound = value;
-            if (mInitiated && value && !mAudioOpen) mAudioOpen = mDriver->openAudio(mMixer);
+            if (mInitiated && value && !mAudioOpen) openSound();
             if (mInitiated && !value && mAudioOpen) {
                 mDriver->closeAudio();
                 mAudioOpen = false;

@@ -136,6 +136,8 @@ private:
         bool mLocked;
     };
 
+    // Opens the audio device; without one sound is off, said once in the log.
+    void openSound();
     // One turn of the loop; false when the loop is to end after it.
     bool runFrame();
     void feedInput(std::span<const ScriptAction> actions);

@@ -25,7 +25,7 @@ public:
     void setTitle(const std::string& title) override {}
     HWND windowHandle() override { return nullptr; }
 
-    bool openAudio(Mixer& mixer) override { return false; }
+    bool openAudio(Mixer& mixer, std::string& error) override { return false; }
     void closeAudio() override {}
     void lockAudio() override {}
     void unlockAudio() override {}

@@ -72,15 +72,23 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Appended rather than written as "text" + std::to_string(n): GCC 12 warns
+// falsely (-Wrestrict) about the insert at the front that the latter makes.
+std::string prefixed(const char* prefix, int number) {
+    std::string text = prefix;
+    text += std::to_string(number);
+    return text;
+}
+
 std::array<std::string, 256> buildDisplayNames() {
     std::array<std::string, 256> names;
     for (const NamedKey& key : kNamedKeys) names[key.code] = key.display;
     for (int i = 0; i < 26; ++i) names[HGEK_A + i] = std::string(1, static_cast<char>('A' + i));
     for (int i = 0; i < 10; ++i) {
         names[HGEK_0 + i] = std::string(1, static_cast<char>('0' + i));
-        names[HGEK_NUMPAD0 + i] = "Numpad " + std::to_string(i);
+        names[HGEK_NUMPAD0 + i] = prefixed("Numpad ", i);
     }
-    for (int i = 0; i < 12; ++i) names[HGEK_F1 + i] = "F" + std::to_string(i + 1);
+    for (int i = 0; i < 12; ++i) names[HGEK_F1 + i] = prefixed("F", i + 1);
     return names;
 }
 

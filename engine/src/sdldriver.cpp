@@ -3,9 +3,13 @@
 #include "mixer.h"
 #include "sdlkeymap.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 // Last: it brings Xlib's macros along.
 #include <GL/glx.h>
@@ -45,6 +49,57 @@ void setContextAttributes(bool modest) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
 }
 
+const char kNoDisplayAdvice[] =
+    " Start the game on a desktop (DISPLAY or WAYLAND_DISPLAY set), or set HGE_BACKEND=headless to run"
+    " without a display.";
+
+bool displayNamed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+// False for SDL's video drivers that draw into memory only.
+bool showsWindow(const char* video) {
+    if (!video) return false;
+    return SDL_strcasecmp(video, "offscreen") != 0 && SDL_strcasecmp(video, "dummy") != 0;
+}
+
+// Whether SDL_VIDEODRIVER (a name or a comma-separated list) names the driver.
+bool requestedByName(const char* video) {
+    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!video || !wanted) return false;
+    std::string_view list(wanted);
+    const size_t length = std::strlen(video);
+    while (!list.empty()) {
+        const size_t comma = list.find(',');
+        const std::string_view name = list.substr(0, comma);
+        if (name.size() == length && SDL_strncasecmp(name.data(), video, length) == 0) return true;
+        if (comma == std::string_view::npos) break;
+        list.remove_prefix(comma + 1);
+    }
+    return false;
+}
+
+// ALSA reports every device it fails to find on standard error, eight lines
+// on a machine without a sound card; the engine says once that sound is off
+// instead. SDL loads ALSA itself, later, and gets the same library.
+void quietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void quietenAlsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // Never closed: the handler is to stay in place for SDL's use of ALSA.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;  // no ALSA, no noise
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&quietAlsaError);
+}
+
 }  // namespace
 
 SdlDriver::SdlDriver() : mTickSeconds(1.0 / double(SDL_GetPerformanceFrequency())) {
@@ -63,10 +118,22 @@ bool SdlDriver::open(const DriverConfig& config, std::string& error) {
         return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("Can't start SDL video: ") + SDL_GetError();
+        error = std::string(displayNamed() ? "Can't start SDL video: " : "No display was found: ") +
+                SDL_GetError() + "." + (displayNamed() ? "" : kNoDisplayAdvice);
         return false;
     }
     mVideoStarted = true;
+    // Without a display SDL falls back to a driver that shows no window:
+    // the game would run unseen for ever. Only a driver asked for by name
+    // may do that.
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (!showsWindow(video) && !requestedByName(video)) {
+        error = std::string("No display was found: SDL could start only its \"") + (video ? video : "") +
+                "\" video driver, which shows no window." + kNoDisplayAdvice;
+        close();
+        return false;
+    }
+    mSwapIsNoFlush = video && SDL_strcasecmp(video, "offscreen") == 0;
     mConfig = config;
     mWindowed = config.windowed;
 
@@ -120,6 +187,7 @@ void SdlDriver::close() {
     }
     mCoveringWindow = false;
     mSwapPending = false;
+    mSwapIsNoFlush = false;
     if (mVideoStarted) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         mVideoStarted = false;
@@ -298,6 +366,10 @@ void SdlDriver::waitUntil(double time) {
 void SdlDriver::present() {
     if (!mWindow) return;
     SDL_GL_SwapWindow(mWindow);
+    // A swap of SDL's offscreen surface hands nothing to the GL driver, so
+    // without a flush every frame's commands queue up behind the next (Mesa
+    // grew by gigabytes in minutes).
+    if (mSwapIsNoFlush) glFlush();
     mRenderer.onPresented();
 }
 
@@ -401,10 +473,14 @@ void SdlDriver::audioCallback(void* mixer, Uint8* stream, int bytes) {
                                     bytes / int(2 * sizeof(float)));
 }
 
-bool SdlDriver::openAudio(Mixer& mixer) {
+bool SdlDriver::openAudio(Mixer& mixer, std::string& error) {
     if (mAudioDevice) return true;
+    quietenAlsa();
     // Separate from video: a machine without sound still gets its window.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = std::string("no audio output could be started (") + SDL_GetError() + ")";
+        return false;
+    }
     SDL_AudioSpec want{};
     want.freq = Mixer::kRate;
     want.format = AUDIO_F32SYS;
@@ -415,6 +491,7 @@ bool SdlDriver::openAudio(Mixer& mixer) {
     SDL_AudioSpec have{};
     mAudioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!mAudioDevice) {
+        error = std::string("no audio device was found (") + SDL_GetError() + ")";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

@@ -31,7 +31,7 @@ public:
     void setTitle(const std::string& title) override;
     HWND windowHandle() override { return mWindow; }
 
-    bool openAudio(Mixer& mixer) override;
+    bool openAudio(Mixer& mixer, std::string& error) override;
     void closeAudio() override;
     void lockAudio() override;
     void unlockAudio() override;
@@ -65,6 +65,8 @@ private:
     // Full screen made by hand with a borderless window.
     bool mCoveringWindow = false;
     bool mSwapPending = false;
+    // SDL's offscreen driver: a swap flushes nothing.
+    bool mSwapIsNoFlush = false;
 
     // Events of one pump, held back so the text that follows a key-down
     // can still set its character.

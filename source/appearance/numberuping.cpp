@@ -17,7 +17,7 @@ NumberUping::NumberUping(const AbstractEntity& source, int value)
     , mValue(value)
     , mX(source.mX)
     , mY(source.mY)
-    , mText("+" + std::to_string(value))
+    , mText(std::to_string(value).insert(0, 1, '+'))
 {
 }
 

@@ -1,14 +1,17 @@
 // The game's bitmap font: glyphs cut from one texture as a ".fnt" description
 // file lists them. Loaded from the disk, or from the resource pack when the
 // file is not on disk. Text is 8-bit (code page 1251), one glyph per byte.
+// The file and its page are read once and shared with every other font of
+// the same file while it lives (hgeFontFace).
 #pragma once
 
 #include <hge.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
+class hgeFontFace;
 class hgeSprite;
 
 class MyFont {
@@ -40,22 +43,20 @@ public:
     HTEXTURE getTexture() const { return mTexture; }
 
 private:
-    // Frees glyphs and textures and gives the engine back.
-    void releaseAll();
-    bool readDescription(const std::string& path, std::string& text);
-    void parse(const std::string& path, const std::string& text);
-    bool loadTexture(const std::string& path, const std::string& name);
-    void parseChar(const std::string& line);
+    // The description at path, from the disk or else the pack; false when
+    // neither has it. A file on disk that cannot be read is fatal.
+    static bool readDescription(HGE* hge, const std::string& path, std::string& text);
+    // A "Bitmap" page next to the description, or else in the pack.
+    static HTEXTURE loadPage(HGE* hge, const std::string& path, const std::string& name);
     // The glyph drawn for a byte: its own, else the '?' glyph, else -1.
     int glyphIndex(unsigned char chr) const;
     float lineStart(float x, int align, std::string_view rest) const;
 
     HGE* mHge;
     char mBuffer[1024];
+    // The file's glyphs and pages, shared with the other fonts of the file.
+    std::shared_ptr<const hgeFontFace> mFace;
     HTEXTURE mTexture = 0;
-    // Textures of earlier "Bitmap" lines of a file that names more than one:
-    // the glyphs cut from them keep them until the font goes.
-    std::vector<HTEXTURE> mOlderTextures;
     hgeSprite* mLetters[256] = {};
     float mPre[256] = {};
     float mPost[256] = {};

@@ -54,7 +54,7 @@ const PackFormat::Entry* Packer::findEntry(const std::string& name) const
 // The reason and then the entry, each on a line of its own.
 void Packer::fail(const std::string& reason, const std::string& name) const
 {
-    LOG_INFO(reason);
+    LOG_FATAL_REASON(reason);
     LOG_FATAL("fn = " << name);
 }
 

@@ -33,7 +33,7 @@ std::unique_ptr<pugi::xml_document> loadXmlDocument(const std::string& path)
         }
     }
     if (!result) {
-        LOG_INFO(describe(result) << " \"" << path << "\"");
+        LOG_FATAL_REASON(describe(result) << " \"" << path << "\"");
         LOG_FATAL("result.offset = " << result.offset);
     }
     return document;

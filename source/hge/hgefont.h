@@ -1,10 +1,16 @@
 // The engine's bitmap font: glyphs cut from one texture, described by a
 // ".fnt" text file. Text is 8-bit (code page 1251), one glyph per byte value.
+// The file and its texture are read once and shared with every other font
+// made from the same file while it lives (hgeFontFace).
 #pragma once
 
 #include <hge.h>
 
 #include "hge/hgesprite.h"
+
+#include <memory>
+
+class hgeFontFace;
 
 #define HGETEXT_LEFT 0
 #define HGETEXT_RIGHT 1
@@ -53,12 +59,12 @@ public:
     float GetStringWidth(const char* text, bool multiline = true) const;
 
 private:
-    void parse(const char* filename, const char* text, bool mipmap);
     // The glyph drawn for a byte: its own, else '?', else none.
     int glyphIndex(unsigned char chr) const;
     float lineStart(float x, int align, const char* text) const;
 
     HGE* mHge;
+    std::shared_ptr<const hgeFontFace> mFace;
     HTEXTURE mTexture = 0;
     hgeSprite* mLetters[256] = {};
     float mPre[256] = {};

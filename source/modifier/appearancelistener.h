@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-class ItemData;
+struct ItemData;
 
 // Arguments an appearance can carry into its end report.
 using AppearanceParams = std::map<std::string, std::string>;

@@ -334,10 +334,12 @@ TEST_F(ApplicationTest, FailedEngineStartIsLoggedAndEndsWithAnError)
     EXPECT_EQ(app.run(), 1);
     EXPECT_EQ(std::count(mSpy->mCalls.begin(), mSpy->mCalls.end(), "System_Start"), 0);
     EXPECT_EQ(mSpy->mCalls.back(), "Release");
+    // The reason is the log's last line: a failed start is no success.
     const std::vector<std::string> lines = logLines();
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_TRUE(std::regex_match(lines[lines.size() - 2],
-                                 std::regex(R"(^zarvo \[[0-9]+\] : Can't create the window$)")))
-        << lines[lines.size() - 2];
-    EXPECT_TRUE(std::regex_match(lines.back(), kLastLine));
+    ASSERT_GE(lines.size(), 1u);
+    EXPECT_TRUE(std::regex_match(lines.back(), std::regex(R"(^zarvo \[[0-9]+\] : Can't create the window$)")))
+        << lines.back();
+    for (const std::string& line : lines) {
+        EXPECT_FALSE(std::regex_match(line, kLastLine)) << line;
+    }
 }

@@ -3,6 +3,7 @@
 // there, so no screen meets a missing file at run time.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+#include <stb_image.h>
 
 #include <filesystem>
 #include <string>
@@ -73,4 +74,30 @@ TEST(DemoData, EveryFileTheDescriptionsNameIsInTheGameFolder)
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+TEST(DemoData, PublisherLogoGlowFadesOutInsideItsPicture)
+{
+    // A glow cut off at the picture's edge shows as faint lines where the
+    // picture ends: the top and bottom rows must be clear.
+    const fs::path logo = gameDir() / "data" / "images" / "logo-pellor.png";
+    if (gameDir().empty() || !fs::exists(logo)) {
+        GTEST_SKIP() << "no assembled game folder (build the gamedata target)";
+    }
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(logo.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    ASSERT_EQ(width, 512);
+    ASSERT_EQ(height, 256);
+    int opaqueAtEdges = 0;
+    for (int y : {0, height - 1}) {
+        for (int x = 0; x < width; ++x) {
+            opaqueAtEdges += pixels[(size_t(y) * width + x) * 4 + 3] != 0;
+        }
+    }
+    // The glow still lights the picture's middle.
+    const unsigned char centreRowAlpha = pixels[(size_t(128) * width + 156) * 4 + 3];
+    stbi_image_free(pixels);
+    EXPECT_EQ(opaqueAtEdges, 0);
+    EXPECT_GT(centreRowAlpha, 0);
 }

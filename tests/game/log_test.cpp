@@ -95,3 +95,25 @@ TEST(LogDeathTest, FatalExitsWithCodeOne)
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("] : NextState can not was NULL."), std::string::npos);
 }
+
+TEST(LogDeathTest, FatalReportReachesStandardErrorToo)
+{
+    // Both lines of a two-line report, in the log's own form; the log file
+    // keeps them as well.
+    const std::string path = scratchLog("zarvo-log-stderr");
+    EXPECT_EXIT(
+        {
+            zlog::reopen(path);
+            LOG_INFO("Loaded strings");
+            LOG_FATAL_REASON("File was not found \"data\\config\\strings.xml\"");
+            LOG_FATAL("result.offset = 0");
+        },
+        ::testing::ExitedWithCode(1),
+        "^log_test \\[[0-9]+\\] : File was not found \"data.config.strings\\.xml\"\n"
+        "log_test \\[[0-9]+\\] : result\\.offset = 0\n$");
+    const auto lines = readLines(path);
+    closeLog(path);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[1].find("] : File was not found"), std::string::npos);
+    EXPECT_NE(lines[2].find("] : result.offset = 0"), std::string::npos);
+}

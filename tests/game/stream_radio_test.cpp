@@ -22,7 +22,7 @@ TEST_P(StreamRadioSeek, FindsTheTrackThatHoldsTheMoment)
     const SeekCase& c = GetParam();
     RadioPlaylist radio;
     for (int length : c.lengths)
-        radio.add(RadioTrack{"t" + std::to_string(radio.size()), "", length});
+        radio.add(RadioTrack{std::to_string(radio.size()).insert(0, 1, 't'), "", length});
     radio.setIndex(c.index);
     float seconds = c.start;
     radio.seek(seconds);
