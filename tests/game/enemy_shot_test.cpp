@@ -1,6 +1,7 @@
 #include "weapon_support.h"
 
-#include "enemy/abstractenemy.h"
+#include "enemy/enemy.h"
+#include "hge/hgeanim.h"
 #include "helper/utilsgeometry.h"
 #include "levelworld.h"
 #include "weapon/gearwheelweapon.h"
@@ -161,9 +162,18 @@ TEST_F(EnemyShotTest, Shot5ReleasesOneMineWithinItsTeleportDistance)
     EXPECT_FLOAT_EQ(shot.mSpeed, 0.0f);
     EXPECT_TRUE(shot.mExplode);
     EXPECT_TRUE(shot.getExplosion().isFired()) << "the teleport burst";
-    const AbstractEnemy& mine = *shot.mSpawnedEnemies.front();
+    auto& mine = static_cast<Enemy&>(*shot.mSpawnedEnemies.front());
     EXPECT_FLOAT_EQ(mine.mX, shot.mX);
     EXPECT_FLOAT_EQ(mine.mY, shot.mY);
+    EXPECT_FALSE(mine.mHomingTarget) << "homing missiles leave mines alone";
+    EXPECT_GT(mine.mHealth, 0.0f) << "it can be shot";
+    // "mine-round" fades in from transparent at 300 a second.
+    hgeAnimation& look = *mine.mStateAnimations.at(0);
+    EXPECT_EQ(GETA(look.GetColor()), 0u);
+    mine.process();
+    mine.update(0.1f);
+    mine.process();
+    EXPECT_NEAR(static_cast<float>(GETA(look.GetColor())), 30.0f, 1.0f);
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"turret4-mine-show"});
 
     // A black hole's pull clears the flag again far from the start: still
