@@ -103,7 +103,6 @@ TEST_F(EnemyShotTest, Shot4FallsStraightDownOnAWavyPathAtAnyHeading)
     for (const float angle : {0.0f, 90.0f, 200.0f}) {
         SCOPED_TRACE(angle);
         Shot4 shot("shot", "trail", 500.0f, 0.0f, angle);
-        shot.setSpeed(300.0f);  // as the creator does: the fall stays 520 px/s
         float left = 500.0f;
         float right = 500.0f;
         float leftAt = 0.0f;
