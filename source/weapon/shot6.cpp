@@ -5,7 +5,6 @@
 #include "hge/hgesprite.h"
 #include "resourcemanager.h"
 
-#include <cmath>
 
 namespace {
 
@@ -49,9 +48,7 @@ Shot6::Shot6(const Shot6& parent)
 
 void Shot6::update(float dt)
 {
-    const float heading = Utils::toRadians(mAngle);
-    mX += std::cos(heading) * mSpeed * dt;
-    mY += std::sin(heading) * mSpeed * dt;
+    flightStep(dt);
     mTrail.moveTo(mX, mY, false);
     mTrail.update(dt);
     if (isFinished())
