@@ -1,6 +1,5 @@
 #include "weapon/shot6.h"
 
-#include "helper/utilsgeometry.h"
 #include "hge/hgeparticle.h"
 #include "hge/hgesprite.h"
 #include "resourcemanager.h"
