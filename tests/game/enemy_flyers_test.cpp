@@ -373,3 +373,34 @@ TEST_F(FlyersTest, AWaveWithoutIntervalPutsEveryoneInTheFirstSlot)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FlyersTest, HoveringEnemiesKeepTheirRhythm)
+{
+    EnemyDescription line = wave("ship-40x20", 200);
+    line.mShotDelay = 0.5f;
+    line.mShapePoints = {{300, 200, 0}};
+    auto hovering = std::make_shared<LinearHorEnemy>();
+    hovering->init(line);
+    hovering->onAction("arrived");
+    // A volley at once, then one every shot delay.
+    run(*hovering, 2.1f);
+    EXPECT_EQ(mEnemyShots.size(), 5u);
+    EXPECT_EQ(hovering->getBehaviourName(), "ellipse");
+
+    EnemyDescription swarm = wave("", 300);
+    swarm.mEngine = "gnat";
+    swarm.mShotDelay = 0.5f;
+    auto gnat = std::make_shared<Gnat>();
+    gnat->init(swarm);
+    gnat->onAction("arrived");
+    std::vector<bool> shooting;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        run(*gnat, quarter == 0 ? 0.25f : 0.5f);
+        shooting.push_back(gnat->mMayShoot);
+    }
+    EXPECT_EQ(shooting, (std::vector<bool>{true, false, true, false}));
+}
+
+}  // namespace
