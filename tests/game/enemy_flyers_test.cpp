@@ -404,3 +404,25 @@ TEST_F(FlyersTest, HoveringEnemiesKeepTheirRhythm)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FlyersTest, DistractShipShowsItsCurveNameOnlyInDebugMode)
+{
+    auto drawCalls = [&](int debug, const std::string& curve) {
+        Property::setInt("debug", debug);
+        auto ship = std::make_shared<DistractShip>("distract-ship", 100, 10);
+        ship->mCurveName = curve;
+        ship->setPosition(300, 300);
+        newScene();
+        ship->render();
+        return calls().size();
+    };
+    EXPECT_EQ(drawCalls(0, "14\\line"), 1u);
+    EXPECT_EQ(drawCalls(1, ""), 1u);
+    // The ship and the label's letters.
+    EXPECT_GT(drawCalls(1, "14\\line"), 4u);
+    Property::setInt("debug", 0);
+}
+
+}  // namespace
