@@ -151,7 +151,9 @@ private:
 
     // ---- steps of the mission that later work fills in ----
     void createBackgroundLayers();
+    // The stars of the backdrop file, then the fog.
     void loadStars();
+    void createFog(const std::string& spriteKey);
     void loadMists();
     void loadConstructionMap();
     void updateWaves(float dt);
