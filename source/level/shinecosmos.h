@@ -32,6 +32,8 @@ public:
 
     float getCurrentScale() const { return mCurrentScale; }
     float getDelay() const { return mDelay; }
+    float getLargestScale() const { return mLargestScale; }
+    const std::vector<Point>& getPoints() const { return mPoints; }
 
 private:
     std::unique_ptr<hgeAnimation> mAnimation;
