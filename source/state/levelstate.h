@@ -92,6 +92,9 @@ public:
     void loadMists();
     // The ground (construction\NN.xml), appended to the construction list.
     void loadConstructionMap();
+    // Builds the installation a construction-map object places and hands it
+    // the level's lists and ship.
+    void placeMapInstallation(const PlatformPlacement& placement);
 
     // "data\config\levels\level-NN-resource.xml".
     const std::string& getResourceFileName() const { return mResourceFile; }

@@ -3,6 +3,7 @@
 // "background" one, scrolled in from the map's bottom edge.
 #include "state/levelstate.h"
 
+#include "enemy/platformplacement.h"
 #include "helper/utilsgeometry.h"
 #include "helper/utilslevel.h"
 #include "helper/utilstext.h"
@@ -96,10 +97,17 @@ void LevelState::loadConstructionMap()
             if (!tile && screenY - height / 2.0f > screenHeight + kBelowScreen)
                 continue;
 
-            // Installations are built by the installation creator, which
-            // the ground does not have yet: their places stay empty.
-            if (platform && !platform->empty())
+            // An installation instead of a piece.
+            if (platform && !platform->empty()) {
+                PlatformPlacement placement;
+                placement.mX = x;
+                placement.mY = screenY;
+                placement.mSpeed = static_cast<float>(speed);
+                placement.mFileName = *platform;
+                placement.mProperties = *properties;
+                placeMapInstallation(placement);
                 continue;
+            }
             if (findProperty(properties.get(), "enemy"))
                 continue;
 
