@@ -2,6 +2,7 @@
 // two picture layers, the stars of every kind, the fog and the mists.
 #include "state/levelstate.h"
 
+#include "animationresource.h"
 #include "helper/utilslevel.h"
 #include "helper/utilstext.h"
 #include "helper/utilsxml.h"
@@ -17,7 +18,6 @@
 #include "level/starrandomrotate.h"
 #include "log.h"
 #include "resourcemanager.h"
-#include "animationresource.h"
 
 #include <hge.h>
 #include <pugixml.hpp>
@@ -37,13 +37,6 @@ using Scenery = std::vector<std::unique_ptr<AbstractEntity>>;
 std::string backdropPath(int levelNumber)
 {
     return "data\\config\\levels\\pure-space-level-" + LevelState::levelText(levelNumber) + ".xml";
-}
-
-// True when the first character is one of 1, t, T, y, Y.
-bool readFlag(const pugi::xml_node& element, const char* name)
-{
-    const char first = element.attribute(name).value()[0];
-    return first == '1' || first == 't' || first == 'T' || first == 'y' || first == 'Y';
 }
 
 int readInt(const pugi::xml_node& element, const char* name)
@@ -73,7 +66,7 @@ void addSpriteStars(HGE* hge, const pugi::xml_node& element, const std::string& 
     const int quantity = readInt(element, "quantity");
     if (quantity <= 0)
         LOG_FATAL("type = sprite, may be forgot tag 'quantity'? (" << where << ")");
-    const bool rotate = readFlag(element, "rotate");
+    const bool rotate = element.attribute("rotate").as_bool();
     const float speedRotate = Utils::readNumber(element, "speedRotate");
     if (rotate && speedRotate <= 0.1f)
         LOG_FATAL("Not set the speed of rotation stars. (" << where << ")");
@@ -87,7 +80,7 @@ void addSpriteStars(HGE* hge, const pugi::xml_node& element, const std::string& 
     const float speedFrom = Utils::readNumber(element, "speedFrom");
     const float speedTo = Utils::readNumber(element, "speedTo");
     const bool slope = std::string_view(element.attribute("direction").value()) == "slope";
-    const bool offset = readFlag(element, "offset");
+    const bool offset = element.attribute("offset").as_bool();
     const std::vector<int> limits = readLimits(element);
     AllowedRanges ranges;
     ranges.assign(limits);
