@@ -92,9 +92,15 @@ TEST_F(SceneryTest, FogSinksInWholePixelsOnlyOnePerFrame)
     }
     EXPECT_EQ(moves, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
 
-    // A long frame still moves one pixel; below the picture it starts over.
-    Fog slow(sprite("tall"), 0.0f, 1024.0f, 25.0f);
+    // A long frame still moves one pixel, the rest waits for the next
+    // frames; below the picture it starts over.
+    Fog slow(sprite("tall"), 0.0f, 100.0f, 25.0f);
     slow.update(1.0f);
+    EXPECT_FLOAT_EQ(slow.mY, 101.0f);
+    slow.update(0.0f);
+    EXPECT_FLOAT_EQ(slow.mY, 102.0f);
+    slow.mY = 1024.0f;
+    slow.update(0.0f);
     EXPECT_FLOAT_EQ(slow.mY, 0.0f);
     slow.mY = 100.0f;
     newScene();
