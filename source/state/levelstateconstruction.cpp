@@ -76,7 +76,8 @@ void LevelState::loadConstructionMap()
     construction->setSpeed(static_cast<float>(speed));
 
     // The part of the map that has already gone by when the level starts late.
-    const float passed = static_cast<float>(static_cast<int>(mMissionTime) * speed);
+    // Whole seconds, counted in floats: no start offset or speed overflows.
+    const float passed = std::trunc(mMissionTime) * static_cast<float>(speed);
     const float screenHeight = Backdrop::screenHeight();
     ResourceManager* resources = ResourceManager::instance();
 
