@@ -1,15 +1,9 @@
 // Stand-in: the mission's steps that the combat, waves, bonuses and mission
 // end bring (issue 16: waves and the installation schedule, enemy update and
 // deaths, ellipse groups, collisions, firing and launching, the level's
-// input, checkpoints, mission end and its windows, level and track events),
-// and the backdrop and construction-map loaders (issue 16). Each body is
-// empty until that work replaces this file.
+// input, checkpoints, mission end and its windows, level and track events).
+// Each body is empty until that work replaces this file.
 #include "state/levelstate.h"
-
-void LevelState::createBackgroundLayers() {}
-void LevelState::loadStars() {}
-void LevelState::loadMists() {}
-void LevelState::loadConstructionMap() {}
 
 void LevelState::updateWaves(float) {}
 void LevelState::updatePlatformSchedule(float) {}
