@@ -35,9 +35,21 @@ void Gauss02::update(float dt)
     mExplosion.update(dt);
     if (mExplode)
         mExplosion.update(dt);
+    advanceTrail(dt);
+    updateModifiers(dt);
+}
+
+void Gauss02::advanceTrail(float dt)
+{
     mTrail.moveTo(mX, mY, false);
     mTrail.update(dt);
-    updateModifiers(dt);
+}
+
+void Gauss02::advanceParticles(float dt)
+{
+    if (mExplode)
+        mExplosion.update(dt);
+    advanceTrail(dt);
 }
 
 void Gauss02::render()
@@ -56,9 +68,14 @@ void Gauss02::process()
     } else if (mState == kFinishing) {
         mTrail.stop();
         mState = kFinishingLast;
-    } else if (mState == kFinishingLast && mExplosion.exists() && mExplosion.isDoneBelow(kStopped)) {
+    } else if (mState == kFinishingLast && isSpent()) {
         mState = kFinished;
     }
+}
+
+bool Gauss02::isSpent() const
+{
+    return mExplosion.exists() && mExplosion.isDoneBelow(kStopped);
 }
 
 void Gauss02::hit(AbstractEntity* target)

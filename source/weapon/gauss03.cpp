@@ -1,6 +1,5 @@
 #include "weapon/gauss03.h"
 
-#include "helper/utilsgeometry.h"
 #include "standin/absorberweapon.h"
 
 namespace {
@@ -33,8 +32,7 @@ void Gauss03::update(float dt)
     if (isFinished())
         mDead = true;
     mExplosion.update(dt);
-    mTrail.moveTo(mX, mY, false);
-    mTrail.update(dt);
+    advanceTrail(dt);
 }
 
 void Gauss03::render()
@@ -43,17 +41,9 @@ void Gauss03::render()
     mTrail.render();
 }
 
-void Gauss03::process()
+bool Gauss03::isSpent() const
 {
-    if (mState == kFlying) {
-        if (Utils::isOffScreen(*this))
-            mState = kFinishing;
-    } else if (mState == kFinishing) {
-        mTrail.stop();
-        mState = kFinishingLast;
-    } else if (mTrail.getParticlesAlive() == 0 && mExplosion.isDoneBelow(kStopped)) {
-        mState = kFinished;
-    }
+    return mTrail.getParticlesAlive() == 0 && mExplosion.isDoneBelow(kStopped);
 }
 
 void Gauss03::hit(AbstractEntity* target)

@@ -27,6 +27,6 @@ protected:
     // The named trail (or body) fired at the position; a name that is not
     // registered is fatal when it must exist, else leaves none.
     void takeTrail(std::string_view particleName, bool mustExist);
-    // Trail (or body) and burst advance as Gauss02 does, without the spin.
-    void advanceParticles(float dt);
+    // Trail and burst have both stopped with no live particle.
+    bool isSpent() const override;
 };

@@ -105,17 +105,24 @@ void Vulcan01::process()
     stepState(kBurstStopped);
 }
 
-void Vulcan01::hit(AbstractEntity*)
+void Vulcan01::burstOrEnd(ShotParticles* flare)
 {
-    if (!mActive)
-        return;
     if (mExplode) {
         mExplosion.fireAt(mX, mY);
+        if (flare)
+            flare->fireAt(mX, mY);
         mSprite = nullptr;
         mState = kFinishing;
     } else {
         mDead = true;
     }
+}
+
+void Vulcan01::hit(AbstractEntity*)
+{
+    if (!mActive)
+        return;
+    burstOrEnd();
     mActive = false;
 }
 

@@ -49,6 +49,10 @@ protected:
     // The sprite at the shot's position and the given rotation (radians),
     // then the burst while the explode flag is set.
     void drawSprite(float rotation, float scale);
+    // The hit's own step: with the explode flag the burst (and the flare,
+    // if any) fires where the shot is and the sprite goes; without, the shot
+    // ends at once.
+    void burstOrEnd(ShotParticles* flare = nullptr);
 
     // Shared with the resource manager, never deleted here.
     hgeSprite* mSprite = nullptr;

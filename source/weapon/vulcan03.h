@@ -11,9 +11,12 @@ public:
 
     void update(float dt) override;
     void render() override;
-    void process() override;
     void hit(AbstractEntity* target) override;
     std::string_view getClassName() const override { return "Vulcan03"; }
+
+protected:
+    // Trail and burst have both stopped with no live particle.
+    bool isSpent() const override;
 
 private:
     void spawnChild(AbstractEntity* target);
