@@ -133,22 +133,7 @@ int main(int argc, char** argv)
         shots.emplace_back(makeShot(i));
 
     int nextTest = 0;
-    auto frame = [&] {
-        hge->Gfx_BeginScene();
-        for (auto& shot : shots)
-            shot->process();
-        for (int t = 0; t < kHitTestsPerFrame; ++t) {
-            enemies[static_cast<std::size_t>(t % kEnemies)]->hitBy(shots[static_cast<std::size_t>(nextTest)].get());
-            nextTest = (nextTest + 1) % kShots;
-        }
-        for (auto& shot : shots) {
-            recycle(*shot);
-            shot->update(kDt);
-        }
-        for (auto& shot : shots)
-            shot->render();
-        hge->Gfx_EndScene();
-    };
+    auto frame = [&] { bench::steadyShotFrame(hge, shots, enemies, kHitTestsPerFrame, nextTest, recycle, kDt); };
 
     // Past the weaves and the first turns, so that the frames measured are
     // the steady ones.

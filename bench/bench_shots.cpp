@@ -160,23 +160,10 @@ int main(int argc, char** argv)
     std::size_t drawn = 0;
     bool draw = true;
     auto frame = [&] {
-        hge->Gfx_BeginScene();
-        for (auto& shot : shots)
-            shot->process();
-        for (int t = 0; t < kHitTestsPerFrame; ++t) {
-            targets[static_cast<std::size_t>(t % kEnemies)]->hitBy(shots[static_cast<std::size_t>(nextTest)].get());
-            nextTest = (nextTest + 1) % kShots;
-        }
-        for (auto& shot : shots) {
-            recycle(*shot);
-            shot->update(kDt);
-        }
-        if (draw) {
-            for (auto& shot : shots)
-                shot->render();
-            drawn = hgetest::drawCalls().size();
-        }
-        hge->Gfx_EndScene();
+        const std::size_t calls = bench::steadyShotFrame(hge, shots, targets, kHitTestsPerFrame, nextTest, recycle, kDt,
+                                                         draw);
+        if (draw)
+            drawn = calls;
     };
 
     // Past the homing delays and the first target searches.

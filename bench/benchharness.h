@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -95,6 +96,36 @@ template <class Frame>
 Timing timeRounds(int warmUp, int rounds, int framesPerRound, Frame&& frame)
 {
     return timeRounds(warmUp, rounds, framesPerRound, frame, [] {});
+}
+
+// One frame of a steady set of shots, in a scene of its own: the logic
+// pass; `hitTests` hit tests of the next shots in turn (from `nextTest` on)
+// against the targets in turn; each shot brought back from the edges by
+// `recycle`, so that the count stays steady, and updated; then, with `draw`,
+// the drawing. Returns the frame's draw calls (0 when not drawn).
+template <class Shots, class Targets, class Recycle>
+std::size_t steadyShotFrame(HGE* hge, Shots& shots, const Targets& targets, int hitTests, int& nextTest,
+                            Recycle&& recycle, float dt, bool draw = true)
+{
+    hge->Gfx_BeginScene();
+    for (auto& shot : shots)
+        shot->process();
+    for (int t = 0; t < hitTests; ++t) {
+        targets[static_cast<std::size_t>(t) % targets.size()]->hitBy(shots[static_cast<std::size_t>(nextTest)].get());
+        nextTest = (nextTest + 1) % static_cast<int>(shots.size());
+    }
+    for (auto& shot : shots) {
+        recycle(*shot);
+        shot->update(dt);
+    }
+    std::size_t drawn = 0;
+    if (draw) {
+        for (auto& shot : shots)
+            shot->render();
+        drawn = hgetest::drawCalls().size();
+    }
+    hge->Gfx_EndScene();
+    return drawn;
 }
 
 }  // namespace bench
