@@ -2,7 +2,8 @@
 
 // The test scene run through the Game on the headless engine from a copy
 // of the demo game folder, one frame at a time, with the draw calls of the
-// last frame readable. Fixtures stage the scene in stage().
+// last frame readable. Fixtures stage the scene in stage(), or in their own
+// SetUp after this one's (returning when it failed).
 
 #include "gamefolder_fixture.h"
 
@@ -23,6 +24,9 @@
 class DemoSceneTest : public GameFolderTest
 {
 protected:
+    // The seed of the engine's random numbers the scene starts with.
+    explicit DemoSceneTest(int seed = 7) : mSeed(seed) {}
+
     void SetUp() override
     {
         GameFolderTest::SetUp();
@@ -40,7 +44,7 @@ protected:
         Stream::instance()->load("data\\config\\stream-level.xml");
         mHge->System_SetState(HGE_FRAMEFUNC, &DemoSceneTest::frame);
         hgetest::setFrameTime(0.004f);
-        mHge->Random_Seed(7);
+        mHge->Random_Seed(mSeed);
         mScene = new TestScene();
     }
 
@@ -57,7 +61,11 @@ protected:
     // Hands the staged scene to the Game.
     void start() { Game::instance()->changeState(nullptr, nullptr, mScene); }
 
-    static bool frame()
+    static bool frame() { return playFrame(nullptr); }
+
+    // One frame of the Game: logic, update and drawing; `drawn`, if given,
+    // reads the frame's draw calls before the scene ends.
+    static bool playFrame(void (*drawn)())
     {
         HGE* hge = hgeCreate(HGE_VERSION);
         Game* game = Game::instance();
@@ -65,6 +73,8 @@ protected:
         game->logic();
         game->update(hge->Timer_GetDelta());
         game->render();
+        if (drawn)
+            drawn();
         hge->Gfx_EndScene();
         hge->Release();
         return false;
@@ -90,4 +100,7 @@ protected:
     static HTEXTURE sprite(const char* name) { return ResourceManager::instance()->getSprite(name)->GetTexture(); }
 
     TestScene* mScene = nullptr;
+
+private:
+    int mSeed;
 };
