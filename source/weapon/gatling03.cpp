@@ -49,12 +49,7 @@ void Gatling03::render()
 void Gatling03::process()
 {
     processModifiers();
-    if (mState == kFlying) {
-        if (isFinished())
-            mState = kFinishing;
-    } else if (mExplosion.isDoneAtOrBelow(kStopped) && mFlare.isDoneAtOrBelow(kStopped)) {
-        mState = kFinished;
-    }
+    stepState(kStopped, mFlare.isDoneAtOrBelow(kStopped));
 }
 
 void Gatling03::hit(AbstractEntity* target)

@@ -84,13 +84,18 @@ void Gauss02::hit(AbstractEntity* target)
         return;
     mSprite = nullptr;
     mState = kFinishing;
+    landHit(target);
+    mActive = false;
+}
+
+void Gauss02::landHit(AbstractEntity* target)
+{
     if (Standin::isAbsorberWeapon(target)) {
         mDead = true;
     } else {
         mExplosion.fireAt(mX, mY);
         releaseBlast();
     }
-    mActive = false;
 }
 
 void Gauss02::releaseBlast()

@@ -35,6 +35,10 @@ protected:
     };
 
     virtual const Blast& blast() const;
+    // What a hit leaves where the shot is; hit() has taken the sprite away
+    // and begun the finishing. Here: the burst and the ring, or, against an
+    // absorber, nothing and the shot ends.
+    virtual void landHit(AbstractEntity* target);
     // Whether the trail and the burst are over, so that the last finishing
     // phase of process() may end: here once the burst has stopped.
     virtual bool isSpent() const;

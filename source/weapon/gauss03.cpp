@@ -46,16 +46,10 @@ bool Gauss03::isSpent() const
     return mTrail.getParticlesAlive() == 0 && mExplosion.isDoneBelow(kStopped);
 }
 
-void Gauss03::hit(AbstractEntity* target)
+void Gauss03::landHit(AbstractEntity* target)
 {
-    if (!mActive)
-        return;
-    mState = kFinishing;
-    mSprite = nullptr;
-    // An absorber swallows the shot: the body just fades out.
     if (!Standin::isAbsorberWeapon(target)) {
         mExplosion.fireAt(mX, mY);
         releaseBlast();
     }
-    mActive = false;
 }

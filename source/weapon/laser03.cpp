@@ -51,13 +51,8 @@ void Laser03::render()
 
 void Laser03::process()
 {
-    if (mState == kFlying) {
-        if (isFinished())
-            mState = kFinishing;
-    } else if (mExplosion.isDoneAtOrBelow(kStopped) && mFlare.getAge() <= kStopped) {
-        // The flare's own particles are not waited for.
-        mState = kFinished;
-    }
+    // The flare's own particles are not waited for.
+    stepState(kStopped, mFlare.getAge() <= kStopped);
     processModifiers();
 }
 

@@ -53,15 +53,10 @@ void Shot1::process()
     processModifiers();
 }
 
-void Shot1::hit(AbstractEntity*)
+void Shot1::landHit(AbstractEntity*)
 {
-    if (!mActive)
-        return;
-    mSprite = nullptr;
-    mState = kFinishing;
     if (mExplode)
         mExplosion.fireAt(mX, mY);
-    mActive = false;
 }
 
 void Shot1::vanish()

@@ -16,7 +16,6 @@ public:
 
     void render() override;
     void process() override;
-    void hit(AbstractEntity* target) override;
     // Ends without a burst.
     void vanish() override;
     std::string_view getClassName() const override { return "Shot1"; }
@@ -29,4 +28,6 @@ protected:
     void takeTrail(std::string_view particleName, bool mustExist);
     // Trail and burst have both stopped with no live particle.
     bool isSpent() const override;
+    // The burst with the explode flag; an absorber is no different.
+    void landHit(AbstractEntity* target) override;
 };

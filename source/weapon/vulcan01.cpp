@@ -89,12 +89,12 @@ void Vulcan01::render()
     drawSprite(mAngleRad, mScale);
 }
 
-void Vulcan01::stepState(float stoppedAge)
+void Vulcan01::stepState(float stoppedAge, bool othersDone)
 {
     if (mState == kFlying) {
         if (isFinished())
             mState = kFinishing;
-    } else if (mExplosion.isDoneAtOrBelow(stoppedAge)) {
+    } else if (mExplosion.isDoneAtOrBelow(stoppedAge) && othersDone) {
         mState = kFinished;
     }
 }

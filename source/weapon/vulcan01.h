@@ -44,8 +44,9 @@ protected:
     // of the shots whose modifiers turn them.
     void flyThenModifiers(float dt);
     // State 0 becomes 1 when finished; any later state 3 once the burst has
-    // stopped (age at or below the limit) with no live particle.
-    void stepState(float stoppedAge);
+    // stopped (age at or below the limit) with no live particle, and what
+    // else the shot waits for (a flare) is done.
+    void stepState(float stoppedAge, bool othersDone = true);
     // The sprite at the shot's position and the given rotation (radians),
     // then the burst while the explode flag is set.
     void drawSprite(float rotation, float scale);

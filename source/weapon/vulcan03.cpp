@@ -49,18 +49,13 @@ bool Vulcan03::isSpent() const
     return mTrail.isDoneBelow(kStopped) && mExplosion.exists() && mExplosion.isDoneBelow(kStopped);
 }
 
-void Vulcan03::hit(AbstractEntity* target)
+void Vulcan03::landHit(AbstractEntity* target)
 {
-    if (!mActive)
-        return;
-    mSprite = nullptr;
-    mState = kFinishing;
     if (!Standin::isAbsorberWeapon(target)) {
         if (mExplode)
             mExplosion.fireAt(mX, mY);
         spawnChild(target);
     }
-    mActive = false;
 }
 
 void Vulcan03::spawnChild(AbstractEntity* target)
