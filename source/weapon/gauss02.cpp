@@ -27,9 +27,7 @@ const Gauss02::Blast& Gauss02::blast() const
 
 void Gauss02::update(float dt)
 {
-    flightStep(dt);
-    if (isFinished())
-        mDead = true;
+    flightStepThenEnd(dt);
     spin(mSpinRate, dt);
     // A burst the target asked for plays at twice the rate.
     mExplosion.update(dt);

@@ -28,9 +28,7 @@ const Gauss02::Blast& Gauss03::blast() const
 
 void Gauss03::update(float dt)
 {
-    flightStep(dt);
-    if (isFinished())
-        mDead = true;
+    flightStepThenEnd(dt);
     mExplosion.update(dt);
     advanceTrail(dt);
 }

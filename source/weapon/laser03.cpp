@@ -32,9 +32,7 @@ const Laser02::Spray& Laser03::spray() const
 
 void Laser03::update(float dt)
 {
-    flightStep(dt);
-    if (isFinished())
-        mDead = true;
+    flightStepThenEnd(dt);
     if (mExplode) {
         mExplosion.update(dt);
         mFlare.update(dt);

@@ -56,21 +56,24 @@ void Vulcan01::flightStep(float dt)
     mY += std::sin(radians) * mSpeed * dt;
 }
 
-void Vulcan01::update(float dt)
+void Vulcan01::flightStepThenEnd(float dt)
 {
-    updateModifiers(dt);
     flightStep(dt);
     if (isFinished())
         mDead = true;
+}
+
+void Vulcan01::update(float dt)
+{
+    updateModifiers(dt);
+    flightStepThenEnd(dt);
     if (mExplode)
         mExplosion.update(dt);
 }
 
 void Vulcan01::flyThenModifiers(float dt)
 {
-    flightStep(dt);
-    if (isFinished())
-        mDead = true;
+    flightStepThenEnd(dt);
     if (mExplode)
         mExplosion.update(dt);
     updateModifiers(dt);

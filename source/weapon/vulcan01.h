@@ -40,6 +40,8 @@ protected:
     void useSprite(std::string_view name);
     // Along the current heading in degrees.
     void flightStep(float dt);
+    // The flight step, then the dead flag once the shot is finished.
+    void flightStepThenEnd(float dt);
     // Flight, dead flag when finished, burst, then the modifiers: the order
     // of the shots whose modifiers turn them.
     void flyThenModifiers(float dt);

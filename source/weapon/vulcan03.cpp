@@ -28,9 +28,7 @@ Vulcan03::Vulcan03(float x, float y, float angle) : Gauss02(x, y, angle)
 
 void Vulcan03::update(float dt)
 {
-    flightStep(dt);
-    if (isFinished())
-        mDead = true;
+    flightStepThenEnd(dt);
     spin(mSpinRate, dt);
     advanceParticles(dt);
 }
