@@ -5,6 +5,7 @@
 // last frame readable. Fixtures stage the scene in stage(), or in their own
 // SetUp after this one's (returning when it failed).
 
+#include "game_frame.h"
 #include "gamefolder_fixture.h"
 
 #include "game.h"
@@ -61,24 +62,7 @@ protected:
     // Hands the staged scene to the Game.
     void start() { Game::instance()->changeState(nullptr, nullptr, mScene); }
 
-    static bool frame() { return playFrame(nullptr); }
-
-    // One frame of the Game: logic, update and drawing; `drawn`, if given,
-    // reads the frame's draw calls before the scene ends.
-    static bool playFrame(void (*drawn)())
-    {
-        HGE* hge = hgeCreate(HGE_VERSION);
-        Game* game = Game::instance();
-        hge->Gfx_BeginScene(0);
-        game->logic();
-        game->update(hge->Timer_GetDelta());
-        game->render();
-        if (drawn)
-            drawn();
-        hge->Gfx_EndScene();
-        hge->Release();
-        return false;
-    }
+    static bool frame() { return gameframe::play(); }
 
     // One frame; its draw calls stay readable.
     void runFrame()

@@ -4,6 +4,7 @@
 // casings, the muzzle flashes and the enemies' hit flashes.
 
 #include "demo_scene_support.h"
+#include "game_frame.h"
 #include "guns_support.h"
 
 #include "cursor.h"
@@ -77,18 +78,15 @@ protected:
 
     static bool frame()
     {
-        HGE* hge = hgeCreate(HGE_VERSION);
-        hge->Gfx_BeginScene();
-        Game* game = Game::instance();
-        game->logic();
-        game->update(hge->Timer_GetDelta());
-        game->render();
-        for (const hgetest::DrawCall& call : hgetest::drawCalls())
-            (*sSeen)[call.tex].insert(sFrame);
-        hge->Gfx_EndScene();
-        hge->Release();
+        gameframe::play(&GunSceneTest::record);
         ++sFrame;
         return false;
+    }
+
+    static void record()
+    {
+        for (const hgetest::DrawCall& call : hgetest::drawCalls())
+            (*sSeen)[call.tex].insert(sFrame);
     }
 
     static HTEXTURE texture(const char* sprite)

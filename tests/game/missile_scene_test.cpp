@@ -41,7 +41,7 @@ protected:
         start();
     }
 
-    static bool frame() { return playFrame(&MissileSceneTest::record); }
+    static bool frame() { return gameframe::play(&MissileSceneTest::record); }
 
     // The textures the frame drew, and the widest drawing of the hole.
     static void record()
