@@ -40,14 +40,8 @@ float quadWidth(const hgetest::DrawCall& call)
     return std::hypot(call.v[1].x - call.v[0].x, call.v[1].y - call.v[0].y);
 }
 
-class BulletTest : public GunsTest
+class BulletTest : public GunResourcesTest
 {
-protected:
-    void SetUp() override
-    {
-        GunsTest::SetUp();
-        writeResources("");
-    }
 };
 
 }  // namespace
