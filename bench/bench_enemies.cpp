@@ -7,7 +7,7 @@
 // together with 200 live explosions; the median over rounds and the heap
 // allocations of such frames, which create and remove nothing. The figures
 // mean something in a Release build.
-#include "allocationcounter.h"
+#include "benchharness.h"
 #include "enemy/compositeenemy.h"
 #include "enemy/part/abstractpart.h"
 #include "explosion/explosion.h"
@@ -21,15 +21,8 @@
 #include "standin/testfight.h"
 #include "standin/testshot.h"
 
-#include <hge.h>
-#include <hgetest.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
@@ -40,61 +33,27 @@ constexpr int kExplosions = 200;
 constexpr int kRounds = 20;
 constexpr float kDt = 0.004f;
 
-double microseconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
-{
-    return std::chrono::duration<double, std::micro>(to - from).count();
-}
-
 // Points of a cruiser's box, from its origin, that neither its shell circle
 // nor any part holds: every test runs to its end and nothing is hit.
 constexpr float kMisses[kShotsPerCruiser][2] = {{2, 2}, {258, 2}, {2, 128}, {258, 128}, {30, 20}, {230, 20}};
 
-struct Timing
-{
-    double median;
-    double fastest;
-    long long allocations;
-};
-
+// Five frames to warm up, then single frames, each in a scene of its own.
 template <class Frame>
-Timing measure(HGE* hge, Frame frame)
+bench::Timing measure(HGE* hge, Frame& frame)
 {
-    for (int i = 0; i < 5; ++i)
-        frame();
-    std::vector<double> times;
-    times.reserve(kRounds);
-    const long long before = bench::gAllocations.load();
-    for (int round = 0; round < kRounds; ++round) {
+    return bench::timeRounds(5, kRounds, 1, frame, [hge] {
         hge->Gfx_EndScene();
         hge->Gfx_BeginScene();
-        const auto from = std::chrono::steady_clock::now();
-        frame();
-        times.push_back(microseconds(from, std::chrono::steady_clock::now()));
-    }
-    const long long allocations = bench::gAllocations.load() - before;
-    std::sort(times.begin(), times.end());
-    return Timing{times[times.size() / 2], times.front(), allocations};
+    });
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const std::string folder = argc > 1 ? argv[1] : ZARVO_GAME_DIR;
-    std::error_code error;
-    std::filesystem::current_path(folder, error);
-    if (error) {
-        std::fprintf(stderr, "bench_enemies: cannot enter %s: %s\n", folder.c_str(), error.message().c_str());
+    HGE* hge = bench::startHeadless("bench_enemies", argc, argv);
+    if (!hge)
         return 1;
-    }
-    hgetest::selectBackend(hgetest::Backend::Headless);
-    HGE* hge = hgeCreate(HGE_VERSION);
-    hge->System_SetState(HGE_USESOUND, false);
-    if (!hge->System_Initiate()) {
-        std::fprintf(stderr, "bench_enemies: %s\n", hge->System_GetErrorMessage());
-        return 1;
-    }
-    hge->Random_Seed(1);
     ResourceManager* resources = ResourceManager::instance();
     resources->load("data\\config\\weapons-user.xml");
     resources->load("data\\config\\levels\\level-01-resource.xml");
@@ -162,8 +121,8 @@ int main(int argc, char** argv)
     };
 
     hge->Gfx_BeginScene();
-    const Timing enemies = measure(hge, enemyFrame);
-    const Timing full = measure(hge, fullFrame);
+    const bench::Timing enemies = measure(hge, enemyFrame);
+    const bench::Timing full = measure(hge, fullFrame);
     hge->Gfx_EndScene();
 
     int parts = 0;
@@ -184,7 +143,6 @@ int main(int argc, char** argv)
     ExplosionCreator::forget();
     delete Stream::instance();
     ResourceManager::release();
-    hge->System_Shutdown();
-    hge->Release();
+    bench::stopHeadless(hge);
     return 0;
 }

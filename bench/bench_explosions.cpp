@@ -11,7 +11,7 @@
 //    its particle system, 500 particles).
 // The hit tests of composite enemies belong to the enemy benchmark. The
 // figures mean something in a Release build.
-#include "allocationcounter.h"
+#include "benchharness.h"
 #include "explosion/explosion.h"
 #include "explosion/explosionrequest.h"
 #include "helper/explosioncreator.h"
@@ -19,15 +19,7 @@
 #include "helper/stream.h"
 #include "resourcemanager.h"
 
-#include <hge.h>
-#include <hgetest.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 namespace {
@@ -37,30 +29,16 @@ constexpr int kLive = 200;
 constexpr int kRounds = 20;
 constexpr float kDt = 0.004f;
 
-double microseconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
-{
-    return std::chrono::duration<double, std::micro>(to - from).count();
-}
+using bench::Clock;
+using bench::microseconds;
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const std::string folder = argc > 1 ? argv[1] : ZARVO_GAME_DIR;
-    std::error_code error;
-    std::filesystem::current_path(folder, error);
-    if (error) {
-        std::fprintf(stderr, "bench_explosions: cannot enter %s: %s\n", folder.c_str(), error.message().c_str());
+    HGE* hge = bench::startHeadless("bench_explosions", argc, argv);
+    if (!hge)
         return 1;
-    }
-    hgetest::selectBackend(hgetest::Backend::Headless);
-    HGE* hge = hgeCreate(HGE_VERSION);
-    hge->System_SetState(HGE_USESOUND, false);
-    if (!hge->System_Initiate()) {
-        std::fprintf(stderr, "bench_explosions: %s\n", hge->System_GetErrorMessage());
-        return 1;
-    }
-    hge->Random_Seed(1);
     ResourceManager::instance()->load("data\\config\\weapons-user.xml");
     Property::load("data\\config\\property.xml");
     Stream::instance()->load("data\\config\\stream-level.xml");
@@ -81,9 +59,9 @@ int main(int argc, char** argv)
     const long long bytesBefore = bench::gBytes.load();
     double creationMicroseconds = 0.0;
     for (int i = 0; i < kCreations; ++i) {
-        const auto from = std::chrono::steady_clock::now();
+        const auto from = Clock::now();
         const ExplosionList made = ExplosionCreator::create(request);
-        creationMicroseconds += microseconds(from, std::chrono::steady_clock::now());
+        creationMicroseconds += microseconds(from, Clock::now());
         for (Explosion* explosion : made)
             delete explosion;
     }
@@ -109,34 +87,26 @@ int main(int argc, char** argv)
     // recorder has its room.
     for (int i = 0; i < 5; ++i)
         frame();
-    std::vector<double> frameMicroseconds;
-    frameMicroseconds.reserve(kRounds);
-    const long long allocationsBefore = bench::gAllocations.load();
     std::size_t piecesBefore = 0;
     for (Explosion* explosion : live)
         piecesBefore += explosion->getDebris().size();
-    for (int round = 0; round < kRounds; ++round) {
+    // Single frames, each in a scene of its own.
+    const bench::Timing frames = bench::timeRounds(0, kRounds, 1, frame, [hge] {
         hge->Gfx_EndScene();
         hge->Gfx_BeginScene();
-        const auto from = std::chrono::steady_clock::now();
-        frame();
-        frameMicroseconds.push_back(microseconds(from, std::chrono::steady_clock::now()));
-    }
-    const long long frameAllocations = bench::gAllocations.load() - allocationsBefore;
+    });
     std::size_t piecesAfter = 0;
     for (Explosion* explosion : live)
         piecesAfter += explosion->getDebris().size();
     hge->Gfx_EndScene();
-    std::sort(frameMicroseconds.begin(), frameMicroseconds.end());
 
     std::printf("explosion creation (\"%s\"): %.1f us each over %d\n", request.name.c_str(),
                 creationMicroseconds / kCreations, kCreations);
     std::printf("heap bytes per explosion: %.0f (%zu pieces)\n", bytesPerExplosion,
                 live.front()->getDebris().size());
     std::printf("frame of %d live explosions: %.1f us median, %.1f us fastest (%zu pieces, %zu after %d frames)\n",
-                kLive, frameMicroseconds[frameMicroseconds.size() / 2], frameMicroseconds.front(), piecesBefore,
-                piecesAfter, kRounds);
-    std::printf("heap allocations in %d frames: %lld%s\n", kRounds, frameAllocations,
+                kLive, frames.median, frames.fastest, piecesBefore, piecesAfter, kRounds);
+    std::printf("heap allocations in %d frames: %lld%s\n", kRounds, frames.allocations,
                 piecesAfter == piecesBefore ? "" : " (pieces finished in them)");
 
     for (Explosion* explosion : live)
@@ -145,7 +115,6 @@ int main(int argc, char** argv)
     hge->Texture_Free(texture);
     delete Stream::instance();
     ResourceManager::release();
-    hge->System_Shutdown();
-    hge->Release();
+    bench::stopHeadless(hge);
     return 0;
 }

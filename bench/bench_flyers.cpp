@@ -9,7 +9,7 @@
 // allocations, separately for the frames in which nothing fired, was
 // removed or changed its behaviour. The figures mean something in a
 // Release build.
-#include "allocationcounter.h"
+#include "benchharness.h"
 #include "enemy/abstractenemy.h"
 #include "enemy/behaviour/behaviour.h"
 #include "enemy/enemydescription.h"
@@ -23,15 +23,9 @@
 #include "resourcemanager.h"
 #include "weapon/abstractweapon.h"
 
-#include <hge.h>
-#include <hgetest.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
@@ -59,21 +53,9 @@ EnemyDescription wave(const char* name, const char* sprite, float speed, const c
 
 int main(int argc, char** argv)
 {
-    const std::string folder = argc > 1 ? argv[1] : ZARVO_GAME_DIR;
-    std::error_code error;
-    std::filesystem::current_path(folder, error);
-    if (error) {
-        std::fprintf(stderr, "bench_flyers: cannot enter %s: %s\n", folder.c_str(), error.message().c_str());
+    HGE* hge = bench::startHeadless("bench_flyers", argc, argv);
+    if (!hge)
         return 1;
-    }
-    hgetest::selectBackend(hgetest::Backend::Headless);
-    HGE* hge = hgeCreate(HGE_VERSION);
-    hge->System_SetState(HGE_USESOUND, false);
-    if (!hge->System_Initiate()) {
-        std::fprintf(stderr, "bench_flyers: %s\n", hge->System_GetErrorMessage());
-        return 1;
-    }
-    hge->Random_Seed(1);
     ResourceManager* resources = ResourceManager::instance();
     resources->load("data\\config\\weapons-user.xml");
     resources->load("data\\config\\weapons-enemy.xml");
@@ -141,7 +123,7 @@ int main(int argc, char** argv)
         const std::size_t shotsBefore = shots.size();
         const std::size_t enemiesBefore = enemies.size();
         const long long allocationsBefore = bench::gAllocations.load();
-        const auto from = std::chrono::steady_clock::now();
+        const auto from = bench::Clock::now();
 
         for (const auto& enemy : enemies)
             enemy->process();
@@ -153,7 +135,7 @@ int main(int argc, char** argv)
         for (const auto& enemy : enemies)
             enemy->render();
 
-        const double spent = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count();
+        const double spent = bench::microseconds(from, bench::Clock::now());
         const long long allocations = bench::gAllocations.load() - allocationsBefore;
         bool changed = shots.size() != shotsBefore || enemies.size() != enemiesBefore;
         std::size_t i = 0;
@@ -198,7 +180,6 @@ int main(int argc, char** argv)
     ExplosionCreator::forget();
     delete Stream::instance();
     ResourceManager::release();
-    hge->System_Shutdown();
-    hge->Release();
+    bench::stopHeadless(hge);
     return 0;
 }

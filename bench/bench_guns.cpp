@@ -12,6 +12,7 @@
 //  - one frame of 200 lasers that all spray their side shots;
 //  - the bytes a flying bullet holds.
 // Printed, not checked. The figures mean something in a Release build.
+#include "benchharness.h"
 #include "cursor.h"
 #include "enemy/enemy.h"
 #include "helper/property.h"
@@ -31,24 +32,11 @@
 #include "modifier/movemodifier.h"
 #include "modifier/sequencemodifier.h"
 
-#include <hge.h>
-#include <hgetest.h>
-
-#include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <memory>
-#include <new>
-#include <string>
 #include <vector>
 
 namespace {
-
-std::atomic<long long> gAllocations{0};
 
 constexpr int kShots = 2000;
 constexpr int kEnemies = 20;
@@ -56,12 +44,8 @@ constexpr int kHitTestsPerFrame = 300;
 constexpr int kLasers = 200;
 constexpr float kDt = 0.004f;
 
-using Clock = std::chrono::steady_clock;
-
-double microseconds(Clock::time_point start, Clock::time_point stop)
-{
-    return std::chrono::duration<double, std::micro>(stop - start).count();
-}
+using bench::Clock;
+using bench::microseconds;
 
 // One shot of each kind in turn, spread over the left part of the screen,
 // all flying up at their guns' speed.
@@ -122,41 +106,11 @@ void recycle(AbstractWeapon& shot)
 
 }  // namespace
 
-void* operator new(std::size_t size)
-{
-    ++gAllocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-
 int main(int argc, char** argv)
 {
-    const std::string folder = argc > 1 ? argv[1] : ZARVO_GAME_DIR;
-    std::error_code error;
-    std::filesystem::current_path(folder, error);
-    if (error) {
-        std::fprintf(stderr, "bench_guns: cannot enter %s: %s\n", folder.c_str(), error.message().c_str());
+    HGE* hge = bench::startHeadless("bench_guns", argc, argv);
+    if (!hge)
         return 1;
-    }
-    hgetest::selectBackend(hgetest::Backend::Headless);
-    HGE* hge = hgeCreate(HGE_VERSION);
-    hge->System_SetState(HGE_USESOUND, false);
-    if (!hge->System_Initiate()) {
-        std::fprintf(stderr, "bench_guns: %s\n", hge->System_GetErrorMessage());
-        return 1;
-    }
-    hge->Random_Seed(1);
     ResourceManager::instance()->load("data\\config\\weapons-user.xml");
     Property::load("data\\config\\property.xml");
     Cursor::instance()->mX = 480.0f;
@@ -179,48 +133,20 @@ int main(int argc, char** argv)
         shots.emplace_back(makeShot(i));
 
     int nextTest = 0;
-    auto frame = [&] {
-        hge->Gfx_BeginScene();
-        for (auto& shot : shots)
-            shot->process();
-        for (int t = 0; t < kHitTestsPerFrame; ++t) {
-            enemies[static_cast<std::size_t>(t % kEnemies)]->hitBy(shots[static_cast<std::size_t>(nextTest)].get());
-            nextTest = (nextTest + 1) % kShots;
-        }
-        for (auto& shot : shots) {
-            recycle(*shot);
-            shot->update(kDt);
-        }
-        for (auto& shot : shots)
-            shot->render();
-        hge->Gfx_EndScene();
-    };
+    auto frame = [&] { bench::steadyShotFrame(hge, shots, enemies, kHitTestsPerFrame, nextTest, recycle, kDt); };
 
     // Past the weaves and the first turns, so that the frames measured are
     // the steady ones.
-    for (int i = 0; i < 500; ++i)
-        frame();
-    constexpr int kRounds = 10;
-    constexpr int kFramesPerRound = 100;
-    std::vector<double> perFrame;
-    const long long allocationsBefore = gAllocations.load();
-    for (int round = 0; round < kRounds; ++round) {
-        const auto start = Clock::now();
-        for (int i = 0; i < kFramesPerRound; ++i)
-            frame();
-        perFrame.push_back(microseconds(start, Clock::now()) / kFramesPerRound);
-    }
-    const double allocationsPerFrame =
-        double(gAllocations.load() - allocationsBefore) / double(kRounds * kFramesPerRound);
+    const bench::Timing steady = bench::timeRounds(500, 10, 100, frame);
     int dead = 0;
     for (auto& shot : shots)
         dead += shot->mDead ? 1 : 0;
-    std::sort(perFrame.begin(), perFrame.end());
     std::printf("bench_guns: %d live shots (7 classes), %d hit tests per frame against %d enemies\n", kShots,
                 kHitTestsPerFrame, kEnemies);
     std::printf("  %.1f us per frame (fastest round; median %.1f): logic, update, drawing, hit tests\n",
-                perFrame.front(), perFrame[perFrame.size() / 2]);
-    std::printf("  heap allocations per frame in steady state: %.2f (shots lost: %d)\n", allocationsPerFrame, dead);
+                steady.fastest, steady.median);
+    std::printf("  heap allocations per frame in steady state: %.2f (shots lost: %d)\n", steady.allocationsPerFrame(),
+                dead);
 
     // One full pairing.
     {
@@ -245,7 +171,7 @@ int main(int argc, char** argv)
                 laser->update(kDt);
             }
         }
-        const long long before = gAllocations.load();
+        const long long before = bench::gAllocations.load();
         const auto start = Clock::now();
         hge->Gfx_BeginScene();
         for (auto& laser : lasers)
@@ -258,7 +184,7 @@ int main(int argc, char** argv)
         const double spent = microseconds(start, Clock::now());
         const std::size_t sprayed = LevelWorld::instance()->mPendingPlayerShots.size();
         std::printf("  a frame of %d lasers spraying %zu side shots: %.1f us, %lld heap allocations\n", kLasers,
-                    sprayed, spent, gAllocations.load() - before);
+                    sprayed, spent, bench::gAllocations.load() - before);
         for (AbstractWeapon* shot : LevelWorld::instance()->mPendingPlayerShots)
             delete shot;
         LevelWorld::instance()->mPendingPlayerShots.clear();
@@ -278,7 +204,6 @@ int main(int argc, char** argv)
     LevelWorld::destroy();
     Cursor::destroy();
     ResourceManager::release();
-    hge->System_Shutdown();
-    hge->Release();
+    bench::stopHeadless(hge);
     return 0;
 }

@@ -12,6 +12,7 @@
 //    the heap allocations per frame;
 //  - the cost of one target search of a homing missile among 50 enemies.
 // Printed, not checked. The figures mean something in a Release build.
+#include "benchharness.h"
 #include "cursor.h"
 #include "enemy/enemy.h"
 #include "helper/property.h"
@@ -34,23 +35,11 @@
 #include "weapon/weapon.h"
 #include "weapondescription.h"
 
-#include <hge.h>
-#include <hgetest.h>
-
-#include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <new>
-#include <string>
 #include <vector>
 
 namespace {
-
-std::atomic<long long> gAllocations{0};
 
 constexpr int kShots = 2000;
 constexpr int kEnemies = 50;
@@ -58,12 +47,8 @@ constexpr int kHitTestsPerFrame = 300;
 constexpr int kKinds = 11;
 constexpr float kDt = 0.004f;
 
-using Clock = std::chrono::steady_clock;
-
-double microseconds(Clock::time_point start, Clock::time_point stop)
-{
-    return std::chrono::duration<double, std::micro>(stop - start).count();
-}
+using bench::Clock;
+using bench::microseconds;
 
 // One shot of each kind in turn, spread over the middle of the screen.
 AbstractWeapon* makeShot(int i, EnemyList& enemies, const WeaponDescription& ball)
@@ -139,41 +124,11 @@ void recycle(AbstractWeapon& shot)
 
 }  // namespace
 
-void* operator new(std::size_t size)
-{
-    ++gAllocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-
 int main(int argc, char** argv)
 {
-    const std::string folder = argc > 1 ? argv[1] : ZARVO_GAME_DIR;
-    std::error_code error;
-    std::filesystem::current_path(folder, error);
-    if (error) {
-        std::fprintf(stderr, "bench_shots: cannot enter %s: %s\n", folder.c_str(), error.message().c_str());
+    HGE* hge = bench::startHeadless("bench_shots", argc, argv);
+    if (!hge)
         return 1;
-    }
-    hgetest::selectBackend(hgetest::Backend::Headless);
-    HGE* hge = hgeCreate(HGE_VERSION);
-    hge->System_SetState(HGE_USESOUND, false);
-    if (!hge->System_Initiate()) {
-        std::fprintf(stderr, "bench_shots: %s\n", hge->System_GetErrorMessage());
-        return 1;
-    }
-    hge->Random_Seed(1);
     ResourceManager::instance()->load("data\\config\\weapons-user.xml");
     ResourceManager::instance()->load("data\\config\\weapons-enemy.xml");
     Property::load("data\\config\\property.xml");
@@ -205,50 +160,19 @@ int main(int argc, char** argv)
     std::size_t drawn = 0;
     bool draw = true;
     auto frame = [&] {
-        hge->Gfx_BeginScene();
-        for (auto& shot : shots)
-            shot->process();
-        for (int t = 0; t < kHitTestsPerFrame; ++t) {
-            targets[static_cast<std::size_t>(t % kEnemies)]->hitBy(shots[static_cast<std::size_t>(nextTest)].get());
-            nextTest = (nextTest + 1) % kShots;
-        }
-        for (auto& shot : shots) {
-            recycle(*shot);
-            shot->update(kDt);
-        }
-        if (draw) {
-            for (auto& shot : shots)
-                shot->render();
-            drawn = hgetest::drawCalls().size();
-        }
-        hge->Gfx_EndScene();
+        const std::size_t calls = bench::steadyShotFrame(hge, shots, targets, kHitTestsPerFrame, nextTest, recycle, kDt,
+                                                         draw);
+        if (draw)
+            drawn = calls;
     };
 
     // Past the homing delays and the first target searches.
-    for (int i = 0; i < 100; ++i)
-        frame();
     constexpr int kRounds = 10;
     constexpr int kFramesPerRound = 100;
-    std::vector<double> perFrame;
-    const long long allocationsBefore = gAllocations.load();
-    for (int round = 0; round < kRounds; ++round) {
-        const auto start = Clock::now();
-        for (int i = 0; i < kFramesPerRound; ++i)
-            frame();
-        perFrame.push_back(microseconds(start, Clock::now()) / kFramesPerRound);
-    }
-    const double allocationsPerFrame =
-        double(gAllocations.load() - allocationsBefore) / double(kRounds * kFramesPerRound);
+    const bench::Timing steady = bench::timeRounds(100, kRounds, kFramesPerRound, frame);
     // The same frames without drawing: what the particles' quads cost.
     draw = false;
-    std::vector<double> undrawn;
-    for (int round = 0; round < kRounds; ++round) {
-        const auto start = Clock::now();
-        for (int i = 0; i < kFramesPerRound; ++i)
-            frame();
-        undrawn.push_back(microseconds(start, Clock::now()) / kFramesPerRound);
-    }
-    std::sort(undrawn.begin(), undrawn.end());
+    const bench::Timing undrawn = bench::timeRounds(0, kRounds, kFramesPerRound, frame);
     int finished = 0;
     int holding = 0;
     for (auto& shot : shots) {
@@ -256,18 +180,17 @@ int main(int argc, char** argv)
         if (auto* homing = dynamic_cast<Homing01*>(shot.get()); homing && homing->mTargets)
             holding += homing->mTarget.expired() ? 0 : 1;
     }
-    std::sort(perFrame.begin(), perFrame.end());
     std::printf("bench_shots: %d live shots (%d kinds), %d hit tests per frame, %d enemies\n", kShots, kKinds,
                 kHitTestsPerFrame, kEnemies);
     std::printf("  %.1f us per frame (fastest round; median %.1f): logic, update, drawing, hit tests\n",
-                perFrame.front(), perFrame[perFrame.size() / 2]);
-    std::printf("  %.1f us per frame without drawing (fastest round)\n", undrawn.front());
+                steady.fastest, steady.median);
+    std::printf("  %.1f us per frame without drawing (fastest round)\n", undrawn.fastest);
     std::printf("  quads drawn per frame: %zu (the trails' and bodies' particles are most of them, and most "
                 "of the time)\n",
                 drawn);
     std::printf("  heap allocations per frame in steady state: %.2f (shots finished: %d; homing missiles "
                 "holding a target: %d)\n",
-                allocationsPerFrame, finished, holding);
+                steady.allocationsPerFrame(), finished, holding);
 
     // One target search among the 50 enemies, from a missile that has none.
     {
@@ -289,7 +212,6 @@ int main(int argc, char** argv)
     LevelWorld::destroy();
     Cursor::destroy();
     ResourceManager::release();
-    hge->System_Shutdown();
-    hge->Release();
+    bench::stopHeadless(hge);
     return 0;
 }

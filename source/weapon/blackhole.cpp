@@ -44,9 +44,7 @@ std::string_view BlackHole::getPhase() const
 
 void BlackHole::update(float dt)
 {
-    flightStep(dt);
-    if (isFinished())
-        mDead = true;
+    flightStepThenEnd(dt);
     if (mY < kStopLine) {
         mY = kStopY;
         hit(nullptr);

@@ -3,7 +3,6 @@
 #include "helper/utilsgeometry.h"
 #include "levelworld.h"
 #include "modifier/anglemodifier.h"
-#include "modifier/movemodifier.h"
 #include "modifier/sequencemodifier.h"
 #include "hge/hgesprite.h"
 #include "standin/absorberweapon.h"
@@ -50,26 +49,14 @@ void Gatling03::render()
 void Gatling03::process()
 {
     processModifiers();
-    if (mState == kFlying) {
-        if (isFinished())
-            mState = kFinishing;
-    } else if (mExplosion.isDoneAtOrBelow(kStopped) && mFlare.isDoneAtOrBelow(kStopped)) {
-        mState = kFinished;
-    }
+    stepState(kStopped, mFlare.isDoneAtOrBelow(kStopped));
 }
 
 void Gatling03::hit(AbstractEntity* target)
 {
     if (!mActive)
         return;
-    if (mExplode) {
-        mExplosion.fireAt(mX, mY);
-        mFlare.fireAt(mX, mY);
-        mSprite = nullptr;
-        mState = kFinishing;
-    } else {
-        mDead = true;
-    }
+    burstOrEnd(&mFlare);
     if (Standin::isAbsorberWeapon(target))
         mDead = true;
     else
@@ -80,14 +67,8 @@ void Gatling03::hit(AbstractEntity* target)
 void Gatling03::spawnChild(AbstractEntity* target)
 {
     auto* child = new GatlingChild();
-    child->setScale(mScale);
-    child->setAngle(Utils::normalizeAngle(mHge->Random_Float(kChildLow, kChildHigh)));
-    child->setSprite("weapon-gatling-03");
-    child->mDamage = mDamage;
-    child->setSpeed(mSpeed);
-    child->addIgnoredTarget(target);
-    child->setPosition(mX, mY);
-    child->addModifier(new MoveModifier(child, child->mSpeed, child->mAngle, -1.0f));
+    child->launch("weapon-gatling-03", mX, mY, Utils::normalizeAngle(mHge->Random_Float(kChildLow, kChildHigh)),
+                  mScale, mDamage, mSpeed, target);
     // A child of a weaving side shot weaves too: 10 degrees one way, then
     // nine swings of 20 degrees, then straight on.
     if (hasModifiers()) {

@@ -26,9 +26,7 @@ void Gauss01::spin(float rate, float dt)
 void Gauss01::update(float dt)
 {
     // Modifiers are committed and applied by the process step only.
-    flightStep(dt);
-    if (isFinished())
-        mDead = true;
+    flightStepThenEnd(dt);
     spin(kSpinRate, dt);
     if (mExplode)
         mExplosion.update(dt);

@@ -27,17 +27,27 @@ const Gauss02::Blast& Gauss02::blast() const
 
 void Gauss02::update(float dt)
 {
-    flightStep(dt);
-    if (isFinished())
-        mDead = true;
+    flightStepThenEnd(dt);
     spin(mSpinRate, dt);
     // A burst the target asked for plays at twice the rate.
     mExplosion.update(dt);
     if (mExplode)
         mExplosion.update(dt);
+    advanceTrail(dt);
+    updateModifiers(dt);
+}
+
+void Gauss02::advanceTrail(float dt)
+{
     mTrail.moveTo(mX, mY, false);
     mTrail.update(dt);
-    updateModifiers(dt);
+}
+
+void Gauss02::advanceParticles(float dt)
+{
+    if (mExplode)
+        mExplosion.update(dt);
+    advanceTrail(dt);
 }
 
 void Gauss02::render()
@@ -56,9 +66,14 @@ void Gauss02::process()
     } else if (mState == kFinishing) {
         mTrail.stop();
         mState = kFinishingLast;
-    } else if (mState == kFinishingLast && mExplosion.exists() && mExplosion.isDoneBelow(kStopped)) {
+    } else if (mState == kFinishingLast && isSpent()) {
         mState = kFinished;
     }
+}
+
+bool Gauss02::isSpent() const
+{
+    return mExplosion.exists() && mExplosion.isDoneBelow(kStopped);
 }
 
 void Gauss02::hit(AbstractEntity* target)
@@ -67,13 +82,18 @@ void Gauss02::hit(AbstractEntity* target)
         return;
     mSprite = nullptr;
     mState = kFinishing;
+    landHit(target);
+    mActive = false;
+}
+
+void Gauss02::landHit(AbstractEntity* target)
+{
     if (Standin::isAbsorberWeapon(target)) {
         mDead = true;
     } else {
         mExplosion.fireAt(mX, mY);
         releaseBlast();
     }
-    mActive = false;
 }
 
 void Gauss02::releaseBlast()

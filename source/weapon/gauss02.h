@@ -35,6 +35,18 @@ protected:
     };
 
     virtual const Blast& blast() const;
+    // What a hit leaves where the shot is; hit() has taken the sprite away
+    // and begun the finishing. Here: the burst and the ring, or, against an
+    // absorber, nothing and the shot ends.
+    virtual void landHit(AbstractEntity* target);
+    // Whether the trail and the burst are over, so that the last finishing
+    // phase of process() may end: here once the burst has stopped.
+    virtual bool isSpent() const;
+    // The trail (or body) follows the shot and advances.
+    void advanceTrail(float dt);
+    // The burst while the explode flag is set, then the trail: the frame of
+    // the shots without a spin.
+    void advanceParticles(float dt);
     // Queues the ring at the shot's position in the pending player shots.
     void releaseBlast();
 

@@ -1,6 +1,5 @@
 #include "weapon/gauss03.h"
 
-#include "helper/utilsgeometry.h"
 #include "standin/absorberweapon.h"
 
 namespace {
@@ -29,12 +28,9 @@ const Gauss02::Blast& Gauss03::blast() const
 
 void Gauss03::update(float dt)
 {
-    flightStep(dt);
-    if (isFinished())
-        mDead = true;
+    flightStepThenEnd(dt);
     mExplosion.update(dt);
-    mTrail.moveTo(mX, mY, false);
-    mTrail.update(dt);
+    advanceTrail(dt);
 }
 
 void Gauss03::render()
@@ -43,29 +39,15 @@ void Gauss03::render()
     mTrail.render();
 }
 
-void Gauss03::process()
+bool Gauss03::isSpent() const
 {
-    if (mState == kFlying) {
-        if (Utils::isOffScreen(*this))
-            mState = kFinishing;
-    } else if (mState == kFinishing) {
-        mTrail.stop();
-        mState = kFinishingLast;
-    } else if (mTrail.getParticlesAlive() == 0 && mExplosion.isDoneBelow(kStopped)) {
-        mState = kFinished;
-    }
+    return mTrail.getParticlesAlive() == 0 && mExplosion.isDoneBelow(kStopped);
 }
 
-void Gauss03::hit(AbstractEntity* target)
+void Gauss03::landHit(AbstractEntity* target)
 {
-    if (!mActive)
-        return;
-    mState = kFinishing;
-    mSprite = nullptr;
-    // An absorber swallows the shot: the body just fades out.
     if (!Standin::isAbsorberWeapon(target)) {
         mExplosion.fireAt(mX, mY);
         releaseBlast();
     }
-    mActive = false;
 }

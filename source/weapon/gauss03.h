@@ -11,10 +11,12 @@ public:
 
     void update(float dt) override;
     void render() override;
-    void process() override;
-    void hit(AbstractEntity* target) override;
     std::string_view getClassName() const override { return "Gauss03"; }
 
 protected:
     const Blast& blast() const override;
+    // An absorber swallows the shot: the body just fades out.
+    void landHit(AbstractEntity* target) override;
+    // The body's particles are gone and the burst has stopped.
+    bool isSpent() const override;
 };

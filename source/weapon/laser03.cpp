@@ -2,7 +2,6 @@
 
 #include "helper/utilsgeometry.h"
 #include "levelworld.h"
-#include "modifier/movemodifier.h"
 #include "standin/absorberweapon.h"
 #include "weapon/laser03child.h"
 
@@ -33,9 +32,7 @@ const Laser02::Spray& Laser03::spray() const
 
 void Laser03::update(float dt)
 {
-    flightStep(dt);
-    if (isFinished())
-        mDead = true;
+    flightStepThenEnd(dt);
     if (mExplode) {
         mExplosion.update(dt);
         mFlare.update(dt);
@@ -52,13 +49,8 @@ void Laser03::render()
 
 void Laser03::process()
 {
-    if (mState == kFlying) {
-        if (isFinished())
-            mState = kFinishing;
-    } else if (mExplosion.isDoneAtOrBelow(kStopped) && mFlare.getAge() <= kStopped) {
-        // The flare's own particles are not waited for.
-        mState = kFinished;
-    }
+    // The flare's own particles are not waited for.
+    stepState(kStopped, mFlare.getAge() <= kStopped);
     processModifiers();
 }
 
@@ -66,14 +58,7 @@ void Laser03::hit(AbstractEntity* target)
 {
     if (!mActive)
         return;
-    if (mExplode) {
-        mExplosion.fireAt(mX, mY);
-        mFlare.fireAt(mX, mY);
-        mSprite = nullptr;
-        mState = kFinishing;
-    } else {
-        mDead = true;
-    }
+    burstOrEnd(&mFlare);
     if (Standin::isAbsorberWeapon(target)) {
         mDead = true;
     } else {
@@ -88,13 +73,7 @@ void Laser03::hit(AbstractEntity* target)
 void Laser03::spawnChild(AbstractEntity* target, float low, float high)
 {
     auto* child = new Laser03Child();
-    child->setScale(kChildScale);
-    child->setAngle(Utils::normalizeAngle(mHge->Random_Float(low, high)));
-    child->setSprite("weapon-laser-03");
-    child->mDamage = kChildDamage;
-    child->setSpeed(kChildSpeed);
-    child->addIgnoredTarget(target);
-    child->setPosition(mX, mY);
-    child->addModifier(new MoveModifier(child, child->mSpeed, child->mAngle, -1.0f));
+    child->launch("weapon-laser-03", mX, mY, Utils::normalizeAngle(mHge->Random_Float(low, high)), kChildScale,
+                  kChildDamage, kChildSpeed, target);
     LevelWorld::instance()->addPendingPlayerShot(child);
 }

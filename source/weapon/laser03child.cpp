@@ -3,6 +3,7 @@
 #include "enemy/abstractenemy.h"
 #include "entity/entity.h"
 #include "helper/utilsgeometry.h"
+#include "modifier/movemodifier.h"
 #include "resourcemanager.h"
 
 #include <algorithm>
@@ -32,6 +33,20 @@ void Laser03Child::setSprite(std::string_view name)
     mVisual->centerHotSpot();
     mVisual->mScale = mScale;
     mVisual->mAngle = Utils::normalizeAngle(mAngle);
+}
+
+void Laser03Child::launch(std::string_view sprite, float x, float y, float angle, float scale, float damage,
+                          float speed, const AbstractEntity* passThrough)
+{
+    // The scale first: the look takes it.
+    setScale(scale);
+    setAngle(angle);
+    setSprite(sprite);
+    mDamage = damage;
+    setSpeed(speed);
+    addIgnoredTarget(passThrough);
+    setPosition(x, y);
+    addModifier(new MoveModifier(this, mSpeed, mAngle, -1.0f));
 }
 
 bool Laser03Child::isIgnored(const AbstractEntity* target) const

@@ -32,6 +32,11 @@ public:
     // Only compared, never followed; null may be among them.
     void addIgnoredTarget(const AbstractEntity* target) { mIgnored.push_back(target); }
     bool isIgnored(const AbstractEntity* target) const;
+    // Sets the child off from its parent's hit at (x, y): scale, heading,
+    // look, damage and speed, passing through the target that was hit, with a
+    // move along the heading that does not end.
+    void launch(std::string_view sprite, float x, float y, float angle, float scale, float damage, float speed,
+                const AbstractEntity* passThrough);
 
     Entity* getVisual() const { return mVisual.get(); }
 

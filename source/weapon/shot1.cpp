@@ -32,13 +32,6 @@ void Shot1::takeTrail(std::string_view particleName, bool mustExist)
     mTrail.fireAt(mX, mY);
 }
 
-void Shot1::advanceParticles(float dt)
-{
-    if (mExplode)
-        mExplosion.update(dt);
-    mTrail.moveTo(mX, mY, false);
-    mTrail.update(dt);
-}
 
 void Shot1::render()
 {
@@ -49,29 +42,21 @@ void Shot1::render()
         mExplosion.render();
 }
 
+bool Shot1::isSpent() const
+{
+    return mTrail.isDoneBelow(kStopped) && mExplosion.isDoneBelow(kStopped);
+}
+
 void Shot1::process()
 {
-    if (mState == kFlying) {
-        if (Utils::isOffScreen(*this))
-            mState = kFinishing;
-    } else if (mState == kFinishing) {
-        mTrail.stop();
-        mState = kFinishingLast;
-    } else if (mState == kFinishingLast && mTrail.isDoneBelow(kStopped) && mExplosion.isDoneBelow(kStopped)) {
-        mState = kFinished;
-    }
+    Gauss02::process();
     processModifiers();
 }
 
-void Shot1::hit(AbstractEntity*)
+void Shot1::landHit(AbstractEntity*)
 {
-    if (!mActive)
-        return;
-    mSprite = nullptr;
-    mState = kFinishing;
     if (mExplode)
         mExplosion.fireAt(mX, mY);
-    mActive = false;
 }
 
 void Shot1::vanish()

@@ -16,7 +16,6 @@ public:
 
     void render() override;
     void process() override;
-    void hit(AbstractEntity* target) override;
     // Ends without a burst.
     void vanish() override;
     std::string_view getClassName() const override { return "Shot1"; }
@@ -27,6 +26,8 @@ protected:
     // The named trail (or body) fired at the position; a name that is not
     // registered is fatal when it must exist, else leaves none.
     void takeTrail(std::string_view particleName, bool mustExist);
-    // Trail (or body) and burst advance as Gauss02 does, without the spin.
-    void advanceParticles(float dt);
+    // Trail and burst have both stopped with no live particle.
+    bool isSpent() const override;
+    // The burst with the explode flag; an absorber is no different.
+    void landHit(AbstractEntity* target) override;
 };

@@ -48,8 +48,7 @@ Shot6::Shot6(const Shot6& parent)
 void Shot6::update(float dt)
 {
     flightStep(dt);
-    mTrail.moveTo(mX, mY, false);
-    mTrail.update(dt);
+    advanceTrail(dt);
     if (isFinished())
         mDead = true;
     if (mExplode)

@@ -56,21 +56,24 @@ void Vulcan01::flightStep(float dt)
     mY += std::sin(radians) * mSpeed * dt;
 }
 
-void Vulcan01::update(float dt)
+void Vulcan01::flightStepThenEnd(float dt)
 {
-    updateModifiers(dt);
     flightStep(dt);
     if (isFinished())
         mDead = true;
+}
+
+void Vulcan01::update(float dt)
+{
+    updateModifiers(dt);
+    flightStepThenEnd(dt);
     if (mExplode)
         mExplosion.update(dt);
 }
 
 void Vulcan01::flyThenModifiers(float dt)
 {
-    flightStep(dt);
-    if (isFinished())
-        mDead = true;
+    flightStepThenEnd(dt);
     if (mExplode)
         mExplosion.update(dt);
     updateModifiers(dt);
@@ -89,12 +92,12 @@ void Vulcan01::render()
     drawSprite(mAngleRad, mScale);
 }
 
-void Vulcan01::stepState(float stoppedAge)
+void Vulcan01::stepState(float stoppedAge, bool othersDone)
 {
     if (mState == kFlying) {
         if (isFinished())
             mState = kFinishing;
-    } else if (mExplosion.isDoneAtOrBelow(stoppedAge)) {
+    } else if (mExplosion.isDoneAtOrBelow(stoppedAge) && othersDone) {
         mState = kFinished;
     }
 }
@@ -105,17 +108,24 @@ void Vulcan01::process()
     stepState(kBurstStopped);
 }
 
-void Vulcan01::hit(AbstractEntity*)
+void Vulcan01::burstOrEnd(ShotParticles* flare)
 {
-    if (!mActive)
-        return;
     if (mExplode) {
         mExplosion.fireAt(mX, mY);
+        if (flare)
+            flare->fireAt(mX, mY);
         mSprite = nullptr;
         mState = kFinishing;
     } else {
         mDead = true;
     }
+}
+
+void Vulcan01::hit(AbstractEntity*)
+{
+    if (!mActive)
+        return;
+    burstOrEnd();
     mActive = false;
 }
 

@@ -40,15 +40,22 @@ protected:
     void useSprite(std::string_view name);
     // Along the current heading in degrees.
     void flightStep(float dt);
+    // The flight step, then the dead flag once the shot is finished.
+    void flightStepThenEnd(float dt);
     // Flight, dead flag when finished, burst, then the modifiers: the order
     // of the shots whose modifiers turn them.
     void flyThenModifiers(float dt);
     // State 0 becomes 1 when finished; any later state 3 once the burst has
-    // stopped (age at or below the limit) with no live particle.
-    void stepState(float stoppedAge);
+    // stopped (age at or below the limit) with no live particle, and what
+    // else the shot waits for (a flare) is done.
+    void stepState(float stoppedAge, bool othersDone = true);
     // The sprite at the shot's position and the given rotation (radians),
     // then the burst while the explode flag is set.
     void drawSprite(float rotation, float scale);
+    // The hit's own step: with the explode flag the burst (and the flare,
+    // if any) fires where the shot is and the sprite goes; without, the shot
+    // ends at once.
+    void burstOrEnd(ShotParticles* flare = nullptr);
 
     // Shared with the resource manager, never deleted here.
     hgeSprite* mSprite = nullptr;

@@ -3,7 +3,6 @@
 #include "hge/hgesprite.h"
 #include "helper/utilsgeometry.h"
 #include "levelworld.h"
-#include "modifier/movemodifier.h"
 #include "standin/absorberweapon.h"
 #include "weapon/vulcanchild.h"
 
@@ -29,14 +28,9 @@ Vulcan03::Vulcan03(float x, float y, float angle) : Gauss02(x, y, angle)
 
 void Vulcan03::update(float dt)
 {
-    flightStep(dt);
-    if (isFinished())
-        mDead = true;
+    flightStepThenEnd(dt);
     spin(mSpinRate, dt);
-    if (mExplode)
-        mExplosion.update(dt);
-    mTrail.moveTo(mX, mY, false);
-    mTrail.update(dt);
+    advanceParticles(dt);
 }
 
 void Vulcan03::render()
@@ -48,47 +42,27 @@ void Vulcan03::render()
         mExplosion.render();
 }
 
-void Vulcan03::process()
+bool Vulcan03::isSpent() const
 {
-    if (mState == kFlying) {
-        if (Utils::isOffScreen(*this))
-            mState = kFinishing;
-    } else if (mState == kFinishing) {
-        mTrail.stop();
-        mState = kFinishingLast;
-    } else if (mState == kFinishingLast && mTrail.isDoneBelow(kStopped) && mExplosion.exists() &&
-               mExplosion.isDoneBelow(kStopped)) {
-        mState = kFinished;
-    }
+    return mTrail.isDoneBelow(kStopped) && mExplosion.exists() && mExplosion.isDoneBelow(kStopped);
 }
 
-void Vulcan03::hit(AbstractEntity* target)
+void Vulcan03::landHit(AbstractEntity* target)
 {
-    if (!mActive)
-        return;
-    mSprite = nullptr;
-    mState = kFinishing;
     if (!Standin::isAbsorberWeapon(target)) {
         if (mExplode)
             mExplosion.fireAt(mX, mY);
         spawnChild(target);
     }
-    mActive = false;
 }
 
 void Vulcan03::spawnChild(AbstractEntity* target)
 {
     auto* child = new VulcanChild();
-    child->setAngle(mAngle);
-    child->setSprite("weapon-vulcan-03");
-    child->mDamage = kChildDamage;
-    child->setSpeed(mSpeed);
-    child->addIgnoredTarget(target);
-    child->setPosition(mX, mY);
+    child->launch("weapon-vulcan-03", mX, mY, mAngle, 1.0f, kChildDamage, mSpeed, target);
     // Fired where the child starts, so that its first particles do not
     // streak in from the screen's corner.
     child->mTrail.reset("vulcan-03-trail");
     child->mTrail.fireAt(mX, mY);
-    child->addModifier(new MoveModifier(child, child->mSpeed, child->mAngle, -1.0f));
     LevelWorld::instance()->addPendingPlayerShot(child);
 }

@@ -11,9 +11,14 @@ public:
 
     void update(float dt) override;
     void render() override;
-    void process() override;
-    void hit(AbstractEntity* target) override;
     std::string_view getClassName() const override { return "Vulcan03"; }
+
+protected:
+    // Trail and burst have both stopped with no live particle.
+    bool isSpent() const override;
+    // The burst (with the explode flag) and a child bullet sent on through
+    // the target; nothing against an absorber.
+    void landHit(AbstractEntity* target) override;
 
 private:
     void spawnChild(AbstractEntity* target);

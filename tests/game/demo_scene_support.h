@@ -2,8 +2,10 @@
 
 // The test scene run through the Game on the headless engine from a copy
 // of the demo game folder, one frame at a time, with the draw calls of the
-// last frame readable. Fixtures stage the scene in stage().
+// last frame readable. Fixtures stage the scene in stage(), or in their own
+// SetUp after this one's (returning when it failed).
 
+#include "game_frame.h"
 #include "gamefolder_fixture.h"
 
 #include "game.h"
@@ -23,6 +25,9 @@
 class DemoSceneTest : public GameFolderTest
 {
 protected:
+    // The seed of the engine's random numbers the scene starts with.
+    explicit DemoSceneTest(int seed = 7) : mSeed(seed) {}
+
     void SetUp() override
     {
         GameFolderTest::SetUp();
@@ -40,7 +45,7 @@ protected:
         Stream::instance()->load("data\\config\\stream-level.xml");
         mHge->System_SetState(HGE_FRAMEFUNC, &DemoSceneTest::frame);
         hgetest::setFrameTime(0.004f);
-        mHge->Random_Seed(7);
+        mHge->Random_Seed(mSeed);
         mScene = new TestScene();
     }
 
@@ -57,18 +62,7 @@ protected:
     // Hands the staged scene to the Game.
     void start() { Game::instance()->changeState(nullptr, nullptr, mScene); }
 
-    static bool frame()
-    {
-        HGE* hge = hgeCreate(HGE_VERSION);
-        Game* game = Game::instance();
-        hge->Gfx_BeginScene(0);
-        game->logic();
-        game->update(hge->Timer_GetDelta());
-        game->render();
-        hge->Gfx_EndScene();
-        hge->Release();
-        return false;
-    }
+    static bool frame() { return gameframe::play(); }
 
     // One frame; its draw calls stay readable.
     void runFrame()
@@ -90,4 +84,7 @@ protected:
     static HTEXTURE sprite(const char* name) { return ResourceManager::instance()->getSprite(name)->GetTexture(); }
 
     TestScene* mScene = nullptr;
+
+private:
+    int mSeed;
 };

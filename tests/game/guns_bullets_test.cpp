@@ -40,14 +40,8 @@ float quadWidth(const hgetest::DrawCall& call)
     return std::hypot(call.v[1].x - call.v[0].x, call.v[1].y - call.v[0].y);
 }
 
-class BulletTest : public GunsTest
+class BulletTest : public GunResourcesTest
 {
-protected:
-    void SetUp() override
-    {
-        GunsTest::SetUp();
-        writeResources("");
-    }
 };
 
 }  // namespace
@@ -263,6 +257,45 @@ TEST_F(BulletTest, Gatling03HitReleasesOneChildThatPassesThroughThatTarget)
     auto* orphan = static_cast<Laser03Child*>(nullChildren[0].get());
     EXPECT_TRUE(orphan->isIgnored(nullptr));
     EXPECT_FALSE(orphan->isIgnored(&target));
+}
+
+namespace {
+
+// A shot whose burst the test can take back.
+template <class Shot>
+struct BurstProbe : Shot
+{
+    using Shot::Shot;
+    using Shot::mExplosion;
+};
+
+}  // namespace
+
+// Gatling-03 waits for its flare as for its burst; laser-03 for its flare's
+// age. With the burst taken back at once, the flare alone keeps either
+// finishing.
+TEST_F(BulletTest, Gatling03AndLaser03FinishOnlyOnceTheirFlareHasStoppedToo)
+{
+    auto check = [this](auto& shot, const char* name) {
+        shot.mExplode = true;
+        shot.hit(nullptr);
+        takePending();
+        // Not fired any more: it reads as stopped.
+        shot.mExplosion.reset("weapon-explosion");
+        ASSERT_TRUE(shot.getExplosion().isDoneAtOrBelow(-1.5f)) << name;
+        run(shot, 0.004f, 2);
+        EXPECT_EQ(shot.mState, 1) << name << ": the flare still burns";
+        int frames = 0;
+        while (shot.mState != 3 && frames++ < 5000)
+            run(shot, 0.004f);
+        EXPECT_EQ(shot.mState, 3) << name;
+        EXPECT_LE(shot.getFlare().getAge(), -1.5f) << name;
+        EXPECT_GT(frames, 10) << name;
+    };
+    BurstProbe<Gatling03> gatling("weapon-gatling-03", 300, 200, 270);
+    check(gatling, "gatling-03");
+    BurstProbe<Laser03> laser(300, 200, 270);
+    check(laser, "laser-03");
 }
 
 TEST_F(BulletTest, ChildOfAWeavingShotSwingsTenDegreesEitherWayThenFliesStraight)

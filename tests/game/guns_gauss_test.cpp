@@ -17,14 +17,8 @@
 
 namespace {
 
-class GaussTest : public GunsTest
+class GaussTest : public GunResourcesTest
 {
-protected:
-    void SetUp() override
-    {
-        GunsTest::SetUp();
-        writeResources("");
-    }
 };
 
 }  // namespace

@@ -14,15 +14,9 @@
 
 namespace {
 
-class LaserTest : public GunsTest
+class LaserTest : public GunResourcesTest
 {
 protected:
-    void SetUp() override
-    {
-        GunsTest::SetUp();
-        writeResources("");
-    }
-
     struct Pair
     {
         float time;

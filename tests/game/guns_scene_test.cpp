@@ -3,6 +3,8 @@
 // recorded draw calls show the shots, the child shots, the rings, the
 // casings, the muzzle flashes and the enemies' hit flashes.
 
+#include "demo_scene_support.h"
+#include "game_frame.h"
 #include "guns_support.h"
 
 #include "cursor.h"
@@ -13,14 +15,10 @@
 #include "gun_scene.h"
 #include "hge/hgeanim.h"
 #include "hge/hgesprite.h"
-#include "helper/explosioncreator.h"
-#include "helper/property.h"
-#include "helper/stream.h"
 #include "resourcemanager.h"
 #include "standin/testfight.h"
 #include "weapon/abstractweapon.h"
 
-#include <filesystem>
 #include <iterator>
 #include <map>
 #include <set>
@@ -80,18 +78,15 @@ protected:
 
     static bool frame()
     {
-        HGE* hge = hgeCreate(HGE_VERSION);
-        hge->Gfx_BeginScene();
-        Game* game = Game::instance();
-        game->logic();
-        game->update(hge->Timer_GetDelta());
-        game->render();
-        for (const hgetest::DrawCall& call : hgetest::drawCalls())
-            (*sSeen)[call.tex].insert(sFrame);
-        hge->Gfx_EndScene();
-        hge->Release();
+        gameframe::play(&GunSceneTest::record);
         ++sFrame;
         return false;
+    }
+
+    static void record()
+    {
+        for (const hgetest::DrawCall& call : hgetest::drawCalls())
+            (*sSeen)[call.tex].insert(sFrame);
     }
 
     static HTEXTURE texture(const char* sprite)
@@ -166,53 +161,20 @@ namespace {
 // The demo game folder's data (target gamedata) with the first level's
 // cruiser fight staged, the guns' script firing instead of the fight's
 // straight shots.
-class GunDemoSceneTest : public GameFolderTest
+class GunDemoSceneTest : public DemoSceneTest
 {
 protected:
+    GunDemoSceneTest() : DemoSceneTest(3) {}
+
     void SetUp() override
     {
-        GameFolderTest::SetUp();
-        const std::filesystem::path data = std::filesystem::path(ZARVO_GAME_DIR) / "data";
-        ASSERT_TRUE(std::filesystem::exists(data / "config" / "levels" / "level-01-resource.xml"))
-            << "build the gamedata target first";
-        for (const char* part : {"config", "images", "particles", "sounds"})
-            std::filesystem::copy(data / part, folder().path() / "data" / part,
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
-        ExplosionCreator::forget();
-        ResourceManager::instance()->load("data\\config\\weapons-user.xml");
-        Property::load("data\\config\\property.xml");
-        Stream::instance()->load("data\\config\\stream-level.xml");
-        mHge->Random_Seed(3);
-        mScene = new TestScene();
+        DemoSceneTest::SetUp();
+        if (HasFatalFailure())
+            return;
         TestFight::stage(*mScene);
         mScene->mScript = gunscene::script;
-        Game::instance()->changeState(nullptr, nullptr, mScene);
+        start();
     }
-
-    void TearDown() override
-    {
-        Game::destroy();
-        ResourceManager::instance()->unload("data\\config\\weapons-user.xml");
-        delete Stream::instance();
-        hgetest::setFrameLimit(-1);
-        hgetest::setFrameTime(-1.0f);
-        GameFolderTest::TearDown();
-    }
-
-    static bool frame()
-    {
-        HGE* hge = hgeCreate(HGE_VERSION);
-        hge->Gfx_BeginScene(0);
-        Game::instance()->logic();
-        Game::instance()->update(hge->Timer_GetDelta());
-        Game::instance()->render();
-        hge->Gfx_EndScene();
-        hge->Release();
-        return false;
-    }
-
-    TestScene* mScene = nullptr;
 };
 
 }  // namespace

@@ -37,3 +37,15 @@ protected:
 
     WeaponList mGunShots;
 };
+
+// The guns' resources written and loaded, without weapon descriptions: the
+// fixture of the tests that make their shots by hand.
+class GunResourcesTest : public GunsTest
+{
+protected:
+    void SetUp() override
+    {
+        GunsTest::SetUp();
+        writeResources("");
+    }
+};

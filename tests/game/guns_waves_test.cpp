@@ -16,13 +16,12 @@
 
 namespace {
 
-class WaveTest : public GunsTest
+class WaveTest : public GunResourcesTest
 {
 protected:
     void SetUp() override
     {
-        GunsTest::SetUp();
-        writeResources("");
+        GunResourcesTest::SetUp();
         folder().writePng("data\\art\\shield.png", 128, 128);
         folder().writePng("data\\art\\ring.png", 512, 128);
         folder().writePng("data\\art\\part.png", 40, 20);

@@ -2,52 +2,35 @@
 // enemies in the test scene, run through the Game on the headless engine
 // from the demo game folder: what the frames draw, and the black hole
 // pulling the enemies and their shots in.
-#include "gamefolder_fixture.h"
+#include "demo_scene_support.h"
 #include "missile_scene.h"
 
-#include "game.h"
 #include "hge/hgeanim.h"
-#include "hge/hgesprite.h"
-#include "helper/explosioncreator.h"
-#include "helper/property.h"
-#include "helper/stream.h"
 #include "levelworld.h"
-#include "resourcemanager.h"
 #include "weapon/blackhole.h"
 
-#include <filesystem>
 #include <map>
 #include <set>
 
-#ifndef ZARVO_GAME_DIR
-#error "game_tests needs ZARVO_GAME_DIR, the folder the gamedata target assembles (tests/programs.cmake)"
-#endif
-
 namespace {
 
-class MissileSceneTest : public GameFolderTest
+class MissileSceneTest : public DemoSceneTest
 {
 protected:
+    MissileSceneTest() : DemoSceneTest(3) {}
+
     void SetUp() override
     {
-        GameFolderTest::SetUp();
-        const std::filesystem::path data = std::filesystem::path(ZARVO_GAME_DIR) / "data";
-        ASSERT_TRUE(std::filesystem::exists(data / "config" / "weapons-enemy.xml")) << "build the gamedata target first";
-        for (const char* part : {"config", "images", "particles", "sounds"}) {
-            std::filesystem::copy(data / part, folder().path() / "data" / part,
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
-        }
-        ExplosionCreator::forget();
-        ResourceManager::instance()->load("data\\config\\weapons-user.xml");
-        Property::load("data\\config\\property.xml");
-        Stream::instance()->load("data\\config\\stream-level.xml");
+        DemoSceneTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(ZARVO_GAME_DIR) / "data" / "config" /
+                                            "weapons-enemy.xml"))
+            << "build the gamedata target first";
         mHge->System_SetState(HGE_FRAMEFUNC, &MissileSceneTest::frame);
         hgetest::setFrameTime(missilescene::kFrameTime);
-        mHge->Random_Seed(3);
         std::string error;
         ASSERT_TRUE(hgetest::loadInputScript("0 move 480 650\n", error)) << error;
-        mScene = new TestScene();
         mScene->loadResources("data\\config\\levels\\level-01-resource.xml");
         mScene->loadResources("data\\config\\weapons-enemy.xml");
         missilescene::addShooters(*mScene);
@@ -55,35 +38,19 @@ protected:
             missilescene::script(scene);
             watch(scene);
         };
-        Game::instance()->changeState(nullptr, nullptr, mScene);
+        start();
     }
 
-    void TearDown() override
-    {
-        Game::destroy();
-        ResourceManager::instance()->unload("data\\config\\weapons-user.xml");
-        delete Stream::instance();
-        hgetest::setFrameLimit(-1);
-        hgetest::setFrameTime(-1.0f);
-        GameFolderTest::TearDown();
-    }
+    static bool frame() { return gameframe::play(&MissileSceneTest::record); }
 
-    static bool frame()
+    // The textures the frame drew, and the widest drawing of the hole.
+    static void record()
     {
-        HGE* hge = hgeCreate(HGE_VERSION);
-        Game* game = Game::instance();
-        hge->Gfx_BeginScene(0);
-        game->logic();
-        game->update(hge->Timer_GetDelta());
-        game->render();
         for (const hgetest::DrawCall& call : hgetest::drawCalls()) {
             sSeen->insert(call.tex);
             if (call.tex == sHoleTexture)
                 *sWidest = std::max(*sWidest, call.v[1].x - call.v[0].x);
         }
-        hge->Gfx_EndScene();
-        hge->Release();
-        return false;
     }
 
     // What the scene holds at the pinned frames.
@@ -121,7 +88,6 @@ protected:
     }
 
     bool drawn(HTEXTURE texture) const { return mSeen.count(texture) > 0; }
-    static HTEXTURE sprite(const char* name) { return ResourceManager::instance()->getSprite(name)->GetTexture(); }
     static HTEXTURE animation(const char* name)
     {
         return ResourceManager::instance()->getAnimation(name)->GetTexture();
@@ -131,7 +97,6 @@ protected:
     static float* sWidest;
     static HTEXTURE sHoleTexture;
 
-    TestScene* mScene = nullptr;
     std::set<HTEXTURE> mSeen;
     float mWidestHole = 0.0f;
     std::string mHolePhase;

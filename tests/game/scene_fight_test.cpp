@@ -1,95 +1,29 @@
 // The scripted fight of the test scene, run through the Game on the
 // headless engine from the demo game folder: what each frame draws.
-#include "gamefolder_fixture.h"
+#include "demo_scene_support.h"
 
 #include "cursor.h"
 #include "enemy/abstractenemy.h"
-#include "game.h"
 #include "hge/hgeanim.h"
-#include "hge/hgesprite.h"
-#include "helper/explosioncreator.h"
-#include "helper/property.h"
-#include "helper/stream.h"
 #include "levelworld.h"
-#include "resourcemanager.h"
 #include "standin/testfight.h"
-#include "standin/testscene.h"
 
-#include <filesystem>
 #include <map>
 #include <string>
 
-#ifndef ZARVO_GAME_DIR
-#error "game_tests needs ZARVO_GAME_DIR, the folder the gamedata target assembles (tests/programs.cmake)"
-#endif
-
 namespace {
 
-class SceneFightTest : public GameFolderTest
+class SceneFightTest : public DemoSceneTest
 {
 protected:
     void SetUp() override
     {
-        GameFolderTest::SetUp();
-        const std::filesystem::path data = std::filesystem::path(ZARVO_GAME_DIR) / "data";
-        ASSERT_TRUE(std::filesystem::exists(data / "config" / "levels" / "level-01-resource.xml"))
-            << "build the gamedata target first";
-        for (const char* part : {"config", "images", "particles", "sounds"}) {
-            std::filesystem::copy(data / part, folder().path() / "data" / part,
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
-        }
-        ExplosionCreator::forget();
-        ResourceManager::instance()->load("data\\config\\weapons-user.xml");
-        Property::load("data\\config\\property.xml");
-        Stream::instance()->load("data\\config\\stream-level.xml");
-        mHge->System_SetState(HGE_FRAMEFUNC, &SceneFightTest::frame);
+        DemoSceneTest::SetUp();
+        if (HasFatalFailure())
+            return;
         hgetest::setFrameTime(TestFight::kFrameTime);
-        mHge->Random_Seed(7);
-        mScene = new TestScene();
         TestFight::stage(*mScene);
-        Game::instance()->changeState(nullptr, nullptr, mScene);
-    }
-
-    void TearDown() override
-    {
-        Game::destroy();
-        ResourceManager::instance()->unload("data\\config\\weapons-user.xml");
-        delete Stream::instance();
-        hgetest::setFrameLimit(-1);
-        hgetest::setFrameTime(-1.0f);
-        GameFolderTest::TearDown();
-    }
-
-    static bool frame()
-    {
-        HGE* hge = hgeCreate(HGE_VERSION);
-        Game* game = Game::instance();
-        hge->Gfx_BeginScene(0);
-        game->logic();
-        game->update(hge->Timer_GetDelta());
-        game->render();
-        hge->Gfx_EndScene();
-        hge->Release();
-        return false;
-    }
-
-    // One frame; its draw calls stay readable.
-    void runFrame()
-    {
-        mHge->Gfx_EndScene();
-        hgetest::setFrameLimit(1);
-        mHge->System_Start();
-    }
-
-    // Quads of the last frame drawn with the texture.
-    static int quadsWith(HTEXTURE texture)
-    {
-        int count = 0;
-        for (const hgetest::DrawCall& call : calls()) {
-            count += call.tex == texture ? 1 : 0;
-        }
-        return count;
+        start();
     }
 
     // A quad of the texture drawn red (green and blue well below red).
@@ -104,13 +38,10 @@ protected:
         return false;
     }
 
-    static HTEXTURE sprite(const char* name) { return ResourceManager::instance()->getSprite(name)->GetTexture(); }
     static HTEXTURE animation(const char* name)
     {
         return ResourceManager::instance()->getAnimation(name)->GetTexture();
     }
-
-    TestScene* mScene = nullptr;
 };
 
 TEST_F(SceneFightTest, ShellBreaksPartsFlashAndExplodeOneByOneAndTheDartDies)

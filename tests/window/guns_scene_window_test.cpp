@@ -1,36 +1,18 @@
 // The player's guns in a real window with the demo data: the gun scene's
 // first vulcan volleys at a pinned frame, read back from a screenshot.
-#include "screen_support.h"
+#include "game_scene_screen.h"
 
 #include "../game/gun_scene.h"
-#include "cursor.h"
-#include "game.h"
 #include "helper/property.h"
-#include "levelworld.h"
-#include "resourcemanager.h"
-
-#include <hge.h>
-#include <hgetest.h>
 
 using namespace windowtest;
 
 namespace {
 
-class GunSceneWindowTest : public GameFolderScreenTest
+class GunSceneWindowTest : public GameSceneScreenTest
 {
 protected:
-    GunSceneWindowTest() : GameFolderScreenTest("guns") {}
-
-    void TearDown() override
-    {
-        Game::destroy();
-        LevelWorld::destroy();
-        Cursor::destroy();
-        ResourceManager::release();
-        hgetest::setFrameLimit(-1);
-        hgetest::setFrameTime(-1.0f);
-        GameFolderScreenTest::TearDown();
-    }
+    GunSceneWindowTest() : GameSceneScreenTest("guns") {}
 };
 
 }  // namespace
@@ -54,12 +36,7 @@ TEST_F(GunSceneWindowTest, VulcanVolleysFlyUpFromTheShip)
 
     // Frame 40: the first volley (logic pass 12) has flown 28 frames.
     const std::string path = (mPrevious / "guns-scene.png").string();
-    ASSERT_TRUE(engine.run(
-        40, [](HGE*) { Game::instance()->render(); }, path,
-        [](HGE* hge) {
-            Game::instance()->logic();
-            Game::instance()->update(hge->Timer_GetDelta());
-        }));
+    ASSERT_TRUE(runGame(engine, 40, path));
     Picture picture;
     ASSERT_TRUE(loadPicture(path, picture));
     ASSERT_EQ(picture.width, 1024);

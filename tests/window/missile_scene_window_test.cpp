@@ -1,38 +1,20 @@
 // The missiles and enemy shots in a real window with the demo data: the
 // black hole of the missile scene pulling the enemies and their shots in,
 // at a pinned frame, read back from a screenshot.
-#include "screen_support.h"
+#include "game_scene_screen.h"
 
 #include "../game/missile_scene.h"
-#include "cursor.h"
-#include "game.h"
 #include "helper/explosioncreator.h"
 #include "helper/property.h"
-#include "levelworld.h"
-#include "resourcemanager.h"
-
-#include <hge.h>
-#include <hgetest.h>
 
 using namespace windowtest;
 
 namespace {
 
-class MissileSceneWindowTest : public GameFolderScreenTest
+class MissileSceneWindowTest : public GameSceneScreenTest
 {
 protected:
-    MissileSceneWindowTest() : GameFolderScreenTest("missiles") {}
-
-    void TearDown() override
-    {
-        Game::destroy();
-        LevelWorld::destroy();
-        Cursor::destroy();
-        ResourceManager::release();
-        hgetest::setFrameLimit(-1);
-        hgetest::setFrameTime(-1.0f);
-        GameFolderScreenTest::TearDown();
-    }
+    MissileSceneWindowTest() : GameSceneScreenTest("missiles") {}
 };
 
 }  // namespace
@@ -58,12 +40,7 @@ TEST_F(MissileSceneWindowTest, BlackHolePullsTheEnemiesAndTheirShots)
 
     // The hole stops at (480, 241) and has been pulling for about 1.5 s.
     const std::string path = (mPrevious / "missiles-scene.png").string();
-    ASSERT_TRUE(engine.run(
-        missilescene::kPullFrame, [](HGE*) { Game::instance()->render(); }, path,
-        [](HGE* hge) {
-            Game::instance()->logic();
-            Game::instance()->update(hge->Timer_GetDelta());
-        }));
+    ASSERT_TRUE(runGame(engine, missilescene::kPullFrame, path));
     Picture picture;
     ASSERT_TRUE(loadPicture(path, picture));
     ASSERT_EQ(picture.width, 1024);
