@@ -2,15 +2,21 @@
 
 #include "helper/property.h"
 #include "hge/hgesprite.h"
+#include "log.h"
 #include "resourcemanager.h"
 
 #include <hge.h>
 
 namespace {
 
+// Both sprites are needed at once (their hot spots are centred), so a
+// missing one ends the program with the resource manager's line.
 hgeSprite* sharedSprite(std::string_view name)
 {
-    return ResourceManager::instance()->getSprite(name);
+    hgeSprite* sprite = ResourceManager::instance()->getSprite(name, false, false);
+    if (!sprite)
+        LOG_FATAL("Can't find resource " << name);
+    return sprite;
 }
 
 // The hot spot goes to the middle of the image itself, not of the texture

@@ -95,4 +95,12 @@ void setString(std::string_view name, std::string value)
     texts().emplace(std::string(name), std::move(value));
 }
 
+const std::string& getStringRef(std::string_view name)
+{
+    const auto found = texts().find(name);
+    if (found != texts().end())
+        return found->second;
+    return texts().emplace(std::string(name), std::string()).first->second;
+}
+
 }  // namespace Property

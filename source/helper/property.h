@@ -26,5 +26,9 @@ void setInt(std::string_view name, int value);
 // "" when the name was never set.
 std::string getString(std::string_view name);
 void setString(std::string_view name, std::string value);
+// The text for readers that want it every frame: the reference stays valid for
+// the whole run and shows every later setString. A name never set is entered
+// with "".
+const std::string& getStringRef(std::string_view name);
 
 }  // namespace Property

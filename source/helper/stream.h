@@ -72,6 +72,7 @@ public:
 
     // Told with "change-track" when the radio starts another track.
     void setTrackListener(AppearanceListener* listener) { mTrackListener = listener; }
+    AppearanceListener* getTrackListener() const { return mTrackListener; }
     void setCurrentTrackIndex(int index) { mRadio.setIndex(index); }
     int getCurrentTrackIndex() const { return mRadio.getIndex(); }
     const RadioPlaylist& getRadio() const { return mRadio; }

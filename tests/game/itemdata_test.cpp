@@ -53,3 +53,14 @@ TEST_F(ItemDataTest, ItemWithoutPriceCannotBeMade)
     const std::string message = fatalMessage([] { make(ITEM_FULGURATOR_01, 0, CATEGORY_WEAPON); });
     EXPECT_EQ(message, "fulgurator-01 is not exist in map property.xml");
 }
+
+TEST_F(ItemDataTest, AMissingIconOrTooltipIsFatal)
+{
+    // The sprites are looked up before the price; the record is never made.
+    const std::string icon =
+        fatalMessage([] { ItemData(ITEM_LASER_02, "laser-02", "laser-01-tooltip", 0, CATEGORY_WEAPON); });
+    EXPECT_EQ(icon, "Can't find resource laser-02");
+    const std::string tooltip =
+        fatalMessage([] { ItemData(ITEM_LASER_01, "laser-01", "laser-01-big", CATEGORY_WEAPON, MOUNT_LEFT); });
+    EXPECT_EQ(tooltip, "Can't find resource laser-01-big");
+}

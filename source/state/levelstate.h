@@ -1,0 +1,176 @@
+#pragma once
+
+#include "level/checkpoint.h"
+#include "level/randomenemyentry.h"
+#include "levellists.h"
+#include "weapondescription.h"
+#include "modifier/appearancelistener.h"
+#include "modifier/modifiable.h"
+#include "state/basestate.h"
+
+#include <guichan/mouselistener.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Appearance;
+class BonusCreator;
+class BonusTimer;
+class EnemyDescription;
+class InfoBox;
+class LevelWorld;
+class PlatformPlacement;
+class TitleMusic;
+class UILevel;
+class User;
+struct DronePair;
+struct ItemData;
+
+namespace pugi {
+class xml_node;
+}
+
+// One mission. It owns every object list of the mission, the player ship,
+// the HUD and the bonus machinery, points the level world at them while it
+// runs, loads the level's files when it is entered, runs the three frame
+// passes, and frees everything when it is deleted.
+class LevelState : public BaseState, public Modifiable, public gcn::MouseListener, public AppearanceListener
+{
+public:
+    using ItemList = std::vector<ItemData*>;
+    using TemplateMap = std::map<std::string, std::map<std::string, std::unique_ptr<EnemyDescription>>>;
+
+    LevelState(int levelNumber, int money, std::string faction);
+    ~LevelState() override;
+
+    // The ship's fitted items, its hold and the shop's stock; borrowed.
+    void setItems(ItemList* fitted, ItemList* hold, ItemList* shop);
+
+    void keyPressed(gcn::KeyEvent& keyEvent) override;
+    void keyReleased(gcn::KeyEvent& keyEvent) override {}
+    void enter() override;
+    void leave() override {}
+    void update(float dt) override;
+    void render() override;
+    void logic() override;
+    void action(const gcn::ActionEvent& actionEvent) override;
+
+    void mousePressed(gcn::MouseEvent& mouseEvent) override;
+    void mouseReleased(gcn::MouseEvent& mouseEvent) override;
+    void mouseWheelMovedUp(gcn::MouseEvent& mouseEvent) override;
+    void mouseWheelMovedDown(gcn::MouseEvent& mouseEvent) override;
+    void mouseClicked(gcn::MouseEvent& mouseEvent) override {}
+
+    void onAction(const std::string& id) override;
+    void onActionParams(std::unique_ptr<AppearanceParams> params) override;
+
+    // The mission clock from options.ini (not for a restarted level).
+    void readStartOffset();
+    // Selects a rocket type of the fitted launcher; false when there is none
+    // of that index.
+    bool selectLauncherSlot(unsigned index);
+    ItemData* findFittedLauncher() const;
+    ItemData* findItemByCategory(int category) const;
+    bool hasFittedItem(const std::string& name) const;
+    void showLauncherSlots();
+    void refreshLauncherCounts();
+    void setGoods(const ItemList& goods);
+    void setCheckpoints(const std::map<int, Checkpoint>& checkpoints);
+    void addInfoBoxMouseListener(InfoBox* box);
+
+    // The level's files.
+    void loadRandomEnemyDescriptions();
+    void loadLevelFile();
+
+    // "data\config\levels\level-NN-resource.xml".
+    const std::string& getResourceFileName() const { return mResourceFile; }
+    // NN: two digits.
+    static std::string levelText(int levelNumber);
+
+    // ---- read and changed by the level's own steps and by tests ----
+    int mLevelNumber;
+    int mMoney;
+    std::vector<std::unique_ptr<AbstractEntity>> mConstructions;
+    std::unique_ptr<User> mUser;
+    float mSlowFireFactor = 3.0f;
+    float mReleaseClock = 0.0f;
+    float mNextRelease = 20.0f;
+    float mMissionTime = 0.0f;
+    std::unique_ptr<UILevel> mUiLevel;
+    std::string mResourceFile;
+    ItemList* mFitted = nullptr;
+    ItemList* mHold = nullptr;
+    ItemList* mShop = nullptr;
+    EnemyList mEnemies;
+    PlatformList mPlatforms;
+    PlatformList mSpawnedPlatforms;
+    WeaponList mBlackHoles;
+    WeaponList mPlayerShots;
+    WeaponList mExtraPlayerShots;
+    WeaponList mEnemyShots;
+    WaveList mWaves;
+    TemplateMap mDescriptionEnemyMap;
+    std::vector<std::unique_ptr<PlatformPlacement>> mPlatformSchedule;
+    ExplosionList mExplosions;
+    BonusList mBonuses;
+    std::vector<std::unique_ptr<Appearance>> mEffects;
+    std::map<int, Checkpoint> mCheckpoints;
+    std::vector<RandomEnemyEntry> mRandomEnemies;
+    std::string mFaction;
+    int mLauncherSlot = -1;
+    std::string mCurrentTrack;
+    std::unique_ptr<TitleMusic> mTitleMusic;
+    int mSavedRocketCounts[4] = {-1, -1, -1, -1};
+    std::unique_ptr<DronePair> mDrones;
+    std::unique_ptr<BonusCreator> mBonusCreator;
+    std::unique_ptr<BonusTimer> mBonusTimer;
+    bool mFireHeld = false;
+    bool mLaunchHeld = false;
+    bool mCompleted = false;
+    bool mPauseShown = false;
+    bool mRestarted = false;
+    bool mAutoGenerate = false;
+    ItemList mGoods;
+    LevelWorld* mWorld = nullptr;
+    // The rocket types of the fitted launcher, and of every fitted launcher,
+    // found once when the level is entered: the passes read them every frame.
+    MissileList* mRockets = nullptr;
+    std::vector<MissileList*> mFittedRocketLists;
+
+private:
+    void logicWorld();
+    void updateWorld(float dt);
+    void advanceReloadTimers(float dt);
+    void applyFitting();
+    // The shield and armour items change the ship and the bars.
+
+    // One enemy element of the level file, as the loader adjusts it.
+    std::unique_ptr<EnemyDescription> readLevelEnemy(const pugi::xml_node& element, float startOffset) const;
+
+    // ---- steps of the mission that later work fills in ----
+    void createBackgroundLayers();
+    void loadStars();
+    void loadMists();
+    void loadConstructionMap();
+    void updateWaves(float dt);
+    void updatePlatformSchedule(float dt);
+    void updateEnemies(float dt);
+    void groupEllipseEnemies(float dt);
+    void releaseEllipseEnemy(float dt);
+    void pruneEllipseGroups();
+    void checkCollisions();
+    void fireGuns();
+    void launchRocket();
+    void checkMissionComplete();
+    void checkInfoBox();
+    void checkPauseWindow();
+    void updateCheckpoints();
+    // Sorts the fragments of a burst into the lists (homing ones pick a
+    // target, a black hole goes to the black-hole list); what stays in the
+    // list joins the player shots at the end of the pass.
+    void handOverPlayerWeapons(WeaponList& weapons);
+    // The fragments a burst missile leaves.
+    WeaponList createFragments(float x, float y, float angle);
+};

@@ -1,0 +1,189 @@
+// The level's description files: the level file with its checkpoints,
+// installations, bonuses and waves, and the two random-enemy files.
+#include "state/levelstate.h"
+
+#include "brief/itemdata.h"
+#include "enemy/enemydescription.h"
+#include "enemy/platformplacement.h"
+#include "game.h"
+#include "helper/enum.h"
+#include "helper/utilslevel.h"
+#include "helper/utilsxml.h"
+#include "levelworld.h"
+#include "log.h"
+#include "standin/bonuscreator.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+const char* const kRandomDescriptions = "data\\config\\enemy-random-description.xml";
+const char* const kRandomEnemies = "data\\config\\enemy-random.xml";
+
+// True when the first character is one of 1, t, T, y, Y.
+bool readFlag(const pugi::xml_node& element, const char* name)
+{
+    const char first = element.attribute(name).value()[0];
+    return first == '1' || first == 't' || first == 'T' || first == 'y' || first == 'Y';
+}
+
+// The child of the root that holds this level: its "id" is the plain number.
+pugi::xml_node levelElement(const pugi::xml_document& document, int levelNumber)
+{
+    const std::string id = std::to_string(levelNumber);
+    for (const pugi::xml_node& element : document.child("root").children()) {
+        if (element.type() == pugi::node_element && id == element.attribute("id").value())
+            return element;
+    }
+    return {};
+}
+
+// The difficulty as the scaling rules see it: 1 (the base) changes nothing.
+bool scaled(float difficulty)
+{
+    return static_cast<int>(difficulty) != 1;
+}
+
+float readValue(const pugi::xml_node& behaviour, const char* name)
+{
+    return Utils::readNumber(behaviour.child(name), "value");
+}
+
+}  // namespace
+
+std::unique_ptr<EnemyDescription> LevelState::readLevelEnemy(const pugi::xml_node& element, float startOffset) const
+{
+    const float difficulty = Game::instance()->mDifficulty;
+    std::unique_ptr<EnemyDescription> description = Utils::readEnemyDescription(element);
+
+    // A level's curves live in its own folder.
+    const std::string folder = levelText(mLevelNumber) + "\\";
+    const std::string curve = element.attribute("curve").value();
+    const std::string curveEx = element.attribute("curveex").value();
+    description->mCurve = curve.empty() ? curve : folder + curve;
+    description->mCurveEx = curveEx.empty() ? curveEx : folder + curveEx;
+
+    if (readFlag(element, "dependDifficulty"))
+        description->mInterval += (difficulty - 1.0f) / 10.0f;
+    description->mSpawnTimer = description->mInterval + 1.0f;
+
+    if (startOffset >= description->mDelay) {
+        const float late = startOffset - description->mDelay;
+        description->mDuration -= late;
+        description->mTimeOffset = late;
+    }
+    description->mClock = startOffset;
+    return description;
+}
+
+void LevelState::loadLevelFile()
+{
+    const float start = mMissionTime;
+    const std::string path = "data\\config\\levels\\level-" + levelText(mLevelNumber) + ".xml";
+    const auto document = Utils::loadXmlDocument(path);
+    const pugi::xml_node root = document->child("root");
+
+    if (!mRestarted) {
+        for (const pugi::xml_node& value : root.child("checkpoint").children("value")) {
+            Checkpoint checkpoint;
+            checkpoint.mX = Utils::readNumber(value, "x");
+            checkpoint.mY = Utils::readNumber(value, "y");
+            mCheckpoints[static_cast<int>(Utils::readNumber(value, "seconds"))] = checkpoint;
+        }
+    }
+
+    for (const pugi::xml_node& platform : root.children("platform")) {
+        const float delay = Utils::readNumber(platform, "delay");
+        if (delay < start)
+            continue;
+        auto placement = std::make_unique<PlatformPlacement>();
+        placement->mX = Utils::readNumber(platform, "x");
+        placement->mY = Utils::readNumber(platform, "y");
+        placement->mDelay = delay;
+        placement->mSpeed = Utils::readNumber(platform, "speed");
+        placement->mClock = start;
+        placement->mFileName = platform.attribute("name").value();
+        mPlatformSchedule.push_back(std::move(placement));
+    }
+
+    const ItemData* launcher = findFittedLauncher();
+    const int launcherId = launcher ? launcher->id : -1;
+    for (const pugi::xml_node& bonus : root.children("bonus")) {
+        const float delay = Utils::readNumber(bonus, "delay");
+        if (delay < start)
+            continue;
+        const std::string name = bonus.attribute("name").value();
+        const pugi::xml_attribute quantity = bonus.attribute("quantity");
+        const int count = quantity ? static_cast<int>(std::strtol(quantity.value(), nullptr, 10)) : 1;
+        // Only the launcher that fires them needs these.
+        if (name == "bomb" && launcherId != ITEM_LAUNCHER_03)
+            continue;
+        if (name == "deflatener" && launcherId != ITEM_LAUNCHER_04)
+            continue;
+        mBonusCreator->scheduleBonus(delay - start, name, count);
+    }
+
+    for (const pugi::xml_node& element : root.children("enemy")) {
+        const float delay = Utils::readNumber(element, "delay");
+        const float duration = Utils::readNumber(element, "duration");
+        if (start > delay + duration)
+            continue;
+        std::unique_ptr<EnemyDescription> wave = readLevelEnemy(element, start);
+        if (wave->mInterval <= 0.0f && wave->mDuration > 0.0f) {
+            LOG_WARNING(path << ": enemy " << wave->mName << " has no interval and spawns every frame");
+        }
+        if (wave->mName == "sequence-enemy") {
+            for (const pugi::xml_node& step : element.children("enemy")) {
+                EnemyDescription* member = Utils::readEnemyDescription(step).release();
+                if (const pugi::xml_node child = step.child("child"))
+                    member->mChildren.push_back(Utils::readEnemyDescription(child).release());
+                wave->mChildren.push_back(member);
+            }
+        }
+        mWaves.push_back(wave.release());
+    }
+    mWorld->mWaves = &mWaves;
+
+    const auto random = Utils::loadXmlDocument(kRandomEnemies);
+    for (const pugi::xml_node& enemy : levelElement(*random, mLevelNumber).children("enemy"))
+        mRandomEnemies.push_back({enemy.attribute("name").value(), enemy.attribute("behaviour").value()});
+}
+
+void LevelState::loadRandomEnemyDescriptions()
+{
+    const float difficulty = Game::instance()->mDifficulty;
+    const auto document = Utils::loadXmlDocument(kRandomDescriptions);
+    for (const pugi::xml_node& enemy : levelElement(*document, mLevelNumber).children("enemy")) {
+        auto& group = mDescriptionEnemyMap[enemy.attribute("name").value()];
+        for (const pugi::xml_node& behaviour : enemy.children("behaviour")) {
+            auto description = std::make_unique<EnemyDescription>();
+            description->mName = behaviour.attribute("name").value();
+            description->mClock = readValue(behaviour, "timer");
+            description->mDelay = readValue(behaviour, "delay");
+            description->mDuration = readValue(behaviour, "duration");
+            float health = readValue(behaviour, "health");
+            float shotDelay = readValue(behaviour, "shotDelay");
+            if (scaled(difficulty)) {
+                // The easiest setting would leave no health at all: such an
+                // enemy would die unhit when it leaves the screen.
+                health = std::max(1.0f, health - health * difficulty / 5.0f);
+                shotDelay += difficulty - 1.0f;
+            }
+            description->mHealth = health;
+            description->mShotDelay = shotDelay;
+            description->mInterval = readValue(behaviour, "interval");
+            description->mSpawnTimer = description->mInterval + 1.0f;
+            description->mSpeed = readValue(behaviour, "speed");
+            description->mSprite = behaviour.child("sprite").attribute("value").value();
+            description->mExplosion = behaviour.child("nameExplosion").attribute("value").value();
+            description->mWeapon = behaviour.child("nameWeapon").attribute("value").value();
+            // The first template of a pair stays.
+            group.try_emplace(behaviour.attribute("name").value(), std::move(description));
+        }
+    }
+}

@@ -1,0 +1,303 @@
+#include "level_state_support.h"
+
+#include "brief/itemdata.h"
+#include "enemy/enemydescription.h"
+#include "enemy/platformplacement.h"
+#include "cursor.h"
+#include "game.h"
+#include "helper/enum.h"
+#include "helper/property.h"
+#include "helper/stream.h"
+#include "hge/hgesprite.h"
+#include "level/bararmor3.h"
+#include "level/barenergy.h"
+#include "level/barshield.h"
+#include "level/dronepair.h"
+#include "level/launcherslotframe.h"
+#include "level/uilevel.h"
+#include "level/user.h"
+#include "levelworld.h"
+#include "resourcemanager.h"
+#include "enemy/abstractenemy.h"
+#include "standin/bonuscreator.h"
+#include "modifier/modifier.h"
+#include "state/levelstate.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using levelstatetest::LevelStateTest;
+
+TEST_F(LevelStateTest, EnteringLinksTheMissionAndDeletingLeavesNothingBehind)
+{
+    enter({item(ITEM_SHIELD_01, CATEGORY_SHIELD), item(ITEM_ARMOR_01, CATEGORY_ARMO)});
+    EXPECT_EQ(mLevel->getResourceFileName(), "data\\config\\levels\\level-07-resource.xml");
+    EXPECT_EQ(mLevel->mStateName, "levelstate");
+    EXPECT_EQ(Property::getInt("current-planet-id"), 7);
+    LevelWorld* world = LevelWorld::instance();
+    EXPECT_EQ(world->mLevel, mLevel.get());
+    EXPECT_EQ(world->mEnemies, &mLevel->mEnemies);
+    EXPECT_EQ(world->mWaves, &mLevel->mWaves);
+    EXPECT_EQ(world->mUser, mLevel->mUser.get());
+    EXPECT_EQ(world->mUiLevel, mLevel->mUiLevel.get());
+    EXPECT_EQ(world->mLevelClock, &mLevel->mMissionTime);
+    EXPECT_NE(ResourceManager::instance()->getSprite("ui-level", false, false), nullptr);
+    EXPECT_FALSE(Cursor::instance()->mVisible);
+    EXPECT_EQ(mLevel->mLauncherSlot, -1);
+
+    // Things queued during the last pass go down with the level too.
+    Stream::instance()->setCurrentTrackIndex(1);
+    mLevel.reset();
+    for (const char* key : {"ui-level", "bar-shield", "armo-13", "glow-health"})
+        EXPECT_EQ(ResourceManager::instance()->getSprite(key, false, false), nullptr) << key;
+    EXPECT_EQ(ResourceManager::instance()->getAnimation("user-fly", false, false), nullptr);
+    EXPECT_EQ(ResourceManager::instance()->getParticle("left-side", false, false), nullptr);
+    EXPECT_FALSE(Stream::instance()->hasMusic("one"));
+    EXPECT_EQ(Stream::instance()->getCurrentTrackIndex(), 0);
+    EXPECT_EQ(Stream::instance()->getTrackListener(), nullptr);
+    for (const void* link : {static_cast<const void*>(world->mLevel), static_cast<const void*>(world->mEnemies),
+                             static_cast<const void*>(world->mGunShots), static_cast<const void*>(world->mExplosions),
+                             static_cast<const void*>(world->mBonuses), static_cast<const void*>(world->mPlatforms),
+                             static_cast<const void*>(world->mWaves), static_cast<const void*>(world->mUser),
+                             static_cast<const void*>(world->mUiLevel), static_cast<const void*>(world->mLevelClock),
+                             static_cast<const void*>(world->mBonusCreator)}) {
+        EXPECT_EQ(link, nullptr);
+    }
+}
+
+TEST_F(LevelStateTest, TheStartOffsetSetsTheClockAndTheRadio)
+{
+    folder().writeText("options.ini", "[options]\noffset=45\n");
+    enter({});
+    EXPECT_FLOAT_EQ(mLevel->mMissionTime, 45.0f);
+    EXPECT_EQ(Stream::instance()->getCurrentTrackIndex(), 0);
+    const HCHANNEL one = Stream::instance()->getChannel("one");
+    ASSERT_NE(one, 0u);
+    EXPECT_NEAR(mHge->Channel_GetPos(one), 45.0f, 0.01f);
+    const std::string ini = mHge->System_GetState(HGE_INIFILE);
+    EXPECT_EQ(ini.substr(ini.size() - 12), "settings.ini");
+    mLevel.reset();
+
+    folder().writeText("options.ini", "[options]\noffset=0\n");
+    Stream::instance()->setCurrentTrackIndex(1);
+    enter({});
+    EXPECT_FLOAT_EQ(mLevel->mMissionTime, 0.0f);
+    // -1: the current track from its start.
+    const HCHANNEL two = Stream::instance()->getChannel("two");
+    ASSERT_NE(two, 0u);
+    EXPECT_FLOAT_EQ(mHge->Channel_GetPos(two), 0.0f);
+}
+
+TEST_F(LevelStateTest, TheLevelFilesFollowTheDifficultyAndTheLateStart)
+{
+    Game::instance()->mDifficulty = 3.0f;
+    makeLevel({item(ITEM_LAUNCHER_01, CATEGORY_LAUNCHER)});
+    mLevel->mWorld = LevelWorld::instance();
+    mLevel->mMissionTime = 50.0f;
+    mLevel->loadRandomEnemyDescriptions();
+    mLevel->loadLevelFile();
+
+    // Waves: "over" ended before the start; the others in file order.
+    ASSERT_EQ(mLevel->mWaves.size(), 3u);
+    const EnemyDescription& late = *mLevel->mWaves.front();
+    EXPECT_EQ(late.mName, "late");
+    EXPECT_FLOAT_EQ(late.mHealth, 70.0f);
+    EXPECT_FLOAT_EQ(late.mShotDelay, 2.6f);
+    EXPECT_FLOAT_EQ(late.mDuration, 20.0f);
+    EXPECT_FLOAT_EQ(late.mTimeOffset, 10.0f);
+    EXPECT_FLOAT_EQ(late.mClock, 50.0f);
+    EXPECT_FLOAT_EQ(late.mSpawnTimer, 2.0f);
+    EXPECT_EQ(late.mCurve, "07\\wave");
+    const EnemyDescription& dense = **std::next(mLevel->mWaves.begin());
+    EXPECT_NEAR(dense.mInterval, 0.2f, 1e-6f);
+    EXPECT_FLOAT_EQ(dense.mTimeOffset, 0.0f);
+    const EnemyDescription& sequence = *mLevel->mWaves.back();
+    ASSERT_EQ(sequence.mChildren.size(), 2u);
+    EXPECT_EQ(sequence.mChildren[0]->mName, "geo");
+    EXPECT_FLOAT_EQ(sequence.mChildren[0]->mHealth, 35.0f);
+    ASSERT_EQ(sequence.mChildren[0]->mChildren.size(), 1u);
+    EXPECT_EQ(sequence.mChildren[0]->mChildren[0]->mName, "plasmer");
+    EXPECT_EQ(LevelWorld::instance()->mWaves, &mLevel->mWaves);
+
+    // The interval of "dense" is 0.2 s at this difficulty, so no warning; the
+    // file's own words are checked in the next test.
+    ASSERT_EQ(mLevel->mPlatformSchedule.size(), 1u);
+    EXPECT_EQ(mLevel->mPlatformSchedule[0]->mFileName, "turret.xml");
+    EXPECT_FLOAT_EQ(mLevel->mPlatformSchedule[0]->mClock, 50.0f);
+
+    const auto& bonuses = mLevel->mBonusCreator->mScheduled;
+    ASSERT_EQ(bonuses.size(), 2u);
+    EXPECT_EQ(bonuses[0].name, "shield");
+    EXPECT_FLOAT_EQ(bonuses[0].time, 10.0f);
+    EXPECT_EQ(bonuses[0].quantity, 2);
+    EXPECT_EQ(bonuses[1].name, "energy");
+    EXPECT_EQ(bonuses[1].quantity, 1);
+
+    // Only the first checkpoint element counts; keys are whole seconds.
+    ASSERT_EQ(mLevel->mCheckpoints.size(), 2u);
+    EXPECT_FLOAT_EQ(mLevel->mCheckpoints.at(20).mX, 100.0f);
+    EXPECT_EQ(mLevel->mCheckpoints.at(40).mRocketCounts[0], -1);
+
+    // Random templates: the first of a pair stays.
+    const EnemyDescription& stone = *mLevel->mDescriptionEnemyMap.at("stone").at("linear-enemy");
+    EXPECT_FLOAT_EQ(stone.mHealth, 40.0f);
+    EXPECT_FLOAT_EQ(stone.mShotDelay, 4.0f);
+    EXPECT_FLOAT_EQ(stone.mClock, 3.0f);
+    EXPECT_FLOAT_EQ(stone.mSpawnTimer, 7.0f);
+    EXPECT_EQ(stone.mExplosion, "boom");
+    EXPECT_EQ(stone.mWeapon, "shot-blue");
+    EXPECT_EQ(mLevel->mDescriptionEnemyMap.count("other"), 0u);
+    ASSERT_EQ(mLevel->mRandomEnemies.size(), 1u);
+    EXPECT_EQ(mLevel->mRandomEnemies[0].mBehaviours, "linear-enemy,ellipse");
+}
+
+TEST_F(LevelStateTest, LauncherOnlyBonusesAndTheEasiestSetting)
+{
+    // Difficulty 5: a template's health would be 0; it keeps 1.
+    Game::instance()->mDifficulty = 5.0f;
+    makeLevel({item(ITEM_LAUNCHER_03, CATEGORY_LAUNCHER)});
+    mLevel->mWorld = LevelWorld::instance();
+    mLevel->loadRandomEnemyDescriptions();
+    mLevel->loadLevelFile();
+    EXPECT_FLOAT_EQ(mLevel->mDescriptionEnemyMap.at("stone").at("linear-enemy")->mHealth, 1.0f);
+    std::vector<std::string> names;
+    for (const auto& bonus : mLevel->mBonusCreator->mScheduled)
+        names.push_back(bonus.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"shield", "energy", "early", "bomb"}));
+
+    // Difficulty 1: an interval of 0 stays 0 and is reported with the file.
+    Game::instance()->mDifficulty = 1.0f;
+    makeLevel({});
+    mLevel->mWorld = LevelWorld::instance();
+    mLevel->loadLevelFile();
+    const auto messages = logMessages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        "WARNING: data\\config\\levels\\level-07.xml: enemy dense has no interval and spawns every "
+                        "frame"),
+              messages.end());
+    EXPECT_EQ(mLevel->mBonusCreator->mScheduled.size(), 3u);
+}
+
+TEST_F(LevelStateTest, TheFittingDecidesShieldArmourDronesAndGoods)
+{
+    ItemData* goods = item(ITEM_GOODS_01, CATEGORY_GOODS);
+    ItemData* second = item(ITEM_GOODS_01, CATEGORY_GOODS);
+    enter({item(ITEM_DRONE_WAR_01, CATEGORY_DRONE), item(ITEM_DRONE_MEDIC_01, CATEGORY_DRONE)}, {goods, second});
+    EXPECT_EQ(mLevel->mGoods, std::vector<ItemData*>{goods});
+    EXPECT_EQ(mHold, std::vector<ItemData*>{second});
+    // No shield: an empty bar that never refills; no armour: empty too.
+    EXPECT_EQ(mLevel->mUiLevel->mShield->getValue(), 0);
+    EXPECT_FLOAT_EQ(mLevel->mUiLevel->mShield->mRegeneration, 0.0f);
+    EXPECT_FALSE(mLevel->mBonusCreator->mShieldFitted);
+    EXPECT_EQ(mLevel->mUiLevel->mArmor->getValue(), 0);
+    // War drones only: the medic drone adds nothing.
+    ASSERT_NE(mLevel->mDrones, nullptr);
+    EXPECT_FLOAT_EQ(mLevel->mUiLevel->mArmor->mRegeneration, 0.0f);
+    EXPECT_EQ(Property::getString("drone"), "war");
+    mLevel.reset();
+
+    Property::setInt("damaged-armor", 50);
+    enter({item(ITEM_SHIELD_02, CATEGORY_SHIELD), item(ITEM_ARMOR_03, CATEGORY_ARMO),
+           item(ITEM_DRONE_MEDIC_01, CATEGORY_DRONE)});
+    EXPECT_EQ(mLevel->mDrones, nullptr);
+    EXPECT_EQ(Property::getString("drone"), "none");
+    EXPECT_FLOAT_EQ(mLevel->mUser->getShieldFactor(), 0.7f);
+    EXPECT_FLOAT_EQ(mLevel->mUiLevel->mShield->mRegeneration, 0.22f);
+    EXPECT_FLOAT_EQ(mLevel->mUiLevel->mArmor->mRegeneration, 0.2f);
+    EXPECT_FLOAT_EQ(mLevel->mUser->getArmourFactor(), 0.5f);
+    EXPECT_EQ(mLevel->mUiLevel->mArmor->getValue(), 3315);
+    EXPECT_TRUE(mLevel->mBonusCreator->mShieldFitted);
+}
+
+TEST_F(LevelStateTest, LauncherSlotsShowTheRocketTypes)
+{
+    enter({item(ITEM_LAUNCHER_01, CATEGORY_LAUNCHER)});
+    EXPECT_EQ(mLevel->mLauncherSlot, 0);
+    UILevel& hud = *mLevel->mUiLevel;
+    EXPECT_EQ(hud.getSlot(1)->mCount, 5);
+    EXPECT_EQ(hud.getSlot(2)->mCount, 3);
+    EXPECT_EQ(hud.getSlot(3)->mCount, -1);
+    EXPECT_EQ(hud.getSlot(1)->mIcon, ResourceManager::instance()->getSprite("icon-rocket"));
+    EXPECT_EQ(mLevel->mSavedRocketCounts[1], 3);
+    EXPECT_EQ(mLevel->mSavedRocketCounts[2], -1);
+    MissileList& rockets = *ResourceManager::instance()->getLauncher(ITEM_LAUNCHER_01);
+    EXPECT_FLOAT_EQ(rockets[1]->mTimer, 2.5f);
+
+    EXPECT_TRUE(mLevel->selectLauncherSlot(1));
+    EXPECT_FLOAT_EQ(mFitted[0]->shotDelay, 1.5f);
+    EXPECT_FALSE(mLevel->selectLauncherSlot(2));
+    EXPECT_EQ(mLevel->mLauncherSlot, 1);
+}
+
+TEST_F(LevelStateTest, ALauncherWithoutRocketTypesIsReported)
+{
+    enter({item(ITEM_LAUNCHER_03, CATEGORY_LAUNCHER)});
+    EXPECT_EQ(mLevel->mLauncherSlot, -1);
+    EXPECT_EQ(mLevel->mUiLevel->getSlot(1)->mCount, -1);
+    const auto messages = logMessages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        "WARNING: launcher launcher-03 has no rocket types in weapons-user.xml"),
+              messages.end());
+}
+
+}  // namespace
+
+namespace {
+
+using levelstatetest::LevelStateTest;
+
+TEST_F(LevelStateTest, AHintPictureWaitsForTheHintBoxExceptAfterARestart)
+{
+    folder().writeText("data\\config\\info.xml", R"(<root><sprites>
+  <sprite name="info-7" file="data\images\icon.png"/>
+</sprites></root>)");
+    ResourceManager::instance()->load("data\\config\\info.xml");
+    enter({});
+    EXPECT_NE(mLevel->findModifierById("show-info-box"), nullptr);
+    EXPECT_NE(mLevel->findModifierById("timer-off-auto-generate-enemy"), nullptr);
+    EXPECT_FALSE(mLevel->mAutoGenerate);
+    // No music yet: it starts with the hint box.
+    EXPECT_EQ(Stream::instance()->getChannel("one"), 0u);
+    mLevel.reset();
+
+    // A restart: no hint, the saved counts and checkpoints stay, and the
+    // saved shield and energy damage is taken.
+    Property::setInt("damaged-shield", 50);
+    Property::setInt("damaged-energy", 25);
+    makeLevel({item(ITEM_SHIELD_01, CATEGORY_SHIELD), item(ITEM_LAUNCHER_01, CATEGORY_LAUNCHER)});
+    mLevel->mRestarted = true;
+    mLevel->mSavedRocketCounts[0] = 2;
+    mLevel->setCheckpoints({{90, Checkpoint{}}});
+    mLevel->enter();
+    EXPECT_EQ(mLevel->findModifierById("show-info-box"), nullptr);
+    EXPECT_EQ(mLevel->mSavedRocketCounts[0], 2);
+    ASSERT_EQ(mLevel->mCheckpoints.size(), 1u);
+    EXPECT_EQ(mLevel->mCheckpoints.count(90), 1u);
+    EXPECT_EQ(mLevel->mUiLevel->mShield->getValue(), 3315);
+    EXPECT_EQ(mLevel->mUiLevel->mEnergy->getValue(), 6120 - 1530);
+    Property::setInt("damaged-shield", 0);
+    Property::setInt("damaged-energy", 0);
+}
+
+TEST_F(LevelStateTest, AMissingOrBrokenLevelFileEndsTheProgramNamingIt)
+{
+    for (const char* text : {"", "<root><enemy name=\"x\"</root>"}) {
+        if (*text)
+            folder().writeText("data\\config\\levels\\level-07.xml", text);
+        else
+            folder().remove("data\\config\\levels\\level-07.xml");
+        makeLevel({});
+        mLevel->mWorld = LevelWorld::instance();
+        fatalMessage([&] { mLevel->loadLevelFile(); });
+        const auto lines = logLines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("level-07.xml") != std::string::npos;
+        })) << text;
+    }
+}
+
+}  // namespace

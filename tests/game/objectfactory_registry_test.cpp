@@ -1,0 +1,72 @@
+#include "gamefolder_fixture.h"
+
+#include "enemy/enemy.h"
+#include "enemy/part/gunhelicopter.h"
+#include "enemy/part/gunplatform.h"
+#include "objectfactory.h"
+#include "weapon/abstractweapon.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+
+namespace {
+
+TEST(ObjectFactoryRegistry, EveryShotNameMakesItsOwnClass)
+{
+    ObjectFactory* factory = ObjectFactory::instance();
+    const std::pair<const char*, const char*> rows[] = {
+        {"shot7", "Shot7"},
+        {"shot8", "Shot8"},
+        {"plasma-division", "PlasmaDivision"},
+        {"gear-wheel-weapon", "GearWheelWeapon"},
+    };
+    for (const auto& [name, className] : rows) {
+        const ObjectFactory::MakeShot make = factory->findShot(name);
+        ASSERT_NE(make, nullptr) << name;
+        const std::unique_ptr<AbstractWeapon> first(make());
+        const std::unique_ptr<AbstractWeapon> second(make());
+        EXPECT_EQ(first->getClassName(), className) << name;
+        EXPECT_NE(first.get(), second.get());
+    }
+    ObjectFactory::destroy();
+}
+
+using ObjectFactoryRegistryTest = GameFolderTest;
+
+// The flying enemies' rows are checked with the enemy creator; these are
+// the plain enemy and the gun table's rows whose classes exist so far.
+TEST_F(ObjectFactoryRegistryTest, ThePlainEnemyAndTheGunsMakeTheirRowsClasses)
+{
+    ObjectFactory* factory = ObjectFactory::instance();
+    const ObjectFactory::MakeEnemy makeEnemy = factory->findEnemy("enemy");
+    ASSERT_NE(makeEnemy, nullptr);
+    const std::unique_ptr<AbstractEnemy> enemy(makeEnemy());
+    EXPECT_EQ(std::type_index(typeid(*enemy)), std::type_index(typeid(Enemy)));
+    const std::pair<const char*, std::type_index> guns[] = {
+        {"gun-helicopter", typeid(GunHelicopter)},
+        {"gun-platform", typeid(GunPlatform)},
+    };
+    for (const auto& [name, type] : guns) {
+        const ObjectFactory::MakeGun make = factory->findGun(name);
+        ASSERT_NE(make, nullptr) << name;
+        const std::unique_ptr<AbstractPart> gun(make());
+        EXPECT_EQ(std::type_index(typeid(*gun)), type) << name;
+    }
+}
+
+TEST(ObjectFactoryRegistry, NamesAreExact)
+{
+    ObjectFactory* factory = ObjectFactory::instance();
+    for (const char* name : {"Shot7", "shot-7", "SHOT8", "gear-wheel", ""})
+        EXPECT_EQ(factory->findShot(name), nullptr) << name;
+    for (const char* name : {"Stone", "linear_enemy", "gnat ", "turret-3"})
+        EXPECT_EQ(factory->findEnemy(name), nullptr) << name;
+    EXPECT_EQ(factory->findGun("gun-Platform"), nullptr);
+    ObjectFactory::destroy();
+}
+
+}  // namespace
