@@ -52,6 +52,14 @@ protected:
     }
 
     int damageExplosions() const { return static_cast<int>(mExplosions.size()); }
+    // The common hit sound is not in this folder: each play logs its name.
+    int hitSounds() const
+    {
+        int count = 0;
+        for (const std::string& message : logMessages())
+            count += message.find("\"damage-from-weapon\"") != std::string::npos ? 1 : 0;
+        return count;
+    }
 };
 
 TEST_F(PlatformHitTest, OneTableOfShotsAgainstPartsAndZones)
@@ -68,34 +76,35 @@ TEST_F(PlatformHitTest, OneTableOfShotsAgainstPartsAndZones)
         float bodyHealth;
         int shields;
         int explosions;
+        int sounds;
     };
     const auto none = [](AbstractPlatform&, TestShot&) {};
     const Row rows[] = {
-        {"gun by circle", 163.0f, 242.0f, none, 1, true, 93.0f, 100.0f, 0, 1},
+        {"gun by circle", 163.0f, 242.0f, none, 1, true, 93.0f, 100.0f, 0, 1, 1},
         {"explode flag set", 163.0f, 242.0f, [](AbstractPlatform&, TestShot& s) { s.mExplode = true; }, 0, true,
-         100.0f, 100.0f, 0, 0},
-        {"kind 31", 163.0f, 242.0f, [](AbstractPlatform&, TestShot& s) { s.mKind = 31; }, 0, false, 100.0f, 100.0f, 0, 0},
-        {"kind 32", 163.0f, 242.0f, [](AbstractPlatform&, TestShot& s) { s.mKind = 32; }, 0, false, 100.0f, 100.0f, 0, 0},
+         100.0f, 100.0f, 0, 0, 0},
+        {"kind 31", 163.0f, 242.0f, [](AbstractPlatform&, TestShot& s) { s.mKind = 31; }, 0, false, 100.0f, 100.0f, 0, 0, 0},
+        {"kind 32", 163.0f, 242.0f, [](AbstractPlatform&, TestShot& s) { s.mKind = 32; }, 0, false, 100.0f, 100.0f, 0, 0, 0},
         {"inactive", 163.0f, 242.0f, [](AbstractPlatform&, TestShot& s) { s.mActive = false; }, 0, false, 100.0f,
-         100.0f, 0, 0},
+         100.0f, 0, 0, 0},
         {"invisible gun and its zone", 163.0f, 242.0f,
-         [](AbstractPlatform& p, TestShot&) { p.findPart("gun")->mVisible = false; }, 0, false, 100.0f, 100.0f, 0, 0},
+         [](AbstractPlatform& p, TestShot&) { p.findPart("gun")->mVisible = false; }, 0, false, 100.0f, 100.0f, 0, 0, 0},
         {"undamageable gun and its zone", 163.0f, 242.0f,
-         [](AbstractPlatform& p, TestShot&) { p.findPart("gun")->mCanDamage = false; }, 0, false, 100.0f, 100.0f, 0, 0},
+         [](AbstractPlatform& p, TestShot&) { p.findPart("gun")->mCanDamage = false; }, 0, false, 100.0f, 100.0f, 0, 0, 0},
         {"shielded gun", 163.0f, 242.0f, [](AbstractPlatform& p, TestShot&) { p.findPart("gun")->mShielded = true; }, 1,
-         false, 100.0f, 100.0f, 1, 0},
+         false, 100.0f, 100.0f, 1, 0, 0},
         {"gun middle above the top", 163.0f, 242.0f, [](AbstractPlatform& p, TestShot& s) {
              p.mY = -51.0f;  // part top -21, middle -11
              s.mY = -9.0f;
              p.findPart("gun")->mOriginY = p.mY;
-         }, 1, true, 100.0f, 100.0f, 0, 0},
-        {"body polygon", 130.0f, 220.0f, none, 1, true, 100.0f, 93.0f, 0, 1},
+         }, 1, true, 100.0f, 100.0f, 0, 0, 0},
+        {"body polygon", 130.0f, 220.0f, none, 1, true, 100.0f, 93.0f, 0, 1, 1},
         {"dead head part lets the shot pass", 130.0f, 220.0f,
-         [](AbstractPlatform& p, TestShot&) { p.findPart("body")->mHealth = 0.0f; }, 0, false, 100.0f, 0.0f, 0, 0},
-        {"zone swallowing without explosion", 220.0f, 210.0f, none, 1, false, 100.0f, 100.0f, 0, 0},
-        {"zone exploding the shot", 220.0f, 230.0f, none, 1, true, 100.0f, 100.0f, 0, 0},
-        {"zone edge right and bottom outside", 240.0f, 239.9f, none, 0, false, 100.0f, 100.0f, 0, 0},
-        {"outside everything", 500.0f, 500.0f, none, 0, false, 100.0f, 100.0f, 0, 0},
+         [](AbstractPlatform& p, TestShot&) { p.findPart("body")->mHealth = 0.0f; }, 0, false, 100.0f, 0.0f, 0, 0, 0},
+        {"zone swallowing without explosion", 220.0f, 210.0f, none, 1, false, 100.0f, 100.0f, 0, 0, 1},
+        {"zone exploding the shot", 220.0f, 230.0f, none, 1, true, 100.0f, 100.0f, 0, 0, 1},
+        {"zone edge right and bottom outside", 240.0f, 239.9f, none, 0, false, 100.0f, 100.0f, 0, 0, 0},
+        {"outside everything", 500.0f, 500.0f, none, 0, false, 100.0f, 100.0f, 0, 0, 0},
     };
     for (const Row& row : rows) {
         AbstractPlatform* platform = makeTarget();
@@ -104,6 +113,7 @@ TEST_F(PlatformHitTest, OneTableOfShotsAgainstPartsAndZones)
         TestShot shot(row.x, row.y);
         row.prepare(*platform, shot);
         const int before = damageExplosions();
+        const int soundsBefore = hitSounds();
         platform->hitBy(&shot);
         AbstractPart* gun = platform->findPart("gun");
         AbstractPart* body = platform->findPart("body");
@@ -113,6 +123,7 @@ TEST_F(PlatformHitTest, OneTableOfShotsAgainstPartsAndZones)
         EXPECT_FLOAT_EQ(body->mHealth, row.bodyHealth) << row.what;
         EXPECT_EQ(static_cast<int>(gun->getEffects().size()), row.shields) << row.what;
         EXPECT_EQ(damageExplosions() - before, row.explosions) << row.what;
+        EXPECT_EQ(hitSounds() - soundsBefore, row.sounds) << row.what;
         if (row.bodyHealth == 93.0f) {
             EXPECT_FLOAT_EQ(body->mTint, 0.0f) << row.what;
         }
