@@ -143,8 +143,9 @@ private:
     void logicWorld();
     void updateWorld(float dt);
     void advanceReloadTimers(float dt);
+    // The shield and armour items change the ship and the bars, and the
+    // saved damage is taken into them.
     void applyFitting();
-    // The shield and armour items change the ship and the bars.
 
     // One enemy element of the level file, as the loader adjusts it.
     std::unique_ptr<EnemyDescription> readLevelEnemy(const pugi::xml_node& element, float startOffset) const;
@@ -171,6 +172,4 @@ private:
     // target, a black hole goes to the black-hole list); what stays in the
     // list joins the player shots at the end of the pass.
     void handOverPlayerWeapons(WeaponList& weapons);
-    // The fragments a burst missile leaves.
-    WeaponList createFragments(float x, float y, float angle);
 };
