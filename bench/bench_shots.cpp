@@ -202,6 +202,7 @@ int main(int argc, char** argv)
         shots.emplace_back(makeShot(i, enemies, ball));
 
     int nextTest = 0;
+    std::size_t drawn = 0;
     auto frame = [&] {
         hge->Gfx_BeginScene();
         for (auto& shot : shots)
@@ -216,6 +217,7 @@ int main(int argc, char** argv)
         }
         for (auto& shot : shots)
             shot->render();
+        drawn = hgetest::drawCalls().size();
         hge->Gfx_EndScene();
     };
 
@@ -246,6 +248,9 @@ int main(int argc, char** argv)
                 kHitTestsPerFrame, kEnemies);
     std::printf("  %.1f us per frame (fastest round; median %.1f): logic, update, drawing, hit tests\n",
                 perFrame.front(), perFrame[perFrame.size() / 2]);
+    std::printf("  quads drawn per frame: %zu (the trails' and bodies' particles are most of them, and most "
+                "of the time)\n",
+                drawn);
     std::printf("  heap allocations per frame in steady state: %.2f (shots finished: %d; homing missiles "
                 "holding a target: %d)\n",
                 allocationsPerFrame, finished, holding);

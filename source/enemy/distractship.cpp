@@ -1,10 +1,7 @@
 #include "enemy/distractship.h"
 
 #include "enemy/behaviour/behaviour.h"
-
 #include "enemy/enemyfire.h"
-
-#include <algorithm>
 #include "helper/myfont.h"
 #include "helper/property.h"
 #include "helper/utilsgeometry.h"
@@ -12,6 +9,8 @@
 #include "hge/hgesprite.h"
 #include "modifier/followedbyangle.h"
 #include "resourcemanager.h"
+
+#include <algorithm>
 
 DistractShip::DistractShip(const std::string& sprite, float speed, float health)
     : Piramid01(Bare{}, speed, health), mSprite(ResourceManager::instance()->getSprite(sprite, false, true))
@@ -22,6 +21,8 @@ DistractShip::DistractShip(const std::string& sprite, float speed, float health)
     mRadius = std::max(mWidth, mHeight) / 2.0f;
     mSprite->SetHotSpot(mWidth / 2.0f, mHeight / 2.0f);
     mState = 0;
+    // Read once: the label is drawn every frame.
+    mShowCurveName = Property::getInt("debug") != 0;
 }
 
 DistractShip::~DistractShip() = default;
@@ -51,7 +52,7 @@ void DistractShip::render()
         front->render();
     if (mVisible) {
         mSprite->RenderEx(mX, mY, mAngleRad, mScale, 0.0f);
-        if (!mCurveName.empty() && Property::getInt("debug") != 0) {
+        if (mShowCurveName && !mCurveName.empty()) {
             ResourceManager::instance()->getFont("neuropol-14")->render(mX - mWidth / 2.0f, mY - mHeight / 2.0f,
                                                                         HGETEXT_CENTER, mCurveName);
         }

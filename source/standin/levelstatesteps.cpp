@@ -3,8 +3,7 @@
 // deaths, ellipse groups, collisions, firing and launching, the level's
 // input, checkpoints, mission end and its windows, level and track events),
 // and the backdrop and construction-map loaders (issue 16). Each body is
-// empty until that work replaces this file. The fragments of a bursting
-// missile come from WeaponCreator::createFragments (issue 14) once it exists.
+// empty until that work replaces this file.
 #include "state/levelstate.h"
 
 void LevelState::createBackgroundLayers() {}
@@ -23,11 +22,6 @@ void LevelState::checkCollisions() {}
 void LevelState::fireGuns() {}
 void LevelState::launchRocket() {}
 void LevelState::handOverPlayerWeapons(WeaponList&) {}
-
-WeaponList LevelState::createFragments(float, float, float)
-{
-    return {};
-}
 
 void LevelState::keyPressed(gcn::KeyEvent&) {}
 void LevelState::mousePressed(gcn::MouseEvent&) {}

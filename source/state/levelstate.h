@@ -171,6 +171,4 @@ private:
     // target, a black hole goes to the black-hole list); what stays in the
     // list joins the player shots at the end of the pass.
     void handOverPlayerWeapons(WeaponList& weapons);
-    // The fragments a burst missile leaves.
-    WeaponList createFragments(float x, float y, float angle);
 };

@@ -6,6 +6,7 @@
 #include "brief/itemdata.h"
 #include "cursor.h"
 #include "explosion/explosion.h"
+#include "helper/weaponcreator.h"
 #include "helper/enum.h"
 #include "level/barenergy.h"
 #include "level/bonustimer.h"
@@ -130,7 +131,7 @@ void LevelState::logicWorld()
             if (!missile->mBurstRequest)
                 continue;
             missile->mBurstRequest = false;
-            WeaponList burst = createFragments(shot->mX, shot->mY, shot->mAngle);
+            WeaponList burst = WeaponCreator::createFragments(shot->mX, shot->mY, shot->mAngle);
             handOverPlayerWeapons(burst);
             fragments.splice(fragments.end(), burst);
         }

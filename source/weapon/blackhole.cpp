@@ -8,7 +8,6 @@
 #include "resourcemanager.h"
 #include "weapon/blackholephases.h"
 
-#include <cmath>
 
 namespace {
 
@@ -45,8 +44,7 @@ std::string_view BlackHole::getPhase() const
 
 void BlackHole::update(float dt)
 {
-    mX += std::cos(mAngleRad) * mSpeed * dt;
-    mY += std::sin(mAngleRad) * mSpeed * dt;
+    flightStep(dt);
     if (isFinished())
         mDead = true;
     if (mY < kStopLine) {
@@ -70,7 +68,9 @@ void BlackHole::hit(AbstractEntity*)
         return;
     Stream::instance()->playEffect("black-hole");
     mPhases.push_back(std::make_unique<Increase>(this, kOpenScale));
-    mPhases.push_back(std::make_unique<Performance>(kPullSeconds));
+    auto pull = std::make_unique<Performance>(kPullSeconds);
+    mPull = pull.get();
+    mPhases.push_back(std::move(pull));
     mPhases.push_back(std::make_unique<Decrease>(this, kFadeFrom));
 }
 
@@ -80,7 +80,7 @@ void BlackHole::process()
         return;
     Appearance& phase = *mPhases.front();
     phase.apply();
-    if (phase.getName() == "performance" && static_cast<Performance&>(phase).getRemaining() > kPullMargin) {
+    if (&phase == mPull && mPull->getRemaining() > kPullMargin) {
         if (mEnemies) {
             for (const auto& enemy : *mEnemies) {
                 if (enemy)
@@ -94,6 +94,8 @@ void BlackHole::process()
         }
     }
     if (phase.isFinished()) {
+        if (&phase == mPull)
+            mPull = nullptr;
         mPhases.pop_front();
         if (!mPhases.empty())
             mPhases.front()->start();

@@ -11,6 +11,7 @@
 #include "standin/abstractplatform.h"
 #include "standin/bonus.h"
 #include "weapon/abstractweapon.h"
+#include "weapon/fragmentary01.h"
 
 #include <guichan/mouseevent.hpp>
 
@@ -235,6 +236,50 @@ TEST_F(LevelStateTest, TheRenderPassDrawsInItsFixedOrder)
     }
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     EXPECT_EQ(rows, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+}
+
+TEST_F(LevelStateTest, FragmentsOfEveryBurstJoinThePlayerShotsAtTheEndOfThePass)
+{
+    // The missile and its three-fragment burst.
+    folder().writePng("data\\images\\strip.png", 40, 6);
+    folder().writeText("data\\config\\missiles.xml", R"(<root>
+  <animations>
+    <animation name="weapon-fragmentary-01" file="data\images\strip.png" frames="4" fps="10" width="10" height="6"/>
+    <animation name="weapon-homing-02" file="data\images\strip.png" frames="4" fps="10" width="10" height="6"/>
+  </animations>
+  <particles>
+    <particle name="fragmentary-01-trail" file="data\particles\trail.psi" sprite="dot"/>
+    <particle name="fragmentary-01-explosion" file="data\particles\trail.psi" sprite="dot"/>
+    <particle name="homing-02-trail" file="data\particles\trail.psi" sprite="dot"/>
+    <particle name="homing-02-explosion" file="data\particles\trail.psi" sprite="dot"/>
+  </particles>
+  <weapons>
+    <weapon name="homing-02" type="homing" particle="homing-02-trail" animation="weapon-homing-02" speed="300"
+            damage="20" speedRotate="300">
+      <center x="0" y="0" angle="0"/><center x="0" y="0" angle="0"/><center x="0" y="0" angle="0"/>
+    </weapon>
+  </weapons>
+</root>)");
+    enter({});
+    ResourceManager::instance()->load("data\\config\\missiles.xml");
+    auto* first = new Fragmentary01(200.0f, 300.0f, 270.0f);
+    auto* second = new Fragmentary01(600.0f, 300.0f, 270.0f);
+    auto* other = new MarkerShot(6);
+    first->mBurstRequest = true;
+    second->mBurstRequest = true;
+    mLevel->mPlayerShots = {first, second, other};
+
+    mLevel->logic();
+    EXPECT_FALSE(first->mBurstRequest);
+    EXPECT_FALSE(second->mBurstRequest);
+    ASSERT_EQ(mLevel->mPlayerShots.size(), 3u + 6u);
+    auto it = mLevel->mPlayerShots.begin();
+    EXPECT_EQ(*it++, first);
+    EXPECT_EQ(*it++, second);
+    EXPECT_EQ(*it++, other);
+    // The first burst's fragments, then the second's, around each missile.
+    for (int i = 0; i < 6; ++i, ++it)
+        EXPECT_NEAR((*it)->mX, i < 3 ? 200.0f : 600.0f, 14.0f) << i;
 }
 
 }  // namespace
