@@ -1,4 +1,27 @@
 #include "objectfactory.h"
 
+#include "platform/platform.h"
+#include "platform/platform1.h"
+#include "platform/platformaction.h"
+#include "platform/platformrotate.h"
+#include "platform/spray.h"
+
+namespace {
+
+template <class T>
+AbstractPlatform* make()
+{
+    return new T();
+}
+
+}  // namespace
+
 // One line per ground installation type name and the class it makes.
-void ObjectFactory::registerPlatforms() {}
+void ObjectFactory::registerPlatforms()
+{
+    addPlatform("platform", make<Platform>);
+    addPlatform("platform1", make<Platform1>);
+    addPlatform("platform-rotate", make<PlatformRotate>);
+    addPlatform("spray", make<Spray>);
+    addPlatform("platform-action", make<PlatformAction>);
+}

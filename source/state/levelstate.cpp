@@ -24,7 +24,7 @@
 #include "modifier/timermodifier.h"
 #include "resourcemanager.h"
 #include "enemy/abstractenemy.h"
-#include "standin/abstractplatform.h"
+#include "platform/abstractplatform.h"
 #include "standin/bonus.h"
 #include "standin/bonuscreator.h"
 #include "enemy/enemydescription.h"

@@ -19,7 +19,7 @@
 #include "modifier/appearance.h"
 #include "resourcemanager.h"
 #include "enemy/abstractenemy.h"
-#include "standin/abstractplatform.h"
+#include "platform/abstractplatform.h"
 #include "standin/bonus.h"
 #include "standin/bonuscreator.h"
 #include "weapon/abstractweapon.h"

@@ -8,7 +8,7 @@
 #include "level/uilevel.h"
 #include "level/user.h"
 #include "enemy/abstractenemy.h"
-#include "standin/abstractplatform.h"
+#include "platform/abstractplatform.h"
 #include "standin/bonus.h"
 #include "weapon/abstractweapon.h"
 #include "weapon/fragmentary01.h"

@@ -1,0 +1,406 @@
+#include "platform/abstractplatform.h"
+
+#include "enemy/fire.h"
+#include "enemy/part/abstractpart.h"
+#include "entity/entity.h"
+#include "explosion/explosion.h"
+#include "helper/explosioncreator.h"
+#include "helper/property.h"
+#include "helper/utilsgeometry.h"
+#include "hge/hgeanim.h"
+#include "hge/hgesprite.h"
+#include "level/user.h"
+#include "levelworld.h"
+#include "log.h"
+#include "resourcemanager.h"
+#include "screen.h"
+#include "standin/bonus.h"
+#include "weapon/abstractweapon.h"
+#include "weapon/shield.h"
+
+#include <cmath>
+
+namespace {
+
+// Far above the screen an installation only moves.
+constexpr float kMargin = 50.0f;
+constexpr float kTargetRange = 2000.0f;
+
+// Parts fire into the level's pending shots; the list is only handed along.
+WeaponList& noShots()
+{
+    static WeaponList shots;
+    return shots;
+}
+
+}  // namespace
+
+AbstractPlatform::AbstractPlatform()
+{
+    mAngle = 90.0f;
+    mAngleRad = Utils::toRadians(mAngle);
+}
+
+AbstractPlatform::~AbstractPlatform() = default;
+
+void AbstractPlatform::update(float dt)
+{
+    updateWith(dt, hasHeadPart());
+}
+
+void AbstractPlatform::updateWith(float dt, bool waitForHeads)
+{
+    mX += std::cos(mAngleRad) * dt * mSpeed;
+    mY += std::sin(mAngleRad) * dt * mSpeed;
+    if (mY < -(mHeight + kMargin))
+        return;
+
+    mPlatformModifiers.updateModifiers(dt);
+    for (PlatformDecoration& decoration : mDecorations) {
+        if (decoration.mEntity) {
+            decoration.mEntity->mOffsetX = mX;
+            decoration.mEntity->mOffsetY = mY;
+            decoration.mEntity->update(dt);
+        }
+    }
+    WeaponList& shots = mShots ? *mShots : noShots();
+    for (const auto& record : mParts) {
+        AbstractPart& part = *record->mPart;
+        if (part.mVisible) {
+            part.fire(dt, shots);
+            part.update(dt);
+        }
+    }
+    updateExplosionZones(dt, waitForHeads);
+    for (const auto& animation : mAnimations)
+        animation->mEntity->update(dt);
+    for (const auto& fire : mEffects) {
+        fire->mX = mX;
+        fire->mY = mY;
+        fire->update(dt);
+    }
+    updateScreenState();
+}
+
+void AbstractPlatform::updateExplosionZones(float dt, bool waitForHeads)
+{
+    for (auto zone = mExplosionZones.begin(); zone != mExplosionZones.end();) {
+        if (waitForHeads && !zone->mArmed) {
+            ++zone;
+            continue;
+        }
+        if (zone->mCountdown < zone->mDelay) {
+            zone->mCountdown += dt;
+            ++zone;
+            continue;
+        }
+        explodeZone(*zone);
+        // The zone leaves before the script hears of it, so that the script
+        // may change the zone list.
+        const std::string action = std::move(zone->mAction);
+        zone = mExplosionZones.erase(zone);
+        if (!action.empty())
+            onAction(action);
+    }
+}
+
+void AbstractPlatform::render()
+{
+    if (!mVisible || mY < -(mHeight + kMargin))
+        return;
+    if (mSprite)
+        mSprite->Render(mX, mY);
+    for (const PlatformDecoration& decoration : mDecorations) {
+        if (decoration.mEntity)
+            decoration.mEntity->render();
+        else if (decoration.mSprite)
+            decoration.mSprite->Render(mX + decoration.mX, mY + decoration.mY);
+    }
+    for (const auto& animation : mAnimations) {
+        animation->mEntity->mOffsetX = mX + animation->mX;
+        animation->mEntity->mOffsetY = mY + animation->mY;
+        animation->mEntity->render();
+    }
+    for (const auto& fire : mEffects)
+        fire->render();
+    for (const auto& record : mParts) {
+        if (record->mPart->mVisible)
+            record->mPart->render();
+    }
+}
+
+void AbstractPlatform::process()
+{
+    mPlatformModifiers.processModifiers();
+    for (PlatformDecoration& decoration : mDecorations) {
+        if (decoration.mEntity)
+            decoration.mEntity->process();
+    }
+    for (const auto& animation : mAnimations)
+        animation->mEntity->process();
+
+    for (auto it = mParts.begin(); it != mParts.end();) {
+        AbstractPart& part = *(*it)->mPart;
+        part.mOriginX = mX;
+        part.mOriginY = mY;
+        // A hidden part waits, even broken, until it is shown.
+        if (!part.mVisible) {
+            ++it;
+            continue;
+        }
+        part.process();
+        checkFlyZones(**it);
+        if (!part.mDestroyed) {
+            ++it;
+            continue;
+        }
+        // Out of the list first: the script that hears of it may look for
+        // parts.
+        std::unique_ptr<PlatformPartRecord> record = std::move(*it);
+        it = mParts.erase(it);
+        ++mPartRemovals;
+        destroyPart(*record);
+    }
+
+    for (auto fire = mEffects.begin(); fire != mEffects.end();) {
+        (*fire)->apply();
+        if ((*fire)->isFinished())
+            fire = mEffects.erase(fire);
+        else
+            ++fire;
+    }
+}
+
+void AbstractPlatform::checkFlyZones(const PlatformPartRecord& record)
+{
+    if (!mUser || record.mFlyZones.empty())
+        return;
+    static const float& shipWidth = Property::getFloatRef("user-width");
+    static const float& shipHeight = Property::getFloatRef("user-height");
+    const float shipCentreX = mUser->mX + shipWidth / 2.0f;
+    const float shipCentreY = mUser->mY + shipHeight / 2.0f;
+    for (const FlyZone& zone : record.mFlyZones) {
+        const float zoneCentreX = mX + zone.mX + zone.mWidth / 2.0f;
+        const float zoneCentreY = mY + zone.mY + zone.mHeight / 2.0f;
+        const bool overlap = std::fabs(zoneCentreX - shipCentreX) < (zone.mWidth + shipWidth) / 2.0f &&
+                             std::fabs(zoneCentreY - shipCentreY) < (zone.mHeight + shipHeight) / 2.0f;
+        if (overlap && mUser->mDeathState == User::kAlive && !isUserProtected())
+            mUser->die(-1.0f, -1.0f);
+    }
+}
+
+void AbstractPlatform::explode(const std::string& name, HTEXTURE texture, ExplosionPointList points)
+{
+    ExplosionRequest request;
+    request.x = mX;
+    request.y = mY;
+    request.name = name;
+    request.texture = texture;
+    request.points = std::move(points);
+    ExplosionList explosions = ExplosionCreator::create(request);
+    if (mExplosions) {
+        mExplosions->splice(mExplosions->end(), explosions);
+        return;
+    }
+    for (Explosion* explosion : explosions)
+        delete explosion;
+}
+
+void AbstractPlatform::destroyPart(PlatformPartRecord& record)
+{
+    AbstractPart& part = *record.mPart;
+    if (!part.mExplosionName.empty()) {
+        explode(part.mExplosionName, part.getTexture(), part.getExplosionPoints());
+        if (!record.mAfterTexture.empty()) {
+            hgeSprite* wreck = ResourceManager::instance()->getSprite(record.mAfterTexture, false, true);
+            wreck->SetHotSpot(record.mAfterHotSpotX, record.mAfterHotSpotY);
+            PlatformDecoration decoration;
+            decoration.mSprite = wreck;
+            decoration.mX = record.mAfterX;
+            decoration.mY = record.mAfterY;
+            mDecorations.push_back(std::move(decoration));
+        }
+        for (auto& fire : record.mFires)
+            mEffects.push_back(std::move(fire));
+        record.mFires.clear();
+        // Without explosion points the bonus falls where the part stood.
+        if (record.mBonus && mBonuses) {
+            float x = part.screenX();
+            float y = part.screenY();
+            if (!part.explosionPoints().empty()) {
+                x = mX + part.explosionPoints().front().x;
+                y = mY + part.explosionPoints().front().y;
+            }
+            mBonuses->push_back(Bonus::create(*record.mBonus, x, y));
+        }
+    }
+    if (record.mAction.empty())
+        return;
+    bool armed = false;
+    for (ExplosionZoneRecord& zone : mExplosionZones) {
+        if (zone.mAction == record.mAction) {
+            zone.mArmed = true;
+            armed = true;
+        }
+    }
+    if (!armed && record.mActionListener)
+        record.mActionListener->onAction(record.mAction);
+}
+
+void AbstractPlatform::explodeZone(ExplosionZoneRecord& zone)
+{
+    hgeSprite* sprite = ResourceManager::instance()->getSprite(zone.mTexture, false, true);
+    explode(zone.mExplosionName, sprite->GetTexture(), {ExplosionPoint{zone.mExplosionX, zone.mExplosionY, 0.0f}});
+    PlatformDecoration decoration;
+    decoration.mSprite = sprite;
+    decoration.mX = zone.mTextureX;
+    decoration.mY = zone.mTextureY;
+    mDecorations.push_back(std::move(decoration));
+    for (const auto& [name, listener] : zone.mZoneActions) {
+        if (listener)
+            listener->onAction(name);
+    }
+    for (auto& fire : zone.mFires)
+        mEffects.push_back(std::move(fire));
+    zone.mFires.clear();
+}
+
+int AbstractPlatform::screenStateByTop() const
+{
+    if (mY + mHeight < 0.0f)
+        return Above;
+    if (mY < 0.0f)
+        return Entering;
+    if (mY <= static_cast<float>(Screen::height))
+        return OnScreen;
+    return Gone;
+}
+
+void AbstractPlatform::applySideLimits()
+{
+    if (mX + mWidth <= 0.0f || mX > static_cast<float>(Screen::width))
+        mScreenState = Gone;
+}
+
+void AbstractPlatform::updateScreenState()
+{
+    mScreenState = screenStateByTop();
+    applySideLimits();
+}
+
+bool AbstractPlatform::isUserProtected()
+{
+    if (LevelWorld::instance()->mGodMode || Property::getInt("invisible-mode") != 0)
+        return true;
+    return mUser && mUser->mSpecialShield && mUser->mSpecialShield->mName == "shield-gold";
+}
+
+AbstractPart* AbstractPlatform::findNearestTarget(float* point)
+{
+    float aimX = 0.0f;
+    float aimY = 0.0f;
+    User::getCenter(aimX, aimY);
+    float best = kTargetRange;
+    AbstractPart* nearest = nullptr;
+    for (const auto& record : mParts) {
+        AbstractPart* part = record->mPart.get();
+        if (!part->mVisible || part->mDestroyed || part->getShapes().empty() || !part->mCanDamage ||
+            part->mShielded || part->mZone != AbstractPart::OnScreen) {
+            continue;
+        }
+        const PathPoint centre = part->getCenter();
+        const float d = Utils::distance(centre.x, centre.y, aimX, aimY);
+        if (d < best) {
+            best = d;
+            nearest = part;
+            point[0] = centre.x;
+            point[1] = centre.y;
+        }
+    }
+    return nearest;
+}
+
+void AbstractPlatform::setSprite(hgeSprite* sprite)
+{
+    mSprite = sprite;
+    if (!sprite) {
+        mWidth = 0.0f;
+        mHeight = 0.0f;
+        return;
+    }
+    mWidth = static_cast<float>(mHge->Texture_GetWidth(sprite->GetTexture(), true));
+    mHeight = static_cast<float>(mHge->Texture_GetHeight(sprite->GetTexture(), true));
+}
+
+std::string AbstractPlatform::getProperty(const std::string& name, bool mustExist) const
+{
+    const auto found = mProperties.find(name);
+    if (found != mProperties.end())
+        return found->second;
+    if (mustExist)
+        LOG_FATAL("property not found in platform " << name << " (" << mFileName << ")");
+    return std::string();
+}
+
+void AbstractPlatform::mergeProperties(const std::map<std::string, std::string>& properties)
+{
+    mProperties.insert(properties.begin(), properties.end());
+}
+
+AbstractPart* AbstractPlatform::findPart(const std::string& name) const
+{
+    PlatformPartRecord* record = findPartRecord(name);
+    return record ? record->mPart.get() : nullptr;
+}
+
+PlatformPartRecord* AbstractPlatform::findPartRecord(const std::string& name) const
+{
+    for (const auto& record : mParts) {
+        if (record->mPart->mName == name)
+            return record.get();
+    }
+    return nullptr;
+}
+
+PlatformAnimation* AbstractPlatform::findAnimation(const std::string& name) const
+{
+    for (const auto& animation : mAnimations) {
+        if (animation->mName == name)
+            return animation.get();
+    }
+    return nullptr;
+}
+
+void AbstractPlatform::removeFlyZone(const std::string& id)
+{
+    for (const auto& record : mParts) {
+        auto& zones = record->mFlyZones;
+        for (auto zone = zones.begin(); zone != zones.end(); ++zone) {
+            if (zone->mId == id) {
+                zones.erase(zone);
+                break;
+            }
+        }
+    }
+}
+
+void AbstractPlatform::addShotsToLevel(WeaponList shots)
+{
+    LevelWorld* world = LevelWorld::instance();
+    for (AbstractWeapon* shot : shots)
+        world->addPendingEnemyShot(shot);
+}
+
+bool AbstractPlatform::hasHeadPart() const
+{
+    for (const auto& record : mParts) {
+        if (record->mPart->mHead)
+            return true;
+    }
+    return false;
+}
+
+void AbstractPlatform::addPartEffect(AbstractPart* part, std::unique_ptr<Shield> effect)
+{
+    part->addEffect(std::move(effect));
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "entity/abstractentity.h"
+#include "levellists.h"
+#include "modifier/appearancelistener.h"
+#include "modifier/modifiable.h"
+#include "platform/platformrecords.h"
+#include "explosion/explosionrequest.h"
+
+#include <hge.h>
+
+#include <cstddef>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AbstractPart;
+class AbstractWeapon;
+class Fire;
+class Shield;
+class User;
+class hgeSprite;
+
+// Base of every ground installation. It scrolls down with the level (angle
+// 90 at its placement's speed), carries parts read from its description file
+// that fire, take shots and break one by one, and leaves explosions, wrecks,
+// fires and bonuses where they break; destroyed parts raise named actions or
+// arm delayed explosion zones. Its script is its onAction.
+//
+// The creator fills it; whoever keeps it points it at the level's lists and
+// the ship before its first frame. The level then runs process and isGone in
+// its logic pass, update, hitBy for each player shot while the installation
+// is not above the screen, and render.
+class AbstractPlatform : public AbstractEntity, public AppearanceListener
+{
+public:
+    // Where the installation stands against the screen.
+    enum ScreenState { Above = 0, Entering = 1, OnScreen = 2, Gone = 3 };
+
+    AbstractPlatform();
+    ~AbstractPlatform() override;
+
+    void update(float dt) override;
+    void render() override;
+    void process() override;
+    virtual void updateScreenState();
+    // Fly zones spare the ship: god mode, "invisible-mode", the gold shield.
+    virtual bool isUserProtected();
+    virtual bool isGone() { return mScreenState == Gone; }
+    // One player shot against the parts and fly zones.
+    virtual void hitBy(AbstractWeapon* shot);
+    // The live, shootable part on the screen nearest the ship's centre
+    // (within 2000 px) and its centre in point; null when there is none.
+    virtual AbstractPart* findNearestTarget(float* point);
+    // Width and height become the whole texture's.
+    virtual void setSprite(hgeSprite* sprite);
+
+    // A missing property gives "", or with mustExist ends the program
+    // naming the property and the description file.
+    std::string getProperty(const std::string& name, bool mustExist) const;
+    void removeProperty(const std::string& name) { mProperties.erase(name); }
+    void setProperties(std::map<std::string, std::string> properties) { mProperties = std::move(properties); }
+    const std::map<std::string, std::string>& getProperties() const { return mProperties; }
+    // File properties join without replacing placement ones.
+    void mergeProperties(const std::map<std::string, std::string>& properties);
+
+    AbstractPart* findPart(const std::string& name) const;
+    PlatformPartRecord* findPartRecord(const std::string& name) const;
+    PlatformAnimation* findAnimation(const std::string& name) const;
+    // The first zone of that id of every record goes.
+    void removeFlyZone(const std::string& id);
+    // Into the level's enemy shots through the level context.
+    void addShotsToLevel(WeaponList shots);
+    bool hasHeadPart() const;
+    void explodeZone(ExplosionZoneRecord& zone);
+    void addPartEffect(AbstractPart* part, std::unique_ptr<Shield> effect);
+    void setMusic(const std::string& music) { mMusic = music; }
+    const std::string& getMusic() const { return mMusic; }
+    void setExplosionZones(std::list<ExplosionZoneRecord> zones) { mExplosionZones = std::move(zones); }
+    void addExplosionZone(ExplosionZoneRecord zone) { mExplosionZones.push_back(std::move(zone)); }
+    void addPart(std::unique_ptr<PlatformPartRecord> record) { mParts.push_back(std::move(record)); }
+    void addAnimation(std::unique_ptr<PlatformAnimation> animation) { mAnimations.push_back(std::move(animation)); }
+    // Into the installation's own modifier list; runs from the next process.
+    void addPlatformModifier(Modifier* modifier) { mPlatformModifiers.addModifier(modifier); }
+
+    const std::list<std::unique_ptr<PlatformPartRecord>>& getParts() const { return mParts; }
+    const std::vector<PlatformDecoration>& getDecorations() const { return mDecorations; }
+    const std::list<ExplosionZoneRecord>& getExplosionZones() const { return mExplosionZones; }
+    std::list<ExplosionZoneRecord>& explosionZones() { return mExplosionZones; }
+    const std::vector<std::unique_ptr<Fire>>& getEffects() const { return mEffects; }
+    const std::vector<std::unique_ptr<PlatformAnimation>>& getAnimations() const { return mAnimations; }
+    hgeSprite* getSprite() const { return mSprite; }
+    // Grows each time a destroyed part's record leaves: scripts that watch
+    // named parts look again only then.
+    std::size_t getPartRemovals() const { return mPartRemovals; }
+
+    // The screen state by the top edge alone, and the sides that make an
+    // installation gone whatever its top edge says.
+    int screenStateByTop() const;
+    void applySideLimits();
+
+    int mScreenState = Above;
+    // The level's lists and ship, not owned.
+    ExplosionList* mExplosions = nullptr;
+    WeaponList* mShots = nullptr;
+    BonusList* mBonuses = nullptr;
+    EnemyList* mEnemies = nullptr;
+    User* mUser = nullptr;
+    // The description file it was built from, for error reports.
+    std::string mFileName;
+
+protected:
+    // Update step 6: the zones that take part count down and explode.
+    // waitForHeads: only armed zones take part.
+    void updateExplosionZones(float dt, bool waitForHeads);
+    // The update with the zone gate chosen by the caller.
+    void updateWith(float dt, bool waitForHeads);
+
+private:
+    void destroyPart(PlatformPartRecord& record);
+    void checkFlyZones(const PlatformPartRecord& record);
+    // Adds the explosions of the request to the installation's list.
+    void explode(const std::string& name, HTEXTURE texture, ExplosionPointList points);
+
+    std::list<std::unique_ptr<PlatformPartRecord>> mParts;
+    std::vector<PlatformDecoration> mDecorations;
+    std::list<ExplosionZoneRecord> mExplosionZones;
+    std::vector<std::unique_ptr<Fire>> mEffects;
+    std::vector<std::unique_ptr<PlatformAnimation>> mAnimations;
+    Modifiable mPlatformModifiers;
+    hgeSprite* mSprite = nullptr;
+    std::string mMusic;
+    std::map<std::string, std::string> mProperties;
+    std::size_t mPartRemovals = 0;
+};

@@ -1,0 +1,172 @@
+// Player shots against installations: which parts and zones a shot meets,
+// shields, the top edge, damage, and the zones that swallow shots.
+#include "platform_support.h"
+
+#include "enemy/part/abstractpart.h"
+#include "weapon/shield.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// A plain shot: its hit clears the active flag.
+struct TestShot : AbstractWeapon
+{
+    TestShot(float x, float y, int kind = kPlain)
+    {
+        mX = x;
+        mY = y;
+        mKind = kind;
+        mDamage = 7.0f;
+    }
+    void hit(AbstractEntity* target) override
+    {
+        ++mHits;
+        AbstractWeapon::hit(target);
+    }
+    int mHits = 0;
+};
+
+class PlatformHitTest : public PlatformTest
+{
+protected:
+    // Installation at (100, 200): a gun whose middle is at (160, 240)
+    // (radius 8), a body polygon over (10..50, 10..40) with a wreck, and a
+    // second record whose zone (200..240, 0..20) stops shots.
+    AbstractPlatform* makeTarget()
+    {
+        writePlatform("target.xml", R"(<platform type="platform" sprite="deck">
+  <touchable>
+    <poly id="gun" weapon="single" hotspotx="10" hotspoty="10"><before texture="gun" x="60" y="40"/>
+      <fly><zone id="gz" x="55" y="35" width="10" height="10" weaponCollision="true"/></fly></poly>
+    <poly id="body" x="10,50,50,10" y="10,10,40,40"><before texture="body" x="10" y="10"/><after texture="wreck"/></poly>
+    <poly id="wall" x="300,301,301" y="0,0,1"><before texture="body" x="300" y="0"/>
+      <fly><zone id="w" x="100" y="0" width="40" height="20" weaponCollision="true" weaponExplosion="false"/>
+           <zone id="w2" x="100" y="20" width="40" height="20" weaponCollision="true"/></fly></poly>
+  </touchable>
+</platform>)");
+        AbstractPlatform* platform = build("target.xml", 100.0f, 200.0f);
+        platform->mScreenState = AbstractPlatform::OnScreen;
+        return platform;
+    }
+
+    int damageExplosions() const { return static_cast<int>(mExplosions.size()); }
+    // The common hit sound is not in this folder: each play logs its name.
+    int hitSounds() const
+    {
+        int count = 0;
+        for (const std::string& message : logMessages())
+            count += message.find("\"damage-from-weapon\"") != std::string::npos ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(PlatformHitTest, OneTableOfShotsAgainstPartsAndZones)
+{
+    struct Row
+    {
+        const char* what;
+        float x;
+        float y;
+        std::function<void(AbstractPlatform&, TestShot&)> prepare;
+        int hits;
+        bool explode;
+        float gunHealth;
+        float bodyHealth;
+        int shields;
+        int explosions;
+        int sounds;
+    };
+    const auto none = [](AbstractPlatform&, TestShot&) {};
+    const Row rows[] = {
+        {"gun by circle", 163.0f, 242.0f, none, 1, true, 93.0f, 100.0f, 0, 1, 1},
+        {"explode flag set", 163.0f, 242.0f, [](AbstractPlatform&, TestShot& s) { s.mExplode = true; }, 0, true,
+         100.0f, 100.0f, 0, 0, 0},
+        {"kind 31", 163.0f, 242.0f, [](AbstractPlatform&, TestShot& s) { s.mKind = 31; }, 0, false, 100.0f, 100.0f, 0, 0, 0},
+        {"kind 32", 163.0f, 242.0f, [](AbstractPlatform&, TestShot& s) { s.mKind = 32; }, 0, false, 100.0f, 100.0f, 0, 0, 0},
+        {"inactive", 163.0f, 242.0f, [](AbstractPlatform&, TestShot& s) { s.mActive = false; }, 0, false, 100.0f,
+         100.0f, 0, 0, 0},
+        {"invisible gun and its zone", 163.0f, 242.0f,
+         [](AbstractPlatform& p, TestShot&) { p.findPart("gun")->mVisible = false; }, 0, false, 100.0f, 100.0f, 0, 0, 0},
+        {"undamageable gun and its zone", 163.0f, 242.0f,
+         [](AbstractPlatform& p, TestShot&) { p.findPart("gun")->mCanDamage = false; }, 0, false, 100.0f, 100.0f, 0, 0, 0},
+        {"shielded gun", 163.0f, 242.0f, [](AbstractPlatform& p, TestShot&) { p.findPart("gun")->mShielded = true; }, 1,
+         false, 100.0f, 100.0f, 1, 0, 0},
+        {"gun middle above the top", 163.0f, 242.0f, [](AbstractPlatform& p, TestShot& s) {
+             p.mY = -51.0f;  // part top -21, middle -11
+             s.mY = -9.0f;
+             p.findPart("gun")->mOriginY = p.mY;
+         }, 1, true, 100.0f, 100.0f, 0, 0, 0},
+        {"body polygon", 130.0f, 220.0f, none, 1, true, 100.0f, 93.0f, 0, 1, 1},
+        {"dead head part lets the shot pass", 130.0f, 220.0f,
+         [](AbstractPlatform& p, TestShot&) { p.findPart("body")->mHealth = 0.0f; }, 0, false, 100.0f, 0.0f, 0, 0, 0},
+        {"zone swallowing without explosion", 220.0f, 210.0f, none, 1, false, 100.0f, 100.0f, 0, 0, 1},
+        {"zone exploding the shot", 220.0f, 230.0f, none, 1, true, 100.0f, 100.0f, 0, 0, 1},
+        {"zone edge right and bottom outside", 240.0f, 239.9f, none, 0, false, 100.0f, 100.0f, 0, 0, 0},
+        {"outside everything", 500.0f, 500.0f, none, 0, false, 100.0f, 100.0f, 0, 0, 0},
+    };
+    for (const Row& row : rows) {
+        AbstractPlatform* platform = makeTarget();
+        for (const auto& record : platform->getParts())
+            record->mPart->mHealth = 100.0f;
+        TestShot shot(row.x, row.y);
+        row.prepare(*platform, shot);
+        const int before = damageExplosions();
+        const int soundsBefore = hitSounds();
+        platform->hitBy(&shot);
+        AbstractPart* gun = platform->findPart("gun");
+        AbstractPart* body = platform->findPart("body");
+        EXPECT_EQ(shot.mHits, row.hits) << row.what;
+        EXPECT_EQ(shot.mExplode, row.explode) << row.what;
+        EXPECT_FLOAT_EQ(gun->mHealth, row.gunHealth) << row.what;
+        EXPECT_FLOAT_EQ(body->mHealth, row.bodyHealth) << row.what;
+        EXPECT_EQ(static_cast<int>(gun->getEffects().size()), row.shields) << row.what;
+        EXPECT_EQ(damageExplosions() - before, row.explosions) << row.what;
+        EXPECT_EQ(hitSounds() - soundsBefore, row.sounds) << row.what;
+        if (row.bodyHealth == 93.0f) {
+            EXPECT_FLOAT_EQ(body->mTint, 0.0f) << row.what;
+        }
+        if (row.gunHealth == 93.0f) {
+            EXPECT_FLOAT_EQ(gun->mTint, 0.0f) << row.what;
+        }
+    }
+}
+
+TEST_F(PlatformHitTest, AWreckLeavingBodyNearTheTopIsHurtOnlyOnceInside)
+{
+    AbstractPlatform* platform = makeTarget();
+    AbstractPart* body = platform->findPart("body");
+    body->mHealth = 100.0f;
+    // Body top at y - 20 + 10 < 0 and the installation entering: spent,
+    // sounded, no damage.
+    platform->mY = -20.0f;
+    platform->mScreenState = AbstractPlatform::Entering;
+    body->mOriginY = platform->mY;
+    TestShot shot(130.0f, 10.0f);
+    platform->hitBy(&shot);
+    EXPECT_EQ(shot.mHits, 1);
+    EXPECT_FLOAT_EQ(body->mHealth, 100.0f);
+    // Once the installation is on screen the same hit counts.
+    platform->mScreenState = AbstractPlatform::OnScreen;
+    TestShot second(130.0f, 10.0f);
+    platform->hitBy(&second);
+    EXPECT_FLOAT_EQ(body->mHealth, 93.0f);
+}
+
+TEST_F(PlatformHitTest, AShieldedGunFlashesTowardTheShotAsWideAsItsSmallerSide)
+{
+    AbstractPlatform* platform = makeTarget();
+    AbstractPart* gun = platform->findPart("gun");
+    gun->mShielded = true;
+    TestShot shot(166.0f, 240.0f);
+    platform->hitBy(&shot);
+    ASSERT_EQ(gun->getEffects().size(), 1u);
+    const Shield& flash = *gun->getEffects().front();
+    EXPECT_FLOAT_EQ(flash.mX, 160.0f);
+    EXPECT_FLOAT_EQ(flash.mY, 240.0f);
+    EXPECT_FLOAT_EQ(flash.mAngle, 0.0f);  // the shot is straight to the right
+    EXPECT_FALSE(shot.mActive);
+}
+
+}  // namespace
