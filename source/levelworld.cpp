@@ -1,7 +1,7 @@
 #include "levelworld.h"
 
 #include "log.h"
-#include "standin/abstractplatform.h"
+#include "platform/abstractplatform.h"
 #include "weapon/abstractweapon.h"
 #include "explosion/explosion.h"
 

@@ -13,8 +13,8 @@
 #include "levelworld.h"
 #include "log.h"
 #include "resourcemanager.h"
-#include "screen.h"
-#include "standin/bonus.h"
+#include "game.h"
+#include "bonus/bonus.h"
 #include "weapon/abstractweapon.h"
 #include "weapon/shield.h"
 
@@ -271,14 +271,14 @@ int AbstractPlatform::screenStateByTop() const
         return Above;
     if (mY < 0.0f)
         return Entering;
-    if (mY <= static_cast<float>(Screen::height))
+    if (mY <= Game::instance()->mHeight)
         return OnScreen;
     return Gone;
 }
 
 void AbstractPlatform::applySideLimits()
 {
-    if (mX + mWidth <= 0.0f || mX > static_cast<float>(Screen::width))
+    if (mX + mWidth <= 0.0f || mX > Game::instance()->mWidth)
         mScreenState = Gone;
 }
 

@@ -4,7 +4,7 @@
 #include "levelworld.h"
 #include "modifier/modifiable.h"
 #include "platform/abstractplatform.h"
-#include "screen.h"
+#include "game.h"
 
 namespace PlatformSteps {
 
@@ -50,7 +50,7 @@ void updateScreenStateWhole(AbstractPlatform& platform)
 {
     const int byTop = platform.screenStateByTop();
     // Past the bottom edge it keeps its state until its whole height is.
-    if (byTop != AbstractPlatform::Gone || platform.mY - platform.mHeight > static_cast<float>(Screen::height))
+    if (byTop != AbstractPlatform::Gone || platform.mY - platform.mHeight > Game::instance()->mHeight)
         platform.mScreenState = byTop;
     platform.applySideLimits();
 }

@@ -12,7 +12,7 @@
 // logicWorld, updateWorld or render.
 
 #include "levellists.h"
-#include "standin/bonuscreator.h"
+#include "bonus/bonuscreator.h"
 #include "state/basestate.h"
 
 #include <hge.h>

@@ -2,7 +2,7 @@
 
 #include "levelworld.h"
 #include "objectfactory.h"
-#include "standin/abstractplatform.h"
+#include "platform/abstractplatform.h"
 #include "weapon/abstractweapon.h"
 #include "explosion/explosion.h"
 
