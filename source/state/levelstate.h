@@ -195,8 +195,9 @@ private:
     void logicWorld();
     void updateWorld(float dt);
     void advanceReloadTimers(float dt);
+    // The shield and armour items change the ship and the bars, and the
+    // saved damage is taken into them.
     void applyFitting();
-    // The shield and armour items change the ship and the bars.
 
     // One enemy element of the level file, as the loader adjusts it.
     std::unique_ptr<EnemyDescription> readLevelEnemy(const pugi::xml_node& element, float startOffset) const;
