@@ -163,7 +163,7 @@ const std::vector<Target>& targets()
 {
     static const std::vector<Target> all = {
         {"pack", &pack}, {"block", &block}, {"particle", &particle}, {"font", &font},
-        {"profile", &profile}, {"enemyFiles", &enemyFiles}};
+        {"profile", &profile}, {"enemyFiles", &enemyFiles}, {"platformFiles", &platformFiles}};
     return all;
 }
 

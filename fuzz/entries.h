@@ -25,6 +25,9 @@ int profile(const std::uint8_t* data, std::size_t size);
 // An enemy data file: the first byte picks the part file, curve, shape list
 // or engine file reader, the rest is the file.
 int enemyFiles(const std::uint8_t* data, std::size_t size);
+// An installation description file, built by the creator and run for a few
+// frames under fire.
+int platformFiles(const std::uint8_t* data, std::size_t size);
 
 struct Target
 {

@@ -155,9 +155,12 @@ void readFireEffect(const pugi::xml_node& element, Fire::Phase& phase)
     ResourceManager* resources = ResourceManager::instance();
     phase.mX = number(element, "x");
     phase.mY = number(element, "y");
-    phase.mParticles.reset(resources->getParticle(text(element, "particle"), true, false));
+    const std::string animation = text(element, "anim");
+    // An unknown particle system falls back on the animation; without one
+    // the resource manager names the particle system.
+    phase.mParticles.reset(resources->getParticle(text(element, "particle"), true, animation.empty()));
     if (!phase.mParticles) {
-        phase.mAnimation.reset(resources->getAnimation(text(element, "anim"), true, true));
+        phase.mAnimation.reset(resources->getAnimation(animation, true, true));
         phase.mAnimation->SetHotSpot(kFireHotSpotX, kFireHotSpotY);
     }
     phase.mDelay = number(element, "delay");

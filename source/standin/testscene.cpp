@@ -9,6 +9,7 @@
 #include "helper/weaponcreator.h"
 #include "levelworld.h"
 #include "modifier/appearance.h"
+#include "platform/abstractplatform.h"
 #include "resourcemanager.h"
 #include "weapon/abstractweapon.h"
 #include "weapon/blackhole.h"
@@ -56,6 +57,7 @@ TestScene::~TestScene()
         leave();
     }
     mEnemies.clear();
+    deleteAll(mPlatforms);
     deleteAll(mBlackHoles);
     deleteAll(mGunShots);
     deleteAll(mExtraPlayerShots);
@@ -63,7 +65,8 @@ TestScene::~TestScene()
     deleteAll(mExplosions);
     mEffects.clear();
     mAppearances.clear();
-    // The bonus stand-in never drops one: the list stays empty.
+    // Installations drop bonuses; the bonus creator stand-in never does.
+    deleteAll(mBonuses);
     for (const std::string& path : mResourceFiles) {
         ResourceManager::instance()->unload(path);
     }
@@ -85,6 +88,7 @@ void TestScene::enter()
     world->mEnemyShots = &mEnemyShots;
     world->mExplosions = &mExplosions;
     world->mBonuses = &mBonuses;
+    world->mPlatforms = &mPlatforms;
     world->mWaves = &mWaves;
     world->mBonusCreator = &mBonusCreator;
 }
@@ -103,6 +107,15 @@ void TestScene::addEnemy(const std::shared_ptr<AbstractEnemy>& enemy)
     enemy->mExtraPlayerShots = &mExtraPlayerShots;
     enemy->mExplosions = &mExplosions;
     mEnemies.push_back(enemy);
+}
+
+void TestScene::addPlatform(AbstractPlatform* platform)
+{
+    platform->mExplosions = &mExplosions;
+    platform->mShots = &mEnemyShots;
+    platform->mBonuses = &mBonuses;
+    platform->mEnemies = &mEnemies;
+    mPlatforms.push_back(platform);
 }
 
 void TestScene::launch(WeaponList missiles)
@@ -148,6 +161,15 @@ void TestScene::logicWorld()
     ++mFrame;
     for (Explosion* explosion : mExplosions) {
         explosion->apply();
+    }
+    for (auto platform = mPlatforms.begin(); platform != mPlatforms.end();) {
+        (*platform)->process();
+        if ((*platform)->isGone()) {
+            delete *platform;
+            platform = mPlatforms.erase(platform);
+        } else {
+            ++platform;
+        }
     }
     for (auto entry = mEnemies.begin(); entry != mEnemies.end(); ++entry) {
         AbstractEnemy* enemy = entry->get();
@@ -210,6 +232,13 @@ void TestScene::logicWorld()
 void TestScene::checkCollisions()
 {
     for (AbstractWeapon* shot : mGunShots) {
+        for (AbstractPlatform* platform : mPlatforms) {
+            if (platform->mScreenState != AbstractPlatform::Above) {
+                platform->hitBy(shot);
+            }
+        }
+    }
+    for (AbstractWeapon* shot : mGunShots) {
         for (const auto& enemy : mEnemies) {
             if (enemy) {
                 enemy->hitBy(shot);
@@ -264,6 +293,9 @@ void TestScene::updateWorld(float dt)
     updateShots(mBlackHoles, dt);
     updateShots(mGunShots, dt);
     updateShots(mExtraPlayerShots, dt);
+    for (AbstractPlatform* platform : mPlatforms) {
+        platform->update(dt);
+    }
     updateEnemies(dt);
     for (auto effect = mEffects.begin(); effect != mEffects.end();) {
         (*effect)->update(dt);
@@ -324,6 +356,9 @@ void TestScene::updateEnemies(float dt)
 void TestScene::render()
 {
     mHge->Gfx_Clear(mBackground);
+    for (AbstractPlatform* platform : mPlatforms) {
+        platform->render();
+    }
     for (AbstractWeapon* hole : mBlackHoles) {
         hole->render();
     }

@@ -43,6 +43,9 @@ public:
 
     // The enemy joins the fight with the scene's shot and explosion lists.
     void addEnemy(const std::shared_ptr<AbstractEnemy>& enemy);
+    // A ground installation wired to the scene's lists (no ship); the scene
+    // owns it and steps it as the level does.
+    void addPlatform(AbstractPlatform* platform);
     // A player shot; the scene owns it.
     void addShot(AbstractWeapon* shot) { mGunShots.push_back(shot); }
     // New player missiles, as the level hands them over: homing missiles
@@ -79,6 +82,7 @@ public:
     WeaponList mEnemyShots;
     ExplosionList mExplosions;
     BonusList mBonuses;
+    PlatformList mPlatforms;
     std::list<std::unique_ptr<AbstractEntity>> mEffects;
     std::list<std::unique_ptr<Appearance>> mAppearances;
     WaveList mWaves;

@@ -4,6 +4,11 @@
 #include "enemy/part/gunhelicopter.h"
 #include "enemy/part/gunplatform.h"
 #include "objectfactory.h"
+#include "platform/platform.h"
+#include "platform/platform1.h"
+#include "platform/platformaction.h"
+#include "platform/platformrotate.h"
+#include "platform/spray.h"
 #include "weapon/abstractweapon.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +61,29 @@ TEST_F(ObjectFactoryRegistryTest, ThePlainEnemyAndTheGunsMakeTheirRowsClasses)
         const std::unique_ptr<AbstractPart> gun(make());
         EXPECT_EQ(std::type_index(typeid(*gun)), type) << name;
     }
+}
+
+TEST_F(ObjectFactoryRegistryTest, TheInstallationRowsMakeTheirClasses)
+{
+    ObjectFactory* factory = ObjectFactory::instance();
+    const std::pair<const char*, std::type_index> rows[] = {
+        {"platform", typeid(Platform)},
+        {"platform1", typeid(Platform1)},
+        {"platform-rotate", typeid(PlatformRotate)},
+        {"spray", typeid(Spray)},
+        {"platform-action", typeid(PlatformAction)},
+    };
+    for (const auto& [name, type] : rows) {
+        const ObjectFactory::MakePlatform make = factory->findPlatform(name);
+        ASSERT_NE(make, nullptr) << name;
+        const std::unique_ptr<AbstractPlatform> first(make());
+        const std::unique_ptr<AbstractPlatform> second(make());
+        EXPECT_EQ(std::type_index(typeid(*first)), type) << name;
+        EXPECT_NE(first.get(), second.get()) << name;
+    }
+    for (const char* name : {"Platform", "platform-1", "platform_action", ""})
+        EXPECT_EQ(factory->findPlatform(name), nullptr) << name;
+    ObjectFactory::destroy();
 }
 
 TEST(ObjectFactoryRegistry, NamesAreExact)

@@ -1,0 +1,208 @@
+// bench_platforms [game-folder]
+//
+// Ground installations at the scale of a busy level, on the headless
+// back-end with the demo data of the game folder (target gamedata): 20
+// copies of the shielded platform (four visible parts each) on the screen,
+// their guns aiming but not firing (firing creates shots), through the
+// level's logic (process), update, 300 player-shot hit tests and render;
+// the median of each step over rounds and its heap allocations. Then a
+// homing missile steering among them: the steps while it holds a target
+// (which must not allocate) and one target search from scratch (one wrapper
+// per installation that offers a part). The figures mean something in a
+// Release build.
+#include "allocationcounter.h"
+#include "cursor.h"
+#include "enemy/part/abstractpart.h"
+#include "enemy/platformplacement.h"
+#include "explosion/explosion.h"
+#include "helper/explosioncreator.h"
+#include "helper/platformcreator.h"
+#include "helper/property.h"
+#include "helper/stream.h"
+#include "levelworld.h"
+#include "objectfactory.h"
+#include "platform/abstractplatform.h"
+#include "resourcemanager.h"
+#include "standin/testshot.h"
+#include "weapon/homing01.h"
+
+#include <hge.h>
+#include <hgetest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kPlatforms = 20;
+// 15 shots, each handed to every installation: 300 hit tests.
+constexpr int kShots = 15;
+constexpr int kRounds = 50;
+constexpr float kDt = 0.004f;
+
+double microseconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
+{
+    return std::chrono::duration<double, std::micro>(to - from).count();
+}
+
+struct Timing
+{
+    double median;
+    long long allocations;
+};
+
+Timing measure(HGE* hge, const std::function<void()>& step)
+{
+    for (int i = 0; i < 5; ++i)
+        step();
+    std::vector<double> times;
+    times.reserve(kRounds);
+    const long long before = bench::gAllocations.load();
+    for (int round = 0; round < kRounds; ++round) {
+        hge->Gfx_EndScene();
+        hge->Gfx_BeginScene();
+        const auto from = std::chrono::steady_clock::now();
+        step();
+        times.push_back(microseconds(from, std::chrono::steady_clock::now()));
+    }
+    const long long allocations = bench::gAllocations.load() - before;
+    std::sort(times.begin(), times.end());
+    return Timing{times[times.size() / 2], allocations};
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string folder = argc > 1 ? argv[1] : ZARVO_GAME_DIR;
+    std::error_code error;
+    std::filesystem::current_path(folder, error);
+    if (error) {
+        std::fprintf(stderr, "bench_platforms: cannot enter %s: %s\n", folder.c_str(), error.message().c_str());
+        return 1;
+    }
+    hgetest::selectBackend(hgetest::Backend::Headless);
+    HGE* hge = hgeCreate(HGE_VERSION);
+    hge->System_SetState(HGE_USESOUND, false);
+    if (!hge->System_Initiate()) {
+        std::fprintf(stderr, "bench_platforms: %s\n", hge->System_GetErrorMessage());
+        return 1;
+    }
+    hge->Random_Seed(1);
+    ResourceManager* resources = ResourceManager::instance();
+    resources->load("data\\config\\weapons-user.xml");
+    resources->load("data\\config\\levels\\level-01-resource.xml");
+    resources->load("data\\config\\weapons-enemy.xml");
+    Property::load("data\\config\\property.xml");
+    Stream::instance()->load("data\\config\\stream-level.xml");
+    Cursor::instance()->mX = 437.0f;
+    Cursor::instance()->mY = 650.0f;
+
+    PlatformList platforms;
+    WeaponList enemyShots;
+    ExplosionList explosions;
+    BonusList bonuses;
+    LevelWorld* world = LevelWorld::instance();
+    world->mPlatforms = &platforms;
+    world->mEnemyShots = &enemyShots;
+    world->mExplosions = &explosions;
+    world->mBonuses = &bonuses;
+    std::vector<std::unique_ptr<TestShot>> shots;
+    for (int i = 0; i < kPlatforms; ++i) {
+        PlatformPlacement placement;
+        placement.mFileName = "platform1.xml";
+        placement.mX = static_cast<float>(i % 5) * 200.0f;
+        placement.mY = static_cast<float>(i / 5) * 150.0f;
+        AbstractPlatform* platform = PlatformCreator::create(placement).release();
+        platform->mExplosions = &explosions;
+        platform->mShots = &enemyShots;
+        platform->mBonuses = &bonuses;
+        for (const auto& record : platform->getParts())
+            record->mPart->mMayFire = false;
+        platform->update(0.0f);
+        platform->process();
+        platforms.push_back(platform);
+        // Misses inside the deck: every test runs through all the parts.
+        if (i < kShots)
+            shots.push_back(std::make_unique<TestShot>(platform->mX + 40.0f + static_cast<float>(i) * 9.0f,
+                                                       platform->mY + 130.0f, 270.0f, 0.0f, 10.0f));
+    }
+
+    int hitTests = 0;
+    hge->Gfx_BeginScene();
+    const Timing logic = measure(hge, [&] {
+        for (AbstractPlatform* platform : platforms)
+            platform->process();
+    });
+    const Timing update = measure(hge, [&] {
+        for (AbstractPlatform* platform : platforms)
+            platform->update(kDt);
+    });
+    const Timing hits = measure(hge, [&] {
+        hitTests = 0;
+        for (const auto& shot : shots) {
+            for (AbstractPlatform* platform : platforms) {
+                if (platform->mScreenState != AbstractPlatform::Above)
+                    platform->hitBy(shot.get());
+                ++hitTests;
+            }
+        }
+    });
+    const Timing render = measure(hge, [&] {
+        for (AbstractPlatform* platform : platforms)
+            platform->render();
+    });
+
+    auto missile = std::make_unique<Homing01>();
+    missile->setPosition(512.0f, 740.0f);
+    missile->mHomingClock = 1.0f;
+    EnemyList noEnemies;
+    missile->mTargets = &noEnemies;
+    missile->steer();
+    const bool targeted = !missile->mTarget.expired();
+    const Timing steering = measure(hge, [&] { missile->steer(); });
+    const Timing search = measure(hge, [&] {
+        missile->mTarget.reset();
+        missile->mPlatformTarget.reset();
+        missile->steer();
+    });
+    hge->Gfx_EndScene();
+
+    const double total = logic.median + update.median + hits.median + render.median;
+    std::printf("%d installations of four visible parts on screen, per frame (median of %d):\n", kPlatforms, kRounds);
+    std::printf("  logic  %8.1f us (%4.1f %%), %lld heap allocations in %d frames\n", logic.median,
+                100.0 * logic.median / total, logic.allocations, kRounds);
+    std::printf("  update %8.1f us (%4.1f %%), %lld heap allocations in %d frames\n", update.median,
+                100.0 * update.median / total, update.allocations, kRounds);
+    std::printf("  %d hit tests %8.1f us (%4.1f %%), %lld heap allocations in %d frames\n", hitTests, hits.median,
+                100.0 * hits.median / total, hits.allocations, kRounds);
+    std::printf("  render %8.1f us (%4.1f %%), %lld heap allocations in %d frames\n", render.median,
+                100.0 * render.median / total, render.allocations, kRounds);
+    std::printf("homing missile %s a target: steering %.2f us, %lld heap allocations in %d steps\n",
+                targeted ? "holding" : "WITHOUT", steering.median, steering.allocations, kRounds);
+    std::printf("one target search over them: %.2f us, %lld heap allocations per search\n", search.median,
+                search.allocations / kRounds);
+
+    missile.reset();
+    for (AbstractPlatform* platform : platforms)
+        delete platform;
+    for (AbstractWeapon* shot : enemyShots)
+        delete shot;
+    for (Explosion* explosion : explosions)
+        delete explosion;
+    world->clearLevel();
+    LevelWorld::destroy();
+    ObjectFactory::destroy();
+    ExplosionCreator::forget();
+    delete Stream::instance();
+    ResourceManager::release();
+    hge->System_Shutdown();
+    hge->Release();
+    return 0;
+}
