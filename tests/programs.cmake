@@ -61,7 +61,7 @@ add_test(NAME program.mission_lost
 # sweeps win it after less than a minute.
 add_test(NAME program.mission_offset
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_offset -DFRAMES=20000
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_offset -DFRAMES=21000
                  "-DOPTIONS=god=1|offset=100"
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-offset.txt
                  "-DEXPECT_LOG=mission-complete: level 1, reward [0-9]+, next level 2"

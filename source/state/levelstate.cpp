@@ -14,8 +14,10 @@
 #include "level/barenergy.h"
 #include "level/barshield.h"
 #include "level/bonustimer.h"
+#include "level/cosmos.h"
 #include "level/dronepair.h"
 #include "level/dronewar.h"
+#include "level/planet.h"
 #include "level/titlemusic.h"
 #include "level/uilevel.h"
 #include "level/user.h"
@@ -265,7 +267,13 @@ void LevelState::enter()
     mWorld->mUser = mUser.get();
 
     createBackgroundLayers();
+    mConstructions.push_back(std::make_unique<Cosmos>());
     loadStars();
+    // The level's planet drifts by early in the mission only.
+    const std::string planet = "planet-" + std::to_string(mLevelNumber);
+    if (mMissionTime < 30.0f && resources->getSprite(planet, false, false)) {
+        mConstructions.push_back(std::make_unique<Planet>(planet, 850.0f, 570.0f + 15.0f * mMissionTime, 15.0f, 0.0f));
+    }
     loadMists();
     loadConstructionMap();
 

@@ -87,6 +87,18 @@ public:
     // The level's files.
     void loadRandomEnemyDescriptions();
     void loadLevelFile();
+    // The backdrop (pure-space-level-NN.xml): the two picture layers, the
+    // stars and then the fog, the mists; each appends to the construction
+    // list.
+    void createBackgroundLayers();
+    void loadStars();
+    void createFog(const std::string& spriteKey);
+    void loadMists();
+    // The ground (construction\NN.xml), appended to the construction list.
+    void loadConstructionMap();
+    // Builds the installation a construction-map object places and hands it
+    // the level's lists and ship.
+    void placeMapInstallation(const PlatformPlacement& placement);
 
     // "data\config\levels\level-NN-resource.xml".
     const std::string& getResourceFileName() const { return mResourceFile; }
@@ -203,10 +215,6 @@ private:
     std::unique_ptr<EnemyDescription> readLevelEnemy(const pugi::xml_node& element, float startOffset) const;
 
     // ---- steps of the mission that later work fills in ----
-    void createBackgroundLayers();
-    void loadStars();
-    void loadMists();
-    void loadConstructionMap();
     void updateWaves(float dt);
     void updatePlatformSchedule(float dt);
     void updateEnemies(float dt);

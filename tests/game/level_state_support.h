@@ -11,6 +11,7 @@
 #include "game.h"
 #include "helper/enum.h"
 #include "helper/property.h"
+#include "levelworld.h"
 #include "resourcemanager.h"
 #include "state/levelstate.h"
 
@@ -116,11 +117,20 @@ protected:
         folder().writeText("data\\config\\items.xml", R"(<root><sprites>
   <sprite name="item" file="data\images\icon.png"/>
   <sprite name="icon-rocket" file="data\images\icon.png"/>
+  <sprite name="stars-back-base" file="data\images\icon.png"/>
+  <sprite name="fog" file="data\images\icon.png"/>
 </sprites></root>)");
+        // The plainest backdrop and ground: two layers, the points and the
+        // fog; a map without pieces.
+        folder().writeText("data\\config\\levels\\pure-space-level-07.xml", R"(<root name="fog"/>)");
+        folder().writeText("data\\config\\construction\\07.xml", R"(<map height="1" tileheight="1"/>)");
         ResourceManager::instance()->load("data\\config\\items.xml");
         ResourceManager::instance()->load("data\\config\\weapons-user.xml");
         Property::setInt("damaged-armor", 0);
         Game::instance()->mDifficulty = 1.0f;
+        // The random-enemy files are the loaders' cases (one names a
+        // behaviour without template): no random waves unless a test asks.
+        LevelWorld::instance()->mAutoGenerate = false;
     }
 
     void TearDown() override

@@ -1,0 +1,45 @@
+#include "level/cosmos.h"
+
+#include <hge.h>
+
+namespace {
+
+// A point below this line starts again at the top.
+constexpr float kBottom = 760.0f;
+constexpr DWORD kColour = 0xFCB7B7u;
+constexpr float kDepth = 0.5f;
+
+}  // namespace
+
+Cosmos::Cosmos()
+{
+    for (Point& point : mPoints) {
+        point.x = static_cast<float>(mHge->Random_Int(0, 1024));
+        point.y = static_cast<float>(mHge->Random_Int(0, 768));
+        point.speed = mHge->Random_Float(20.0f, 100.0f);
+    }
+}
+
+void Cosmos::update(float dt)
+{
+    // Every point falls straight down.
+    for (Point& point : mPoints) {
+        point.y += point.speed * dt;
+        if (point.y > kBottom) {
+            point.y = -1.0f;
+            point.x = static_cast<float>(mHge->Random_Int(0, 1024));
+        }
+    }
+}
+
+void Cosmos::render()
+{
+    for (const Point& point : mPoints) {
+        const DWORD colour = static_cast<DWORD>(mHge->Random_Int(50, 255)) << 24 | kColour;
+        const float x = point.x;
+        const float y = point.y;
+        mHge->Gfx_RenderLine(x, y, x + 1.0f, y + 1.0f, colour, kDepth);
+        mHge->Gfx_RenderLine(x + 1.0f, y + 1.0f, x - 1.0f, y + 1.0f, colour, kDepth);
+        mHge->Gfx_RenderLine(x - 1.0f, y + 1.0f, x, y, colour, kDepth);
+    }
+}

@@ -1,0 +1,135 @@
+// The scenery of the demo missions in a real window, read back from
+// screenshots: mission 1's backdrop with its planet and ground pieces, and
+// mission 2's endless station shaft.
+#include "screen_support.h"
+
+#include "cursor.h"
+#include "game.h"
+#include "helper/property.h"
+#include "helper/stream.h"
+#include "levelworld.h"
+#include "objectfactory.h"
+#include "resourcemanager.h"
+#include "state/levelstate.h"
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace windowtest;
+
+namespace {
+
+class BackdropWindowTest : public GameFolderScreenTest
+{
+protected:
+    BackdropWindowTest() : GameFolderScreenTest("backdrop") {}
+
+    void TearDown() override
+    {
+        Game::destroy();
+        delete Stream::instance();
+        Cursor::destroy();
+        LevelWorld::destroy();
+        ObjectFactory::destroy();
+        ResourceManager::release();
+        hgetest::setFrameLimit(-1);
+        hgetest::setFrameTime(-1.0f);
+        GameFolderScreenTest::TearDown();
+    }
+
+    // Mission `level` with nothing fitted, shot after `frames` frames of
+    // 10 ms into `name` beside the tests.
+    bool shoot(int level, int frames, const std::string& name, Picture& picture)
+    {
+        hgetest::setFrameTime(0.01f);
+        WindowEngine engine(1024, 768, true, true);
+        if (!engine.open()) {
+            ADD_FAILURE() << engine.error();
+            return false;
+        }
+        HGE* hge = engine.hge();
+        hge->Random_Seed(11);
+        Property::load("data\\config\\property.xml");
+        for (const char* file : {"data\\config\\strings.xml", "data\\config\\items-resource.xml",
+                                 "data\\config\\weapons-user.xml"}) {
+            ResourceManager::instance()->load(file);
+        }
+        // The ship at the left edge, out of the way of what is looked at.
+        hge->Input_SetMousePos(80.0f, 600.0f);
+        auto* state = new LevelState(level, 0, "independent");
+        // No hint box dims the scenery: the level counts as restarted, with
+        // no saved damage.
+        state->mRestarted = true;
+        for (const char* damage : {"damaged-armor", "damaged-shield", "damaged-energy"})
+            Property::setInt(damage, 0);
+        state->setItems(&mFitted, &mHold, &mShop);
+        Game::instance()->changeState(nullptr, nullptr, state);
+        const std::string path = (mPrevious / name).string();
+        const bool ran = engine.run(
+            frames,
+            [](HGE* h) {
+                h->Gfx_Clear(0);
+                Game::instance()->render();
+            },
+            path,
+            [](HGE* h) {
+                h->Input_SetMousePos(80.0f, 600.0f);
+                Game::instance()->logic();
+                Game::instance()->update(h->Timer_GetDelta());
+            });
+        return ran && loadPicture(path, picture);
+    }
+
+    std::vector<ItemData*> mFitted;
+    std::vector<ItemData*> mHold;
+    std::vector<ItemData*> mShop;
+};
+
+// Pixels of the box within the tolerance of the colour.
+int near(const Picture& picture, int x0, int y0, int x1, int y1, std::array<int, 3> colour, int tolerance)
+{
+    return count(picture, x0, y0, x1, y1, [&](const auto& pixel) {
+        return std::abs(pixel[0] - colour[0]) <= tolerance && std::abs(pixel[1] - colour[1]) <= tolerance &&
+               std::abs(pixel[2] - colour[2]) <= tolerance;
+    });
+}
+
+}  // namespace
+
+TEST_F(BackdropWindowTest, TheFirstMissionFliesOverStarsAPlanetAndItsGround)
+{
+    Picture picture;
+    ASSERT_TRUE(shoot(1, 100, "backdrop-01.png", picture));
+    // Deep space between the pieces: dark blue, a few stars and haze.
+    const int dark = count(picture, 420, 120, 620, 320, [](const auto& pixel) {
+        return pixel[0] < 60 && pixel[1] < 60 && pixel[2] < 90;
+    });
+    EXPECT_GT(dark, 200 * 200 * 8 / 10);
+    // The planet at (850, 585): its sea and land.
+    EXPECT_GT(near(picture, 770, 510, 930, 660, {31, 79, 122}, 30) + near(picture, 770, 510, 930, 660, {63, 143, 90}, 30),
+              8000);
+    // The first ground plate of the map, 120 px above its bottom edge
+    // (x 22..278, y 584..712), the HUD aside.
+    EXPECT_GT(near(picture, 90, 600, 270, 700, {58, 67, 80}, 12), 6000);
+}
+
+TEST_F(BackdropWindowTest, TheSecondMissionRacesDownAStationShaft)
+{
+    // The mission's waves are not the point here: one wave far in the future
+    // keeps the mission open.
+    std::ofstream(mFolder / "data" / "config" / "levels" / "level-02.xml")
+        << R"(<root><enemy name="later" delay="9999" duration="1" interval="1"/></root>)";
+    Picture picture;
+    ASSERT_TRUE(shoot(2, 150, "backdrop-02.png", picture));
+    // Both walls of the shaft from top to bottom, open space between them.
+    EXPECT_GT(near(picture, 90, 0, 165, 768, {44, 51, 61}, 14) + near(picture, 90, 0, 165, 768, {58, 67, 80}, 14),
+              75 * 768 * 6 / 10);
+    EXPECT_GT(near(picture, 860, 0, 1024, 768, {44, 51, 61}, 14) + near(picture, 860, 0, 1024, 768, {58, 67, 80}, 14),
+              164 * 768 * 6 / 10);
+    const int open = count(picture, 400, 0, 620, 768, [](const auto& pixel) {
+        return pixel[0] < 90 && pixel[1] < 90 && pixel[2] < 120;
+    });
+    EXPECT_GT(open, 220 * 768 * 7 / 10);
+}
