@@ -86,6 +86,8 @@ void LevelTest::writeShipAndHudArt(const std::string& dataPath, const std::strin
     for (int i = 1; i <= 10; ++i)
         armo += "    <sprite name=\"fragment" + std::to_string(i) + "\" file=\"data\\images\\fragment.png\"/>\n";
     armo += "    <sprite name=\"shield-hell\" file=\"data\\images\\shield.png\"/>\n";
+    // The ring of a shield hit.
+    armo += "    <sprite name=\"shield-weapon\" file=\"data\\images\\shield.png\"/>\n";
     std::string animations;
     for (const char* name : {"user-fly", "user-left", "user-left-small", "user-right", "user-right-small",
                              "user-front", "user-front-small", "user-back", "user-back-small"}) {
