@@ -202,19 +202,7 @@ public:
     // Each plasma shot of the ring splits in two.
     void splitPlasma();
 
-private:
-    float gapBeforeNextWave() const;
-    void logicWorld();
-    void updateWorld(float dt);
-    void advanceReloadTimers(float dt);
-    // The shield and armour items change the ship and the bars, and the
-    // saved damage is taken into them.
-    void applyFitting();
-
-    // One enemy element of the level file, as the loader adjusts it.
-    std::unique_ptr<EnemyDescription> readLevelEnemy(const pugi::xml_node& element, float startOffset) const;
-
-    // ---- steps of the mission that later work fills in ----
+    // ---- the mission's steps, run by the frame passes (and by tests) ----
     void updateWaves(float dt);
     void updatePlatformSchedule(float dt);
     void updateEnemies(float dt);
@@ -232,4 +220,16 @@ private:
     // target, a black hole goes to the black-hole list); what stays in the
     // list joins the player shots at the end of the pass.
     void handOverPlayerWeapons(WeaponList& weapons);
+private:
+    float gapBeforeNextWave() const;
+    void logicWorld();
+    void updateWorld(float dt);
+    void advanceReloadTimers(float dt);
+    // The shield and armour items change the ship and the bars, and the
+    // saved damage is taken into them.
+    void applyFitting();
+
+    // One enemy element of the level file, as the loader adjusts it.
+    std::unique_ptr<EnemyDescription> readLevelEnemy(const pugi::xml_node& element, float startOffset) const;
+
 };
