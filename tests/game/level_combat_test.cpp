@@ -90,10 +90,10 @@ TEST_F(LevelCombatTest, AnEmptiedTypeSelectsTheFirstLoadedOne)
 
 TEST_F(LevelCombatTest, RandomWavesFillOnlyAGapOfMoreThanOnePointThreeSeconds)
 {
+    // No scheduled waves: the level file holds only checkpoints.
+    folder().writeText("data\\config\\levels\\level-07.xml", R"(<root><checkpoint/></root>)");
     enter({});
-    for (EnemyDescription* wave : mLevel->mWaves)
-        delete wave;
-    mLevel->mWaves.clear();
+    ASSERT_TRUE(mLevel->mWaves.empty());
     EnemyDescription& pattern = *mLevel->mDescriptionEnemyMap.at("stone").at("linear-enemy");
     pattern.mInterval = 1.0f;
     mLevel->mRandomEnemies = {{"stone", "linear-enemy"}};
