@@ -10,7 +10,10 @@
 #include "level/fragmentglass.h"
 #include "level/uilevel.h"
 #include "level/user.h"
+#include "entity/entity.h"
+#include "helper/property.h"
 #include "levelworld.h"
+#include "modifier/timermodifier.h"
 #include "weapon/abstractweapon.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +168,34 @@ TEST_F(ShipDamageTest, CracksFollowTheArmourAndFadeAsItRegenerates)
     cracks.setArmour(5.0f);
     EXPECT_EQ(cracks.mShown.size(), 6u);
     EXPECT_EQ(cracks.mFragments.size(), 250u);
+}
+
+TEST_F(ShipDamageTest, HellOverInvisibleGivesGoldForTheRestAndHalfAndTheOldShieldFadesAway)
+{
+    mUser->applyInvisibleShield(15.0f);
+    EXPECT_EQ(Property::getInt("invisible-mode"), 1);
+    // 5 s later 10 s of invisibility are left.
+    for (int i = 0; i < 500; ++i) {
+        mUser->update(0.01f);
+        mUser->process();
+    }
+    mUser->applyHellShield(20.0f);
+    ASSERT_NE(mUser->mSpecialShield, nullptr);
+    EXPECT_EQ(mUser->mSpecialShield->mName, "shield-gold");
+    EXPECT_TRUE(mUser->hasHellOrGoldShield());
+    EXPECT_EQ(Property::getInt("invisible-mode"), 0);
+    const auto* gold = dynamic_cast<const TimerModifier*>(mUser->findModifierByName("duration-shield-gold"));
+    ASSERT_NE(gold, nullptr);
+    EXPECT_NEAR(gold->getDuration(), 20.0f, 0.02f);
+    // The invisible shield's still copy fades at 700 per second and then
+    // leaves the effects; it has no particles to wait for.
+    ASSERT_EQ(mUser->mEffects.size(), 1u);
+    EXPECT_EQ(mUser->mEffects.front()->mName, "shield");
+    for (int i = 0; i < 50; ++i) {
+        mUser->update(0.01f);
+        mUser->process();
+    }
+    EXPECT_TRUE(mUser->mEffects.empty());
 }
 
 }  // namespace

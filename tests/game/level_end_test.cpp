@@ -4,12 +4,14 @@
 #include "level_state_support.h"
 
 #include "brief/itemdata.h"
+#include "helper/stream.h"
 #include "level/bararmor3.h"
 #include "level/uilevel.h"
 #include "state/exitgamestate.h"
 #include "weapondescription.h"
 
 #include <gtest/gtest.h>
+#include <guichan/actionevent.hpp>
 
 #include <algorithm>
 
@@ -75,6 +77,19 @@ TEST_F(LevelEndTest, ALossBeforeTheFirstCheckpointAbortsAndGivesTheRocketsBack)
     EXPECT_TRUE(mLevel->mGoods.empty()) << "the goods are lost";
     EXPECT_EQ(rockets()[0]->mQuantity, 5);
     EXPECT_EQ(rockets()[1]->mQuantity, 3);
+}
+
+TEST_F(LevelEndTest, LeavingFromThePauseWindowLetsTheNextScreenPlayItsSounds)
+{
+    enter({});
+    // As the pause window leaves them: everything paused, the radio locked.
+    Game::instance()->pauseAll();
+    Stream::instance()->setResumeLock(true);
+    mLevel->action(gcn::ActionEvent(nullptr, "main-menu"));
+    EXPECT_FALSE(Stream::instance()->isResumeLocked());
+    EXPECT_NE(dynamic_cast<ExitGameState*>(Game::instance()->getPendingState()), nullptr);
+    const auto messages = logMessages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "mission-aborted: level 7"), messages.end());
 }
 
 TEST_F(LevelEndTest, AWonFactionMissionPaysRestocksThePrunedShopAndBillsTheArmour)

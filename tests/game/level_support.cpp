@@ -117,6 +117,7 @@ void LevelTest::writeShipAndHudArt(const std::string& dataPath, const std::strin
 )" + armo + R"(  </sprites>
   <animations>
 )" + animations + R"(    <animation name="user-engine" file="data\images\flame.png" frames="2" fps="10" width="62" height="18"/>
+    <animation name="shield-gold" file="data\images\shield.png" frames="1" fps="1" width="150" height="150"/>
   </animations>
   <particles>
     <particle name="user-engine-left" file="data\particles\trail.psi" sprite="dot"/>
