@@ -123,4 +123,25 @@ TEST_F(LevelCombatTest, RandomWavesFillOnlyAGapOfMoreThanOnePointThreeSeconds)
               messages.end());
 }
 
+TEST_F(LevelCombatTest, BadMissionDataEndsTheProgramNamingWhatIsMissing)
+{
+    folder().writeText("data\\config\\levels\\level-07.xml", R"(<root><checkpoint/></root>)");
+    enter({});
+    mLevel->mRandomEnemies = {{"nobody", "linear-enemy"}};
+    EXPECT_EQ(fatalMessage([&] { mLevel->generateRandomEnemies(5.0f); }),
+              "Can not find nameEnemy=\"nobody\" in mDescriptionEnemyMap");
+    mLevel->mRandomEnemies = {{"stone", "ellipse"}};
+    EXPECT_EQ(fatalMessage([&] { mLevel->generateRandomEnemies(5.0f); }),
+              "Can not find behaviour=\"ellipse\" in mDescriptionEnemyMap");
+
+    // A won zet mission without gifts.xml, and a shop list naming an item
+    // the game does not know.
+    EXPECT_NE(fatalMessage([&] { mLevel->completeMission(); }).find("result.offset"), std::string::npos);
+    const auto messages = logMessages();
+    EXPECT_NE(messages[messages.size() - 2].find("\"data\\config\\gifts.xml\""), std::string::npos)
+        << messages[messages.size() - 2];
+    folder().writeText("data\\config\\item-shop.xml", R"(<root><shop id="7" weapon="laser-99"/></root>)");
+    EXPECT_FALSE(fatalMessage([&] { mLevel->restockShop(); }).empty());
+}
+
 }  // namespace
