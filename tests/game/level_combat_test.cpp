@@ -3,6 +3,7 @@
 #include "level_state_support.h"
 
 #include "bonus/bonus.h"
+#include "enemy/abstractenemy.h"
 #include "enemy/enemydescription.h"
 #include "weapon/abstractweapon.h"
 #include "weapondescription.h"
@@ -14,6 +15,26 @@
 namespace {
 
 using levelstatetest::LevelStateTest;
+
+struct Target : AbstractEnemy
+{
+    Target()
+    {
+        setPosition(500.0f, 300.0f);
+        mRadius = 30.0f;
+        mHealth = mMaxHealth = 50.0f;
+    }
+    void start() override {}
+};
+
+struct Bullet : AbstractWeapon
+{
+    Bullet()
+    {
+        setPosition(505.0f, 300.0f);
+        mDamage = 5.0f;
+    }
+};
 
 class LevelCombatTest : public LevelStateTest
 {
@@ -121,6 +142,19 @@ TEST_F(LevelCombatTest, RandomWavesFillOnlyAGapOfMoreThanOnePointThreeSeconds)
     EXPECT_NE(std::find(messages.begin(), messages.end(),
                         "WARNING: random enemy \"stone\" behaviour \"linear-enemy\" has no interval above 0: skipped"),
               messages.end());
+}
+
+TEST_F(LevelCombatTest, AShotOverTwoEnemiesDamagesTheFirstOnly)
+{
+    enter({});
+    auto first = std::make_shared<Target>();
+    auto second = std::make_shared<Target>();
+    mLevel->mEnemies = {first, second};
+    mLevel->mPlayerShots.push_back(new Bullet());
+    mLevel->checkCollisions();
+    EXPECT_FLOAT_EQ(first->mHealth, 45.0f);
+    EXPECT_FLOAT_EQ(second->mHealth, 50.0f);
+    EXPECT_FALSE(mLevel->mPlayerShots.front()->mActive);
 }
 
 TEST_F(LevelCombatTest, BadMissionDataEndsTheProgramNamingWhatIsMissing)
