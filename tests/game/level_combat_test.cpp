@@ -157,6 +157,36 @@ TEST_F(LevelCombatTest, AShotOverTwoEnemiesDamagesTheFirstOnly)
     EXPECT_FALSE(mLevel->mPlayerShots.front()->mActive);
 }
 
+TEST_F(LevelCombatTest, AWaveSpawnsAtItsDelayThenEveryIntervalUntilItsTimeIsUp)
+{
+    folder().writeText("data\\config\\levels\\level-07.xml",
+                       R"(<root><enemy name="stone" sprite="simple-01" delay="2" duration="7" interval="3"/></root>)");
+    enter({});
+    ASSERT_EQ(mLevel->mWaves.size(), 1u);
+    std::vector<int> spawnedAt;
+    float clock = 0.0f;
+    std::size_t enemies = 0;
+    int retiredAt = -1;
+    for (int step = 1; step <= 1000 && retiredAt < 0; ++step) {
+        mLevel->updateWaves(0.01f);
+        clock = static_cast<float>(step) * 0.01f;
+        if (mLevel->mEnemies.size() != enemies) {
+            enemies = mLevel->mEnemies.size();
+            spawnedAt.push_back(static_cast<int>(clock * 100.0f + 0.5f));
+        }
+        if (mLevel->mWaves.empty())
+            retiredAt = step;
+    }
+    // At 2 s, then 3 s and a frame later each time (the frame that spawns
+    // does not advance the spawn timer); gone at 9 s. The clock sums 10 ms
+    // steps in floats: a frame either way.
+    const std::vector<int> expected{200, 501, 802};
+    ASSERT_EQ(spawnedAt.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(spawnedAt[i], expected[i], 3) << i;
+    EXPECT_NEAR(retiredAt, 900, 1);
+}
+
 TEST_F(LevelCombatTest, BadMissionDataEndsTheProgramNamingWhatIsMissing)
 {
     folder().writeText("data\\config\\levels\\level-07.xml", R"(<root><checkpoint/></root>)");
