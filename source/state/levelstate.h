@@ -220,6 +220,7 @@ public:
     // target, a black hole goes to the black-hole list); what stays in the
     // list joins the player shots at the end of the pass.
     void handOverPlayerWeapons(WeaponList& weapons);
+
 private:
     float gapBeforeNextWave() const;
     void logicWorld();
@@ -231,5 +232,4 @@ private:
 
     // One enemy element of the level file, as the loader adjusts it.
     std::unique_ptr<EnemyDescription> readLevelEnemy(const pugi::xml_node& element, float startOffset) const;
-
 };
