@@ -15,7 +15,7 @@
 #include "log.h"
 #include "platform/abstractplatform.h"
 #include "resourcemanager.h"
-#include "standin/bonus.h"
+#include "bonus/bonus.h"
 #include "standin/testshot.h"
 #include "weapon/abstractweapon.h"
 

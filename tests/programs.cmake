@@ -10,12 +10,12 @@ add_test(NAME program.headless_run
                  -P ${ZARVO_RUN_SCRIPT})
 
 # The whole opening as a player sees it: both logos move on by their timers,
-# keys and a click turn the comics' pages, and the game ends by itself.
+# keys and a click turn the comics' pages, and mission 1 starts.
 add_test(NAME program.opening_flow
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
                  -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_opening -DFRAMES=4000
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/opening.txt
-                 -DEXPECT_SNAPSHOTS=pellor.png|logo.png|comics.png -DEXPECT_NO_SNAPSHOTS=late.png
+                 -DEXPECT_SNAPSHOTS=pellor.png|logo.png|comics.png|late.png
                  -P ${ZARVO_RUN_SCRIPT})
 
 # The same opening from resources.pak alone.
@@ -25,7 +25,7 @@ if(TARGET packtool)
                    -DPACKTOOL=$<TARGET_FILE:packtool>
                    -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_packed -DFRAMES=4000
                    -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/opening.txt
-                   -DEXPECT_SNAPSHOTS=pellor.png|logo.png|comics.png -DEXPECT_NO_SNAPSHOTS=late.png
+                   -DEXPECT_SNAPSHOTS=pellor.png|logo.png|comics.png|late.png
                    -P ${ZARVO_RUN_SCRIPT})
 endif()
 
@@ -45,3 +45,33 @@ foreach(mode nodisplay offscreen nodata)
                    -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_first_${mode} -DMODE=${mode}
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/run_firstrun.cmake)
 endforeach()
+# Whole missions (run_mission.cmake). God mode spares the ship: sweeps with
+# the guns held and rockets win mission 1 in about three minutes of mission
+# time; Escape closes the hint and the completion box, and mission 2 starts.
+set(ZARVO_MISSION_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/run_mission.cmake)
+add_test(NAME program.mission_won
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_won -DFRAMES=56000 -DOPTIONS=god=1
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-god.txt
+                 "-DEXPECT_LOG=mission-complete: level 1, reward [0-9]+, next level 2"
+                 "-DEXPECT_SNAPSHOTS=hint.png|mission.png|complete.png|mission2.png"
+                 -P ${ZARVO_MISSION_SCRIPT})
+# Parked in the enemies' path without god mode: the ship dies before the
+# first checkpoint, the mission is aborted and the game ends by itself.
+add_test(NAME program.mission_lost
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_lost -DFRAMES=30000
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-lost.txt
+                 "-DEXPECT_LOG=mission-lost: level 1|mission-aborted: level 1"
+                 -DEXPECT_SNAPSHOTS=hint.png -DEXPECT_NO_SNAPSHOTS=late.png
+                 -P ${ZARVO_MISSION_SCRIPT})
+# Started 100 s into the mission: the earlier waves are skipped, so the same
+# sweeps win it after less than a minute.
+add_test(NAME program.mission_offset
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_offset -DFRAMES=21000
+                 "-DOPTIONS=god=1|offset=100"
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-offset.txt
+                 "-DEXPECT_LOG=mission-complete: level 1, reward [0-9]+, next level 2"
+                 "-DEXPECT_SNAPSHOTS=offset.png|offset-complete.png"
+                 -P ${ZARVO_MISSION_SCRIPT})

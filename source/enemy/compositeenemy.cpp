@@ -9,7 +9,7 @@
 #include "helper/explosioncreator.h"
 #include "helper/utilsgeometry.h"
 #include "levelworld.h"
-#include "standin/bonuscreator.h"
+#include "bonus/bonuscreator.h"
 #include "weapon/abstractweapon.h"
 #include "weapon/shield.h"
 #include "weapon/shieldoff.h"

@@ -2,7 +2,7 @@
 
 #include "levellists.h"
 
-#include <list>
+#include <vector>
 #include <memory>
 
 class AbstractEntity;
@@ -11,7 +11,7 @@ class WeaponDescription;
 // The level's list of effect entities (the vulcans' casings among them): it
 // updates, processes and draws them and drops each once its dead flag is
 // set.
-using EffectList = std::list<std::unique_ptr<AbstractEntity>>;
+using EffectList = std::vector<std::unique_ptr<AbstractEntity>>;
 
 // What the level hands to the weapon creator for one fitted gun whose reload
 // has passed; the creator completes it with the description and the ship

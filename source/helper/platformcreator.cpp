@@ -21,7 +21,7 @@
 #include "objectfactory.h"
 #include "platform/abstractplatform.h"
 #include "resourcemanager.h"
-#include "standin/bonus.h"
+#include "bonus/bonus.h"
 #include "weapondescription.h"
 
 #include <cstdlib>
@@ -261,7 +261,7 @@ void PlatformCreator::readParts(const pugi::xml_node& platformElement, AbstractP
         if (const pugi::xml_node bonus = poly.child("bonus")) {
             record->mBonus = std::make_unique<BonusEntry>();
             record->mBonus->mName = text(bonus, "name");
-            record->mBonus->mValue = static_cast<float>(integer(bonus, "value"));
+            record->mBonus->mValue = integer(bonus, "value");
         }
         EnemyCreator::readPartViews(poly, &part);
         const std::string action = text(poly.child("action"), "name");

@@ -7,7 +7,10 @@
 #include "hge/hgeanim.h"
 #include "hge/hgeparticle.h"
 #include "hge/hgesprite.h"
+#include "explosion/explosion.h"
+#include "level/crack.h"
 #include "level/turnappearance.h"
+#include "weapon/shield.h"
 #include "level/turnbackappearance.h"
 #include "level/turnfrontappearance.h"
 #include "level/turnleftappearance.h"
@@ -76,6 +79,7 @@ User::User(AppearanceListener* levelListener)
     mFrameHeight = mHge->Texture_GetHeight(fly->GetTexture(), true);
     mShieldRadius = static_cast<float>(mFrameWidth) * 0.5f;
 
+    mCracks = std::make_unique<Crack>();
     mGlow = resources->getSprite("glow-health", false, true);
     mGlow->SetHotSpot(512.0f, 384.0f);
     mFlash.reset(resources->getSprite("timeglow", true, true));
@@ -94,7 +98,11 @@ User::User(AppearanceListener* levelListener)
     mAutopilotShield->setPosition(kOriginX, kOriginY);
 }
 
-User::~User() = default;
+User::~User()
+{
+    for (Explosion* explosion : mExplosions)
+        delete explosion;
+}
 
 void User::getCenter(float& x, float& y)
 {
@@ -247,8 +255,13 @@ void User::process()
         flame->process();
     }
 
+    for (const auto& ripple : mRipples)
+        ripple->process();
     if (mSpecialShield)
         mSpecialShield->process();
+    for (Explosion* explosion : mExplosions)
+        explosion->apply();
+    mCracks->process();
     for (auto it = mOverlayModifiers.begin(); it != mOverlayModifiers.end();) {
         (*it)->apply();
         if ((*it)->isFinished())
@@ -259,7 +272,11 @@ void User::process()
     for (auto it = mEffects.begin(); it != mEffects.end();) {
         (*it)->process();
         const hgeParticleSystem* particles = (*it)->getParticleSystem();
-        if (particles && particles->GetAge() < -1.0f && particles->GetParticlesAlive() == 0)
+        // A faded shield copy has no particles: it goes once it is invisible.
+        const hgeSprite* sprite = (*it)->getSprite();
+        const bool spent = particles ? particles->GetAge() < -1.0f && particles->GetParticlesAlive() == 0
+                                     : sprite && (sprite->GetColor() >> 24) == 0;
+        if (spent)
             it = mEffects.erase(it);
         else
             ++it;
@@ -294,10 +311,28 @@ void User::update(float dt)
     if (!mTurns.empty())
         mTurns.front().turn->update(dt);
 
+    for (auto it = mRipples.begin(); it != mRipples.end();) {
+        (*it)->setPosition(mCenterX, mCenterY);
+        (*it)->update(dt);
+        if ((*it)->isFaded())
+            it = mRipples.erase(it);
+        else
+            ++it;
+    }
     if (mSpecialShield) {
         mSpecialShield->setPosition(mCenterX, mCenterY);
         mSpecialShield->update(dt);
     }
+    for (auto it = mExplosions.begin(); it != mExplosions.end();) {
+        (*it)->update(dt);
+        if ((*it)->isFinished()) {
+            delete *it;
+            it = mExplosions.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    mCracks->update(dt);
     for (const auto& modifier : mOverlayModifiers)
         modifier->update(dt);
 
@@ -339,10 +374,15 @@ void User::render()
         } else {
             mTurns.front().turn->render();
         }
+        for (const auto& ripple : mRipples)
+            ripple->render();
     }
 
     if (mSpecialShield)
         mSpecialShield->render();
+    for (Explosion* explosion : mExplosions)
+        explosion->render();
+    mCracks->render();
 
     if (mOverlayModifiers.empty()) {
         mGlowShown = false;
@@ -390,17 +430,4 @@ void User::stopHyperEngines()
         return;
     stopFlame(mLeftFlame.get(), "stop-left-giper-engine");
     stopFlame(mRightFlame.get(), "stop-right-giper-engine");
-}
-
-void User::onAction(const std::string& name)
-{
-    Entity* flame = nullptr;
-    if (name == "stop-left-giper-engine")
-        flame = mLeftFlame.get();
-    else if (name == "stop-right-giper-engine")
-        flame = mRightFlame.get();
-    if (flame) {
-        flame->mVisible = false;
-        flame->getAnimation()->SetColor(0xFFFFFFFF);
-    }
 }

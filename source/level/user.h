@@ -2,6 +2,7 @@
 
 #include "entity/abstractentity.h"
 #include "hge/hgerect.h"
+#include "levellists.h"
 #include "level/shiplimits.h"
 #include "modifier/appearancelistener.h"
 #include "modifier/modifiable.h"
@@ -14,6 +15,8 @@
 
 class AbstractEnemy;
 class AbstractWeapon;
+class Crack;
+class Shield;
 class Entity;
 class Modifier;
 class TurnAppearance;
@@ -94,8 +97,21 @@ public:
     void ram(AbstractEnemy* enemy);
     void die(float x, float y);
     bool hasHellOrGoldShield() const;
+    bool hasGoldShield() const;
     AbstractWeapon* reflectShot(AbstractWeapon* shot);
     void flashShieldHit();
+    void showShieldRipple(const AbstractWeapon& shot, float alpha);
+    // Explosions over the ship: "user-destroy" at its two fixed points, any
+    // other name at (x, y) from the ship's corner.
+    void spawnExplosion(const std::string& name, float x, float y);
+
+    // The special shields a bonus raises, for the seconds given.
+    void applyInvisibleShield(float seconds);
+    void applyHellShield(float seconds);
+    void applyGoldShield(float seconds);
+    // A still copy of the special shield that turns and fades out.
+    void fadeOutShieldCopy();
+    void dropShield();
 
     void onAction(const std::string& name) override;
 
@@ -146,8 +162,24 @@ public:
     bool mFlashShown = false;
     std::vector<std::unique_ptr<Entity>> mEffects;
     int mBlinkCounter = 0;
+    // Shield-hit ripples, explosions over the ship and the cockpit glass.
+    std::vector<std::unique_ptr<Shield>> mRipples;
+    ExplosionList mExplosions;
+    std::unique_ptr<Crack> mCracks;
 
 private:
+    // A new special shield entity of that kind, growing in or fading in.
+    void makeSpecialShield(const std::string& kind);
+    // Renews a running shield of the same kind or extends it by seconds.
+    void extendOrRenew(const std::string& timerName, float seconds);
+    // The time left on the named duration timer; -1 once it has ended.
+    float timeLeft(const std::string& timerName) const;
+    // Every ship animation's alpha goes to the value at 1000 per second.
+    void fadeShip(bool translucent);
+    void damageGlow(float speed);
+    // The hull rectangle containing the point, or null.
+    const HullRect* hullAt(float x, float y) const;
+
     template <class Turn>
     void queueTurn(int key, bool continuing);
     void startFlame(Entity* flame);

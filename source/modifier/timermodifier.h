@@ -17,6 +17,7 @@ public:
     void restart() override { mElapsed = 0.0f; }
 
     float getDuration() const { return mDuration; }
+    void setDuration(float seconds) { mDuration = seconds; }
     float getElapsed() const { return mElapsed; }
 
 private:

@@ -14,7 +14,7 @@
 #include "log.h"
 #include "resourcemanager.h"
 #include "game.h"
-#include "standin/bonus.h"
+#include "bonus/bonus.h"
 #include "weapon/abstractweapon.h"
 #include "weapon/shield.h"
 

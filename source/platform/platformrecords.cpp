@@ -3,7 +3,7 @@
 #include "enemy/fire.h"
 #include "enemy/part/abstractpart.h"
 #include "entity/entity.h"
-#include "standin/bonus.h"
+#include "bonus/bonus.h"
 
 PlatformPartRecord::PlatformPartRecord() = default;
 PlatformPartRecord::~PlatformPartRecord() = default;

@@ -1,4 +1,5 @@
 #include "standin/testscene.h"
+#include "bonus/bonus.h"
 
 #include "cursor.h"
 #include "enemy/abstractenemy.h"

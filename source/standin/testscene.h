@@ -11,8 +11,10 @@
 // context at it in enter(), step it at the place the level steps it in
 // logicWorld, updateWorld or render.
 
+#include "entity/abstractentity.h"
+#include "helper/gunfirerequest.h"
 #include "levellists.h"
-#include "standin/bonuscreator.h"
+#include "bonus/bonuscreator.h"
 #include "state/basestate.h"
 
 #include <hge.h>
@@ -83,7 +85,7 @@ public:
     ExplosionList mExplosions;
     BonusList mBonuses;
     PlatformList mPlatforms;
-    std::list<std::unique_ptr<AbstractEntity>> mEffects;
+    EffectList mEffects;
     std::list<std::unique_ptr<Appearance>> mAppearances;
     WaveList mWaves;
     BonusCreator mBonusCreator;

@@ -27,8 +27,8 @@
 #include "resourcemanager.h"
 #include "enemy/abstractenemy.h"
 #include "platform/abstractplatform.h"
-#include "standin/bonus.h"
-#include "standin/bonuscreator.h"
+#include "bonus/bonus.h"
+#include "bonus/bonuscreator.h"
 #include "enemy/enemydescription.h"
 #include "enemy/platformplacement.h"
 #include "weapon/abstractweapon.h"
@@ -385,6 +385,11 @@ LevelState::~LevelState()
     }
 
     mDrones.reset();
+
+    // Goods not handed on by the mission's end are the level's.
+    for (ItemData* goods : mGoods)
+        delete goods;
+    mGoods.clear();
 
     // Whatever is still queued goes into the lists first, so that it is
     // freed with them; then nothing points at the mission any more.

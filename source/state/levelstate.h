@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helper/gunfirerequest.h"
 #include "level/checkpoint.h"
 #include "level/randomenemyentry.h"
 #include "levellists.h"
@@ -15,7 +16,10 @@
 #include <string>
 #include <vector>
 
+class AbstractEnemy;
+class AbstractPlatform;
 class Appearance;
+class Bonus;
 class BonusCreator;
 class BonusTimer;
 class EnemyDescription;
@@ -104,7 +108,8 @@ public:
     // ---- read and changed by the level's own steps and by tests ----
     int mLevelNumber;
     int mMoney;
-    std::vector<std::unique_ptr<AbstractEntity>> mConstructions;
+    // The scenery, and the casings the guns throw out.
+    EffectList mConstructions;
     std::unique_ptr<User> mUser;
     float mSlowFireFactor = 3.0f;
     float mReleaseClock = 0.0f;
@@ -129,6 +134,15 @@ public:
     BonusList mBonuses;
     std::vector<std::unique_ptr<Appearance>> mEffects;
     std::map<int, Checkpoint> mCheckpoints;
+    // The distract ships hovering on their ellipse, by enemy name: one of
+    // them fires each period.
+    struct EllipseGroup
+    {
+        float mPeriod = 0.0f;
+        float mTimer = 0.0f;
+        std::vector<std::weak_ptr<AbstractEnemy>> mMembers;
+    };
+    std::map<std::string, EllipseGroup> mEllipseGroups;
     std::vector<RandomEnemyEntry> mRandomEnemies;
     std::string mFaction;
     int mLauncherSlot = -1;
@@ -151,18 +165,44 @@ public:
     MissileList* mRockets = nullptr;
     std::vector<MissileList*> mFittedRocketLists;
 
-private:
-    void logicWorld();
-    void updateWorld(float dt);
-    void advanceReloadTimers(float dt);
-    // The shield and armour items change the ship and the bars, and the
-    // saved damage is taken into them.
-    void applyFitting();
+    // Waves and random enemies.
+    void spawnWave(EnemyDescription& wave);
+    // A new installation of the placement, wired to the level's lists.
+    AbstractPlatform* createPlatform(const PlatformPlacement& placement);
+    // gap below 0: the time until the next wave starts.
+    void generateRandomEnemies(float gap);
+    void insertRandomWaves(const EnemyDescription& pattern);
+    void insertDistractWaves(const EnemyDescription& pattern);
+    void removeFromEllipseGroup(EllipseGroup& group, const AbstractEnemy* enemy);
+    bool ellipseGroupContains(const EllipseGroup& group, const AbstractEnemy* enemy) const;
 
-    // One enemy element of the level file, as the loader adjusts it.
-    std::unique_ptr<EnemyDescription> readLevelEnemy(const pugi::xml_node& element, float startOffset) const;
+    // Combat.
+    void applyBonus(Bonus& bonus);
+    void firePlasmaRing(const Bonus& bonus);
+    ItemData* findGoods(const ItemList& items) const;
+    void selectNextLoadedSlot();
+    void resumeFromPause();
+    // A key press of the digit, as if typed (selects a rocket type).
+    void pressDigit(int digit);
 
-    // ---- steps of the mission that later work fills in ----
+    // Mission end.
+    void completeMission();
+    void finishMission();
+    void onMissionLost();
+    void restartFromCheckpoint(const Checkpoint& checkpoint);
+    void abortMission();
+    void restockShop();
+    bool shopHasItem(const std::string& name) const;
+    void removeShopItem(const std::string& name);
+    void pruneShop();
+    // The level's music from the mission clock, with its title.
+    void startLevelMusic();
+    // Fades the current track out at the speed, with nothing after it.
+    void fadeOutTrack(float speed);
+    // Each plasma shot of the ring splits in two.
+    void splitPlasma();
+
+    // ---- the mission's steps, run by the frame passes (and by tests) ----
     void updateWaves(float dt);
     void updatePlatformSchedule(float dt);
     void updateEnemies(float dt);
@@ -180,4 +220,16 @@ private:
     // target, a black hole goes to the black-hole list); what stays in the
     // list joins the player shots at the end of the pass.
     void handOverPlayerWeapons(WeaponList& weapons);
+
+private:
+    float gapBeforeNextWave() const;
+    void logicWorld();
+    void updateWorld(float dt);
+    void advanceReloadTimers(float dt);
+    // The shield and armour items change the ship and the bars, and the
+    // saved damage is taken into them.
+    void applyFitting();
+
+    // One enemy element of the level file, as the loader adjusts it.
+    std::unique_ptr<EnemyDescription> readLevelEnemy(const pugi::xml_node& element, float startOffset) const;
 };

@@ -11,7 +11,7 @@
 #include "helper/utilsxml.h"
 #include "levelworld.h"
 #include "log.h"
-#include "standin/bonuscreator.h"
+#include "bonus/bonuscreator.h"
 
 #include <pugixml.hpp>
 

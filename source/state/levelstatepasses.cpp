@@ -20,8 +20,8 @@
 #include "resourcemanager.h"
 #include "enemy/abstractenemy.h"
 #include "platform/abstractplatform.h"
-#include "standin/bonus.h"
-#include "standin/bonuscreator.h"
+#include "bonus/bonus.h"
+#include "bonus/bonuscreator.h"
 #include "weapon/abstractweapon.h"
 #include "weapon/fragmentary01.h"
 

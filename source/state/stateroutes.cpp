@@ -1,13 +1,69 @@
 #include "state/stateroutes.h"
 
+#include "brief/itemlists.h"
+#include "game.h"
+#include "helper/packer.h"
+#include "helper/profile.h"
 #include "state/exitgamestate.h"
+#include "state/levelstate.h"
+
+#include <hgepath.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+// The game in progress: its item lists, borrowed by each mission.
+std::unique_ptr<ItemLists>& run()
+{
+    static std::unique_ptr<ItemLists> lists;
+    return lists;
+}
+
+constexpr float kNewGameDifficulty = 4.0f;
+const char* const kFaction = "zet";
+
+// A level starts only when it has a level file, loose or packed.
+bool hasLevelFile(int levelNumber)
+{
+    const std::string file = "data\\config\\levels\\level-" + LevelState::levelText(levelNumber) + ".xml";
+    return std::filesystem::exists(hgeResolvePath(file)) || Packer::instance()->contains(file);
+}
+
+LevelState* makeLevel(int levelNumber, int money, const std::string& faction)
+{
+    ItemLists& lists = *run();
+    auto* level = new LevelState(levelNumber, money, faction);
+    level->setItems(&lists.fitted, &lists.hold, &lists.shop);
+    return level;
+}
+
+}  // namespace
 
 BaseState* makeMainMenuState()
 {
-    return new ExitGameState();
+    if (!hasLevelFile(1))
+        return new ExitGameState();
+    const Profile profile;
+    run() = ItemLists::fromProfile(profile);
+    Game::instance()->mDifficulty = kNewGameDifficulty;
+    return makeLevel(1, profile.getMoney(), kFaction);
 }
 
 BaseState* makeEditorState(const std::string& backEditor)
 {
     return new ExitGameState();
+}
+
+BaseState* makeStateAfterMission(const MissionResult& result)
+{
+    if (result.won && run() && hasLevelFile(result.levelNumber))
+        return makeLevel(result.levelNumber, result.money, result.faction);
+    return new ExitGameState();
+}
+
+void endGameRun()
+{
+    run().reset();
 }

@@ -4,11 +4,29 @@
 
 class BaseState;
 
-// Where the opening screens hand over to screens that are built elsewhere.
-// Until the main menu and the curve editor exist, both roads end the game.
+// Where screens hand over to screens that are built elsewhere. Until the
+// main menu and the briefing exist, the comics start mission 1 of a new game
+// with the default profile and a won mission starts the next one, each only
+// when its level file exists; every other road ends the game.
+
+// How a mission ended, as the briefing would receive it.
+struct MissionResult
+{
+    // The level the player goes on with (raised by a won faction mission).
+    int levelNumber = 1;
+    int money = 0;
+    std::string faction;
+    bool won = false;
+    int armourDamage = 0;
+    int repairCost = 0;
+};
 
 // The screen that follows the comics (and Escape on them).
 BaseState* makeMainMenuState();
 // The first screen of the "editor" command line; backEditor names the
 // picture the editor shows behind the curves ("" for the default backdrop).
 BaseState* makeEditorState(const std::string& backEditor);
+// The screen after a mission has ended.
+BaseState* makeStateAfterMission(const MissionResult& result);
+// Frees the lists of the game in progress (none: nothing happens).
+void endGameRun();

@@ -10,7 +10,7 @@
 #include "helper/property.h"
 #include "levelworld.h"
 #include "resourcemanager.h"
-#include "standin/bonuscreator.h"
+#include "bonus/bonuscreator.h"
 #include "weapon/abstractweapon.h"
 
 #include <string>

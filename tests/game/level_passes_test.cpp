@@ -9,7 +9,7 @@
 #include "level/user.h"
 #include "enemy/abstractenemy.h"
 #include "platform/abstractplatform.h"
-#include "standin/bonus.h"
+#include "bonus/bonus.h"
 #include "weapon/abstractweapon.h"
 #include "weapon/fragmentary01.h"
 
@@ -65,7 +65,7 @@ struct MarkerExplosion : Explosion
 
 struct MarkerBonus : Bonus
 {
-    explicit MarkerBonus(int row) : mRow(row) {}
+    explicit MarkerBonus(int row) : Bonus("user-fly", 0.0f, 0.0f), mRow(row) {}
     void render() override { drawMarker(mRow); }
     int mRow;
 };
@@ -199,7 +199,10 @@ TEST_F(LevelStateTest, TheRenderPassDrawsInItsFixedOrder)
     mLevel->mEnemies.push_back(std::make_shared<CountingEnemy>(nullptr, "e"));
     mLevel->mPlayerShots.push_back(new MarkerShot(6));
     mLevel->mExtraPlayerShots.push_back(new MarkerShot(7));
-    mLevel->mEnemyShots.push_back(new MarkerShot(8));
+    // Far from the ship's shield, which would show a ripple for it.
+    auto* enemyShot = new MarkerShot(8);
+    enemyShot->setPosition(900.0f, 20.0f);
+    mLevel->mEnemyShots.push_back(enemyShot);
     mLevel->mExplosions.push_back(new MarkerExplosion(9));
     mLevel->mBonuses.push_back(new MarkerBonus(10));
     mLevel->mEffects.push_back(std::make_unique<MarkerEffect>());

@@ -11,9 +11,11 @@
 #include "game.h"
 #include "helper/enum.h"
 #include "helper/property.h"
+#include "levelworld.h"
 #include "resourcemanager.h"
 #include "state/levelstate.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +112,7 @@ protected:
         folder().writeText("data\\config\\enemy-random.xml", kRandomEnemies);
         folder().writeText("data\\config\\levels\\level-07.xml", kLevelFile);
         folder().writeText("data\\config\\weapons-user.xml", kWeaponsUser);
+        folder().writeText("data\\config\\bonus-list.xml", "<root/>");
         folder().writePng("data\\images\\icon.png", 32, 32);
         folder().writeText("data\\config\\items.xml", R"(<root><sprites>
   <sprite name="item" file="data\images\icon.png"/>
@@ -125,11 +128,14 @@ protected:
         ResourceManager::instance()->load("data\\config\\weapons-user.xml");
         Property::setInt("damaged-armor", 0);
         Game::instance()->mDifficulty = 1.0f;
+        // The random-enemy files are the loaders' cases (one names a
+        // behaviour without template): no random waves unless a test asks.
+        LevelWorld::instance()->mAutoGenerate = false;
     }
 
     void TearDown() override
     {
-        mLevel.reset();
+        dropLevel();
         mItems.clear();
         Game::instance()->mDifficulty = 1.0f;
         LevelTest::TearDown();
@@ -141,8 +147,21 @@ protected:
         return mItems.back().get();
     }
 
+    // Deletes the level; the goods it took from the hold are its to delete.
+    void dropLevel()
+    {
+        if (!mLevel)
+            return;
+        for (auto& owned : mItems) {
+            if (std::find(mLevel->mGoods.begin(), mLevel->mGoods.end(), owned.get()) != mLevel->mGoods.end())
+                static_cast<void>(owned.release());
+        }
+        mLevel.reset();
+    }
+
     void makeLevel(std::vector<ItemData*> fitted, std::vector<ItemData*> hold = {})
     {
+        dropLevel();
         mFitted = std::move(fitted);
         mHold = std::move(hold);
         mLevel = std::make_unique<LevelState>(7, 1000, "zet");

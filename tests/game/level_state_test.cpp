@@ -19,7 +19,7 @@
 #include "levelworld.h"
 #include "resourcemanager.h"
 #include "enemy/abstractenemy.h"
-#include "standin/bonuscreator.h"
+#include "bonus/bonuscreator.h"
 #include "modifier/modifier.h"
 #include "state/levelstate.h"
 
@@ -129,13 +129,12 @@ TEST_F(LevelStateTest, TheLevelFilesFollowTheDifficultyAndTheLateStart)
     EXPECT_EQ(mLevel->mPlatformSchedule[0]->mFileName, "turret.xml");
     EXPECT_FLOAT_EQ(mLevel->mPlatformSchedule[0]->mClock, 50.0f);
 
-    const auto& bonuses = mLevel->mBonusCreator->mScheduled;
+    const auto& bonuses = mLevel->mBonusCreator->mSchedule;
     ASSERT_EQ(bonuses.size(), 2u);
-    EXPECT_EQ(bonuses[0].name, "shield");
-    EXPECT_FLOAT_EQ(bonuses[0].time, 10.0f);
-    EXPECT_EQ(bonuses[0].quantity, 2);
-    EXPECT_EQ(bonuses[1].name, "energy");
-    EXPECT_EQ(bonuses[1].quantity, 1);
+    EXPECT_FLOAT_EQ(bonuses.at("shield")->mPeriod, 10.0f);
+    EXPECT_EQ(bonuses.at("shield")->mQuantity, 2);
+    EXPECT_TRUE(bonuses.at("shield")->mOneShot);
+    EXPECT_EQ(bonuses.at("energy")->mQuantity, 1);
 
     // Only the first checkpoint element counts; keys are whole seconds.
     ASSERT_EQ(mLevel->mCheckpoints.size(), 2u);
@@ -165,9 +164,9 @@ TEST_F(LevelStateTest, LauncherOnlyBonusesAndTheEasiestSetting)
     mLevel->loadLevelFile();
     EXPECT_FLOAT_EQ(mLevel->mDescriptionEnemyMap.at("stone").at("linear-enemy")->mHealth, 1.0f);
     std::vector<std::string> names;
-    for (const auto& bonus : mLevel->mBonusCreator->mScheduled)
-        names.push_back(bonus.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"shield", "energy", "early", "bomb"}));
+    for (const auto& [name, bonus] : mLevel->mBonusCreator->mSchedule)
+        names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"bomb", "early", "energy", "shield"}));
 
     // Difficulty 1: an interval of 0 stays 0 and is reported with the file.
     Game::instance()->mDifficulty = 1.0f;
@@ -179,7 +178,7 @@ TEST_F(LevelStateTest, LauncherOnlyBonusesAndTheEasiestSetting)
                         "WARNING: data\\config\\levels\\level-07.xml: enemy dense has no interval and spawns every "
                         "frame"),
               messages.end());
-    EXPECT_EQ(mLevel->mBonusCreator->mScheduled.size(), 3u);
+    EXPECT_EQ(mLevel->mBonusCreator->mSchedule.size(), 3u);
 }
 
 TEST_F(LevelStateTest, TheFittingDecidesShieldArmourDronesAndGoods)
@@ -198,7 +197,7 @@ TEST_F(LevelStateTest, TheFittingDecidesShieldArmourDronesAndGoods)
     ASSERT_NE(mLevel->mDrones, nullptr);
     EXPECT_FLOAT_EQ(mLevel->mUiLevel->mArmor->mRegeneration, 0.0f);
     EXPECT_EQ(Property::getString("drone"), "war");
-    mLevel.reset();
+    dropLevel();
 
     Property::setInt("damaged-armor", 50);
     enter({item(ITEM_SHIELD_02, CATEGORY_SHIELD), item(ITEM_ARMOR_03, CATEGORY_ARMO),

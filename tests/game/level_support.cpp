@@ -9,6 +9,9 @@ LevelTest* LevelTest::sCurrent = nullptr;
 void LevelTest::SetUp()
 {
     GameFolderTest::SetUp();
+    // The ship's own explosions (a hull hit and its death); tests that need
+    // more write their own list with these two.
+    folder().writeText("data\\config\\explosion-list.xml", kShipExplosions);
     sCurrent = this;
     Property::setString("drone", "none");
 }
@@ -75,6 +78,16 @@ void LevelTest::writeShipAndHudArt(const std::string& dataPath, const std::strin
     std::string armo;
     for (int i = 1; i <= 13; ++i)
         armo += "    <sprite name=\"armo-" + std::to_string(i) + "\" file=\"data\\images\\armo.png\"/>\n";
+    // The cockpit glass: six cracks, the death picture and ten splinters.
+    folder().writePng("data\\images\\crack.png", 40, 30);
+    folder().writePng("data\\images\\fragment.png", 8, 8);
+    for (const char* crack : {"crack1", "crack2", "crack3", "crack4", "crack5", "crack6", "crack-finish"})
+        armo += std::string("    <sprite name=\"") + crack + "\" file=\"data\\images\\crack.png\"/>\n";
+    for (int i = 1; i <= 10; ++i)
+        armo += "    <sprite name=\"fragment" + std::to_string(i) + "\" file=\"data\\images\\fragment.png\"/>\n";
+    armo += "    <sprite name=\"shield-hell\" file=\"data\\images\\shield.png\"/>\n";
+    // The ring of a shield hit.
+    armo += "    <sprite name=\"shield-weapon\" file=\"data\\images\\shield.png\"/>\n";
     std::string animations;
     for (const char* name : {"user-fly", "user-left", "user-left-small", "user-right", "user-right-small",
                              "user-front", "user-front-small", "user-back", "user-back-small"}) {
@@ -104,6 +117,7 @@ void LevelTest::writeShipAndHudArt(const std::string& dataPath, const std::strin
 )" + armo + R"(  </sprites>
   <animations>
 )" + animations + R"(    <animation name="user-engine" file="data\images\flame.png" frames="2" fps="10" width="62" height="18"/>
+    <animation name="shield-gold" file="data\images\shield.png" frames="1" fps="1" width="150" height="150"/>
   </animations>
   <particles>
     <particle name="user-engine-left" file="data\particles\trail.psi" sprite="dot"/>

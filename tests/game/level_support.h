@@ -9,6 +9,12 @@
 #include <functional>
 #include <string>
 
+// The explosions the ship makes, as explosion-list.xml entries.
+inline const char* const kShipExplosions = R"(<root>
+  <explosion name="damage-user-ship"><smallfragments size="2" speedMin="50" speedMax="60"/></explosion>
+  <explosion name="user-destroy"><smallfragments size="2" speedMin="50" speedMax="60"/></explosion>
+</root>)";
+
 class LevelTest : public GameFolderTest
 {
 protected:

@@ -4,7 +4,11 @@
 #include "helper/property.h"
 #include "hge/hgeanim.h"
 #include "hge/hgeparticle.h"
+#include "level/bararmor3.h"
+#include "level/barshield.h"
 #include "level/turnappearance.h"
+#include "level/uilevel.h"
+#include "levelworld.h"
 #include "level/user.h"
 
 #include <memory>
@@ -191,21 +195,32 @@ TEST_F(UserTest, HullRectanglesTakeOverlapsAtTheShipPosition)
     EXPECT_FALSE(mUser->hullIntersects(hgeRect(100.0f, 100.0f, 150.0f, 150.0f)));
 }
 
-TEST_F(UserTest, TheDeadShipReportsTheLossOnceAfterHalfASecond)
+TEST_F(UserTest, TheDeadShipReportsTheLossOnceAfterItsGlowHasFaded)
 {
     struct Listener : AppearanceListener
     {
         std::vector<std::string> events;
         void onAction(const std::string& name) override { events.push_back(name); }
     } listener;
+    UILevel hud;
+    LevelWorld::instance()->mUiLevel = &hud;
     mUser = std::make_unique<User>(&listener);
+    mUser->mUiLevel = &hud;
+    LevelWorld::instance()->mUser = mUser.get();
     mUser->die(-1.0f, -1.0f);
-    runFrames(49, 0.01f, [&](float dt) { pass(dt); });
+    EXPECT_EQ(hud.mArmor->getPercent(), 0);
+    EXPECT_EQ(hud.mShield->getPercent(), 0);
+    // The damage glow fades from 255 at 70 per second (3.64 s), then the
+    // ship waits half a second: about 4.14 s.
+    runFrames(410, 0.01f, [&](float dt) { pass(dt); });
     EXPECT_TRUE(listener.events.empty());
-    runFrames(60, 0.01f, [&](float dt) { pass(dt); });
+    runFrames(100, 0.01f, [&](float dt) { pass(dt); });
     EXPECT_EQ(listener.events, std::vector<std::string>{"mission-lost"});
-    // The body is no longer drawn.
-    EXPECT_TRUE(calls().empty());
+    // The body is no longer drawn, only the broken glass.
+    for (const auto& call : calls())
+        EXPECT_FALSE(call.v[2].x - call.v[0].x == 150.0f && call.v[2].y - call.v[0].y == 112.0f);
+    LevelWorld::instance()->mUser = nullptr;
+    LevelWorld::instance()->mUiLevel = nullptr;
 }
 
 TEST_F(UserTest, CenterFollowsThePointerWithoutAShip)

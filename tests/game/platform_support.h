@@ -13,12 +13,13 @@
 #include "game.h"
 #include "helper/explosioncreator.h"
 #include "helper/platformcreator.h"
+#include "level/uilevel.h"
 #include "level/user.h"
 #include "levelworld.h"
 #include "objectfactory.h"
 #include "platform/abstractplatform.h"
 #include "resourcemanager.h"
-#include "standin/bonus.h"
+#include "bonus/bonus.h"
 #include "weapon/abstractweapon.h"
 
 #include <map>
@@ -46,6 +47,7 @@ protected:
         folder().writeText("data\\config\\explosion-list.xml", R"(<root>
   <explosion name="enemy-damaged-explosion"><smallfragments size="2" speedMin="50" speedMax="60"/></explosion>
   <explosion name="part-boom"><smallfragments size="3" speedMin="50" speedMax="60"/></explosion>
+  <explosion name="user-destroy"><smallfragments size="2" speedMin="50" speedMax="60"/></explosion>
 </root>)");
         folder().writeText(kArtFile, R"(<?xml version="1.0"?>
 <root>
@@ -60,6 +62,8 @@ protected:
   </sprites>
   <animations>
     <animation name="vent" file="data\art\vent.png" frames="4" width="16" height="16" fps="10"/>
+    <animation name="energy" file="data\art\vent.png" frames="4" width="16" height="16" fps="10"/>
+    <animation name="shield" file="data\art\vent.png" frames="4" width="16" height="16" fps="10"/>
     <animation name="shield-off" file="data\art\ring.png" frames="4" width="128" height="128" fps="10"/>
   </animations>
   <particles>
@@ -85,6 +89,8 @@ protected:
         world->mGodMode = false;
         Game::instance()->mDifficulty = 1.0f;
         mUser = std::make_unique<User>(nullptr);
+        mHud = std::make_unique<UILevel>();
+        mUser->mUiLevel = mHud.get();
         // Far from everything unless a test moves it.
         mUser->setPosition(800.0f, 600.0f);
     }
@@ -96,6 +102,7 @@ protected:
         mPlatforms.clear();
         mUnlisted.clear();
         mUser.reset();
+        mHud.reset();
         LevelWorld* world = LevelWorld::instance();
         world->mGodMode = false;
         world->clearLevel();
@@ -155,4 +162,5 @@ protected:
     PlatformList mPlatforms;
     std::vector<std::unique_ptr<AbstractPlatform>> mUnlisted;
     std::unique_ptr<User> mUser;
+    std::unique_ptr<UILevel> mHud;
 };

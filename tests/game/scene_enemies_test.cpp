@@ -151,7 +151,7 @@ TEST_F(SceneEnemiesTest, TheFirstMissionsWavesAllFly)
     start();
     std::set<std::string> kinds;
     int most = 0;
-    for (int frame = 0; frame < 68 * 250; ++frame) {
+    for (int frame = 0; frame < 145 * 250; ++frame) {
         try {
             runFrame();
         } catch (const gamefolder::FatalError&) {
@@ -162,8 +162,8 @@ TEST_F(SceneEnemiesTest, TheFirstMissionsWavesAllFly)
         most = std::max(most, static_cast<int>(mScene->mEnemies.size()));
     }
     // Four pyramids, three distract ships, the linear, horizontal and hovering
-    // enemies, stones, the gnat and the two interceptors.
-    EXPECT_EQ(kinds.size(), 14u);
+    // enemies, stones and the gnat (the mission has no boss).
+    EXPECT_EQ(kinds.size(), 12u);
     EXPECT_GT(most, 5);
     // Every look, sound and weapon of the waves is in the demo data.
     for (const std::string& message : logMessages())

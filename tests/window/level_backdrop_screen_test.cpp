@@ -59,6 +59,11 @@ protected:
         // The ship at the left edge, out of the way of what is looked at.
         hge->Input_SetMousePos(80.0f, 600.0f);
         auto* state = new LevelState(level, 0, "independent");
+        // No hint box dims the scenery: the level counts as restarted, with
+        // no saved damage.
+        state->mRestarted = true;
+        for (const char* damage : {"damaged-armor", "damaged-shield", "damaged-energy"})
+            Property::setInt(damage, 0);
         state->setItems(&mFitted, &mHold, &mShop);
         Game::instance()->changeState(nullptr, nullptr, state);
         const std::string path = (mPrevious / name).string();
@@ -112,8 +117,10 @@ TEST_F(BackdropWindowTest, TheFirstMissionFliesOverStarsAPlanetAndItsGround)
 
 TEST_F(BackdropWindowTest, TheSecondMissionRacesDownAStationShaft)
 {
-    // The mission's waves are not the point here: an empty level file.
-    std::ofstream(mFolder / "data" / "config" / "levels" / "level-02.xml") << "<root/>";
+    // The mission's waves are not the point here: one wave far in the future
+    // keeps the mission open.
+    std::ofstream(mFolder / "data" / "config" / "levels" / "level-02.xml")
+        << R"(<root><enemy name="later" delay="9999" duration="1" interval="1"/></root>)";
     Picture picture;
     ASSERT_TRUE(shoot(2, 150, "backdrop-02.png", picture));
     // Both walls of the shaft from top to bottom, open space between them.

@@ -82,12 +82,16 @@ TEST_F(LevelWindowTest, ShipHudAndTitleOfTheFirstMission)
                                                      static_cast<ItemCategory>(item.category), MOUNT_CENTER));
         fitted.push_back(records.back().get());
     }
-    records.push_back(
-        std::make_unique<ItemData>(ITEM_GOODS_01, "cursor-default", "cursor-default", 0, CATEGORY_GOODS));
-    hold.push_back(records.back().get());
+    // The goods item goes over to the level, which deletes it.
+    hold.push_back(new ItemData(ITEM_GOODS_01, "cursor-default", "cursor-default", 0, CATEGORY_GOODS));
 
     hge->Input_SetMousePos(400.0f, 400.0f);
     auto* level = new LevelState(1, 5000, "independent");
+    // No hint box over the ship: the level counts as restarted, with no
+    // saved damage.
+    level->mRestarted = true;
+    for (const char* damage : {"damaged-armor", "damaged-shield", "damaged-energy"})
+        Property::setInt(damage, 0);
     level->setItems(&fitted, &hold, &shop);
     Game::instance()->changeState(nullptr, nullptr, level);
     ASSERT_EQ(Game::instance()->getTopState(), level);

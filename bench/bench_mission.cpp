@@ -1,0 +1,197 @@
+// bench_mission [game-folder]
+//
+// A busy frame of mission 1 on the headless back-end with the demo data of
+// the game folder (target gamedata): the real level state with its backdrop,
+// ground, HUD and ship, 300 enemies from the enemy creator, 2,000 slow
+// player shots spread over the screen and burning wrecks' smoke. Prints the
+// CPU time per frame of the logic pass (and of its collision step alone),
+// the update pass and the render submission, and the heap allocations per
+// frame of the frames in which no object was created or removed. The
+// figures mean something in a Release build.
+#include "allocationcounter.h"
+#include "brief/itemlists.h"
+#include "enemy/abstractenemy.h"
+#include "enemy/enemydescription.h"
+#include "entity/entity.h"
+#include "game.h"
+#include "helper/enemycreator.h"
+#include "helper/enum.h"
+#include "helper/gunfirerequest.h"
+#include "helper/weaponcreator.h"
+#include "helper/profile.h"
+#include "helper/property.h"
+#include "helper/stream.h"
+#include "hge/hgeparticle.h"
+#include "levelworld.h"
+#include "objectfactory.h"
+#include "resourcemanager.h"
+#include "state/levelstate.h"
+#include "weapon/abstractweapon.h"
+
+#include <hge.h>
+#include <hgetest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr float kDt = 0.004f;
+constexpr int kWarmUpFrames = 200;
+constexpr int kFrames = 500;
+
+double since(std::chrono::steady_clock::time_point from)
+{
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string folder = argc > 1 ? argv[1] : ZARVO_GAME_DIR;
+    std::error_code error;
+    std::filesystem::current_path(folder, error);
+    if (error) {
+        std::fprintf(stderr, "bench_mission: cannot enter %s: %s\n", folder.c_str(), error.message().c_str());
+        return 1;
+    }
+    hgetest::selectBackend(hgetest::Backend::Headless);
+    HGE* hge = hgeCreate(HGE_VERSION);
+    hge->System_SetState(HGE_USESOUND, false);
+    if (!hge->System_Initiate()) {
+        std::fprintf(stderr, "bench_mission: %s\n", hge->System_GetErrorMessage());
+        return 1;
+    }
+    hge->Random_Seed(1);
+    Property::load("data\\config\\property.xml");
+    ResourceManager* resources = ResourceManager::instance();
+    for (const char* file :
+         {"data\\config\\strings.xml", "data\\config\\items-resource.xml", "data\\config\\weapons-user.xml"})
+        resources->load(file);
+    LevelWorld::instance()->mGodMode = true;
+
+    {
+        std::unique_ptr<ItemLists> lists = ItemLists::fromProfile(Profile());
+        auto level = std::make_unique<LevelState>(1, 5000, "zet");
+        // No hint box and no waves of its own: the scene below is the load.
+        level->mRestarted = true;
+        level->setItems(&lists->fitted, &lists->hold, &lists->shop);
+        level->enter();
+        for (EnemyDescription* wave : level->mWaves)
+            delete wave;
+        level->mWaves.clear();
+        level->mRandomEnemies.clear();
+
+        EnemyDescription hovering;
+        hovering.mName = "linear-hor-enemy";
+        hovering.mSprite = "linear-enemy-01";
+        hovering.mSpeed = 300.0f;
+        hovering.mHealth = 1.0e9f;
+        hovering.mShotDelay = 1000.0f;
+        hovering.mInterval = 1.0f;
+        hovering.mAngle = 90.0f;
+        hovering.mExplosion = "general-explosion2";
+        for (int i = 0; i < 300; ++i) {
+            hovering.mClock = static_cast<float>(i % 10) + 0.5f;
+            for (const auto& enemy : EnemyCreator::createEnemies(hovering)) {
+                enemy->mEnemyShots = &level->mEnemyShots;
+                enemy->mExplosions = &level->mExplosions;
+                enemy->mExtraPlayerShots = &level->mExtraPlayerShots;
+                level->mEnemies.push_back(enemy);
+            }
+        }
+        // Slow shots over the lower screen, below the hovering enemies.
+        while (level->mPlayerShots.size() < 2000) {
+            GunFireRequest request;
+            request.mItemId = ITEM_VULCAN_01;
+            std::optional<WeaponList> volley = WeaponCreator::createGunShots(request);
+            if (!volley)
+                break;
+            for (AbstractWeapon* shot : *volley) {
+                shot->setPosition(hge->Random_Float(40.0f, 980.0f), hge->Random_Float(420.0f, 740.0f));
+                shot->setSpeed(1.0f);
+            }
+            level->mPlayerShots.splice(level->mPlayerShots.end(), *volley);
+        }
+        // Smoke of burning wrecks: particle systems on the ground.
+        for (int i = 0; i < 20; ++i) {
+            auto smoke = std::make_unique<Entity>();
+            hgeParticleSystem* particles = resources->getParticle("fire-smoke", true, true);
+            particles->FireAt(hge->Random_Float(100.0f, 900.0f), hge->Random_Float(100.0f, 700.0f));
+            smoke->setParticleSystem(particles);
+            level->mConstructions.push_back(std::move(smoke));
+        }
+
+        double logicTime = 0.0;
+        double collisionTime = 0.0;
+        double updateTime = 0.0;
+        double renderTime = 0.0;
+        long long quietAllocations = 0;
+        int quietFrames = 0;
+        int particles = 0;
+        hge->Gfx_BeginScene();
+        for (int frame = 0; frame < kWarmUpFrames + kFrames; ++frame) {
+            hge->Gfx_EndScene();
+            hge->Gfx_BeginScene();
+            const std::size_t objects = level->mEnemies.size() + level->mPlayerShots.size() +
+                                        level->mExplosions.size() + level->mConstructions.size() +
+                                        level->mEnemyShots.size() + level->mEffects.size();
+            const long long allocationsBefore = bench::gAllocations.load();
+            auto from = std::chrono::steady_clock::now();
+            level->logic();
+            const double logic = since(from);
+            from = std::chrono::steady_clock::now();
+            level->checkCollisions();
+            const double collisions = since(from);
+            from = std::chrono::steady_clock::now();
+            level->update(kDt);
+            const double update = since(from);
+            from = std::chrono::steady_clock::now();
+            level->render();
+            const double render = since(from);
+            const long long allocations = bench::gAllocations.load() - allocationsBefore;
+            const std::size_t after = level->mEnemies.size() + level->mPlayerShots.size() +
+                                      level->mExplosions.size() + level->mConstructions.size() +
+                                      level->mEnemyShots.size() + level->mEffects.size();
+            if (frame < kWarmUpFrames)
+                continue;
+            // The logic pass ran the collisions once already: its time less
+            // one collision step is the rest of the logic.
+            logicTime += logic - collisions;
+            collisionTime += collisions;
+            updateTime += update;
+            renderTime += render;
+            if (after == objects) {
+                ++quietFrames;
+                quietAllocations += allocations;
+            }
+            particles = 0;
+            for (const auto& construction : level->mConstructions) {
+                if (auto* entity = dynamic_cast<Entity*>(construction.get()); entity && entity->getParticleSystem())
+                    particles += entity->getParticleSystem()->GetParticlesAlive();
+            }
+        }
+        hge->Gfx_EndScene();
+        std::printf("%zu enemies, %zu player shots, %d live smoke particles\n", level->mEnemies.size(),
+                    level->mPlayerShots.size(), particles);
+        std::printf("per frame: logic %.1f us (collisions apart), collisions %.1f us, update %.1f us, "
+                    "render %.1f us; logic + update + render %.1f us\n",
+                    logicTime / kFrames, collisionTime / kFrames, updateTime / kFrames, renderTime / kFrames,
+                    (logicTime + updateTime + renderTime) / kFrames);
+        std::printf("frames that made or removed nothing: %d, %.2f heap allocations per frame\n", quietFrames,
+                    quietFrames ? double(quietAllocations) / quietFrames : 0.0);
+        level.reset();
+    }
+    Game::destroy();
+    LevelWorld::destroy();
+    ObjectFactory::destroy();
+    delete Stream::instance();
+    ResourceManager::release();
+    hge->System_Shutdown();
+    hge->Release();
+    return 0;
+}

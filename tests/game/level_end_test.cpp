@@ -1,0 +1,136 @@
+// The end of a mission: the checkpoint a lost ship restarts from, the abort
+// before the first one, and the reward, goods, damage and shop restock of a
+// won faction mission.
+#include "level_state_support.h"
+
+#include "brief/itemdata.h"
+#include "helper/stream.h"
+#include "level/bararmor3.h"
+#include "level/uilevel.h"
+#include "state/exitgamestate.h"
+#include "weapondescription.h"
+
+#include <gtest/gtest.h>
+#include <guichan/actionevent.hpp>
+
+#include <algorithm>
+
+namespace {
+
+using levelstatetest::LevelStateTest;
+
+class LevelEndTest : public LevelStateTest
+{
+protected:
+    void SetUp() override
+    {
+        LevelStateTest::SetUp();
+        // A state on the stack: the mission's end asks Game for the next
+        // one, which then waits as the pending state.
+        Game::instance()->changeState(nullptr, nullptr, new ExitGameState());
+    }
+
+    MissileList& rockets() { return *ResourceManager::instance()->getLauncher(ITEM_LAUNCHER_01); }
+};
+
+TEST_F(LevelEndTest, ALostShipRestartsFromTheLatestCheckpointItPassed)
+{
+    enter({item(ITEM_LAUNCHER_01, CATEGORY_LAUNCHER), item(ITEM_ARMOR_01, CATEGORY_ARMO)});
+    mLevel->mCheckpoints.clear();
+    for (int seconds : {30, 60, 120})
+        mLevel->mCheckpoints[seconds].mX = static_cast<float>(seconds);
+    // Passing 60 s records the rockets and the bars' damage.
+    rockets()[0]->mQuantity = 2;
+    mLevel->mUiLevel->mArmor->setDamagePercent(25.0f);
+    mLevel->mMissionTime = 61.0f;
+    mLevel->updateCheckpoints();
+    const Checkpoint& at60 = mLevel->mCheckpoints.at(60);
+    EXPECT_TRUE(at60.mReached);
+    EXPECT_EQ(at60.mRocketCounts[0], 2);
+    EXPECT_EQ(at60.mRocketCounts[2], -1);
+    EXPECT_EQ(at60.mArmourDamage, 25);
+    EXPECT_FALSE(mLevel->mCheckpoints.at(120).mReached);
+
+    rockets()[0]->mQuantity = 0;
+    mLevel->mMissionTime = 95.0f;
+    mLevel->onAction("mission-lost");
+    auto* next = dynamic_cast<LevelState*>(Game::instance()->getPendingState());
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->mRestarted);
+    EXPECT_FLOAT_EQ(next->mMissionTime, 60.0f);
+    EXPECT_EQ(rockets()[0]->mQuantity, 2);
+    EXPECT_EQ(Property::getInt("damaged-armor"), 25);
+    EXPECT_TRUE(next->mCheckpoints.at(60).mReached);
+    EXPECT_EQ(next->mSavedRocketCounts[0], 5);
+}
+
+TEST_F(LevelEndTest, ALossBeforeTheFirstCheckpointAbortsAndGivesTheRocketsBack)
+{
+    enter({item(ITEM_LAUNCHER_01, CATEGORY_LAUNCHER)});
+    rockets()[0]->mQuantity = 1;
+    rockets()[1]->mQuantity = 0;
+    mLevel->mGoods.push_back(new ItemData(ITEM_GOODS_01, "item", "item", 0, CATEGORY_GOODS));
+    mLevel->mMissionTime = 15.0f;
+    mLevel->onAction("mission-lost");
+    EXPECT_NE(dynamic_cast<ExitGameState*>(Game::instance()->getPendingState()), nullptr)
+        << "no game in progress: the game ends";
+    EXPECT_TRUE(mLevel->mGoods.empty()) << "the goods are lost";
+    EXPECT_EQ(rockets()[0]->mQuantity, 5);
+    EXPECT_EQ(rockets()[1]->mQuantity, 3);
+}
+
+TEST_F(LevelEndTest, LeavingFromThePauseWindowLetsTheNextScreenPlayItsSounds)
+{
+    enter({});
+    // As the pause window leaves them: everything paused, the radio locked.
+    Game::instance()->pauseAll();
+    Stream::instance()->setResumeLock(true);
+    mLevel->action(gcn::ActionEvent(nullptr, "main-menu"));
+    EXPECT_FALSE(Stream::instance()->isResumeLocked());
+    EXPECT_NE(dynamic_cast<ExitGameState*>(Game::instance()->getPendingState()), nullptr);
+    const auto messages = logMessages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "mission-aborted: level 7"), messages.end());
+}
+
+TEST_F(LevelEndTest, AWonFactionMissionPaysRestocksThePrunedShopAndBillsTheArmour)
+{
+    folder().writeText("data\\config\\reward.xml", R"(<root><item name="zet-level-7" value="250.7"/><item name="laser-01" value="1"/><item name="laser-02" value="2"/><item name="vulcan-01" value="3"/><item name="armor-02" value="4"/></root>)");
+    Property::load("data\\config\\reward.xml");
+    folder().writeText("data\\config\\item-shop.xml",
+                       R"(<root><shop id="8" weapon="laser-01,laser-02,vulcan-01,armor-02"/></root>)");
+    std::string sprites;
+    for (const char* name : {"laser-01", "laser-02", "vulcan-01", "armor-02"}) {
+        sprites += std::string("<sprite name=\"") + name + "\" file=\"data\\images\\icon.png\"/>";
+        sprites += std::string("<sprite name=\"") + name + "-tooltip\" file=\"data\\images\\icon.png\"/>";
+    }
+    folder().writeText("data\\config\\shop-items.xml", "<root><sprites>" + sprites + "</sprites></root>");
+    ResourceManager::instance()->load("data\\config\\shop-items.xml");
+
+    enter({item(ITEM_ARMOR_01, CATEGORY_ARMO)});
+    ItemData* goods = new ItemData(ITEM_GOODS_01, "item", "item", 0, CATEGORY_GOODS);
+    mLevel->mGoods.push_back(goods);
+    mLevel->mUiLevel->mArmor->setDamagePercent(30.0f);
+    mLevel->finishMission();
+
+    EXPECT_EQ(mLevel->mLevelNumber, 8);
+    std::vector<std::string> shop;
+    for (const ItemData* stock : mShop)
+        shop.push_back(Enum::itemName(stock->id));
+    EXPECT_EQ(shop, (std::vector<std::string>{"laser-02", "armor-02"}));
+    ASSERT_EQ(mHold.size(), 1u);
+    EXPECT_EQ(mHold[0], goods);
+    EXPECT_EQ(Property::getInt("damaged-armor"), 30);
+    EXPECT_EQ(Property::getInt("cost-repair-armor"), 60);
+    EXPECT_NE(dynamic_cast<ExitGameState*>(Game::instance()->getPendingState()), nullptr)
+        << "no game in progress: the game ends";
+    const auto messages = logMessages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "mission-complete: level 7, reward 1250, next level 8"),
+              messages.end());
+    for (ItemData* stock : mShop)
+        delete stock;
+    mShop.clear();
+    delete goods;
+    mHold.clear();
+}
+
+}  // namespace
