@@ -101,6 +101,11 @@ void LevelState::updatePlatformSchedule(float dt)
     }
 }
 
+void LevelState::placeMapInstallation(const PlatformPlacement& placement)
+{
+    mPlatforms.push_back(createPlatform(placement));
+}
+
 AbstractPlatform* LevelState::createPlatform(const PlatformPlacement& placement)
 {
     std::unique_ptr<AbstractPlatform> platform = PlatformCreator::create(placement);
