@@ -163,7 +163,7 @@ const std::vector<Target>& targets()
 {
     static const std::vector<Target> all = {
         {"pack", &pack}, {"block", &block}, {"particle", &particle}, {"font", &font},
-        {"profile", &profile}};
+        {"profile", &profile}, {"enemyFiles", &enemyFiles}};
     return all;
 }
 

@@ -22,6 +22,9 @@ int particle(const std::uint8_t* data, std::size_t size);
 int font(const std::uint8_t* data, std::size_t size);
 // A profile.dat: every record read, the first saved, the last removed.
 int profile(const std::uint8_t* data, std::size_t size);
+// An enemy data file: the first byte picks the part file, curve, shape list
+// or engine file reader, the rest is the file.
+int enemyFiles(const std::uint8_t* data, std::size_t size);
 
 struct Target
 {

@@ -3,6 +3,9 @@
 #include "helper/property.h"
 #include "hge/hgesprite.h"
 #include "resourcemanager.h"
+#include "screen.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -53,6 +56,16 @@ void Cursor::getUserCenter(float& x, float& y) const
     if (!mUserHeight)
         mUserHeight = &Property::getFloatRef("user-height");
     y = mY + *mUserHeight * 0.5f;
+}
+
+void Cursor::getShipPosition(float& x, float& y) const
+{
+    if (!mUserWidth)
+        mUserWidth = &Property::getFloatRef("user-width");
+    if (!mUserHeight)
+        mUserHeight = &Property::getFloatRef("user-height");
+    x = std::min(mX, static_cast<float>(Screen::width) - *mUserWidth);
+    y = std::min(mY, static_cast<float>(Screen::height) - *mUserHeight);
 }
 
 void Cursor::addMark(int id, float x, float y)

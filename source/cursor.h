@@ -28,6 +28,10 @@ public:
     void render();
     // The centre of the player ship, at which enemies aim.
     void getUserCenter(float& x, float& y) const;
+    // Where the player ship stands for its guns and muzzle flashes: the
+    // mouse position, kept from running off the right and bottom edges by
+    // the ship's size (no lower limits).
+    void getShipPosition(float& x, float& y) const;
     // A mark with the same id moves instead of doubling.
     void addMark(int id, float x, float y);
     void removeMark(int id);

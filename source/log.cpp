@@ -46,8 +46,15 @@ std::string sourceName(const char* file)
     std::string path = file ? file : "";
 #ifdef ZARVO_SOURCE_ROOT
     const std::string root = ZARVO_SOURCE_ROOT;
+    // A compiler cache that shares objects between checkouts (ccache with
+    // base_dir) hands the compiler relative paths: "../../source/helper/x.cpp".
+    std::string relative = path;
+    while (relative.compare(0, 3, "../") == 0 || relative.compare(0, 2, "./") == 0)
+        relative.erase(0, relative[0] == '.' && relative[1] == '/' ? 2 : 3);
     if (path.compare(0, root.size(), root) == 0) {
         path.erase(0, root.size());
+    } else if (relative != path && relative.compare(0, 7, "source/") == 0) {
+        path = relative.substr(7);
     } else {
         // Outside the game's tree (tests, tools): the file name alone.
         const auto cut = path.find_last_of('/');

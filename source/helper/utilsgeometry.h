@@ -9,6 +9,7 @@
 #include <vector>
 
 class AbstractEntity;
+class AbstractPart;
 class hgeRect;
 
 namespace Utils {
@@ -73,6 +74,8 @@ struct HitBox
 // origin, its hot spot sits at that position.
 HitBox getObjectRect(const AbstractEntity& part, float originX, float originY,
                      float hotSpotX, float hotSpotY);
+// The same from the part's own origin and hot spot (defined with the part).
+HitBox getObjectRect(const AbstractPart& part);
 bool circleIntersectsRect(const HitBox& box, const PathPoint& centre, float radius);
 
 // Quarters of the 1024 x 768 screen: 1 lower right, 2 lower left, 3 upper

@@ -1,5 +1,16 @@
 #include "helper/utilslevel.h"
 
+#include "enemy/enemydescription.h"
+#include "game.h"
+#include "helper/utilsshape.h"
+#include "levelworld.h"
+
+#include <pugixml.hpp>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+
 namespace Utils {
 
 StartOffsetPlacement advanceByStartOffset(float initial, float speed, float firstDelay,
@@ -30,6 +41,84 @@ StartOffsetPlacement advanceByStartOffset(float initial, float speed, float firs
         }
     }
     return StartOffsetPlacement{};
+}
+
+namespace {
+
+// strtod rules (leading number, 0 when there is none); "nan", "inf" and
+// values beyond float range are junk and give 0 as well, so that no wave
+// carries a number that poisons every later sum.
+float readNumber(const pugi::xml_node& element, const char* name)
+{
+    const double value = std::strtod(element.attribute(name).value(), nullptr);
+    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) {
+        return 0.0f;
+    }
+    return static_cast<float>(value);
+}
+
+// Level files keep their curves in the folder of the first planet.
+std::string curvePath(const char* name)
+{
+    const std::string text = name;
+    return text.empty() ? text : "14\\" + text;
+}
+
+}  // namespace
+
+std::unique_ptr<EnemyDescription> readEnemyDescription(const pugi::xml_node& element)
+{
+    auto description = std::make_unique<EnemyDescription>();
+    const Game* game = Game::instance();
+    description->mName = element.attribute("name").value();
+    description->mWeapon = element.attribute("weapon").value();
+    description->mDelay = readNumber(element, "delay");
+    description->mEngine = element.attribute("engine").value();
+    description->mDuration = readNumber(element, "duration");
+    description->mTimeOffset = 0.0f;
+    description->mHealth = game->decreaseByDifficulty(readNumber(element, "health"));
+    description->mInterval = readNumber(element, "interval");
+    description->mSpawnTimer = description->mInterval + 1.0f;
+    description->mSpeed = readNumber(element, "speed");
+    description->mCurve = curvePath(element.attribute("curve").value());
+    description->mCurveEx = curvePath(element.attribute("curveex").value());
+    description->mBehaviour = element.attribute("behaviour").value();
+    description->mSprite = element.attribute("sprite").value();
+    description->mExplosion = element.attribute("explosion").value();
+    description->mAngle = readNumber(element, "angle");
+    description->mScale = readNumber(element, "scale");
+    description->mRadius = readNumber(element, "radius");
+    description->mShape = element.attribute("shape").value();
+    if (element.attribute("delayBeforGoAway")) {
+        description->mDelayBeforeGoAway = readNumber(element, "delayBeforGoAway");
+    }
+    description->mMusic = element.attribute("music").value();
+    if (const pugi::xml_attribute bonus = element.attribute("bonus")) {
+        description->mBonus = bonus.as_bool();
+    }
+    if (!description->mShape.empty()) {
+        loadShapePoints(description->mShapePoints, description->mShape);
+    }
+    description->mShotDelay = game->increaseByDifficulty(readNumber(element, "shotDelay"));
+    return description;
+}
+
+void extendWave(std::string_view enemyName, float seconds, bool force)
+{
+    const WaveList* waves = LevelWorld::instance()->mWaves;
+    if (waves == nullptr) {
+        return;
+    }
+    for (auto wave = waves->rbegin(); wave != waves->rend(); ++wave) {
+        if (*wave == nullptr || (*wave)->mName != enemyName) {
+            continue;
+        }
+        EnemyDescription& description = **wave;
+        if (force || description.mDelay + description.mDuration - 1.0f <= description.mClock) {
+            description.mDuration += seconds;
+        }
+        return;
+    }
 }
 
 }  // namespace Utils

@@ -20,3 +20,28 @@ StartOffsetPlacement advanceByStartOffset(float initial, float speed, float firs
                                           float height, float pause, float startOffset);
 
 }  // namespace Utils
+
+#include <memory>
+#include <string_view>
+
+class EnemyDescription;
+
+namespace pugi {
+class xml_node;
+}
+
+namespace Utils {
+
+// A wave from a level file's "enemy" element. Missing texts are "", missing
+// numbers 0 (also scale and radius), and so is any number that does not read
+// as a finite float. Health and shot delay are scaled by the difficulty; a
+// curve name is given the level folder prefix "14\"; the formation shape's
+// points are loaded when a shape is named.
+std::unique_ptr<EnemyDescription> readEnemyDescription(const pugi::xml_node& element);
+
+// Prolongs the last scheduled wave of that enemy type by the seconds, when
+// forced or when it has at most one second left. Nothing happens without a
+// running level or without such a wave.
+void extendWave(std::string_view enemyName, float seconds, bool force);
+
+}  // namespace Utils

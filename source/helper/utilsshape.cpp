@@ -10,23 +10,55 @@
 
 namespace Utils {
 
-void loadShapePoints(std::vector<PathPoint>& points, std::string_view shapeName)
+namespace {
+
+float readFloat(const char* text)
+{
+    return static_cast<float>(std::strtod(text, nullptr));
+}
+
+}  // namespace
+
+FormationShape readShape(const pugi::xml_node& map, std::string_view name)
+{
+    FormationShape shape;
+    for (pugi::xml_node element : map.children()) {
+        if (element.type() != pugi::node_element || name != element.attribute("name").value())
+            continue;
+        for (pugi::xml_node object : element.children("object")) {
+            PathPoint point;
+            point.x = readFloat(object.attribute("x").value());
+            point.y = readFloat(object.attribute("y").value());
+            shape.points.push_back(point);
+        }
+        const pugi::xml_node properties = element.child("properties");
+        if (const auto values = properties ? readProperties(properties) : nullptr) {
+            if (const auto width = values->find("width"); width != values->end())
+                shape.ellipseWidth = readFloat(width->second.c_str());
+            if (const auto height = values->find("height"); height != values->end())
+                shape.ellipseHeight = readFloat(height->second.c_str());
+            if (const auto flyBack = values->find("fly-back"); flyBack != values->end()) {
+                shape.hasFlyBack = true;
+                shape.flyBack = flyBack->second == "true";
+            }
+        }
+        break;
+    }
+    return shape;
+}
+
+FormationShape loadShape(std::string_view name)
 {
     const std::string path = "data\\config\\shapes\\shape-list-" +
                              std::to_string(Property::getInt("current-planet-id")) + ".xml";
     const auto document = loadXmlDocument(path);
-    for (pugi::xml_node shape : document->child("map").children()) {
-        if (shapeName != shape.attribute("name").value()) {
-            continue;
-        }
-        for (pugi::xml_node object : shape.children("object")) {
-            PathPoint point;
-            point.x = static_cast<float>(std::strtod(object.attribute("x").value(), nullptr));
-            point.y = static_cast<float>(std::strtod(object.attribute("y").value(), nullptr));
-            points.push_back(point);
-        }
-        return;
-    }
+    return readShape(document->child("map"), name);
+}
+
+void loadShapePoints(std::vector<PathPoint>& points, std::string_view shapeName)
+{
+    const FormationShape shape = loadShape(shapeName);
+    points.insert(points.end(), shape.points.begin(), shape.points.end());
 }
 
 }  // namespace Utils

@@ -1,19 +1,24 @@
 #include "helper/utilsxml.h"
 
 #include "helper/utilstext.h"
+#include "log.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace Utils {
 
-std::vector<PathPoint> readPointList(const pugi::xml_node& element)
+std::vector<PathPoint> readPointList(const pugi::xml_node& element, std::string_view where)
 {
     std::vector<std::string> xs;
     std::vector<std::string> ys;
     split(element.attribute("x").as_string(), ",", xs);
     split(element.attribute("y").as_string(), ",", ys);
     const std::size_t count = std::min(xs.size(), ys.size());
+    if (xs.size() != ys.size()) {
+        LOG_WARNING("point lists x (" << xs.size() << ") and y (" << ys.size() << ") differ in length, "
+                                      << count << " points kept: " << where);
+    }
     std::vector<PathPoint> points;
     points.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -27,14 +32,15 @@ std::vector<PathPoint> readPointList(const pugi::xml_node& element)
 
 std::vector<std::vector<PathPoint>> loadCurve(const std::string& name, bool& cycle, bool& rotate)
 {
-    const auto document = loadXmlDocument("data\\config\\curve\\" + name + ".xml");
+    const std::string path = "data\\config\\curve\\" + name + ".xml";
+    const auto document = loadXmlDocument(path);
     const pugi::xml_node root = document->child("root");
     // A missing attribute, or text not starting with 1, t, T, y or Y, is false.
     cycle = root.attribute("cycle").as_bool();
     rotate = root.attribute("rotate").as_bool();
     std::vector<std::vector<PathPoint>> curves;
     for (pugi::xml_node curve = root.child("curve"); curve; curve = curve.next_sibling("curve"))
-        curves.push_back(readPointList(curve));
+        curves.push_back(readPointList(curve, path + ", curve " + std::to_string(curves.size() + 1)));
     return curves;
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Utils {
@@ -21,8 +22,9 @@ namespace Utils {
 std::unique_ptr<pugi::xml_document> loadXmlDocument(const std::string& path);
 
 // The points of the element's comma-separated integer lists "x" and "y",
-// paired by index. Pieces without a partner in the other list are dropped.
-std::vector<PathPoint> readPointList(const pugi::xml_node& element);
+// paired by index. Pieces without a partner in the other list are dropped
+// with a warning naming where (the file and the element).
+std::vector<PathPoint> readPointList(const pugi::xml_node& element, std::string_view where = {});
 
 // The control-point lists of data\config\curve\<name>.xml, one per "curve"
 // element, and the "cycle" and "rotate" flags of its "root".

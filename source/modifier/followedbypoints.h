@@ -6,6 +6,7 @@
 #include <vector>
 
 class AbstractEntity;
+class AbstractPart;
 
 // Walks the target through a list of points at the target's own speed. The
 // target is never snapped to a point: each leg starts where the last one
@@ -20,6 +21,9 @@ public:
     // keeps them current).
     FollowedByPoints(std::vector<PathPoint> points, AbstractEntity* target,
                      const float* offsetX, const float* offsetY);
+    // A part walks in screen space: its offset plus its owner's origin
+    // (defined with the part).
+    FollowedByPoints(std::vector<PathPoint> points, AbstractPart* part);
 
     void update(float dt) override;
     bool isFinished() override;

@@ -15,7 +15,6 @@ public:
     bool isFinished() override;
     void start() override;
     void restart() override { mTravelled = 0.0f; }
-    std::string_view getName() const override { return "movemodifier"; }
 
     float getTravelled() const { return mTravelled; }
     void setSpeed(float speed) { mSpeed = speed; }

@@ -4,6 +4,7 @@
 #include "cursor.h"
 #include "fpscounter.h"
 #include "game.h"
+#include "helper/explosioncreator.h"
 #include "helper/packer.h"
 #include "helper/stream.h"
 #include "levelworld.h"
@@ -160,6 +161,7 @@ void GameFolderTest::TearDown()
     Cursor::destroy();
     FpsCounter::destroy();
     LevelWorld::destroy();
+    ExplosionCreator::forget();
     ObjectFactory::destroy();
     ResourceManager::release();
     delete Packer::instance();

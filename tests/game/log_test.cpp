@@ -55,6 +55,9 @@ TEST(Log, SourceNameIsPathBelowSourceWithBackslashes)
 {
     EXPECT_EQ(zlog::sourceName(ZARVO_SOURCE_ROOT "helper/packer.cpp"), "helper\\packer");
     EXPECT_EQ(zlog::sourceName(ZARVO_SOURCE_ROOT "zarvo.cpp"), "zarvo");
+    // Relative paths, as a compiler cache shared between checkouts passes them.
+    EXPECT_EQ(zlog::sourceName("../../source/helper/property.cpp"), "helper\\property");
+    EXPECT_EQ(zlog::sourceName("../../tests/game/log_test.cpp"), "log_test");
 }
 
 TEST(Log, LinesAndFatalReport)

@@ -1,9 +1,10 @@
 // imagetool <source.txt> <out-dir>
 //
-// Source: blocks that start with "image <path> <width> <height> [<frames>]"
-// (the output PNG relative to out-dir, folders created; with frames the
-// picture is a strip of that many width x height frames left to right, as
-// animations read them) followed by drawing lines. A line starting with '#'
+// Source: blocks that start with
+// "image <path> <width> <height> [<frames> [vertical]]" (the output PNG
+// relative to out-dir, folders created; with frames the picture is a strip of
+// that many width x height frames left to right, as animations read them, or
+// one above the other with "vertical") followed by drawing lines. A line starting with '#'
 // and the text after "# " (hash, blank) are comments.
 // Coordinates are relative to the frame. Any number may be written "a..b"
 // and any colour "#c1..#c2": the value then moves from a on the first frame
@@ -33,6 +34,7 @@ namespace {
 struct Image {
     std::filesystem::path path;
     int width = 0, height = 0, frames = 1;
+    bool vertical = false;
     std::vector<std::pair<int, std::vector<std::string>>> commands;  // line number, words
 };
 
@@ -170,10 +172,15 @@ private:
 
 bool render(const Image& image, const char* sourceName)
 {
-    Canvas canvas(image.width * image.frames, image.height);
+    const int across = image.vertical ? 1 : image.frames;
+    Canvas canvas(image.width * across, image.height * (image.frames / across));
     for (int frame = 0; frame < image.frames; ++frame) {
         const float t = image.frames > 1 ? frame / float(image.frames - 1) : 0.0f;
-        canvas.setClip(frame * image.width, 0, image.width, image.height);
+        if (image.vertical) {
+            canvas.setClip(0, frame * image.height, image.width, image.height);
+        } else {
+            canvas.setClip(frame * image.width, 0, image.width, image.height);
+        }
         for (const auto& [lineNumber, words] : image.commands) {
             std::string error;
             if (!Interpreter(words, t).run(canvas, error)) {
@@ -223,17 +230,19 @@ int main(int argc, char** argv)
         }
         if (words[0] == "image") {
             Image image;
-            if (words.size() < 4 || words.size() > 5) {
-                std::fprintf(stderr, "%s:%d: expected: image <path> <width> <height> [<frames>]\n", argv[1],
-                             lineNumber);
+            if (words.size() < 4 || words.size() > 6 || (words.size() == 6 && words[5] != "vertical")) {
+                std::fprintf(stderr, "%s:%d: expected: image <path> <width> <height> [<frames> [vertical]]\n",
+                             argv[1], lineNumber);
                 return 1;
             }
             image.path = std::filesystem::path(argv[2]) / words[1];
             image.width = std::atoi(words[2].c_str());
             image.height = std::atoi(words[3].c_str());
-            image.frames = words.size() == 5 ? std::atoi(words[4].c_str()) : 1;
-            if (image.width < 1 || image.height < 1 || image.frames < 1 || image.width * image.frames > 8192 ||
-                image.height > 8192) {
+            image.frames = words.size() >= 5 ? std::atoi(words[4].c_str()) : 1;
+            image.vertical = words.size() == 6;
+            const int across = image.vertical ? 1 : image.frames;
+            if (image.width < 1 || image.height < 1 || image.frames < 1 || image.frames > 8192 ||
+                image.width * across > 8192 || image.height * (image.frames / across) > 8192) {
                 std::fprintf(stderr, "%s:%d: bad image size\n", argv[1], lineNumber);
                 return 1;
             }

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "enemy/abstractenemy.h"
+#include "hge/hgerect.h"
+#include "helper/pathpoint.h"
+#include "modifier/modifiable.h"
+#include "weapon/shotrequest.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class AbstractPart;
+
+// An enemy assembled from named parts, each drawn, animated, aimed and
+// destroyed by itself. The enemy's own health is an outer shell: while it
+// lasts, shots hit a circle around the enemy; once it is gone they hit the
+// parts through their collision polygons. Head parts keep the enemy alive;
+// when the last is gone every part dies. Parts are placed from the enemy's
+// origin, its top-left corner (x - width / 2, y - height / 2), unrotated.
+class CompositeEnemy : public AbstractEnemy, public Modifiable
+{
+public:
+    CompositeEnemy();
+    ~CompositeEnemy() override;
+
+    void update(float dt) override { updateCommon(dt); }
+    void render() override { renderCommon(); }
+    // Part check, modifiers, behaviour step, part deaths.
+    void process() override;
+    // While a black hole pulls the enemy, the head and body parts shrink
+    // with it.
+    void setScale(float scale) override;
+    void start() override {}
+    void onBlackHole(float x, float y) override { captureByBlackHole(x, y); }
+    void hitBy(AbstractWeapon* shot) override;
+    // The parts fire in the update.
+    void fire(float dt, WeaponList& shots) override {}
+    // Only while the shell holds (health 0 or more); never kills.
+    void takeDamage(float amount) override;
+    // Marks every part destroyed, whatever the argument.
+    void setDead(bool dead) override;
+    void setState(int state) override {}
+    virtual void captureByBlackHole(float x, float y);
+    // Every visible part's health drops below 0; the part logic explodes
+    // them in the following passes.
+    virtual void killAllParts();
+    // The name of the live, damageable, armed part nearest to the player
+    // ship (within 2000 px) and its centre in point; "" and point unchanged
+    // when there is none.
+    virtual std::string findNearestTarget(PathPoint& point);
+
+    void addPart(std::unique_ptr<AbstractPart> part);
+    AbstractPart* findPart(std::string_view name) const;
+    bool hasPart(std::string_view name) const { return findPart(name) != nullptr; }
+    // Hands the first part of that name to the caller; null when none.
+    std::unique_ptr<AbstractPart> removePart(std::string_view name);
+    bool hasHeadPart() const;
+    const std::vector<std::unique_ptr<AbstractPart>>& getParts() const { return mParts; }
+
+    // Moves the shots into the enemy-shot list.
+    void addShots(WeaponList& shots);
+    // A request at the origin, barrels unturned, no weapon yet.
+    ShotRequest newShotRequest() const;
+    // The shell breaks: a ShieldOff flash, the shell flag cleared, the hit
+    // radius halved.
+    void turnShieldOff();
+    // A muzzle flash "flash-vulcan-01" at each centre barrel of the
+    // request's weapon (barrel offsets measured from the enemy's middle),
+    // following the enemy, into its explosion list.
+    void addMuzzleFlashes(const ShotRequest& request);
+
+    float originX() const { return mX - mWidth / 2.0f; }
+    float originY() const { return mY - mHeight / 2.0f; }
+    const hgeRect& getBoundingRect() const { return mRect; }
+
+    // Modifiers, front behaviour, each part (fire, then update), hit
+    // flashes, the bounding rectangle, removal once off the screen.
+    void updateCommon(float dt);
+    void renderCommon();
+    // Without a head part every visible part is destroyed; hit flashes;
+    // removal when killed; the shell flag follows the health.
+    void checkParts();
+    // Each visible part's logic; destroyed parts explode (a non-head part
+    // stops the enemy's path: it hovers), may ask for a bonus, and go.
+    void processPartDeaths();
+
+private:
+    void placePart(AbstractPart& part) const;
+    void explodePart(AbstractPart& part);
+
+    std::vector<std::unique_ptr<AbstractPart>> mParts;
+    hgeRect mRect;
+    // Handed to the parts when the enemy has no level list (they queue
+    // their shots in the level-world context anyway).
+    WeaponList mNoShots;
+};

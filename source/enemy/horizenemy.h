@@ -1,0 +1,23 @@
+#pragma once
+
+#include "enemy/behaviour/waypointrecord.h"
+#include "enemy/linearhorenemy.h"
+
+#include <vector>
+
+// Drops onto the first of two way points at one height, then shuttles
+// between them for good, banking while it moves sideways; it shoots only
+// while banking with its banking animation run out.
+class HorizEnemy : public LinearHorEnemy
+{
+public:
+    void update(float dt) override;
+    void render() override;
+    void process() override;
+    void init(const EnemyDescription& description) override;
+    void start() override;
+    void fire(float dt, WeaponList& shots) override;
+    void onAction(const std::string& name) override;
+
+    std::vector<WayPointRecord> mWayPoints;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "explosion/abstractdebris.h"
+
+#include <memory>
+#include <string>
+
+class hgeAnimation;
+class hgeParticleSystem;
+
+// The blast itself: an animation played once around the point (its size is
+// a property under the animation's name), or a particle system of that name
+// when there is no such animation.
+class Blast01 : public AbstractDebris
+{
+public:
+    Blast01(const std::string& name, float x, float y, float scale);
+    ~Blast01() override;
+
+    void update(float dt) override;
+    void render() override;
+    bool isFinished() override;
+
+    hgeAnimation* getAnimation() const { return mAnimation.get(); }
+    hgeParticleSystem* getParticles() const { return mParticles.get(); }
+
+    float mRenderScale = 1.0f;
+
+private:
+    std::unique_ptr<hgeAnimation> mAnimation;
+    std::unique_ptr<hgeParticleSystem> mParticles;
+    // A system that has not run yet has no particles either.
+    bool mStarted = false;
+};

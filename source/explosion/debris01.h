@@ -1,0 +1,34 @@
+#pragma once
+
+#include "explosion/abstractdebris.h"
+
+#include <memory>
+#include <string>
+
+class hgeParticleSystem;
+
+// A particle emitter that flies outward from the blast, trailing its
+// particles, and stops emitting once it has gone its distance.
+class Debris01 : public AbstractDebris
+{
+public:
+    Debris01(const std::string& particleName, float x, float y, float distanceMin, float distanceMax,
+             float speed, float angle);
+    ~Debris01() override;
+
+    void update(float dt) override;
+    void render() override;
+    void process() override;
+    bool isFinished() override;
+
+    hgeParticleSystem* getParticles() const { return mParticles.get(); }
+
+private:
+    bool arrived() const { return mTravelled >= mLimit || cannotMove(mSpeed); }
+
+    std::unique_ptr<hgeParticleSystem> mParticles;
+    // Stopping the system before it has run once would show nothing at
+    // all; an explosion made in the update pass is applied before it is
+    // advanced.
+    bool mStarted = false;
+};

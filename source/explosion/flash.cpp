@@ -1,0 +1,39 @@
+#include "explosion/flash.h"
+
+#include "cursor.h"
+#include "hge/hgeparticle.h"
+#include "resourcemanager.h"
+
+Flash::Flash(const std::string& particleName, float offsetX, float offsetY) : AbstractDebris(offsetX, offsetY, 0.0f)
+{
+    mName = "flash";
+    mParticles.reset(ResourceManager::instance()->getParticle(particleName, true));
+    const Cursor* cursor = Cursor::instance();
+    mParticles->FireAt(cursor->mX + offsetX, cursor->mY + offsetY);
+}
+
+Flash::~Flash() = default;
+
+void Flash::follow(float x, float y, float dt)
+{
+    mParticles->Update(dt);
+    mParticles->MoveTo(x + mX, y + mY, true);
+}
+
+void Flash::update(float dt)
+{
+    float x = 0.0f;
+    float y = 0.0f;
+    Cursor::instance()->getShipPosition(x, y);
+    follow(x, y, dt);
+}
+
+void Flash::render()
+{
+    mParticles->Render();
+}
+
+bool Flash::isFinished()
+{
+    return mParticles->GetAge() < -1.0f && mParticles->GetParticlesAlive() == 0;
+}

@@ -1,0 +1,32 @@
+#include "explosion/smoke.h"
+
+#include "explosion/alphacolour.h"
+#include "hge/hgesprite.h"
+#include "resourcemanager.h"
+
+Smoke::Smoke(float x, float y, float scale) : AbstractDebris(x, y, 0.0f)
+{
+    mScale = scale;
+    mSprite.reset(ResourceManager::instance()->getSprite("smoke-explosion", true));
+    mSprite->SetHotSpot(64.0f, 64.0f);
+}
+
+Smoke::~Smoke() = default;
+
+void Smoke::update(float dt)
+{
+    mAlpha -= mFade * dt;
+    if (mAlpha < 0.0f)
+        mAlpha = 0.0f;
+    mScale += mGrowth * dt;
+}
+
+void Smoke::render()
+{
+    mSprite->RenderEx(mX, mY, 0.0f, mScale);
+}
+
+void Smoke::process()
+{
+    mSprite->SetColor(Debris::whiteWithAlpha(mAlpha));
+}

@@ -1,0 +1,280 @@
+#include "helper/explosioncreator.h"
+
+#include "entity/abstractentity.h"
+#include "explosion/blast01.h"
+#include "explosion/debris01.h"
+#include "explosion/debris02.h"
+#include "explosion/debris03.h"
+#include "explosion/explosion.h"
+#include "explosion/explosionrequest.h"
+#include "explosion/smoke.h"
+#include "explosion/wave.h"
+#include "helper/stream.h"
+#include "helper/utilsxml.h"
+#include "levelworld.h"
+#include "log.h"
+
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kListPath = "data\\config\\explosion-list.xml";
+// More pieces than anybody can see; a larger count in the file is a data
+// error that would otherwise exhaust memory.
+constexpr int kMaxPieces = 1000;
+
+// A child that throws pieces outward: shards, strips or emitters.
+struct Spray
+{
+    std::string name;
+    int size = 0;
+    float speedMin = 0.0f;
+    float speedMax = 0.0f;
+    float distanceMin = 0.0f;
+    float distanceMax = 0.0f;
+};
+
+struct WaveDescription
+{
+    std::string name;
+    std::optional<float> speedAlpha;
+    std::optional<float> speedScale;
+    std::optional<float> fromAlpha;
+};
+
+struct BlastDescription
+{
+    std::string name;
+    float scale = 0.0f;
+};
+
+// One named explosion of the file; absent children are empty.
+struct ExplosionDescription
+{
+    std::optional<Spray> smallFragments;
+    std::optional<float> smokeScale;
+    std::optional<WaveDescription> wave;
+    std::optional<BlastDescription> blast;
+    std::optional<Spray> centerFragments;
+    std::optional<Spray> particle;
+};
+
+using DescriptionTable = std::map<std::string, ExplosionDescription, std::less<>>;
+
+std::unique_ptr<DescriptionTable>& cachedTable()
+{
+    static std::unique_ptr<DescriptionTable> table;
+    return table;
+}
+
+// strtod reads "nan" and "inf" too; a piece that moves by them never ends,
+// and its explosion with it. They count as junk, which is 0.
+float toFloat(const char* text)
+{
+    const float value = static_cast<float>(std::strtod(text, nullptr));
+    return std::isfinite(value) ? value : 0.0f;
+}
+
+float readFloat(const pugi::xml_node& node, const char* name)
+{
+    return toFloat(node.attribute(name).value());
+}
+
+std::optional<float> readOptionalFloat(const pugi::xml_node& node, const char* name)
+{
+    const pugi::xml_attribute attribute = node.attribute(name);
+    if (!attribute)
+        return std::nullopt;
+    return toFloat(attribute.value());
+}
+
+int readCount(const pugi::xml_node& node, const std::string& explosion)
+{
+    const long size = std::strtol(node.attribute("size").value(), nullptr, 10);
+    if (size > kMaxPieces) {
+        LOG_WARNING(kListPath << ": explosion \"" << explosion << "\", " << node.name() << " size " << size
+                              << " is above " << kMaxPieces << "; " << kMaxPieces << " used");
+        return kMaxPieces;
+    }
+    return static_cast<int>(size);
+}
+
+std::optional<Spray> readSpray(const pugi::xml_node& description, const char* child, const std::string& explosion)
+{
+    const pugi::xml_node node = description.child(child);
+    if (!node)
+        return std::nullopt;
+    Spray spray;
+    spray.name = node.attribute("name").value();
+    spray.size = readCount(node, explosion);
+    spray.speedMin = readFloat(node, "speedMin");
+    spray.speedMax = readFloat(node, "speedMax");
+    spray.distanceMin = readFloat(node, "distanceMin");
+    spray.distanceMax = readFloat(node, "distanceMax");
+    return spray;
+}
+
+ExplosionDescription readDescription(const pugi::xml_node& node, const std::string& name)
+{
+    ExplosionDescription description;
+    description.smallFragments = readSpray(node, "smallfragments", name);
+    if (const pugi::xml_node smoke = node.child("smoke"))
+        description.smokeScale = readFloat(smoke, "scale");
+    if (const pugi::xml_node wave = node.child("wave")) {
+        description.wave = WaveDescription{wave.attribute("name").value(), readOptionalFloat(wave, "speedAlpha"),
+                                           readOptionalFloat(wave, "speedScale"),
+                                           readOptionalFloat(wave, "fromAlpha")};
+    }
+    if (const pugi::xml_node blast = node.child("blast"))
+        description.blast = BlastDescription{blast.attribute("name").value(), readFloat(blast, "scale")};
+    description.centerFragments = readSpray(node, "centerfragments", name);
+    description.particle = readSpray(node, "particle", name);
+    return description;
+}
+
+const DescriptionTable& table()
+{
+    auto& cached = cachedTable();
+    if (!cached) {
+        const auto document = Utils::loadXmlDocument(kListPath);
+        auto loaded = std::make_unique<DescriptionTable>();
+        for (const pugi::xml_node node : document->child("root").children()) {
+            if (node.type() != pugi::node_element)
+                continue;
+            const std::string name = node.attribute("name").value();
+            // The first description of a name is the one a lookup finds.
+            if (!loaded->contains(name))
+                loaded->emplace(name, readDescription(node, name));
+        }
+        cached = std::move(loaded);
+    }
+    return *cached;
+}
+
+// The angle windows of n emitters spread evenly around the blast.
+struct Window
+{
+    float from;
+    float to;
+};
+
+const std::vector<Window>& emitterWindows(int n)
+{
+    static const std::vector<Window> none;
+    static const std::vector<Window> windows[] = {
+        {{0.0f, 90.0f}, {180.0f, 270.0f}},
+        {{10.0f, 110.0f}, {130.0f, 230.0f}, {250.0f, 350.0f}},
+        {{10.0f, 80.0f}, {100.0f, 170.0f}, {190.0f, 260.0f}, {280.0f, 350.0f}},
+        {{10.0f, 62.0f}, {82.0f, 134.0f}, {154.0f, 206.0f}, {226.0f, 278.0f}, {298.0f, 350.0f}},
+    };
+    return n >= 2 && n <= 5 ? windows[n - 2] : none;
+}
+
+void addPieces(Explosion& explosion, const ExplosionDescription& description, HTEXTURE texture, HGE* hge)
+{
+    const float x = explosion.mX;
+    const float y = explosion.mY;
+    // Without a texture there is nothing to cut shards and strips from.
+    if (description.smallFragments && texture) {
+        const Spray& spray = *description.smallFragments;
+        for (int i = 0; i < spray.size; ++i) {
+            const float speed = hge->Random_Float(spray.speedMin, spray.speedMax);
+            explosion.addDebris(
+                std::make_unique<Debris02>(texture, x, y, spray.distanceMin, spray.distanceMax, speed));
+        }
+    }
+    if (description.smokeScale)
+        explosion.addDebris(std::make_unique<Smoke>(x, y, *description.smokeScale));
+    if (description.wave) {
+        auto wave = std::make_unique<Wave>(description.wave->name, x, y);
+        if (description.wave->speedAlpha)
+            wave->mFade = *description.wave->speedAlpha;
+        if (description.wave->speedScale)
+            wave->mGrowth = *description.wave->speedScale;
+        if (description.wave->fromAlpha)
+            wave->mAlpha = *description.wave->fromAlpha;
+        explosion.addDebris(std::move(wave));
+    }
+    if (description.blast)
+        explosion.addDebris(std::make_unique<Blast01>(description.blast->name, x, y, description.blast->scale));
+    if (description.centerFragments && texture) {
+        static const Window quarters[] = {{10.0f, 80.0f}, {100.0f, 170.0f}, {190.0f, 260.0f}, {280.0f, 350.0f}};
+        const Spray& spray = *description.centerFragments;
+        for (int i = 0; i < spray.size; ++i) {
+            for (const Window& window : quarters) {
+                const float angle = hge->Random_Float(window.from, window.to);
+                const float speed = hge->Random_Float(spray.speedMin, spray.speedMax);
+                explosion.addDebris(std::make_unique<Debris03>(texture, x, y, spray.distanceMin, spray.distanceMax,
+                                                               speed, angle));
+            }
+        }
+    }
+    if (description.particle) {
+        const Spray& spray = *description.particle;
+        const int n = hge->Random_Int(spray.size - 1, spray.size);
+        for (const Window& window : emitterWindows(n)) {
+            const float angle = hge->Random_Float(window.from, window.to);
+            const float speed = hge->Random_Float(spray.speedMin, spray.speedMax);
+            explosion.addDebris(std::make_unique<Debris01>(spray.name, x, y, spray.distanceMin, spray.distanceMax,
+                                                           speed, angle));
+        }
+    }
+}
+
+}  // namespace
+
+ExplosionList ExplosionCreator::create(const ExplosionRequest& request)
+{
+    Stream::instance()->playEffect(request.name, false, false, false, true);
+    const DescriptionTable& descriptions = table();
+    const auto found = descriptions.find(request.name);
+    if (found == descriptions.end())
+        LOG_FATAL("Can not find explosion " << request.name);
+
+    // Owned here until all are built: a missing resource unwinds from the
+    // middle of the work.
+    std::vector<std::unique_ptr<Explosion>> built;
+    built.reserve(request.points.size());
+    HGE* hge = hgeCreate(HGE_VERSION);
+    const std::unique_ptr<HGE, void (*)(HGE*)> release(hge, [](HGE* engine) { engine->Release(); });
+    for (const ExplosionPoint& point : request.points) {
+        const bool absolute = point.placement < -1.0f;
+        built.push_back(std::make_unique<Explosion>(absolute ? point.x : request.x + point.x,
+                                                    absolute ? point.y : request.y + point.y));
+        addPieces(*built.back(), found->second, request.texture, hge);
+    }
+    ExplosionList explosions;
+    for (auto& explosion : built)
+        explosions.push_back(explosion.release());
+    return explosions;
+}
+
+void ExplosionCreator::createDamageExplosion(const AbstractEntity& shot, HTEXTURE texture)
+{
+    ExplosionRequest request;
+    request.name = "enemy-damaged-explosion";
+    request.texture = texture;
+    request.points.push_back(ExplosionPoint{shot.mX, shot.mY, 0.0f});
+    const ExplosionList explosions = create(request);
+    LevelWorld* world = LevelWorld::instance();
+    world->addExplosions(explosions);
+    if (!world->mExplosions) {
+        // No level runs them: nobody else would free them.
+        for (Explosion* explosion : explosions)
+            delete explosion;
+    }
+}
+
+void ExplosionCreator::forget()
+{
+    cachedTable().reset();
+}

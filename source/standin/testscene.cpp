@@ -1,0 +1,292 @@
+#include "standin/testscene.h"
+
+#include "cursor.h"
+#include "enemy/abstractenemy.h"
+#include "entity/abstractentity.h"
+#include "explosion/explosion.h"
+#include "explosion/explosionrequest.h"
+#include "helper/explosioncreator.h"
+#include "levelworld.h"
+#include "modifier/appearance.h"
+#include "resourcemanager.h"
+#include "weapon/abstractweapon.h"
+
+#include <guichan/gui.hpp>
+
+namespace {
+
+template <class List>
+void deleteAll(List& list)
+{
+    for (auto* element : list) {
+        delete element;
+    }
+    list.clear();
+}
+
+// Update and render every object; the dead ones are deleted in the walk.
+void updateShots(WeaponList& shots, float dt)
+{
+    for (auto shot = shots.begin(); shot != shots.end();) {
+        (*shot)->update(dt);
+        if ((*shot)->mDead) {
+            delete *shot;
+            shot = shots.erase(shot);
+        } else {
+            ++shot;
+        }
+    }
+}
+
+}  // namespace
+
+TestScene::TestScene()
+{
+    mStateName = "testscene";
+}
+
+TestScene::~TestScene()
+{
+    if (LevelWorld::instance()->mEnemies == &mEnemies) {
+        leave();
+    }
+    mEnemies.clear();
+    deleteAll(mGunShots);
+    deleteAll(mExtraPlayerShots);
+    deleteAll(mEnemyShots);
+    deleteAll(mExplosions);
+    mEffects.clear();
+    mAppearances.clear();
+    // The bonus stand-in never drops one: the list stays empty.
+    for (const std::string& path : mResourceFiles) {
+        ResourceManager::instance()->unload(path);
+    }
+}
+
+void TestScene::loadResources(const std::string& path)
+{
+    ResourceManager::instance()->load(path);
+    mResourceFiles.push_back(path);
+}
+
+void TestScene::enter()
+{
+    LevelWorld* world = LevelWorld::instance();
+    world->mLevelClock = &mClock;
+    world->mEnemies = &mEnemies;
+    world->mGunShots = &mGunShots;
+    world->mExtraPlayerShots = &mExtraPlayerShots;
+    world->mEnemyShots = &mEnemyShots;
+    world->mExplosions = &mExplosions;
+    world->mBonuses = &mBonuses;
+    world->mWaves = &mWaves;
+    world->mBonusCreator = &mBonusCreator;
+}
+
+void TestScene::leave()
+{
+    LevelWorld* world = LevelWorld::instance();
+    world->clearLevel();
+    world->mWaves = nullptr;
+    world->mBonusCreator = nullptr;
+}
+
+void TestScene::addEnemy(const std::shared_ptr<AbstractEnemy>& enemy)
+{
+    enemy->mEnemyShots = &mEnemyShots;
+    enemy->mExtraPlayerShots = &mExtraPlayerShots;
+    enemy->mExplosions = &mExplosions;
+    mEnemies.push_back(enemy);
+}
+
+void TestScene::logicWorld()
+{
+    ++mFrame;
+    for (Explosion* explosion : mExplosions) {
+        explosion->apply();
+    }
+    for (auto entry = mEnemies.begin(); entry != mEnemies.end(); ++entry) {
+        AbstractEnemy* enemy = entry->get();
+        if (!enemy) {
+            continue;
+        }
+        enemy->process();
+        if (enemy->mChildren.empty()) {
+            continue;
+        }
+        // The children join the list; the enemies behind the spawner wait
+        // for the next pass.
+        EnemyList children;
+        children.swap(enemy->mChildren);
+        for (const auto& child : children) {
+            child->mEnemyShots = &mEnemyShots;
+            child->mExtraPlayerShots = &mExtraPlayerShots;
+            child->mExplosions = &mExplosions;
+        }
+        if (enemy->mChildrenFirst) {
+            mEnemies.splice(mEnemies.begin(), children);
+        } else {
+            mEnemies.splice(mEnemies.end(), children);
+        }
+        break;
+    }
+    LevelWorld::instance()->flushPending();
+    for (AbstractWeapon* shot : mGunShots) {
+        shot->process();
+    }
+    for (AbstractWeapon* shot : mExtraPlayerShots) {
+        shot->process();
+    }
+    for (const auto& effect : mEffects) {
+        effect->process();
+    }
+    for (const auto& appearance : mAppearances) {
+        appearance->apply();
+    }
+    checkCollisions();
+    if (mScript) {
+        mScript(*this);
+    }
+}
+
+void TestScene::checkCollisions()
+{
+    for (AbstractWeapon* shot : mGunShots) {
+        for (const auto& enemy : mEnemies) {
+            if (enemy) {
+                enemy->hitBy(shot);
+            }
+        }
+    }
+    for (AbstractWeapon* shot : mExtraPlayerShots) {
+        for (const auto& enemy : mEnemies) {
+            if (enemy) {
+                enemy->hitBy(shot);
+            }
+        }
+    }
+    // No ship to hit: the enemy shots only run their logic, hand over what
+    // they released and leave once dead.
+    for (auto shot = mEnemyShots.begin(); shot != mEnemyShots.end();) {
+        (*shot)->process();
+        for (const auto& released : (*shot)->mSpawnedEnemies) {
+            addEnemy(released);
+        }
+        (*shot)->mSpawnedEnemies.clear();
+        if ((*shot)->mDead) {
+            delete *shot;
+            shot = mEnemyShots.erase(shot);
+        } else {
+            ++shot;
+        }
+    }
+}
+
+void TestScene::update(float dt)
+{
+    if (!isPaused()) {
+        updateWorld(dt);
+    }
+}
+
+void TestScene::updateWorld(float dt)
+{
+    for (auto explosion = mExplosions.begin(); explosion != mExplosions.end();) {
+        (*explosion)->update(dt);
+        if ((*explosion)->isFinished()) {
+            delete *explosion;
+            explosion = mExplosions.erase(explosion);
+        } else {
+            ++explosion;
+        }
+    }
+    for (AbstractWeapon* shot : mEnemyShots) {
+        shot->update(dt);
+    }
+    updateShots(mGunShots, dt);
+    updateShots(mExtraPlayerShots, dt);
+    updateEnemies(dt);
+    for (auto effect = mEffects.begin(); effect != mEffects.end();) {
+        (*effect)->update(dt);
+        if ((*effect)->mDead) {
+            effect = mEffects.erase(effect);
+        } else {
+            ++effect;
+        }
+    }
+    for (auto appearance = mAppearances.begin(); appearance != mAppearances.end();) {
+        (*appearance)->update(dt);
+        if ((*appearance)->isFinished()) {
+            appearance = mAppearances.erase(appearance);
+        } else {
+            ++appearance;
+        }
+    }
+    mClock += dt;
+}
+
+void TestScene::explodeEnemy(AbstractEnemy& enemy)
+{
+    ExplosionRequest request;
+    request.x = enemy.mX;
+    request.y = enemy.mY;
+    request.name = enemy.mExplosionName;
+    request.texture = enemy.getTexture();
+    request.points.push_back(ExplosionPoint{0.0f, 0.0f, 0.0f});
+    ExplosionList explosions = ExplosionCreator::create(request);
+    mExplosions.splice(mExplosions.end(), explosions);
+    if (Bonus* bonus = mBonusCreator.dropBonus(&enemy, static_cast<int>(mEnemies.size()))) {
+        mBonuses.push_back(bonus);
+    }
+}
+
+void TestScene::updateEnemies(float dt)
+{
+    for (auto entry = mEnemies.begin(); entry != mEnemies.end();) {
+        AbstractEnemy* enemy = entry->get();
+        if (!enemy) {
+            ++entry;
+            continue;
+        }
+        enemy->fire(dt, mEnemyShots);
+        enemy->update(dt);
+        if (!enemy->mDead) {
+            ++entry;
+            continue;
+        }
+        // Composite enemies explode part by part by themselves.
+        if (enemy->mKind != AbstractEnemy::KindComposite && enemy->mHealth <= 0.0f) {
+            explodeEnemy(*enemy);
+        }
+        entry = mEnemies.erase(entry);
+    }
+}
+
+void TestScene::render()
+{
+    mHge->Gfx_Clear(mBackground);
+    for (const auto& enemy : mEnemies) {
+        if (enemy) {
+            enemy->render();
+        }
+    }
+    for (AbstractWeapon* shot : mGunShots) {
+        shot->render();
+    }
+    for (AbstractWeapon* shot : mExtraPlayerShots) {
+        shot->render();
+    }
+    for (AbstractWeapon* shot : mEnemyShots) {
+        shot->render();
+    }
+    for (Explosion* explosion : mExplosions) {
+        explosion->render();
+    }
+    for (const auto& effect : mEffects) {
+        effect->render();
+    }
+    for (const auto& appearance : mAppearances) {
+        appearance->render();
+    }
+    mGui->draw();
+}

@@ -1,0 +1,86 @@
+#include "weapon/shot6.h"
+
+#include "helper/utilsgeometry.h"
+#include "hge/hgeparticle.h"
+#include "hge/hgesprite.h"
+#include "resourcemanager.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kLastSplit = 4;
+constexpr float kShrink = 1.5f;
+constexpr float kSplitTurn = 60.0f;
+
+}  // namespace
+
+Shot6::Shot6(std::string_view spriteName, std::string_view particleName, float x, float y, float angle)
+    : Shot1(spriteName, particleName, x, y, angle)
+    , mTrailName(particleName)
+{
+    if (hgeParticleSystem* trail = mTrail.system())
+        trail->TrackBoundingBox(true);
+    mName = "shot6";
+}
+
+Shot6::Shot6(const Shot6& parent)
+    : Shot1(parent.mX, parent.mY, parent.mAngle)
+    , mTrailName(parent.mTrailName)
+{
+    takeTrail(mTrailName, false);
+    if (hgeParticleSystem* trail = mTrail.system())
+        trail->TrackBoundingBox(true);
+    mSprite = parent.mSprite;
+    mWidth = parent.mWidth;
+    mHeight = parent.mHeight;
+    if (mSprite)
+        mSprite->SetHotSpot(mWidth / 2.0f, mHeight / 2.0f);
+    // The copy is a plain bullet underneath: its burst and its kind.
+    mExplosion.reset("weapon-explosion");
+    mKind = kVulcan01;
+    mCategory = kCategoryGunShot;
+    mName = "shot6";
+    setAngle(parent.mAngle);
+    mDamage = parent.mDamage;
+    mSpeed = parent.mSpeed;
+    mScale = parent.mScale;
+}
+
+void Shot6::update(float dt)
+{
+    const float heading = Utils::toRadians(mAngle);
+    mX += std::cos(heading) * mSpeed * dt;
+    mY += std::sin(heading) * mSpeed * dt;
+    mTrail.moveTo(mX, mY, false);
+    mTrail.update(dt);
+    if (isFinished())
+        mDead = true;
+    if (mExplode)
+        mExplosion.update(dt);
+}
+
+void Shot6::hit(AbstractEntity*)
+{
+    if (mExplode) {
+        mExplosion.fireAt(mX, mY);
+        mSprite = nullptr;
+    } else {
+        mSprite = nullptr;
+        mActive = false;
+    }
+    mState = kFinishing;
+}
+
+Shot6* Shot6::split()
+{
+    if (!mSprite || mSplitCount > kLastSplit)
+        return nullptr;
+    setScale(mScale / kShrink);
+    ++mSplitCount;
+    auto* copy = new Shot6(*this);
+    copy->setAngle(mAngle - kSplitTurn);
+    copy->mSplitCount = mSplitCount;
+    setAngle(mAngle + kSplitTurn);
+    return copy;
+}

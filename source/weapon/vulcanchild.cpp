@@ -1,0 +1,55 @@
+#include "weapon/vulcanchild.h"
+
+#include "entity/entity.h"
+#include "helper/utilsgeometry.h"
+
+namespace {
+
+constexpr float kStopped = -1.5f;
+
+}  // namespace
+
+VulcanChild::VulcanChild()
+{
+    mKind = kVulcanChild;
+}
+
+void VulcanChild::update(float dt)
+{
+    updateChild(dt);
+    mTrail.update(dt);
+    mTrail.moveTo(mX, mY, false);
+}
+
+void VulcanChild::render()
+{
+    if (mVisual)
+        mVisual->render();
+    mTrail.render();
+    if (mExplode)
+        mExplosion.render();
+}
+
+void VulcanChild::process()
+{
+    processModifiers();
+    if (mState == kFlying) {
+        moveStateOffScreen();
+    } else if (mState == kFinishing) {
+        mTrail.stop();
+        mState = kFinishingLast;
+    } else if (mState == kFinishingLast && mTrail.isDoneBelow(kStopped) && mExplosion.isDoneBelow(kStopped)) {
+        mState = kFinished;
+    }
+}
+
+void VulcanChild::hit(AbstractEntity* target)
+{
+    if (!mActive || isIgnored(target))
+        return;
+    if (mExplode)
+        mExplosion.fireAt(mX, mY);
+    mVisual.reset();
+    mState = kFinishing;
+    mActive = false;
+}

@@ -1,0 +1,336 @@
+// The simple flyers: linear and horizontal enemies, distract ships, stones,
+// gnats and pyramids, each through the level's frame passes.
+
+#include "flyer_support.h"
+
+#include "enemy/behaviour/waypoint.h"
+#include "enemy/distractship.h"
+#include "enemy/distractshipred.h"
+#include "enemy/gnat.h"
+#include "enemy/horizenemy.h"
+#include "enemy/linearenemy.h"
+#include "enemy/linearhorenemy.h"
+#include "enemy/piramid02.h"
+#include "enemy/stone.h"
+#include "hge/hgeparticle.h"
+#include "standin/testshot.h"
+#include "weapon/shotrequest.h"
+#include "weapondescription.h"
+
+namespace {
+
+class FlyersTest : public FlyerTest
+{
+protected:
+    static EnemyDescription wave(const std::string& sprite, float speed)
+    {
+        EnemyDescription description;
+        description.mSprite = sprite;
+        description.mSpeed = speed;
+        description.mHealth = 20;
+        description.mWeapon = "a";
+        description.mExplosion = "boom";
+        return description;
+    }
+    static const std::vector<ShotRequest>& requests() { return StandIn::enemyShotRequests(); }
+};
+
+TEST_F(FlyersTest, LinearEnemyFiresOneVolleyUnlessItHovers)
+{
+    auto hovering = std::make_shared<LinearEnemy>();
+    hovering->init(wave("ship-40x20", 29.9f));
+    run(*hovering, 4);
+    EXPECT_TRUE(requests().empty());
+    EXPECT_FALSE(hovering->mMayShoot);
+
+    auto flying = std::make_shared<LinearEnemy>();
+    flying->init(wave("ship-40x20", 30));
+    EXPECT_FLOAT_EQ(flying->mAngle, 90);
+    EXPECT_FLOAT_EQ(flying->mY, -20);
+    float firedAt = -1;
+    for (int frame = 1; frame <= 1000 && firedAt < 0; ++frame) {
+        step(*flying);
+        if (!requests().empty())
+            firedAt = frame * 0.004f;
+    }
+    EXPECT_GE(firedAt, 0.4f);
+    EXPECT_LE(firedAt, 2.5f + 0.01f);
+    run(*flying, 4);
+    ASSERT_EQ(requests().size(), 1u);
+    EXPECT_FLOAT_EQ(requests()[0].mX, flying->mX - 10);
+    EXPECT_FALSE(requests()[0].mRotate);
+
+    // Gone only once 200 px below the screen.
+    flying->setPosition(flying->mX, 950);
+    flying->process();
+    EXPECT_FALSE(flying->mDead);
+    flying->setPosition(flying->mX, 1000);
+    flying->process();
+    EXPECT_TRUE(flying->mDead);
+}
+
+TEST_F(FlyersTest, EngineFlamesFollowTheDrawnCorner)
+{
+    auto enemy = std::make_shared<LinearEnemy>();
+    enemy->init(wave("ship-40x20", 100));
+    ASSERT_NE(enemy->mEngines.particles(0), nullptr);
+    EXPECT_EQ(enemy->mEngines.particles(1), nullptr);
+    enemy->setPosition(100, 100);
+    enemy->mEngines.follow(*enemy, 0.0f);
+    float x = 0;
+    float y = 0;
+    enemy->mEngines.particles(0)->GetPosition(&x, &y);
+    EXPECT_FLOAT_EQ(x, 100);
+    EXPECT_FLOAT_EQ(y, 110);
+    // Killed: the flame stops emitting, its particles fade out.
+    enemy->setDead(true);
+    enemy->process();
+    EXPECT_FLOAT_EQ(enemy->mEngines.particles(0)->GetAge(), -2);
+
+    auto blind = std::make_shared<LinearEnemy>();
+    EXPECT_EQ(fatalMessage([&] { blind->loadEngine(""); }), "In \"linear-enemy\" mandatory attribute engine");
+    EXPECT_EQ(logLines().back().rfind("enemy\\linearenemy [", 0), 0u) << logLines().back();
+}
+
+TEST_F(FlyersTest, DistractShipFiresOneVolleyPerGrant)
+{
+    auto ship = std::make_shared<DistractShip>("distract-ship", 100, 10);
+    EXPECT_FLOAT_EQ(ship->mRadius, 20);
+    ship->setWeapons("a,b");
+    ship->setPosition(200, 300);
+    ship->fire(0.004f, mEnemyShots);
+    EXPECT_TRUE(requests().empty());
+    ship->mMayShoot = true;
+    ship->fire(0.004f, mEnemyShots);
+    ASSERT_EQ(requests().size(), 2u);
+    EXPECT_EQ(requests()[0].mDescription->mName, "a");
+    EXPECT_EQ(requests()[1].mDescription->mName, "b");
+    for (const ShotRequest& request : requests()) {
+        EXPECT_FLOAT_EQ(request.mX, 200 - 15);
+        EXPECT_FLOAT_EQ(request.mY, 300 - 20);
+        EXPECT_FLOAT_EQ(request.mAngle, 0);
+    }
+    EXPECT_FALSE(ship->mMayShoot);
+    for (int i = 0; i < 10; ++i)
+        ship->fire(1.0f, mEnemyShots);
+    EXPECT_EQ(requests().size(), 2u);
+
+    // "go-away": off the path, straight down at its speed.
+    ship->addBehaviour(std::make_unique<WayPoint>(ship.get(), true, true,
+                                                  std::vector<WayPointRecord>{WayPointRecord(0, 0, 0)}));
+    ship->onAction("go-away");
+    EXPECT_FALSE(ship->hasBehaviours());
+    ship->setPosition(200, 300);
+    run(*ship, 1.0f);
+    EXPECT_NEAR(ship->mX, 200, 1e-3);
+    EXPECT_NEAR(ship->mY, 400, 0.5f);
+}
+
+TEST_F(FlyersTest, RedDistractShipFiresOnItsTimersAlways)
+{
+    auto ship = std::make_shared<DistractShipRed>();
+    EXPECT_EQ(ship->mKind, 10);
+    EXPECT_FLOAT_EQ(ship->mWidth, 40);
+    EXPECT_FLOAT_EQ(ship->mRadius, 20);
+    EnemyDescription red = wave("", 150);
+    red.mHealth = 40;
+    ship->init(red);
+    EXPECT_FLOAT_EQ(ship->mMaxHealth, 40);
+    EXPECT_EQ(ship->getBehaviourName(), "waypoint");
+    ASSERT_EQ(ship->getWeapons().size(), 1u);
+    ship->getWeapons()[0]->mShotDelay = 2.0f;
+    ship->mMayShoot = false;
+    // Interval 2 with frames of 0.5 s: every fifth call.
+    for (int call = 1; call <= 10; ++call)
+        ship->fire(0.5f, mEnemyShots);
+    EXPECT_EQ(requests().size(), 2u);
+}
+
+TEST_F(FlyersTest, StoneSizeHealthAndSidewaysExit)
+{
+    struct Case
+    {
+        float radius, scale, expected;
+    };
+    for (const Case c : {Case{-1, 1, 20}, Case{0.05f, 1, 20}, Case{0.1f, 1, 0.1f}, Case{-1, 0.5f, 10}}) {
+        Stone stone;
+        EnemyDescription rock = wave("stone-50x20", 0);
+        rock.mRadius = c.radius;
+        rock.mScale = c.scale;
+        rock.mAngle = 90;
+        stone.init(rock);
+        EXPECT_FLOAT_EQ(stone.mRadius, c.expected) << c.radius << " " << c.scale;
+        EXPECT_EQ(stone.mExplosionName, "stone-explosion");
+        // Straight down: always from above the screen.
+        EXPECT_FLOAT_EQ(stone.mY, -20);
+        EXPECT_GE(stone.mSpeed, 100);
+        EXPECT_LE(stone.mSpeed, 250);
+    }
+    for (const auto& [health, expected] : {std::pair{0.5f, 14.0f}, std::pair{1.0f, 1.0f}}) {
+        Stone stone;
+        EnemyDescription rock = wave("stone-50x20", 0);
+        rock.mHealth = health;
+        stone.init(rock);
+        EXPECT_FLOAT_EQ(stone.mHealth, expected);
+        EXPECT_FLOAT_EQ(stone.mMaxHealth, expected);
+    }
+    for (const auto& [sprite, x, gone] : {std::tuple{"stone-80x20", 1064.0f, true}, std::tuple{"stone-64x20", 1056.0f, false}}) {
+        Stone stone;
+        stone.init(wave(sprite, 0));
+        stone.setPosition(x, 100);
+        stone.process();
+        EXPECT_EQ(stone.mDead, gone) << sprite;
+    }
+}
+
+TEST_F(FlyersTest, StoneTakesShotsButNotBlackHoles)
+{
+    Stone stone;
+    EnemyDescription rock = wave("stone-50x20", 0);
+    rock.mHealth = 30;
+    stone.init(rock);
+    stone.setPosition(300, 300);
+    TestShot shot(305, 300, 270, 0, 10);
+    stone.hitBy(&shot);
+    EXPECT_FLOAT_EQ(stone.mHealth, 20);
+    EXPECT_TRUE(shot.mExplode);
+    // Already exploded: passes through.
+    stone.hitBy(&shot);
+    EXPECT_FLOAT_EQ(stone.mHealth, 20);
+
+    TestShot hole(300, 300, 270, 0, 10);
+    hole.mKind = AbstractWeapon::kBlackHole;
+    stone.hitBy(&hole);
+    EXPECT_FLOAT_EQ(stone.mHealth, 20);
+    EXPECT_FALSE(hole.mExplode);
+    EXPECT_TRUE(hole.mDead);  // its hit was called
+}
+
+TEST_F(FlyersTest, GnatHitBoxAndBursts)
+{
+    auto gnat = std::make_shared<Gnat>();
+    EnemyDescription swarm = wave("", 300);
+    swarm.mEngine = "gnat";
+    swarm.mShotDelay = 1.0f;
+    swarm.mHealth = 60;
+    swarm.mInterval = 1;
+    swarm.mShapePoints = {{400, 200, 0}};
+    swarm.mClock = 0.5f;
+    gnat->init(swarm);
+    EXPECT_FLOAT_EQ(gnat->mX, 400);
+    EXPECT_FLOAT_EQ(gnat->mY, -70);
+    EXPECT_EQ(gnat->mExplosionName, "general-explosion2");
+    ASSERT_EQ(gnat->getWeapons().size(), 2u);
+    EXPECT_EQ(gnat->getWeapons()[1]->mName, "shot-gnat-side");
+
+    gnat->setPosition(500, 300);
+    struct Case
+    {
+        float dx, dy;
+        bool hit;
+    };
+    for (const Case c : {Case{-30, 0, false}, Case{-26, 0, true}, Case{24.9f, 0, true}, Case{25, 0, false},
+                         Case{0, -57, true}, Case{0, 37, false}}) {
+        TestShot shot(500 + c.dx, 300 + c.dy, 270, 0, 1);
+        const float before = gnat->mHealth;
+        gnat->hitBy(&shot);
+        EXPECT_EQ(gnat->mHealth < before, c.hit) << c.dx << ", " << c.dy;
+        EXPECT_EQ(shot.mExplode, c.hit);
+    }
+    TestShot hole(500, 300, 270, 0, 10);
+    hole.mKind = AbstractWeapon::kBlackHole;
+    const float before = gnat->mHealth;
+    gnat->hitBy(&hole);
+    EXPECT_FLOAT_EQ(gnat->mHealth, before);
+    EXPECT_TRUE(hole.mDead);
+
+    // Shooting for one shot delay after arriving, pausing for the next.
+    gnat->onAction("arrived");
+    EXPECT_TRUE(gnat->mMayShoot);
+    EXPECT_EQ(gnat->getBehaviourName(), "ellipse");
+    gnat->onAction("fire");
+    EXPECT_FALSE(gnat->mMayShoot);
+    gnat->onAction("fire");
+    EXPECT_TRUE(gnat->mMayShoot);
+}
+
+TEST_F(FlyersTest, HorizontalEnemyShuttlesBetweenTwoPoints)
+{
+    for (int i = 0; i < 20; ++i) {
+        HorizEnemy enemy;
+        enemy.init(wave("horiz", 300));
+        ASSERT_EQ(enemy.mWayPoints.size(), 2u);
+        EXPECT_FLOAT_EQ(std::fabs(enemy.mWayPoints[1].mX - enemy.mWayPoints[0].mX), 200);
+        EXPECT_FLOAT_EQ(enemy.mWayPoints[0].mY, enemy.mWayPoints[1].mY);
+        EXPECT_FLOAT_EQ(enemy.mX, enemy.mWayPoints[0].mX);
+        EXPECT_FLOAT_EQ(enemy.mY, -48);
+        ASSERT_NE(enemy.mEngines.particles(1), nullptr);
+    }
+    // One shape point would leave the second point unset: it counts as none.
+    EnemyDescription single = wave("horiz", 300);
+    single.mShapePoints = {{400, 150, 0}};
+    HorizEnemy lone;
+    lone.init(single);
+    EXPECT_FLOAT_EQ(std::fabs(lone.mWayPoints[1].mX - lone.mWayPoints[0].mX), 200);
+    EnemyDescription pair = wave("horiz", 300);
+    pair.mShapePoints = {{400, 150, 0}, {650, 150, 0}};
+    HorizEnemy paired;
+    paired.init(pair);
+    EXPECT_FLOAT_EQ(paired.mWayPoints[1].mX, 650);
+
+    // Waiting at a point it never shoots, granted or not.
+    paired.onAction("arrived");
+    EXPECT_FLOAT_EQ(paired.mSpeed, 70);
+    EXPECT_EQ(paired.getBehaviourName(), "waypoint");
+    paired.setState(0);
+    paired.mMayShoot = true;
+    paired.process();
+    EXPECT_FALSE(paired.mMayShoot);
+}
+
+TEST_F(FlyersTest, HoveringEnemyTakesItsSlotOrARandomPoint)
+{
+    EnemyDescription line = wave("ship-40x20", 200);
+    line.mShotDelay = 2;
+    line.mInterval = 1;
+    line.mShapePoints = {{100, 50, 0}, {200, 50, 0}, {300, 50, 0}, {400, 50, 0}, {500, 50, 0}};
+    line.mClock = 2.5f;
+    LinearHorEnemy third;
+    third.init(line);
+    EXPECT_FLOAT_EQ(third.mFormationX, 300);
+    EXPECT_FLOAT_EQ(third.mY, -20);
+    line.mClock = 5.5f;
+    for (int i = 0; i < 20; ++i) {
+        LinearHorEnemy late;
+        late.init(line);
+        EXPECT_GE(late.mFormationX, 20 + 80);
+        EXPECT_LE(late.mFormationX, 1024 - 40);
+        EXPECT_GE(late.mFormationY, 40);
+        EXPECT_LE(late.mFormationY, 400);
+    }
+    // A black hole takes its pending moves and timers with it.
+    third.onBlackHole(500, 500);
+    third.processModifiers();
+    EXPECT_EQ(third.findModifierById("arrived"), nullptr);
+    EXPECT_EQ(third.getBehaviourName(), "wayblackhole");
+    EXPECT_EQ(third.mEngines.particles(0), nullptr);
+}
+
+TEST_F(FlyersTest, PyramidsShootOnlyWhileWaiting)
+{
+    auto pyramid = std::make_shared<Piramid02>(200, 10);
+    EXPECT_EQ(pyramid->mKind, 7);
+    pyramid->setWeapons("shot-piramid");
+    pyramid->mWaiting = false;
+    pyramid->update(0.004f);
+    EXPECT_FALSE(pyramid->mMayShoot);
+    pyramid->mWaiting = true;
+    std::vector<bool> flags;
+    for (int i = 0; i < 4; ++i) {
+        pyramid->update(0.0f);
+        flags.push_back(pyramid->mMayShoot);
+    }
+    EXPECT_EQ(flags, (std::vector<bool>{true, false, true, false}));
+}
+
+}  // namespace

@@ -1,0 +1,303 @@
+#include "explosion_support.h"
+
+#include "explosion/blast01.h"
+#include "explosion/debris01.h"
+#include "explosion/debris02.h"
+#include "explosion/debris03.h"
+#include "explosion/explosionrequest.h"
+#include "explosion/smoke.h"
+#include "explosion/wave.h"
+#include "helper/explosioncreator.h"
+#include "levelworld.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+class ExplosionCreatorTest : public ExplosionTest
+{
+protected:
+    void SetUp() override
+    {
+        ExplosionTest::SetUp();
+        writeList(R"(
+  <explosion name="puff"><smoke scale="0.5"/></explosion>
+  <explosion name="full">
+    <particle name="sparks" size="3" speedMin="100" speedMax="100" distanceMin="40" distanceMax="40"/>
+    <centerfragments size="1" distanceMin="30" distanceMax="30" speedMin="90" speedMax="90"/>
+    <blast name="blast" scale="1.5"/>
+    <wave name="ring" speedAlpha="300" speedScale="2" fromAlpha="100"/>
+    <smoke scale="0.25"/>
+    <smoke scale="9"/>
+    <smallfragments size="2" speedMin="50" speedMax="60" distanceMin="20" distanceMax="30"/>
+  </explosion>
+  <blast-only name="sparkle"><blast name="sparks" scale="1"/></blast-only>
+  <explosion name="bare"><wave name="ring"/><smoke/><smallfragments/></explosion>
+  <explosion name="negative"><smallfragments size="-4"/><centerfragments size="-1"/><particle name="sparks" size="-2"/></explosion>
+  <explosion name="junk"><smallfragments size="many" speedMin="fast" speedMax="1e2x"/><smoke scale="big"/>
+    <wave name="ring" speedAlpha="nan" speedScale="inf"/></explosion>
+  <explosion name="puff"><smoke scale="7"/></explosion>)");
+    }
+
+    void TearDown() override
+    {
+        for (Explosion* explosion : mMade)
+            delete explosion;
+        ExplosionTest::TearDown();
+    }
+
+    void writeList(const std::string& children)
+    {
+        folder().writeText("data\\config\\explosion-list.xml", "<root>" + children + "</root>");
+    }
+
+    // Creates and keeps the explosions for deletion.
+    std::vector<Explosion*> create(const ExplosionRequest& request)
+    {
+        const ExplosionList made = ExplosionCreator::create(request);
+        mMade.insert(mMade.end(), made.begin(), made.end());
+        return {made.begin(), made.end()};
+    }
+
+    ExplosionRequest request(const std::string& name, float x = 0.0f, float y = 0.0f)
+    {
+        ExplosionRequest r;
+        r.x = x;
+        r.y = y;
+        r.name = name;
+        r.texture = mTexture;
+        r.points.push_back(ExplosionPoint{});
+        return r;
+    }
+
+    static std::vector<std::string> kinds(const Explosion& explosion)
+    {
+        std::vector<std::string> names;
+        for (const auto& piece : explosion.getDebris()) {
+            const AbstractDebris& p = *piece;
+            names.push_back(dynamic_cast<const Debris03*>(&p)   ? "strip"
+                            : dynamic_cast<const Debris02*>(&p) ? "shard"
+                            : dynamic_cast<const Debris01*>(&p) ? "emitter"
+                            : dynamic_cast<const Smoke*>(&p)    ? "smoke"
+                            : dynamic_cast<const Wave*>(&p)     ? "wave"
+                            : dynamic_cast<const Blast01*>(&p)  ? "blast"
+                                                                : "?");
+        }
+        return names;
+    }
+
+    std::vector<Explosion*> mMade;
+};
+
+TEST_F(ExplosionCreatorTest, OneExplosionPerPointAbsoluteOnlyBelowMinusOne)
+{
+    ExplosionRequest r = request("puff", 100.0f, 100.0f);
+    r.points = {{10.0f, 0.0f, 0.0f}, {500.0f, 300.0f, -2.0f}, {5.0f, 5.0f, -1.0f}};
+    const auto made = create(r);
+    ASSERT_EQ(made.size(), 3u);
+    const float expected[][2] = {{110.0f, 100.0f}, {500.0f, 300.0f}, {105.0f, 105.0f}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(made[i]->mX, expected[i][0]) << i;
+        EXPECT_FLOAT_EQ(made[i]->mY, expected[i][1]) << i;
+        ASSERT_EQ(made[i]->getDebris().size(), 1u);
+        EXPECT_FLOAT_EQ(made[i]->getDebris()[0]->mX, expected[i][0]);
+        EXPECT_FLOAT_EQ(made[i]->getDebris()[0]->mScale, 0.5f) << "the first description of a name counts";
+    }
+}
+
+TEST_F(ExplosionCreatorTest, PiecesComeInTheirFixedOrderWithTheirValues)
+{
+    const auto made = create(request("full", 300.0f, 200.0f));
+    ASSERT_EQ(made.size(), 1u);
+    std::vector<std::string> names = kinds(*made[0]);
+    const std::size_t emitters = std::count(names.begin(), names.end(), "emitter");
+    EXPECT_TRUE(emitters == 2 || emitters == 3) << emitters;
+    names.resize(names.size() - emitters);
+    EXPECT_EQ(names, (std::vector<std::string>{"shard", "shard", "smoke", "wave", "blast", "strip", "strip", "strip",
+                                                "strip"}));
+
+    const auto& pieces = made[0]->getDebris();
+    const auto& shard = dynamic_cast<const Debris02&>(*pieces[0]);
+    EXPECT_GE(shard.mSpeed, 50.0f);
+    EXPECT_LE(shard.mSpeed, 60.0f);
+    EXPECT_GE(shard.mLimit, 20.0f);
+    EXPECT_LE(shard.mLimit, 30.0f);
+    EXPECT_FLOAT_EQ(pieces[2]->mScale, 0.25f) << "only the first smoke child counts";
+    const auto& wave = dynamic_cast<const Wave&>(*pieces[3]);
+    EXPECT_FLOAT_EQ(wave.mFade, 300.0f);
+    EXPECT_FLOAT_EQ(wave.mGrowth, 2.0f);
+    EXPECT_FLOAT_EQ(wave.mAlpha, 100.0f);
+    EXPECT_FLOAT_EQ(dynamic_cast<const Blast01&>(*pieces[4]).mRenderScale, 1.5f);
+    // One strip per quarter, each inside its window.
+    const float windows[][2] = {{10, 80}, {100, 170}, {190, 260}, {280, 350}};
+    for (int i = 0; i < 4; ++i) {
+        const AbstractDebris& strip = *pieces[5 + i];
+        EXPECT_GE(strip.mAngle, windows[i][0]);
+        EXPECT_LE(strip.mAngle, windows[i][1]);
+        EXPECT_FLOAT_EQ(strip.mSpeed, 90.0f);
+        EXPECT_FLOAT_EQ(strip.mLimit, 30.0f);
+    }
+    // Emitters spread over three windows (or their two-emitter form).
+    const AbstractDebris& first = *pieces[9];
+    EXPECT_FLOAT_EQ(first.mSpeed, 100.0f);
+    EXPECT_LE(first.mAngle, emitters == 3 ? 110.0f : 90.0f);
+}
+
+TEST_F(ExplosionCreatorTest, EmitterCountFollowsSize)
+{
+    struct Case
+    {
+        int size;
+        std::vector<std::size_t> allowed;
+    };
+    for (const Case& c : {Case{1, {0}}, Case{2, {0, 2}}, Case{3, {2, 3}}, Case{5, {4, 5}}, Case{6, {0, 5}},
+                          Case{0, {0}}, Case{-2, {0}}}) {
+        writeList(R"(<e name="sparks-)" + std::to_string(c.size) + R"("><particle name="sparks" size=")" +
+                  std::to_string(c.size) + R"(" speedMin="10" speedMax="20" distanceMin="5" distanceMax="9"/></e>)");
+        ExplosionCreator::forget();
+        std::vector<bool> seen(c.allowed.size(), false);
+        for (int seed = 0; seed < 40; ++seed) {
+            mHge->Random_Seed(seed);
+            const auto made = create(request("sparks-" + std::to_string(c.size)));
+            const std::size_t n = made[0]->getDebris().size();
+            const auto at = std::find(c.allowed.begin(), c.allowed.end(), n);
+            ASSERT_NE(at, c.allowed.end()) << "size " << c.size << " made " << n;
+            seen[at - c.allowed.begin()] = true;
+        }
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            EXPECT_TRUE(seen[i]) << "size " << c.size << " never made " << c.allowed[i];
+    }
+}
+
+TEST_F(ExplosionCreatorTest, AbsentNumbersAreZeroAndAbsentWaveValuesKeepDefaults)
+{
+    const auto made = create(request("bare"));
+    ASSERT_EQ(kinds(*made[0]), (std::vector<std::string>{"smoke", "wave"})) << "size 0 makes no shards";
+    EXPECT_FLOAT_EQ(made[0]->getDebris()[0]->mScale, 0.0f);
+    const auto& wave = dynamic_cast<const Wave&>(*made[0]->getDebris()[1]);
+    EXPECT_FLOAT_EQ(wave.mFade, 650.0f);
+    EXPECT_FLOAT_EQ(wave.mGrowth, 6.0f);
+    EXPECT_FLOAT_EQ(wave.mAlpha, 195.0f);
+}
+
+TEST_F(ExplosionCreatorTest, NegativeSizesMakeNoPiecesAndJunkNumbersAreZero)
+{
+    const auto negative = create(request("negative"));
+    EXPECT_TRUE(negative[0]->isFinished()) << "no pieces: finished at its first check";
+
+    const auto junk = create(request("junk"));
+    ASSERT_EQ(kinds(*junk[0]), (std::vector<std::string>{"smoke", "wave"})) << "a size that is no number is 0";
+    EXPECT_FLOAT_EQ(junk[0]->getDebris()[0]->mScale, 0.0f);
+    const auto& wave = dynamic_cast<const Wave&>(*junk[0]->getDebris()[1]);
+    EXPECT_FLOAT_EQ(wave.mFade, 0.0f) << "not a number: 0";
+    EXPECT_FLOAT_EQ(wave.mGrowth, 0.0f) << "infinite: 0";
+    EXPECT_FLOAT_EQ(wave.mAlpha, 195.0f);
+    junk[0]->apply();
+    EXPECT_EQ(junk[0]->getDebris().size(), 1u) << "a wave that cannot fade ends at once";
+}
+
+TEST_F(ExplosionCreatorTest, NoTextureMakesNoShardsOrStrips)
+{
+    ExplosionRequest r = request("full");
+    r.texture = 0;
+    const auto made = create(r);
+    std::vector<std::string> names = kinds(*made[0]);
+    names.resize(3);
+    EXPECT_EQ(names, (std::vector<std::string>{"smoke", "wave", "blast"}));
+}
+
+TEST_F(ExplosionCreatorTest, TheFileIsReadOnceUntilForgotten)
+{
+    create(request("puff"));
+    folder().remove("data\\config\\explosion-list.xml");
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(create(request("full")).size(), 1u);
+
+    writeList(R"(<e name="other"><smoke scale="1"/></e>)");
+    ExplosionCreator::forget();
+    EXPECT_EQ(create(request("other")).size(), 1u);
+}
+
+TEST_F(ExplosionCreatorTest, UnknownNameTriesItsSoundThenIsFatal)
+{
+    EXPECT_EQ(fatalMessage([&] { create(request("nope")); }), "Can not find explosion nope");
+    const auto messages = logMessages();
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_EQ(messages[messages.size() - 2], "WARNING: Can not find effect \"nope\"");
+}
+
+TEST_F(ExplosionCreatorTest, BrokenOrMissingFileIsTheLoadersFatalError)
+{
+    for (const bool missing : {false, true}) {
+        if (missing)
+            folder().remove("data\\config\\explosion-list.xml");
+        else
+            folder().writeText("data\\config\\explosion-list.xml", "<root><explosion name=\"a\"></root>");
+        ExplosionCreator::forget();
+        const std::string message = fatalMessage([&] { create(request("puff")); });
+        EXPECT_EQ(message.rfind("result.offset = ", 0), 0u) << message;
+        const auto messages = logMessages();
+        ASSERT_GE(messages.size(), 2u);
+        EXPECT_NE(messages[messages.size() - 2].find("\"data\\config\\explosion-list.xml\""), std::string::npos)
+            << messages[messages.size() - 2];
+    }
+}
+
+TEST_F(ExplosionCreatorTest, MissingResourcesAreFatalAndLeaveNothingBehind)
+{
+    writeList(R"(<e name="no-sprite"><smallfragments size="3" speedMin="1" speedMax="2"/><wave name="nowhere"/></e>
+<e name="no-size"><blast name="unsized-blast"/></e>
+<e name="no-particles"><particle name="missing" size="2"/></e>)");
+    ExplosionCreator::forget();
+    ExplosionRequest r = request("no-sprite");
+    r.points.resize(3);
+    EXPECT_NE(fatalMessage([&] { create(r); }).find("nowhere"), std::string::npos);
+    EXPECT_EQ(fatalMessage([&] { create(request("no-size")); }), "unsized-blast is not exist in map property.xml");
+    mHge->Random_Seed(3);
+    ExplosionRequest emitters = request("no-particles");
+    emitters.points.resize(8);
+    EXPECT_NE(fatalMessage([&] { create(emitters); }).find("missing"), std::string::npos);
+}
+
+TEST_F(ExplosionCreatorTest, HugeCountsAreCappedWithAWarning)
+{
+    writeList(R"(<e name="huge"><smallfragments size="2000000000" speedMin="1" speedMax="2"/></e>)");
+    ExplosionCreator::forget();
+    const auto made = create(request("huge"));
+    EXPECT_EQ(made[0]->getDebris().size(), 1000u);
+    const auto messages = logMessages();
+    EXPECT_NE(std::find_if(messages.begin(), messages.end(),
+                           [](const std::string& m) {
+                               return m.find("explosion-list.xml") != std::string::npos &&
+                                      m.find("\"huge\"") != std::string::npos;
+                           }),
+              messages.end());
+}
+
+TEST_F(ExplosionCreatorTest, DamageBurstGoesToTheLevelAtTheShot)
+{
+    writeList(R"(<e name="enemy-damaged-explosion"><smallfragments size="4" speedMin="100" speedMax="200"/></e>)");
+    ExplosionCreator::forget();
+    AbstractEntity shot;
+    shot.setPosition(420.0f, 310.0f);
+
+    ExplosionList level;
+    LevelWorld::instance()->mExplosions = &level;
+    ExplosionCreator::createDamageExplosion(shot, mTexture);
+    ASSERT_EQ(level.size(), 1u);
+    EXPECT_FLOAT_EQ(level.front()->mX, 420.0f);
+    EXPECT_FLOAT_EQ(level.front()->mY, 310.0f);
+    EXPECT_EQ(level.front()->getDebris().size(), 4u);
+    mMade.push_back(level.front());
+
+    // With no level running the burst is dropped, and freed.
+    LevelWorld::instance()->mExplosions = nullptr;
+    ExplosionCreator::createDamageExplosion(shot, mTexture);
+    EXPECT_EQ(logMessages().back(), "WARNING: explosions made while no level runs are dropped");
+}
+
+}  // namespace
