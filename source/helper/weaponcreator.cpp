@@ -34,6 +34,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -118,7 +119,24 @@ void addWeave(AbstractWeapon& shot, int s)
     shot.addModifier(weave);
 }
 
-class Volley
+// Shots made so far, freed unless handed out: a fatal report about a
+// missing resource may unwind a volley half made.
+struct ShotGuard
+{
+    ShotGuard() = default;
+    ShotGuard(const ShotGuard&) = delete;
+    ShotGuard& operator=(const ShotGuard&) = delete;
+    ~ShotGuard()
+    {
+        for (AbstractWeapon* shot : mShots)
+            delete shot;
+    }
+    WeaponList release() { return std::exchange(mShots, WeaponList()); }
+
+    WeaponList mShots;
+};
+
+class Volley : public ShotGuard
 {
 public:
     Volley(const WeaponDescription& d, int side) : mDescription(d), mBarrels(barrels(d, side))
@@ -144,7 +162,6 @@ public:
     const std::vector<Barrel>& mBarrels;
     float mX = 0.0f;
     float mY = 0.0f;
-    WeaponList mShots;
 };
 
 // The gatling-02 and gatling-03 volleys: the shots of barrels 0 and 3 weave.
@@ -176,7 +193,7 @@ WeaponList weaveVolley(const WeaponDescription& d, int side, bool third)
         addWeave(*shot, i == 0 ? -1 : 1);
         volley.mShots.push_back(shot);
     }
-    return std::move(volley.mShots);
+    return volley.release();
 }
 
 }  // namespace
@@ -199,7 +216,8 @@ std::optional<WeaponList> WeaponCreator::createGunShots(GunFireRequest& request)
     const std::vector<Barrel>& list = barrels(d, request.mMountSide);
     const std::size_t secondCorner = item == ITEM_VULCAN_03 ? 4 : 3;
     int d20 = -1;
-    WeaponList shots;
+    ShotGuard made;
+    WeaponList& shots = made.mShots;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Barrel& b = list[i];
         const float x = request.mX + b.mX;
@@ -230,7 +248,7 @@ std::optional<WeaponList> WeaponCreator::createGunShots(GunFireRequest& request)
         shots.push_back(shot);
         addVulcanFireEffect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(i), request);
     }
-    return shots;
+    return made.release();
 }
 
 std::optional<WeaponList> WeaponCreator::createPlayerWeapons(int itemId, int launcherSlot, int mountSide)
@@ -302,7 +320,7 @@ std::optional<WeaponList> WeaponCreator::createPlayerWeapons(int itemId, int lau
         }
         break;
     }
-    return std::move(volley.mShots);
+    return volley.release();
 }
 
 void WeaponCreator::addVulcanFireEffect(int x, int y, int barrelIndex, GunFireRequest& request)
@@ -327,10 +345,10 @@ void WeaponCreator::addVulcanFireEffect(int x, int y, int barrelIndex, GunFireRe
     const std::vector<Barrel>* list = request.mDescription ? &barrels(*request.mDescription, request.mMountSide) : nullptr;
     if (request.mExplosions && list && barrelIndex >= 0 && static_cast<std::size_t>(barrelIndex) < list->size()) {
         const Barrel& b = (*list)[static_cast<std::size_t>(barrelIndex)];
-        auto* explosion = new Explosion(0.0f, 0.0f);
+        auto explosion = std::make_unique<Explosion>(0.0f, 0.0f);
         explosion->addDebris(std::make_shared<Flash>("flash-vulcan-01", b.mX, b.mY));
         explosion->addDebris(std::make_shared<Flash>(
             "flyght-flash-vulcan-01-" + Enum::mountPositionName(request.mMountSide), b.mX, b.mY - 5.0f));
-        request.mExplosions->push_back(explosion);
+        request.mExplosions->push_back(explosion.release());
     }
 }

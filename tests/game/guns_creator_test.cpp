@@ -366,16 +366,37 @@ TEST_F(CreatorDataTest, AFulguratorWithoutAFrameRateWarnsAndPlaysAtTheAnimations
 
 TEST_F(CreatorDataTest, MissingShotResourcesAreTheResourceManagersFatalError)
 {
-    // Everything a laser-01 shot takes but its own sprite, then everything
-    // but its burst: building the shot names what is missing.
-    writeResources(description("laser-01"));
-    folder().writeText("data\\config\\less.xml", R"(<root><sprites>
-    <sprite name="weapon-vulcan-01" file="data\images\weapon-vulcan-01.png"/>
-    <sprite name="dot" file="data\images\dot.png"/></sprites>
-  <particles><particle name="weapon-explosion" file="data\particles\burst.psi" sprite="dot"/></particles>
-  <weapons>)" + description("laser-01") + "</weapons></root>");
-    ResourceManager::instance()->unload("data\\config\\weapons-user.xml");
-    ResourceManager::instance()->load("data\\config\\less.xml");
-    EXPECT_EQ(fatalMessage([] { WeaponCreator::createPlayerWeapons(7, -1, 1); }),
-              "Can't find sprite resource weapon-laser-01");
+    // Each case: the file lacks one resource that the gun's volley needs;
+    // the fatal line names it.
+    struct Case
+    {
+        int item;
+        int side;
+        const char* missing;
+        const char* message;
+    };
+    const Case cases[] = {
+        {7, 1, "weapon-laser-01", "Can't find sprite resource weapon-laser-01"},
+        {16, 1, "gatling-3-explosion", "Can not find particle: gatling-3-explosion"},
+        {21, 1, "gauss-3", "Can not find particle: gauss-3"},
+        {39, 1, "weapon-fulgurator-01", "Can't find animation resource weapon-fulgurator-01"},
+        // The vulcans' second muzzle flash is named after the mount.
+        {10, 0, "flyght-flash-vulcan-01-left", "Can not find particle: flyght-flash-vulcan-01-left"},
+    };
+    std::string weapons;
+    for (const char* name : {"laser-01", "gatling-03", "gauss-03", "fulgurator-01", "vulcan-01"})
+        weapons += description(name);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        ResourceManager::release();
+        writeResources(weapons, true, c.missing);
+        ExplosionList explosions;
+        GunFireRequest request;
+        request.mExplosions = &explosions;
+        request.mItemId = c.item;
+        request.mMountSide = c.side;
+        EXPECT_EQ(fatalMessage([&] { WeaponCreator::createGunShots(request); }), c.message);
+        for (Explosion* explosion : explosions)
+            delete explosion;
+    }
 }

@@ -31,6 +31,10 @@ constexpr const char* kBursts[] = {"weapon-explosion", "gatling-3-explosion", "l
                                    "flyght-flash-vulcan-01-right"};
 constexpr const char* kTrails[] = {"vulcan-03-trail", "gauss-3"};
 
+constexpr const char* kDischarge =
+    R"(    <animation name="weapon-fulgurator-01" file="data\images\fulgurator.png" frames="10" fps="10" width="64" height="16"/>)"
+    "\n";
+
 }  // namespace
 
 void GunsTest::SetUp()
@@ -51,10 +55,12 @@ void GunsTest::TearDown()
     GameFolderTest::TearDown();
 }
 
-void GunsTest::writeResources(const std::string& weapons, bool load)
+void GunsTest::writeResources(const std::string& weapons, bool load, const std::string& omit)
 {
     std::string sprites;
     for (const SpriteSize& s : kSprites) {
+        if (omit == s.name)
+            continue;
         const std::string path = std::string("data\\images\\") + s.name + ".png";
         folder().writePng(path, s.width, s.height);
         sprites += std::string("    <sprite name=\"") + s.name + "\" file=\"" + path + "\"/>\n";
@@ -63,18 +69,20 @@ void GunsTest::writeResources(const std::string& weapons, bool load)
     folder().copyFixture("guns/trail.psi", "data\\particles\\trail.psi");
     std::string particles;
     for (const char* name : kBursts)
-        particles += std::string("    <particle name=\"") + name + R"(" file="data\particles\burst.psi" sprite="dot"/>)" + "\n";
+        if (omit != name)
+            particles += std::string("    <particle name=\"") + name + R"(" file="data\particles\burst.psi" sprite="dot"/>)" + "\n";
     for (const char* name : kTrails)
-        particles += std::string("    <particle name=\"") + name + R"(" file="data\particles\trail.psi" sprite="dot"/>)" + "\n";
+        if (omit != name)
+            particles += std::string("    <particle name=\"") + name + R"(" file="data\particles\trail.psi" sprite="dot"/>)" + "\n";
     // Ten 64 x 16 frames one above the other, 10 frames a second, looping
     // as far as the resource is concerned.
     folder().writePng("data\\images\\fulgurator.png", 64, 160);
     folder().writeText("data\\config\\weapons-user.xml",
                        "<?xml version=\"1.0\"?>\n<root>\n  <sprites>\n" + sprites + "  </sprites>\n  <particles>\n" +
                            particles +
-                           "  </particles>\n  <animations>\n"
-                           R"(    <animation name="weapon-fulgurator-01" file="data\images\fulgurator.png" frames="10" fps="10" width="64" height="16"/>)"
-                           "\n  </animations>\n  <weapons>\n" +
+                           "  </particles>\n  <animations>\n" +
+                           (omit == "weapon-fulgurator-01" ? std::string() : std::string(kDischarge)) +
+                           "  </animations>\n  <weapons>\n" +
                            weapons + "  </weapons>\n</root>\n");
     if (load)
         ResourceManager::instance()->load("data\\config\\weapons-user.xml");

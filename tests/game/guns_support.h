@@ -22,8 +22,9 @@ protected:
     void TearDown() override;
 
     // The resource file with these weapon descriptions (inside <weapons>);
-    // loads it unless load is false.
-    void writeResources(const std::string& weapons, bool load = true);
+    // loads it unless load is false. The sprite, particle system or
+    // animation named omit is left out.
+    void writeResources(const std::string& weapons, bool load = true, const std::string& omit = "");
 
     // Takes the queued player shots; the test owns them from now on.
     std::vector<std::unique_ptr<AbstractWeapon>> takePending();

@@ -9,6 +9,7 @@
 #include "enemy/part/partsprite.h"
 #include "helper/collisionshape.h"
 #include "resourcemanager.h"
+#include "weapon/gatling03.h"
 #include "weapon/nuclearweapon.h"
 #include "weapon/shield.h"
 #include "weapon/waveweaponslow.h"
@@ -264,4 +265,24 @@ TEST_F(WaveTest, TheNuclearRingHurtsEnemiesAndEveryVisiblePart)
     EXPECT_FALSE(c->mShell);
     EXPECT_FLOAT_EQ(c->findPart("near")->mHealth, -470.0f);
     EXPECT_FLOAT_EQ(c->findPart("far")->mHealth, 30.0f);
+}
+
+TEST_F(WaveTest, ChildShotsPassTheEnemyThatStoppedTheirParent)
+{
+    auto target = enemy(300, 200, 100.0f);
+    auto other = enemy(300, 200, 100.0f);
+    Gatling03 shot("weapon-gatling-03", 300, 200, 270);
+    shot.mDamage = 3.0f;
+    target->hitBy(&shot);
+    EXPECT_FLOAT_EQ(target->mHealth, 97.0f);
+    auto children = takePending();
+    ASSERT_EQ(children.size(), 1u);
+    AbstractWeapon& child = *children[0];
+    // Still inside the target: it is not hit again, the other enemy is.
+    target->hitBy(&child);
+    EXPECT_FLOAT_EQ(target->mHealth, 97.0f);
+    EXPECT_TRUE(child.mActive);
+    other->hitBy(&child);
+    EXPECT_FLOAT_EQ(other->mHealth, 97.0f);
+    EXPECT_FALSE(child.mActive);
 }
