@@ -14,7 +14,6 @@
 #include "enemy/stone.h"
 #include "hge/hgeparticle.h"
 #include "standin/testshot.h"
-#include "weapon/shotrequest.h"
 #include "weapondescription.h"
 
 namespace {
@@ -32,7 +31,15 @@ protected:
         description.mExplosion = "boom";
         return description;
     }
-    static const std::vector<ShotRequest>& requests() { return StandIn::enemyShotRequests(); }
+    // Where the enemy shots made so far started (each weapon here has one
+    // centre barrel, "b" one pixel right of the firing point).
+    std::vector<std::pair<float, float>> shots() const
+    {
+        std::vector<std::pair<float, float>> out;
+        for (const AbstractWeapon* shot : mEnemyShots)
+            out.emplace_back(shot->mX, shot->mY);
+        return out;
+    }
 };
 
 TEST_F(FlyersTest, LinearEnemyFiresOneVolleyUnlessItHovers)
@@ -40,7 +47,7 @@ TEST_F(FlyersTest, LinearEnemyFiresOneVolleyUnlessItHovers)
     auto hovering = std::make_shared<LinearEnemy>();
     hovering->init(wave("ship-40x20", 29.9f));
     run(*hovering, 4);
-    EXPECT_TRUE(requests().empty());
+    EXPECT_TRUE(mEnemyShots.empty());
     EXPECT_FALSE(hovering->mMayShoot);
 
     auto flying = std::make_shared<LinearEnemy>();
@@ -50,15 +57,18 @@ TEST_F(FlyersTest, LinearEnemyFiresOneVolleyUnlessItHovers)
     float firedAt = -1;
     for (int frame = 1; frame <= 1000 && firedAt < 0; ++frame) {
         step(*flying);
-        if (!requests().empty())
+        if (!mEnemyShots.empty())
             firedAt = frame * 0.004f;
     }
     EXPECT_GE(firedAt, 0.4f);
     EXPECT_LE(firedAt, 2.5f + 0.01f);
+    ASSERT_EQ(mEnemyShots.size(), 1u);
+    // From the drawn nose: half the height left, half the width up (the
+    // enemy has moved on by one frame since).
+    EXPECT_FLOAT_EQ(mEnemyShots.front()->mX, flying->mX - 10);
+    EXPECT_FLOAT_EQ(mEnemyShots.front()->mY, flying->mY - 30 * 0.004f - 20);
     run(*flying, 4);
-    ASSERT_EQ(requests().size(), 1u);
-    EXPECT_FLOAT_EQ(requests()[0].mX, flying->mX - 10);
-    EXPECT_FALSE(requests()[0].mRotate);
+    EXPECT_EQ(mEnemyShots.size(), 1u);
 
     // Gone only once 200 px below the screen.
     flying->setPosition(flying->mX, 950);
@@ -99,21 +109,15 @@ TEST_F(FlyersTest, DistractShipFiresOneVolleyPerGrant)
     ship->setWeapons("a,b");
     ship->setPosition(200, 300);
     ship->fire(0.004f, mEnemyShots);
-    EXPECT_TRUE(requests().empty());
+    EXPECT_TRUE(mEnemyShots.empty());
     ship->mMayShoot = true;
     ship->fire(0.004f, mEnemyShots);
-    ASSERT_EQ(requests().size(), 2u);
-    EXPECT_EQ(requests()[0].mDescription->mName, "a");
-    EXPECT_EQ(requests()[1].mDescription->mName, "b");
-    for (const ShotRequest& request : requests()) {
-        EXPECT_FLOAT_EQ(request.mX, 200 - 15);
-        EXPECT_FLOAT_EQ(request.mY, 300 - 20);
-        EXPECT_FLOAT_EQ(request.mAngle, 0);
-    }
+    using P = std::vector<std::pair<float, float>>;
+    EXPECT_EQ(shots(), (P{{200 - 15, 300 - 20}, {200 - 15 + 1, 300 - 20}}));
     EXPECT_FALSE(ship->mMayShoot);
     for (int i = 0; i < 10; ++i)
         ship->fire(1.0f, mEnemyShots);
-    EXPECT_EQ(requests().size(), 2u);
+    EXPECT_EQ(mEnemyShots.size(), 2u);
 
     // "go-away": off the path, straight down at its speed.
     ship->addBehaviour(std::make_unique<WayPoint>(ship.get(), true, true,
@@ -143,7 +147,7 @@ TEST_F(FlyersTest, RedDistractShipFiresOnItsTimersAlways)
     // Interval 2 with frames of 0.5 s: every fifth call.
     for (int call = 1; call <= 10; ++call)
         ship->fire(0.5f, mEnemyShots);
-    EXPECT_EQ(requests().size(), 2u);
+    EXPECT_EQ(mEnemyShots.size(), 2u);
 }
 
 TEST_F(FlyersTest, StoneSizeHealthAndSidewaysExit)

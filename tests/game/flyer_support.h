@@ -98,9 +98,10 @@ protected:
         std::string weapons;
         for (const char* name : {"shot-piramid", "piramid-05", "shot-blue", "shot-gnat", "shot-gnat-side", "a", "b",
                                  "shot4-interceptor-black"}) {
+            const char* barrelX = std::string(name) == "b" ? "1" : "0";
             weapons += std::string("    <weapon name=\"") + name +
                        "\" type=\"sprite\" sprite=\"dot\" speed=\"100\" damage=\"5\" shotDelay=\"0.5\">"
-                       "<center x=\"0\" y=\"0\" angle=\"90\"/></weapon>\n";
+                       "<center x=\"" + barrelX + "\" y=\"0\" angle=\"90\"/></weapon>\n";
         }
         folder().writeText(kFlyerFile, std::string(R"(<?xml version="1.0"?>
 <root>
