@@ -6,7 +6,7 @@
 #include "modifier/movemodifier.h"
 #include "modifier/sequencemodifier.h"
 #include "hge/hgesprite.h"
-#include "standin/absorberweapon.h"
+#include "enemy/absorberweapon.h"
 #include "weapon/gatlingchild.h"
 
 #include <hge.h>
@@ -70,7 +70,7 @@ void Gatling03::hit(AbstractEntity* target)
     } else {
         mDead = true;
     }
-    if (Standin::isAbsorberWeapon(target))
+    if (AbsorberWeapon::isAbsorber(target))
         mDead = true;
     else
         spawnChild(target);

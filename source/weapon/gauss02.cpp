@@ -3,7 +3,7 @@
 #include "helper/utilsgeometry.h"
 #include "hge/hgesprite.h"
 #include "levelworld.h"
-#include "standin/absorberweapon.h"
+#include "enemy/absorberweapon.h"
 #include "weapon/waveweaponslow.h"
 
 namespace {
@@ -67,7 +67,7 @@ void Gauss02::hit(AbstractEntity* target)
         return;
     mSprite = nullptr;
     mState = kFinishing;
-    if (Standin::isAbsorberWeapon(target)) {
+    if (AbsorberWeapon::isAbsorber(target)) {
         mDead = true;
     } else {
         mExplosion.fireAt(mX, mY);

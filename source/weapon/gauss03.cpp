@@ -1,7 +1,7 @@
 #include "weapon/gauss03.h"
 
 #include "helper/utilsgeometry.h"
-#include "standin/absorberweapon.h"
+#include "enemy/absorberweapon.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void Gauss03::hit(AbstractEntity* target)
     mState = kFinishing;
     mSprite = nullptr;
     // An absorber swallows the shot: the body just fades out.
-    if (!Standin::isAbsorberWeapon(target)) {
+    if (!AbsorberWeapon::isAbsorber(target)) {
         mExplosion.fireAt(mX, mY);
         releaseBlast();
     }

@@ -3,7 +3,7 @@
 #include "helper/utilsgeometry.h"
 #include "levelworld.h"
 #include "modifier/movemodifier.h"
-#include "standin/absorberweapon.h"
+#include "enemy/absorberweapon.h"
 #include "weapon/laser03child.h"
 
 #include <hge.h>
@@ -74,7 +74,7 @@ void Laser03::hit(AbstractEntity* target)
     } else {
         mDead = true;
     }
-    if (Standin::isAbsorberWeapon(target)) {
+    if (AbsorberWeapon::isAbsorber(target)) {
         mDead = true;
     } else {
         spawnChild(target, -10.0f, 10.0f);

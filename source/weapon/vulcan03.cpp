@@ -4,7 +4,7 @@
 #include "helper/utilsgeometry.h"
 #include "levelworld.h"
 #include "modifier/movemodifier.h"
-#include "standin/absorberweapon.h"
+#include "enemy/absorberweapon.h"
 #include "weapon/vulcanchild.h"
 
 namespace {
@@ -68,7 +68,7 @@ void Vulcan03::hit(AbstractEntity* target)
         return;
     mSprite = nullptr;
     mState = kFinishing;
-    if (!Standin::isAbsorberWeapon(target)) {
+    if (!AbsorberWeapon::isAbsorber(target)) {
         if (mExplode)
             mExplosion.fireAt(mX, mY);
         spawnChild(target);
