@@ -11,6 +11,7 @@
 //    its particle system, 500 particles).
 // The hit tests of composite enemies belong to the enemy benchmark. The
 // figures mean something in a Release build.
+#include "allocationcounter.h"
 #include "explosion/explosion.h"
 #include "explosion/explosionrequest.h"
 #include "helper/explosioncreator.h"
@@ -22,21 +23,14 @@
 #include <hgetest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::atomic<long long> gAllocations{0};
-std::atomic<long long> gBytes{0};
-// Through a pointer, so that the compiler does not pair it with new.
-void (*const volatile gFree)(void*) = std::free;
 
 constexpr int kCreations = 100;
 constexpr int kLive = 200;
@@ -49,25 +43,6 @@ double microseconds(std::chrono::steady_clock::time_point from, std::chrono::ste
 }
 
 }  // namespace
-
-void* operator new(std::size_t size)
-{
-    ++gAllocations;
-    gBytes += static_cast<long long>(size);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    gFree(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    gFree(memory);
-}
 
 int main(int argc, char** argv)
 {
@@ -103,7 +78,7 @@ int main(int argc, char** argv)
 
     // Creations as a level sees them: explosions come and go, so the memory
     // of finished ones is reused. The bytes are those of one creation.
-    const long long bytesBefore = gBytes.load();
+    const long long bytesBefore = bench::gBytes.load();
     double creationMicroseconds = 0.0;
     for (int i = 0; i < kCreations; ++i) {
         const auto from = std::chrono::steady_clock::now();
@@ -112,7 +87,7 @@ int main(int argc, char** argv)
         for (Explosion* explosion : made)
             delete explosion;
     }
-    const double bytesPerExplosion = double(gBytes.load() - bytesBefore) / kCreations;
+    const double bytesPerExplosion = double(bench::gBytes.load() - bytesBefore) / kCreations;
 
     std::vector<Explosion*> live;
     live.reserve(kLive);
@@ -136,7 +111,7 @@ int main(int argc, char** argv)
         frame();
     std::vector<double> frameMicroseconds;
     frameMicroseconds.reserve(kRounds);
-    const long long allocationsBefore = gAllocations.load();
+    const long long allocationsBefore = bench::gAllocations.load();
     std::size_t piecesBefore = 0;
     for (Explosion* explosion : live)
         piecesBefore += explosion->getDebris().size();
@@ -147,7 +122,7 @@ int main(int argc, char** argv)
         frame();
         frameMicroseconds.push_back(microseconds(from, std::chrono::steady_clock::now()));
     }
-    const long long frameAllocations = gAllocations.load() - allocationsBefore;
+    const long long frameAllocations = bench::gAllocations.load() - allocationsBefore;
     std::size_t piecesAfter = 0;
     for (Explosion* explosion : live)
         piecesAfter += explosion->getDebris().size();

@@ -7,17 +7,13 @@
 #include "enemy/compositeenemy.h"
 #include "enemy/enemy.h"
 #include "enemy/fire.h"
-#include "enemy/part/gun.h"
-#include "enemy/part/partanim.h"
-#include "enemy/part/partsprite.h"
-#include "explosion/explosionrequest.h"
+#include "helper/enemycreator.h"
 #include "hge/hgeanim.h"
 #include "hge/hgeparticle.h"
 #include "resourcemanager.h"
 #include "standin/testscene.h"
 #include "standin/testshot.h"
 
-#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -27,81 +23,32 @@ namespace {
 // wings, so that the box test lets shots through to every part.
 constexpr float kCruiserX = 512.0f;
 constexpr float kCruiserY = 220.0f;
-constexpr float kCruiserWidth = 260.0f;
-constexpr float kCruiserHeight = 130.0f;
+using TestFight::kCruiserHeight;
+using TestFight::kCruiserWidth;
 constexpr float kOriginX = kCruiserX - kCruiserWidth / 2.0f;
 constexpr float kOriginY = kCruiserY - kCruiserHeight / 2.0f;
 constexpr float kDartX = 190.0f;
 constexpr float kDartY = 300.0f;
 
-// A rectangle in the owner's frame as the part's hit shape.
-CollisionShape box(float x, float y, float w, float h)
-{
-    CollisionShape shape;
-    shape.beginPolygon(x, y);
-    shape.addVertex(x + w, y);
-    shape.addVertex(x + w, y + h);
-    shape.addVertex(x, y + h);
-    shape.finalize();
-    return shape;
-}
+}  // namespace
 
-template <class Part>
-std::unique_ptr<Part> place(std::unique_ptr<Part> part, const std::string& name, float x, float y, float health,
-                            const std::string& explosion)
-{
-    part->mName = name;
-    part->setPosition(x, y);
-    part->mHealth = health;
-    part->mExplosionName = explosion;
-    // In the middle of the part's picture, measured like the part from the
-    // owner's origin.
-    part->setExplosionPoints({ExplosionPoint{x + part->mWidth / 2.0f, y + part->mHeight / 2.0f, 0.0f}});
-    part->addShape(box(x, y, part->mWidth, part->mHeight));
-    return part;
-}
-
-std::shared_ptr<CompositeEnemy> makeCruiser()
+std::shared_ptr<CompositeEnemy> TestFight::makeCruiser(float x, float y)
 {
     auto cruiser = std::make_shared<CompositeEnemy>();
     cruiser->mName = "cruiser";
-    cruiser->mWidth = kCruiserWidth;
-    cruiser->mHeight = kCruiserHeight;
-    cruiser->setPosition(kCruiserX, kCruiserY);
+    cruiser->setPosition(x, y);
     cruiser->mHealth = cruiser->mMaxHealth = 60.0f;
 
-    auto hull = place(std::make_unique<PartSprite>("cruiser-hull"), "hull", 50.0f, 10.0f, 40.0f,
-                      "enemy-explosion-big");
-    hull->mHead = true;
-    hull->mBody = true;
-    // A head explodes centred on the enemy: its point is measured from its
-    // own top-left corner there.
-    hull->setExplosionPoints({ExplosionPoint{hull->mWidth / 2.0f, hull->mHeight / 2.0f, 0.0f}});
-    cruiser->mRadius = std::max(hull->mWidth, hull->mHeight) / 2.0f;
-    auto engine = place(std::make_unique<PartAnim>("cruiser-engine"), "engine", 114.0f, -8.0f, 10.0f,
-                        "part-explosion");
-    auto wingLeft = place(std::make_unique<PartSprite>("cruiser-wing-left"), "wing-left", 6.0f, 36.0f, 20.0f,
-                          "part-explosion");
-    auto wingRight = place(std::make_unique<PartSprite>("cruiser-wing-right"), "wing-right", 206.0f, 36.0f,
-                           20.0f, "part-explosion");
-    // The guns hang under the hull, where shots from below reach them first.
-    auto gunLeft = place(std::make_unique<Gun>("cruiser-gun"), "gun-left", 70.0f, 104.0f, 20.0f,
-                         "enemy-explosion-small");
-    auto gunRight = place(std::make_unique<Gun>("cruiser-gun"), "gun-right", 166.0f, 104.0f, 20.0f,
-                          "enemy-explosion-small");
-    for (Gun* gun : {gunLeft.get(), gunRight.get()}) {
-        gun->setWeapons("cruiser-gun");
-    }
-    // Drawn first, below the hull.
-    cruiser->addPart(std::move(engine));
-    cruiser->addPart(std::move(wingLeft));
-    cruiser->addPart(std::move(wingRight));
-    cruiser->addPart(std::move(hull));
-    cruiser->addPart(std::move(gunLeft));
-    cruiser->addPart(std::move(gunRight));
+    EnemyCreator::loadParts(cruiser.get(), "cruiser.xml");
+    // Wider than the hull that gives it its size: the box test must let
+    // shots through to the wings too.
+    cruiser->mWidth = kCruiserWidth;
+    cruiser->mHeight = kCruiserHeight;
     cruiser->addBehaviour(std::make_unique<EllipseWay>(cruiser.get(), 6.0f, 3.0f));
     return cruiser;
 }
+
+namespace {
 
 std::shared_ptr<Enemy> makeDart()
 {
@@ -190,7 +137,7 @@ namespace TestFight {
 void stage(TestScene& scene)
 {
     scene.loadResources("data\\config\\levels\\level-01-resource.xml");
-    scene.addEnemy(makeCruiser());
+    scene.addEnemy(makeCruiser(kCruiserX, kCruiserY));
     scene.addEnemy(makeDart());
     scene.addAppearance(makeFire());
     scene.mScript = fireShots;

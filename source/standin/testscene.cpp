@@ -6,10 +6,15 @@
 #include "explosion/explosion.h"
 #include "explosion/explosionrequest.h"
 #include "helper/explosioncreator.h"
+#include "helper/weaponcreator.h"
 #include "levelworld.h"
 #include "modifier/appearance.h"
 #include "resourcemanager.h"
 #include "weapon/abstractweapon.h"
+#include "weapon/blackhole.h"
+#include "weapon/fragmentary01.h"
+#include "weapon/homing01.h"
+#include "weapon/shot6.h"
 
 #include <guichan/gui.hpp>
 
@@ -51,6 +56,7 @@ TestScene::~TestScene()
         leave();
     }
     mEnemies.clear();
+    deleteAll(mBlackHoles);
     deleteAll(mGunShots);
     deleteAll(mExtraPlayerShots);
     deleteAll(mEnemyShots);
@@ -99,6 +105,44 @@ void TestScene::addEnemy(const std::shared_ptr<AbstractEnemy>& enemy)
     mEnemies.push_back(enemy);
 }
 
+void TestScene::launch(WeaponList missiles)
+{
+    for (AbstractWeapon* missile : missiles) {
+        switch (missile->mKind) {
+        case AbstractWeapon::kHoming01:
+        case AbstractWeapon::kHoming02: {
+            auto* homing = static_cast<Homing01*>(missile);
+            homing->mTargets = &mEnemies;
+            homing->steer();
+            mGunShots.push_back(missile);
+            break;
+        }
+        case AbstractWeapon::kBlackHole: {
+            auto* hole = static_cast<BlackHole*>(missile);
+            hole->mEnemies = &mEnemies;
+            hole->mEnemyShots = &mEnemyShots;
+            mBlackHoles.push_back(missile);
+            break;
+        }
+        default:
+            mGunShots.push_back(missile);
+            break;
+        }
+    }
+}
+
+void TestScene::splitPlasmaShots()
+{
+    WeaponList copies;
+    for (AbstractWeapon* shot : mGunShots) {
+        if (shot->mName != "shot6")
+            continue;
+        if (Shot6* copy = static_cast<Shot6*>(shot)->split())
+            copies.push_back(copy);
+    }
+    mGunShots.splice(mGunShots.end(), copies);
+}
+
 void TestScene::logicWorld()
 {
     ++mFrame;
@@ -131,8 +175,21 @@ void TestScene::logicWorld()
         break;
     }
     LevelWorld::instance()->flushPending();
+    for (AbstractWeapon* hole : mBlackHoles) {
+        hole->process();
+    }
+    // Fragments of the missiles that burst join the player shots at the
+    // end of the pass.
+    WeaponList fragments;
     for (AbstractWeapon* shot : mGunShots) {
         shot->process();
+        if (shot->mKind != AbstractWeapon::kFragmentary)
+            continue;
+        auto* missile = static_cast<Fragmentary01*>(shot);
+        if (missile->mBurstRequest) {
+            missile->mBurstRequest = false;
+            fragments.splice(fragments.end(), WeaponCreator::createFragments(shot->mX, shot->mY, shot->mAngle));
+        }
     }
     for (AbstractWeapon* shot : mExtraPlayerShots) {
         shot->process();
@@ -143,6 +200,7 @@ void TestScene::logicWorld()
     for (const auto& appearance : mAppearances) {
         appearance->apply();
     }
+    launch(std::move(fragments));
     checkCollisions();
     if (mScript) {
         mScript(*this);
@@ -203,6 +261,7 @@ void TestScene::updateWorld(float dt)
     for (AbstractWeapon* shot : mEnemyShots) {
         shot->update(dt);
     }
+    updateShots(mBlackHoles, dt);
     updateShots(mGunShots, dt);
     updateShots(mExtraPlayerShots, dt);
     updateEnemies(dt);
@@ -265,6 +324,9 @@ void TestScene::updateEnemies(float dt)
 void TestScene::render()
 {
     mHge->Gfx_Clear(mBackground);
+    for (AbstractWeapon* hole : mBlackHoles) {
+        hole->render();
+    }
     for (const auto& enemy : mEnemies) {
         if (enemy) {
             enemy->render();

@@ -45,6 +45,14 @@ public:
     void addEnemy(const std::shared_ptr<AbstractEnemy>& enemy);
     // A player shot; the scene owns it.
     void addShot(AbstractWeapon* shot) { mGunShots.push_back(shot); }
+    // New player missiles, as the level hands them over: homing missiles
+    // get the enemies and pick a target at once, black holes get the
+    // enemies and the enemy shots and join the black-hole list, the rest
+    // join the player shots. The scene owns them.
+    void launch(WeaponList missiles);
+    // The plasma bonus's split: every "shot6" player shot that may still
+    // split does, its copy joining the player shots.
+    void splitPlasmaShots();
     // An effect entity (casings and the like); the scene owns it and drops
     // it once its dead flag is set.
     void addEffect(std::unique_ptr<AbstractEntity> effect) { mEffects.push_back(std::move(effect)); }
@@ -56,15 +64,16 @@ public:
     // The logic pass: explosions, enemies (with their children), the queued
     // shots, player shots, effects, then the collisions and the script.
     virtual void logicWorld();
-    // The update pass: explosions, enemy shots, bonuses, player shots,
-    // enemies (fire, move, death explosions, bonuses, removal), effects,
-    // the clock.
+    // The update pass: explosions, enemy shots, bonuses, black holes,
+    // player shots, enemies (fire, move, death explosions, bonuses,
+    // removal), effects, the clock.
     virtual void updateWorld(float dt);
     // Player shots against the enemies; enemy shots' logic.
     void checkCollisions();
     void updateEnemies(float dt);
 
     EnemyList mEnemies;
+    WeaponList mBlackHoles;
     WeaponList mGunShots;
     WeaponList mExtraPlayerShots;
     WeaponList mEnemyShots;

@@ -6,6 +6,7 @@
 #include "enemy/part/partsprite.h"
 #include "explosion/explosionrequest.h"
 #include "explosion/flashenemy.h"
+#include "helper/utilsgeometry.h"
 #include "hge/hgeparticle.h"
 #include "modifier/timermodifier.h"
 #include "standin/testshot.h"
@@ -204,11 +205,14 @@ TEST_F(CompositeTest, PartsFireFromTheEnemysOrigin)
     wing->setHotSpot(4.0f, 6.0f);
     enemy->setPosition(500.0f, 200.0f);
     frame(*enemy);
-    // The muzzle (450 + 100, 170 + 10) less the hot spot (4, 6); the barrel
-    // of "quick" adds nothing.
+    // The request stands at the muzzle (450 + 100, 170 + 10) with the hot
+    // spot (4, 6) as offsets; the barrel of "quick" adds nothing, and the
+    // part's turning barrels turn the point about the muzzle by 90 degrees.
     ASSERT_EQ(pendingShots().size(), 1u);
-    EXPECT_FLOAT_EQ(pendingShots().front()->mX, 450.0f + 100.0f - 4.0f);
-    EXPECT_FLOAT_EQ(pendingShots().front()->mY, 170.0f + 10.0f - 6.0f);
+    const PathPoint muzzle{450.0f + 100.0f, 170.0f + 10.0f, 0};
+    const PathPoint shot = Utils::rotateAround(muzzle, PathPoint{muzzle.x - 4.0f, muzzle.y - 6.0f, 0}, 90.0f);
+    EXPECT_FLOAT_EQ(pendingShots().front()->mX, shot.x);
+    EXPECT_FLOAT_EQ(pendingShots().front()->mY, shot.y);
     const hgeRect& box = enemy->getBoundingRect();
     EXPECT_EQ(box.x1, 450.0f);
     EXPECT_EQ(box.y2, 230.0f);

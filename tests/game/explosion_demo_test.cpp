@@ -108,6 +108,8 @@ TEST_F(DemoExplosionTest, EveryExplosionHasItsSoundRunsAndEnds)
                                              "emitter"}));
     for (const char* sound : {"shield-off", "damage-from-weapon"})
         EXPECT_NE(Stream::instance()->getEffectHandle(sound), 0u) << sound;
+    for (const std::string& message : logMessages())
+        EXPECT_EQ(message.find("WARNING"), std::string::npos) << message;
 }
 
 TEST_F(DemoExplosionTest, HitFlashesAndMuzzleFlashesAreThere)

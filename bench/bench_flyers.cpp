@@ -1,0 +1,204 @@
+// bench_flyers [game-folder]
+//
+// The simple flyers at the scale of a busy level, on the headless back-end
+// with the demo data of the game folder (target gamedata): 300 enemies made
+// by the enemy creator from wave descriptions (distract ships on curves into
+// formations, pyramids on way points, hovering linear enemies and gnats that
+// fire, falling linear enemies and stones) run through the level's passes
+// (logic, fire, update, render). Prints the CPU time per frame and the heap
+// allocations, separately for the frames in which nothing fired, was
+// removed or changed its behaviour. The figures mean something in a
+// Release build.
+#include "allocationcounter.h"
+#include "enemy/abstractenemy.h"
+#include "enemy/behaviour/behaviour.h"
+#include "enemy/enemydescription.h"
+#include "explosion/explosion.h"
+#include "helper/enemycreator.h"
+#include "helper/explosioncreator.h"
+#include "helper/property.h"
+#include "helper/stream.h"
+#include "helper/utilsshape.h"
+#include "levelworld.h"
+#include "resourcemanager.h"
+#include "weapon/abstractweapon.h"
+
+#include <hge.h>
+#include <hgetest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float kDt = 0.004f;
+constexpr int kWarmUpFrames = 500;
+constexpr int kFrames = 1000;
+
+EnemyDescription wave(const char* name, const char* sprite, float speed, const char* weapon)
+{
+    EnemyDescription description;
+    description.mName = name;
+    description.mSprite = sprite;
+    description.mSpeed = speed;
+    description.mHealth = 1000;
+    description.mWeapon = weapon;
+    description.mShotDelay = 1.0f;
+    description.mInterval = 1.0f;
+    description.mAngle = 90;
+    description.mExplosion = "general-explosion2";
+    return description;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string folder = argc > 1 ? argv[1] : ZARVO_GAME_DIR;
+    std::error_code error;
+    std::filesystem::current_path(folder, error);
+    if (error) {
+        std::fprintf(stderr, "bench_flyers: cannot enter %s: %s\n", folder.c_str(), error.message().c_str());
+        return 1;
+    }
+    hgetest::selectBackend(hgetest::Backend::Headless);
+    HGE* hge = hgeCreate(HGE_VERSION);
+    hge->System_SetState(HGE_USESOUND, false);
+    if (!hge->System_Initiate()) {
+        std::fprintf(stderr, "bench_flyers: %s\n", hge->System_GetErrorMessage());
+        return 1;
+    }
+    hge->Random_Seed(1);
+    ResourceManager* resources = ResourceManager::instance();
+    resources->load("data\\config\\weapons-user.xml");
+    resources->load("data\\config\\weapons-enemy.xml");
+    resources->load("data\\config\\levels\\level-01-resource.xml");
+    Property::load("data\\config\\property.xml");
+    Stream::instance()->load("data\\config\\stream-level.xml");
+
+    EnemyList enemies;
+    WeaponList shots;
+    ExplosionList explosions;
+    LevelWorld* world = LevelWorld::instance();
+    world->mEnemies = &enemies;
+    world->mEnemyShots = &shots;
+    world->mExplosions = &explosions;
+
+    struct Kind
+    {
+        EnemyDescription description;
+        int count;
+    };
+    std::vector<Kind> kinds;
+    EnemyDescription distract = wave("distract-ship", "distract-ship", 300, "shot-blue");
+    distract.mCurve = "14\\distract-left";
+    distract.mShape = "V";
+    Utils::loadShapePoints(distract.mShapePoints, "V");
+    kinds.push_back({distract, 60});
+    kinds.push_back({wave("piramid-02", "", 150, "shot-piramid"), 60});
+    EnemyDescription hovering = wave("linear-hor-enemy", "linear-enemy-01", 300, "shot-blue");
+    hovering.mShotDelay = 0.5f;
+    kinds.push_back({hovering, 60});
+    EnemyDescription gnat = wave("gnat", "", 300, "");
+    gnat.mEngine = "gnat-engine";
+    gnat.mShotDelay = 0.5f;
+    kinds.push_back({gnat, 40});
+    kinds.push_back({wave("linear-enemy", "linear-enemy-01", 40, "shot-blue"), 40});
+    kinds.push_back({wave("stone", "stone-01", 0, ""), 40});
+    for (Kind& kind : kinds) {
+        for (int i = 0; i < kind.count; ++i) {
+            kind.description.mClock = static_cast<float>(i) + 0.5f;
+            for (const auto& enemy : EnemyCreator::createEnemies(kind.description)) {
+                enemy->mEnemyShots = &shots;
+                enemy->mExplosions = &explosions;
+                enemies.push_back(enemy);
+            }
+        }
+    }
+    const std::size_t made = enemies.size();
+
+    std::vector<const Behaviour*> fronts;
+    fronts.reserve(made);
+    double quietTime = 0.0;
+    double busyTime = 0.0;
+    int quietFrames = 0;
+    int busyFrames = 0;
+    long long quietAllocations = 0;
+    long long busyAllocations = 0;
+    long long maxQuietAllocations = 0;
+    hge->Gfx_BeginScene();
+    for (int frame = 0; frame < kWarmUpFrames + kFrames; ++frame) {
+        hge->Gfx_EndScene();
+        hge->Gfx_BeginScene();
+        fronts.clear();
+        for (const auto& enemy : enemies)
+            fronts.push_back(enemy->frontBehaviour());
+        const std::size_t shotsBefore = shots.size();
+        const std::size_t enemiesBefore = enemies.size();
+        const long long allocationsBefore = bench::gAllocations.load();
+        const auto from = std::chrono::steady_clock::now();
+
+        for (const auto& enemy : enemies)
+            enemy->process();
+        for (auto entry = enemies.begin(); entry != enemies.end();) {
+            (*entry)->fire(kDt, shots);
+            (*entry)->update(kDt);
+            entry = (*entry)->mDead ? enemies.erase(entry) : std::next(entry);
+        }
+        for (const auto& enemy : enemies)
+            enemy->render();
+
+        const double spent = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count();
+        const long long allocations = bench::gAllocations.load() - allocationsBefore;
+        bool changed = shots.size() != shotsBefore || enemies.size() != enemiesBefore;
+        std::size_t i = 0;
+        for (const auto& enemy : enemies) {
+            if (i < fronts.size() && enemy->frontBehaviour() != fronts[i])
+                changed = true;
+            ++i;
+        }
+        // The shots fly off elsewhere: only the enemies are measured.
+        for (AbstractWeapon* shot : shots)
+            delete shot;
+        shots.clear();
+        if (frame < kWarmUpFrames)
+            continue;
+        if (changed) {
+            ++busyFrames;
+            busyTime += spent;
+            busyAllocations += allocations;
+        } else {
+            ++quietFrames;
+            quietTime += spent;
+            quietAllocations += allocations;
+            maxQuietAllocations = std::max(maxQuietAllocations, allocations);
+        }
+    }
+    hge->Gfx_EndScene();
+
+    std::printf("%zu flyers made, %zu left after %d frames\n", made, enemies.size(), kWarmUpFrames + kFrames);
+    std::printf("quiet frames (nothing fired, went or changed behaviour): %d, %.1f us per frame, "
+                "%.2f heap allocations per frame (at most %lld)\n",
+                quietFrames, quietFrames ? quietTime / quietFrames : 0.0,
+                quietFrames ? double(quietAllocations) / quietFrames : 0.0, maxQuietAllocations);
+    std::printf("busy frames: %d, %.1f us per frame, %.2f heap allocations per frame\n", busyFrames,
+                busyFrames ? busyTime / busyFrames : 0.0, busyFrames ? double(busyAllocations) / busyFrames : 0.0);
+    std::printf("all frames: %.1f us per frame\n", (quietTime + busyTime) / kFrames);
+
+    for (Explosion* explosion : explosions)
+        delete explosion;
+    enemies.clear();
+    world->clearLevel();
+    LevelWorld::destroy();
+    ExplosionCreator::forget();
+    delete Stream::instance();
+    ResourceManager::release();
+    hge->System_Shutdown();
+    hge->Release();
+    return 0;
+}
