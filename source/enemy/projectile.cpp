@@ -58,6 +58,8 @@ void Projectile::init(const EnemyDescription& description)
     mOpening.reset(resources->getAnimation("projectile-basis", true));
     mOpening->SetHotSpot(42.0f, 50.0f);
     mOpening->SetFrame(0);
+    // Opens once.
+    mOpening->SetMode(HGEANIM_FWD | HGEANIM_NOLOOP);
     mTrail.reset(resources->getParticle("projectile-trail", true));
     mTrail->TrackBoundingBox(true);
     mLanes = {{{mWidth, 341.0f}, {341.0f, 682.0f}, {682.0f, 1024.0f - mWidth}}};
