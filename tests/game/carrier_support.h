@@ -64,8 +64,10 @@ protected:
             runFrame();
     }
 
-    // Where the enemies aim: the ship's centre for the pointer at (x, y).
-    static void pointShipAt(float x, float y)
+    // Puts the ship's centre, where the enemies aim, at (x, y): the pointer
+    // goes there less half the ship (the Game copies it into the cursor
+    // every frame).
+    void pointShipAt(float x, float y)
     {
         Cursor* cursor = Cursor::instance();
         cursor->mX = 0.0f;
@@ -75,6 +77,7 @@ protected:
         cursor->getUserCenter(cx, cy);
         cursor->mX = x - cx;
         cursor->mY = y - cy;
+        mHge->Input_SetMousePos(cursor->mX, cursor->mY);
     }
 
     // The duration of the timer of that event, 0 when there is none.
