@@ -24,9 +24,11 @@ protected:
         DemoSceneTest::SetUp();
         if (HasFatalFailure())
             return;
-        mScene->loadResources("data\\config\\levels\\level-01-resource.xml");
         mScene->loadResources("data\\config\\levels\\level-02-resource.xml");
-        mScene->loadResources("data\\config\\weapons-enemy.xml");
+        if (mLoadFirstMission) {
+            mScene->loadResources("data\\config\\levels\\level-01-resource.xml");
+            mScene->loadResources("data\\config\\weapons-enemy.xml");
+        }
         mPreviousDifficulty = Game::instance()->mDifficulty;
         start();
     }
@@ -91,4 +93,7 @@ protected:
     static const WeaponList& pendingPlayerShots() { return LevelWorld::instance()->mPendingPlayerShots; }
 
     float mPreviousDifficulty = 1.0f;
+    // Mission 1's resources (the distract ships' explosion) and the enemy
+    // weapons; the enemy scene's staging loads them itself.
+    bool mLoadFirstMission = true;
 };
