@@ -3,6 +3,7 @@
 // repeating pair of timers whose events reach a listener), driven through
 // the logic and update passes at 250 frames per second. Prints the cost per
 // entity per frame and the heap allocations made per frame once running.
+#include "allocationcounter.h"
 #include "entity/entity.h"
 #include "modifier/movemodifier.h"
 #include "modifier/repeatsequencemodifier.h"
@@ -13,17 +14,13 @@
 #include <hgetest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 namespace {
-
-std::atomic<long long> gAllocations{0};
 
 class Ship : public Entity, public AppearanceListener {
 public:
@@ -40,25 +37,6 @@ public:
 };
 
 }  // namespace
-
-void* operator new(std::size_t size)
-{
-    ++gAllocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 int main()
 {
@@ -103,7 +81,7 @@ int main()
     // busy machine makes of it.
     std::vector<double> roundNanoseconds;
     roundNanoseconds.reserve(kRounds);
-    const long long allocationsBefore = gAllocations.load();
+    const long long allocationsBefore = bench::gAllocations.load();
     for (int round = 0; round < kRounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kFramesPerRound; ++i) {
@@ -113,7 +91,7 @@ int main()
         roundNanoseconds.push_back(std::chrono::duration<double, std::nano>(stop - start).count() /
                                    kFramesPerRound / kEntities);
     }
-    const long long allocations = gAllocations.load() - allocationsBefore;
+    const long long allocations = bench::gAllocations.load() - allocationsBefore;
     std::sort(roundNanoseconds.begin(), roundNanoseconds.end());
 
     long long shots = 0;

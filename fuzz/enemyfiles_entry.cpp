@@ -4,13 +4,16 @@
 
 #include "entries.h"
 
+#include "enemy/behaviour/curvepath.h"
 #include "enemy/enginedescription.h"
+#include "entity/abstractentity.h"
 #include "helper/enemypartrecord.h"
 #include "helper/utilsgeometry.h"
 #include "helper/utilsshape.h"
 #include "helper/utilsxml.h"
 #include "log.h"
 
+#include <hgetest.h>
 #include <pugixml.hpp>
 #include <unistd.h>
 
@@ -78,6 +81,24 @@ void readCurve()
     const auto samples = Utils::sampleCurves(groups);
     if (samples.size() != groups.size() * 16)
         std::abort();
+    // And flown, as an enemy flies it into a formation.
+    static const bool headless = [] {
+        hgetest::selectBackend(hgetest::Backend::Headless);
+        return true;
+    }();
+    (void)headless;
+    AbstractEntity owner;
+    owner.mWidth = 40;
+    owner.mHeight = 30;
+    owner.mSpeed = 300;
+    CurvePath path(owner, false, groups);
+    path.setCycle(cycle);
+    path.setRotate(rotate);
+    path.setFormation("V", PathPoint{512, 200, 0});
+    for (int i = 0; i < 300; ++i) {
+        path.update(0.02f);
+        path.apply();
+    }
 }
 
 void readShape()

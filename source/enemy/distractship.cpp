@@ -1,10 +1,7 @@
 #include "enemy/distractship.h"
 
 #include "enemy/behaviour/behaviour.h"
-
 #include "enemy/enemyfire.h"
-
-#include <algorithm>
 #include "helper/myfont.h"
 #include "helper/property.h"
 #include "helper/utilsgeometry.h"
@@ -12,6 +9,8 @@
 #include "hge/hgesprite.h"
 #include "modifier/followedbyangle.h"
 #include "resourcemanager.h"
+
+#include <algorithm>
 
 DistractShip::DistractShip(const std::string& sprite, float speed, float health)
     : Piramid01(Bare{}, speed, health), mSprite(ResourceManager::instance()->getSprite(sprite, false, true))

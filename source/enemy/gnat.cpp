@@ -45,7 +45,6 @@ void Gnat::onAction(const std::string& name)
         armFire();
     } else if (name == "fire") {
         mMayShoot = !mMayShoot;
-        armFire();
     }
 }
 

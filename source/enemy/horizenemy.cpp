@@ -1,7 +1,6 @@
 #include "enemy/horizenemy.h"
 
 #include "enemy/behaviour/behaviour.h"
-
 #include "enemy/behaviour/waypoint.h"
 #include "enemy/enemydescription.h"
 #include "enemy/enemyfire.h"

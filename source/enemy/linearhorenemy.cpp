@@ -7,6 +7,7 @@
 #include "hge/hgesprite.h"
 #include "log.h"
 #include "modifier/quintoutmodifier.h"
+#include "modifier/repeatsequencemodifier.h"
 #include "modifier/timermodifier.h"
 
 #include <algorithm>
@@ -66,7 +67,12 @@ void LinearHorEnemy::start()
 
 void LinearHorEnemy::armFire()
 {
-    addModifier(new TimerModifier("fire", this, mShotDelay));
+    // "fire" every shot delay from now on: one timer that rewinds itself,
+    // so that hovering costs no allocation per period.
+    auto* every = new RepeatSequenceModifier();
+    every->setRepeatCount(-1);
+    every->addModifier(new TimerModifier("fire", this, mShotDelay));
+    addModifier(every);
 }
 
 void LinearHorEnemy::update(float dt)
@@ -111,6 +117,5 @@ void LinearHorEnemy::onAction(const std::string& name)
         armFire();
     } else if (name == "fire") {
         mMayShoot = true;
-        armFire();
     }
 }

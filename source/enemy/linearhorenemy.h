@@ -34,6 +34,6 @@ protected:
     void takeFormationPoint(const EnemyDescription& description);
     // The slowing drop to (x, y) with the given margin, reported as "arrived".
     void dropTo(float x, float y, float margin);
-    // Arms "fire" for one shot delay.
+    // Raises "fire" every shot delay from now on.
     void armFire();
 };

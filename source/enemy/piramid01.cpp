@@ -1,7 +1,6 @@
 #include "enemy/piramid01.h"
 
 #include "enemy/behaviour/behaviour.h"
-
 #include "enemy/behaviour/expandwing.h"
 #include "enemy/behaviour/flyaway.h"
 #include "enemy/behaviour/waypoint.h"

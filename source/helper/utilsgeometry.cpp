@@ -6,6 +6,7 @@
 
 #include <hge.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -131,10 +132,23 @@ int horizontalSector(float a)
     return 0;
 }
 
+namespace {
+
+// A difference in whole pixels; differences no data file can mean (beyond a
+// billion pixels, or not a number) are held within the integers.
+int wholePixels(float difference)
+{
+    if (!(difference == difference))
+        return 0;
+    return static_cast<int>(std::clamp(difference, -1.0e9f, 1.0e9f));
+}
+
+}  // namespace
+
 float angleTo(float x1, float y1, float x2, float y2)
 {
-    const int dx = static_cast<int>(x2 - x1);
-    const int dy = static_cast<int>(y2 - y1);
+    const int dx = wholePixels(x2 - x1);
+    const int dy = wholePixels(y2 - y1);
     if (dy == 0) {
         return dx <= 0 ? 180.0f : 0.0f;
     }

@@ -85,8 +85,9 @@ const ShotType kTypes[] = {
      true},
     {"shot4",
      [](const WeaponDescription& d, float x, float y, float a) -> AbstractWeapon* {
+         // Its fall is its own: 520 px/s whatever the description says.
          auto* shot = new Shot4(d.mSprite, d.mParticle, x, y, a);
-         arm(*shot, d);
+         shot->mDamage = d.mDamage;
          return shot;
      },
      false},

@@ -70,7 +70,9 @@ void BlackHole::hit(AbstractEntity*)
         return;
     Stream::instance()->playEffect("black-hole");
     mPhases.push_back(std::make_unique<Increase>(this, kOpenScale));
-    mPhases.push_back(std::make_unique<Performance>(kPullSeconds));
+    auto pull = std::make_unique<Performance>(kPullSeconds);
+    mPull = pull.get();
+    mPhases.push_back(std::move(pull));
     mPhases.push_back(std::make_unique<Decrease>(this, kFadeFrom));
 }
 
@@ -80,7 +82,7 @@ void BlackHole::process()
         return;
     Appearance& phase = *mPhases.front();
     phase.apply();
-    if (phase.getName() == "performance" && static_cast<Performance&>(phase).getRemaining() > kPullMargin) {
+    if (&phase == mPull && mPull->getRemaining() > kPullMargin) {
         if (mEnemies) {
             for (const auto& enemy : *mEnemies) {
                 if (enemy)
@@ -94,6 +96,8 @@ void BlackHole::process()
         }
     }
     if (phase.isFinished()) {
+        if (&phase == mPull)
+            mPull = nullptr;
         mPhases.pop_front();
         if (!mPhases.empty())
             mPhases.front()->start();

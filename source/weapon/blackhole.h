@@ -6,6 +6,7 @@
 #include <memory>
 
 class Appearance;
+class Performance;
 class hgeAnimation;
 
 // The black-hole missile: it flies up the screen and stops in its upper
@@ -42,5 +43,7 @@ public:
 private:
     std::unique_ptr<hgeAnimation> mAnimation;
     std::deque<std::unique_ptr<Appearance>> mPhases;
+    // The pulling phase while it is queued.
+    Performance* mPull = nullptr;
     float mRenderScale = 0.1f;
 };

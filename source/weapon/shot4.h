@@ -3,16 +3,15 @@
 #include "weapon/shot1.h"
 
 // An enemy shot (type "shot4") that falls straight down at 520 px/s on a
-// wavy path, whatever heading and speed it is given: it swings about 31 px
-// to each side every 0.33 s, starting toward the left.
+// wavy path, whatever heading it is fired at and whatever speed its
+// description gives (the weapon creator leaves the speed alone): it swings
+// about 31 px to each side every 0.33 s, starting toward the left.
 class Shot4 : public Shot1
 {
 public:
     Shot4(std::string_view spriteName, std::string_view particleName, float x, float y, float angle);
 
     void update(float dt) override;
-    // The fall is fixed: the description's speed is not taken.
-    void setSpeed(float) override {}
     std::string_view getClassName() const override { return "Shot4"; }
 
     float mWaveAmplitude = 600.0f;

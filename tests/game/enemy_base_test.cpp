@@ -7,10 +7,12 @@
 #include "hge/hgeparticle.h"
 #include "hge/hgesprite.h"
 #include "objectfactory.h"
+#include "standin/testscene.h"
 #include "standin/testshot.h"
 #include "weapon/shield.h"
 #include "weapondescription.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -207,6 +209,28 @@ TEST_F(EnemyBaseTest, KilledEnemyWithoutPictureGivesNoTextureAndAWarning)
     const HTEXTURE texture = flying->GetTexture();
     animated.mStateAnimations[0] = std::move(flying);
     EXPECT_EQ(animated.getTexture(), texture);
+}
+
+TEST_F(EnemyBaseTest, LevelGivesAKilledEnemyWithoutPictureAnExplosionWithoutShards)
+{
+    TestScene scene;
+    scene.enter();
+    std::shared_ptr<AbstractEnemy> bare(ObjectFactory::instance()->findEnemy("enemy")());
+    bare->mExplosionName = "part-boom";
+    bare->mHealth = bare->mMaxHealth = 10.0f;
+    scene.addEnemy(bare);
+    bare->takeDamage(10.0f);
+    scene.logicWorld();
+    scene.updateWorld(0.004f);
+    EXPECT_TRUE(scene.mEnemies.empty());
+    ASSERT_EQ(scene.mExplosions.size(), 1u);
+    EXPECT_TRUE(scene.mExplosions.front()->getDebris().empty()) << "no picture, no shards";
+    EXPECT_EQ(scene.mBonusCreator.mRequests, 1);
+    const auto messages = logMessages();
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& message) {
+        return message.rfind("WARNING: getTexture", 0) == 0;
+    }));
+    scene.leave();
 }
 
 TEST_F(EnemyBaseTest, BankingAnimationsRestartOnlyWhenTheBankChanges)

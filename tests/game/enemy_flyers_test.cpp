@@ -11,6 +11,7 @@
 #include "enemy/linearenemy.h"
 #include "enemy/linearhorenemy.h"
 #include "enemy/piramid02.h"
+#include "enemy/piramid03.h"
 #include "enemy/stone.h"
 #include "hge/hgeparticle.h"
 #include "standin/testshot.h"
@@ -335,6 +336,71 @@ TEST_F(FlyersTest, PyramidsShootOnlyWhileWaiting)
         flags.push_back(pyramid->mMayShoot);
     }
     EXPECT_EQ(flags, (std::vector<bool>{true, false, true, false}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FlyersTest, Piramid03LetsABlackHoleCatchItOnlyOnItsPath)
+{
+    auto pyramid = std::make_shared<Piramid03>(200, 10);
+    EXPECT_EQ(pyramid->mKind, 8);
+    EXPECT_EQ(pyramid->getBehaviourName(), "waypoint");
+    pyramid->onBlackHole(500, 500);
+    EXPECT_EQ(pyramid->getBehaviourName(), "wayblackhole");
+    const Behaviour* pull = pyramid->frontBehaviour();
+    // A second hole while the first pulls queues nothing.
+    pyramid->onBlackHole(100, 100);
+    EXPECT_EQ(pyramid->frontBehaviour(), pull);
+
+    // With an empty queue it keeps flying as it was.
+    auto idle = std::make_shared<Piramid03>(200, 10);
+    idle->clearBehaviours();
+    idle->onBlackHole(500, 500);
+    EXPECT_FALSE(idle->hasBehaviours());
+}
+
+TEST_F(FlyersTest, AWaveWithoutIntervalPutsEveryoneInTheFirstSlot)
+{
+    EnemyDescription line = wave("ship-40x20", 200);
+    line.mShapePoints = {{100, 50, 0}, {200, 50, 0}};
+    line.mClock = 7.0f;
+    LinearHorEnemy first;
+    first.init(line);
+    EXPECT_FLOAT_EQ(first.mFormationX, 100);
+    EXPECT_FLOAT_EQ(first.mFormationY, 50);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FlyersTest, HoveringEnemiesKeepTheirRhythm)
+{
+    EnemyDescription line = wave("ship-40x20", 200);
+    line.mShotDelay = 0.5f;
+    line.mShapePoints = {{300, 200, 0}};
+    auto hovering = std::make_shared<LinearHorEnemy>();
+    hovering->init(line);
+    hovering->onAction("arrived");
+    // A volley at once, then one every shot delay.
+    run(*hovering, 2.1f);
+    EXPECT_EQ(mEnemyShots.size(), 5u);
+    EXPECT_EQ(hovering->getBehaviourName(), "ellipse");
+
+    EnemyDescription swarm = wave("", 300);
+    swarm.mEngine = "gnat";
+    swarm.mShotDelay = 0.5f;
+    auto gnat = std::make_shared<Gnat>();
+    gnat->init(swarm);
+    gnat->onAction("arrived");
+    std::vector<bool> shooting;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        run(*gnat, quarter == 0 ? 0.25f : 0.5f);
+        shooting.push_back(gnat->mMayShoot);
+    }
+    EXPECT_EQ(shooting, (std::vector<bool>{true, false, true, false}));
 }
 
 }  // namespace

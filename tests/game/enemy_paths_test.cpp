@@ -145,6 +145,10 @@ TEST_F(PathsTest, CurvesEndInTheirFormation)
     EXPECT_FALSE(ship->mFlyBack);
     curve->setShape("V");
     EXPECT_TRUE(ship->mFlyBack);
+    // A shape that does not say leaves the flag as it was.
+    ship->mFlyBack = false;
+    curve->setShape("one");
+    EXPECT_FALSE(ship->mFlyBack);
 
     auto* flown = curve.get();
     flown->setShape("stuff");

@@ -1,6 +1,7 @@
 #include "weapon_support.h"
 
-#include "enemy/abstractenemy.h"
+#include "enemy/enemy.h"
+#include "hge/hgeanim.h"
 #include "helper/utilsgeometry.h"
 #include "levelworld.h"
 #include "weapon/gearwheelweapon.h"
@@ -102,7 +103,6 @@ TEST_F(EnemyShotTest, Shot4FallsStraightDownOnAWavyPathAtAnyHeading)
     for (const float angle : {0.0f, 90.0f, 200.0f}) {
         SCOPED_TRACE(angle);
         Shot4 shot("shot", "trail", 500.0f, 0.0f, angle);
-        shot.setSpeed(300.0f);  // as the creator does: the fall stays 520 px/s
         float left = 500.0f;
         float right = 500.0f;
         float leftAt = 0.0f;
@@ -161,9 +161,18 @@ TEST_F(EnemyShotTest, Shot5ReleasesOneMineWithinItsTeleportDistance)
     EXPECT_FLOAT_EQ(shot.mSpeed, 0.0f);
     EXPECT_TRUE(shot.mExplode);
     EXPECT_TRUE(shot.getExplosion().isFired()) << "the teleport burst";
-    const AbstractEnemy& mine = *shot.mSpawnedEnemies.front();
+    auto& mine = static_cast<Enemy&>(*shot.mSpawnedEnemies.front());
     EXPECT_FLOAT_EQ(mine.mX, shot.mX);
     EXPECT_FLOAT_EQ(mine.mY, shot.mY);
+    EXPECT_FALSE(mine.mHomingTarget) << "homing missiles leave mines alone";
+    EXPECT_GT(mine.mHealth, 0.0f) << "it can be shot";
+    // "mine-round" fades in from transparent at 300 a second.
+    hgeAnimation& look = *mine.mStateAnimations.at(0);
+    EXPECT_EQ(GETA(look.GetColor()), 0u);
+    mine.process();
+    mine.update(0.1f);
+    mine.process();
+    EXPECT_NEAR(static_cast<float>(GETA(look.GetColor())), 30.0f, 1.0f);
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"turret4-mine-show"});
 
     // A black hole's pull clears the flag again far from the start: still

@@ -6,13 +6,21 @@
 #include "guns_support.h"
 
 #include "cursor.h"
+#include "enemy/abstractenemy.h"
+#include "enemy/compositeenemy.h"
+#include "enemy/part/abstractpart.h"
 #include "game.h"
 #include "gun_scene.h"
 #include "hge/hgeanim.h"
 #include "hge/hgesprite.h"
+#include "helper/explosioncreator.h"
+#include "helper/property.h"
+#include "helper/stream.h"
 #include "resourcemanager.h"
+#include "standin/testfight.h"
 #include "weapon/abstractweapon.h"
 
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <set>
@@ -151,4 +159,100 @@ TEST_F(GunSceneTest, EveryGunFiresAtTheEnemiesWhereTheMouseIs)
         hurt += enemy->mHealth < enemy->mMaxHealth ? 1 : 0;
     EXPECT_GE(hurt, 3);
     Game::instance()->clearStates();
+}
+
+namespace {
+
+// The demo game folder's data (target gamedata) with the first level's
+// cruiser fight staged, the guns' script firing instead of the fight's
+// straight shots.
+class GunDemoSceneTest : public GameFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        GameFolderTest::SetUp();
+        const std::filesystem::path data = std::filesystem::path(ZARVO_GAME_DIR) / "data";
+        ASSERT_TRUE(std::filesystem::exists(data / "config" / "levels" / "level-01-resource.xml"))
+            << "build the gamedata target first";
+        for (const char* part : {"config", "images", "particles", "sounds"})
+            std::filesystem::copy(data / part, folder().path() / "data" / part,
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing);
+        ExplosionCreator::forget();
+        ResourceManager::instance()->load("data\\config\\weapons-user.xml");
+        Property::load("data\\config\\property.xml");
+        Stream::instance()->load("data\\config\\stream-level.xml");
+        mHge->Random_Seed(3);
+        mScene = new TestScene();
+        TestFight::stage(*mScene);
+        mScene->mScript = gunscene::script;
+        Game::instance()->changeState(nullptr, nullptr, mScene);
+    }
+
+    void TearDown() override
+    {
+        Game::destroy();
+        ResourceManager::instance()->unload("data\\config\\weapons-user.xml");
+        delete Stream::instance();
+        hgetest::setFrameLimit(-1);
+        hgetest::setFrameTime(-1.0f);
+        GameFolderTest::TearDown();
+    }
+
+    static bool frame()
+    {
+        HGE* hge = hgeCreate(HGE_VERSION);
+        hge->Gfx_BeginScene(0);
+        Game::instance()->logic();
+        Game::instance()->update(hge->Timer_GetDelta());
+        Game::instance()->render();
+        hge->Gfx_EndScene();
+        hge->Release();
+        return false;
+    }
+
+    TestScene* mScene = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GunDemoSceneTest, EveryDemoGunFiresAndHurtsTheCruisersShellAndParts)
+{
+    std::string error;
+    // Under the cruiser (at 512, 220), then under the dart.
+    ASSERT_TRUE(hgetest::loadInputScript("0 move 480 600\n", error)) << error;
+    // Held here too: the scene drops it once it is destroyed.
+    std::shared_ptr<AbstractEnemy> cruiser;
+    for (const auto& enemy : mScene->mEnemies)
+        if (enemy->mName == "cruiser")
+            cruiser = enemy;
+    ASSERT_NE(cruiser, nullptr);
+    const float shell = cruiser->mHealth;
+    auto partsHealth = [&cruiser] {
+        float sum = 0.0f;
+        for (const auto& part : static_cast<CompositeEnemy&>(*cruiser).getParts())
+            sum += std::max(part->mHealth, 0.0f);
+        return sum;
+    };
+    const float parts = partsHealth();
+    mHge->Gfx_EndScene();
+    mHge->System_SetState(HGE_FRAMEFUNC, &GunDemoSceneTest::frame);
+    hgetest::setFrameTime(0.004f);
+    // The vulcans' volleys only, while the cruiser keeps its shell.
+    hgetest::setFrameLimit(150);
+    mHge->System_Start();
+    ASSERT_FALSE(mScene->mEnemies.empty());
+    EXPECT_LT(cruiser->mHealth, shell);
+    // Every gun of the demo data fires: no resource is missing, the ship
+    // stays where the mouse is, and the casings and shots come and go.
+    hgetest::setFrameLimit(gunscene::kVolleyFrames * gunscene::kVolleysPerItem *
+                           static_cast<int>(std::size(gunscene::kItems)));
+    mHge->System_Start();
+    mHge->Gfx_BeginScene();
+    // The shell broke under the gauss rings and lasers, and parts went.
+    EXPECT_FALSE(cruiser->mShell);
+    EXPECT_LT(partsHealth(), parts);
+    for (const std::string& message : logMessages())
+        EXPECT_EQ(message.find("Can not find effect"), std::string::npos) << message;
 }

@@ -1,5 +1,7 @@
 #include "weapon_support.h"
 
+#include "cursor.h"
+#include "helper/property.h"
 #include "helper/weaponcreator.h"
 #include "weapon/blackhole.h"
 #include "weapon/homing01.h"
@@ -205,6 +207,36 @@ TEST_F(LauncherTest, BurstWithoutTheFragmentDescriptionIsFatal)
     loadArt("", "", "data\\config\\art2.xml");
     const std::string message = fatalMessage([] { WeaponCreator::createFragments(0.0f, 0.0f, 0.0f); });
     EXPECT_NE(message.find("homing-02"), std::string::npos) << message;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LauncherTest, LaunchSoundOfTheFirstThreeSlotsAndTheShipPosition)
+{
+    folder().writeText("data\\config\\property.xml",
+                       "<root><item name=\"user-width\" value=\"64\"/><item name=\"user-height\" value=\"64\"/></root>");
+    Property::load("data\\config\\property.xml");
+    Cursor::instance()->mX = 1000.0f;  // kept off the right edge by the ship's width
+    Cursor::instance()->mY = 300.0f;
+    for (int slot = 0; slot < 4; ++slot) {
+        // The fourth slot: the nuclear ring of launcher-03.
+        std::optional<WeaponList> shots = WeaponCreator::createPlayerWeapons(slot < 3 ? 37 : 36, slot, 1);
+        ASSERT_TRUE(shots) << slot;
+        if (slot == 0) {
+            EXPECT_FLOAT_EQ(shots->front()->mX, 1024.0f - 64.0f - 10.0f);
+            EXPECT_FLOAT_EQ(shots->front()->mY, 300.0f - 20.0f);
+        }
+        free(shots);
+    }
+    EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"fire-by-right-button-0", "fire-by-right-button-1",
+                                                        "fire-by-right-button-2", "nuclear"}))
+        << "the fourth slot has no launch sound, only the ring's own";
+    std::optional<WeaponList> none = WeaponCreator::createPlayerWeapons(37, 5, 1);
+    EXPECT_FALSE(none.has_value()) << "timemissile: nothing, silently";
+    std::optional<WeaponList> past = WeaponCreator::createPlayerWeapons(37, 9, 1);
+    EXPECT_FALSE(past.has_value());
 }
 
 }  // namespace

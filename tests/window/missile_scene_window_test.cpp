@@ -1,0 +1,84 @@
+// The missiles and enemy shots in a real window with the demo data: the
+// black hole of the missile scene pulling the enemies and their shots in,
+// at a pinned frame, read back from a screenshot.
+#include "screen_support.h"
+
+#include "../game/missile_scene.h"
+#include "cursor.h"
+#include "game.h"
+#include "helper/explosioncreator.h"
+#include "helper/property.h"
+#include "levelworld.h"
+#include "resourcemanager.h"
+
+#include <hge.h>
+#include <hgetest.h>
+
+using namespace windowtest;
+
+namespace {
+
+class MissileSceneWindowTest : public GameFolderScreenTest
+{
+protected:
+    MissileSceneWindowTest() : GameFolderScreenTest("missiles") {}
+
+    void TearDown() override
+    {
+        Game::destroy();
+        LevelWorld::destroy();
+        Cursor::destroy();
+        ResourceManager::release();
+        hgetest::setFrameLimit(-1);
+        hgetest::setFrameTime(-1.0f);
+        GameFolderScreenTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(MissileSceneWindowTest, BlackHolePullsTheEnemiesAndTheirShots)
+{
+    WindowEngine engine(1024, 768);
+    ASSERT_TRUE(engine.open()) << engine.error();
+    engine.hge()->Random_Seed(3);
+    hgetest::setFrameTime(missilescene::kFrameTime);
+    ExplosionCreator::forget();
+    ResourceManager::instance()->load("data\\config\\weapons-user.xml");
+    Property::load("data\\config\\property.xml");
+    std::string error;
+    ASSERT_TRUE(hgetest::loadInputScript("0 move 480 650\n", error)) << error;
+
+    auto* scene = new TestScene();
+    scene->loadResources("data\\config\\levels\\level-01-resource.xml");
+    scene->loadResources("data\\config\\weapons-enemy.xml");
+    missilescene::addShooters(*scene);
+    scene->mScript = missilescene::script;
+    Game::instance()->changeState(nullptr, nullptr, scene);
+
+    // The hole stops at (480, 241) and has been pulling for about 1.5 s.
+    const std::string path = (mPrevious / "missiles-scene.png").string();
+    ASSERT_TRUE(engine.run(
+        missilescene::kPullFrame, [](HGE*) { Game::instance()->render(); }, path,
+        [](HGE* hge) {
+            Game::instance()->logic();
+            Game::instance()->update(hge->Timer_GetDelta());
+        }));
+    Picture picture;
+    ASSERT_TRUE(loadPicture(path, picture));
+    ASSERT_EQ(picture.width, 1024);
+
+    // Its black core around the stop point (the background is a dark
+    // blue), its violet rings around it (inner ring at 40 to 100 px of the
+    // 256 px frame, drawn at about 2.2 times).
+    auto black = [](std::array<int, 3> c) { return c[0] <= 4 && c[1] <= 4 && c[2] <= 4; };
+    EXPECT_GE(count(picture, 400, 161, 560, 321, black), 5000);
+    EXPECT_EQ(count(picture, 0, 600, 200, 768, black), 0);
+    auto violet = [](std::array<int, 3> c) { return c[2] > 180 && c[0] > 100 && c[1] < c[2] - 40; };
+    EXPECT_GE(count(picture, 240, 0, 720, 480, violet), 2000);
+    EXPECT_EQ(count(picture, 0, 600, 120, 768, violet), 0);
+    // The shooters at the row's ends are on their way in, drawn smaller
+    // than the 48 px darts; the background far left shows.
+    EXPECT_TRUE(colourNear(picture, 20, 700, {6, 10, 22}, 8));
+    Game::instance()->clearStates();
+}
