@@ -1,12 +1,12 @@
 #include "weapon/gatling03.h"
 
+#include "enemy/absorberweapon.h"
 #include "helper/utilsgeometry.h"
+#include "hge/hgesprite.h"
 #include "levelworld.h"
 #include "modifier/anglemodifier.h"
 #include "modifier/movemodifier.h"
 #include "modifier/sequencemodifier.h"
-#include "hge/hgesprite.h"
-#include "enemy/absorberweapon.h"
 #include "weapon/gatlingchild.h"
 
 #include <hge.h>

@@ -1,9 +1,9 @@
 #include "weapon/gauss02.h"
 
+#include "enemy/absorberweapon.h"
 #include "helper/utilsgeometry.h"
 #include "hge/hgesprite.h"
 #include "levelworld.h"
-#include "enemy/absorberweapon.h"
 #include "weapon/waveweaponslow.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "weapon/gauss03.h"
 
-#include "helper/utilsgeometry.h"
 #include "enemy/absorberweapon.h"
+#include "helper/utilsgeometry.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "weapon/laser03.h"
 
+#include "enemy/absorberweapon.h"
 #include "helper/utilsgeometry.h"
 #include "levelworld.h"
 #include "modifier/movemodifier.h"
-#include "enemy/absorberweapon.h"
 #include "weapon/laser03child.h"
 
 #include <hge.h>

@@ -1,10 +1,10 @@
 #include "weapon/vulcan03.h"
 
-#include "hge/hgesprite.h"
+#include "enemy/absorberweapon.h"
 #include "helper/utilsgeometry.h"
+#include "hge/hgesprite.h"
 #include "levelworld.h"
 #include "modifier/movemodifier.h"
-#include "enemy/absorberweapon.h"
 #include "weapon/vulcanchild.h"
 
 namespace {

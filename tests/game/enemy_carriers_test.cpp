@@ -95,8 +95,9 @@ TEST_F(ProjectileTest, RamBeforeArrivalTakesEveryPartAfterItOnlyTheCore)
     runFrame();
     early->killAllParts();
     for (const auto& part : early->getParts()) {
-        if (part->mVisible)
+        if (part->mVisible) {
             EXPECT_FLOAT_EQ(part->mHealth, -10.0f) << part->mName;
+        }
     }
     auto late = drop();
     ASSERT_TRUE(runUntilThrown(*late));
@@ -339,6 +340,53 @@ TEST_F(CargoTest, BlastsAreNotForOtherComposites)
     ASSERT_EQ(blastsAt(cargo->mX, cargo->mY), 1);
     EXPECT_EQ(static_cast<WaveWeapon*>(pendingPlayerShots().back())->getSprite()->GetTexture(),
               ResourceManager::instance()->getSprite("blast-wave-04")->GetTexture());
+}
+
+}  // namespace
+
+namespace {
+
+// Missing files, curves and looks: the loaders' and the resource manager's
+// fatal lines, naming what is missing.
+class CarrierBadInputTest : public CarrierTest
+{
+protected:
+    // The fatal report's message and the lines just before it (the loader
+    // names the file in the line before its fatal one).
+    template <class F>
+    std::string fatalReport(F f)
+    {
+        const std::string last = fatalMessage(f);
+        const auto messages = logMessages();
+        const std::size_t from = messages.size() >= 2 ? messages.size() - 2 : 0;
+        std::string text;
+        for (std::size_t i = from; i < messages.size(); ++i)
+            text += messages[i] + "\n";
+        return last.empty() ? last : text;
+    }
+};
+
+TEST_F(CarrierBadInputTest, MissingCurvesPartFilesAndLooksAreFatalNamingThem)
+{
+    EnemyDescription cargo = wave("cargo", 100, 70);
+    cargo.mCurve = "14\\no-such-curve";
+    const std::string missingCurve = fatalReport([&] { spawn<Cargo>(cargo); });
+    EXPECT_NE(missingCurve.find("no-such-curve"), std::string::npos) << missingCurve;
+    folder().remove("data\\config\\enemy\\projectile.xml");
+    const std::string missingFile = fatalReport([&] { spawn<Projectile>(wave("projectile", 60, 220)); });
+    EXPECT_NE(missingFile.find("projectile.xml"), std::string::npos) << missingFile;
+    // Without mission 2's resources the first look each needs is missing.
+    const std::string path = "data\\config\\levels\\level-02-resource.xml";
+    ResourceManager::instance()->unload(path);
+    folder().writeText("data\\config\\enemy\\projectile.xml", R"(<root>
+  <part name="projectile-basis-close" type="sprite" head="1" health="60" x="0" y="0" explosion="projectile-explosion">
+    <poly x="0,84,84,0" y="0,0,100,100"/></part>
+</root>)");
+    const std::string missingPart = fatalMessage([&] { spawn<Projectile>(wave("projectile", 60, 220)); });
+    EXPECT_NE(missingPart.find("projectile-basis-close"), std::string::npos) << missingPart;
+    const std::string missingMine = fatalMessage([&] { Mine mine("mine"); });
+    EXPECT_NE(missingMine.find("mine"), std::string::npos) << missingMine;
+    ResourceManager::instance()->load(path);
 }
 
 }  // namespace
