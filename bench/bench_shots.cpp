@@ -203,6 +203,7 @@ int main(int argc, char** argv)
 
     int nextTest = 0;
     std::size_t drawn = 0;
+    bool draw = true;
     auto frame = [&] {
         hge->Gfx_BeginScene();
         for (auto& shot : shots)
@@ -215,9 +216,11 @@ int main(int argc, char** argv)
             recycle(*shot);
             shot->update(kDt);
         }
-        for (auto& shot : shots)
-            shot->render();
-        drawn = hgetest::drawCalls().size();
+        if (draw) {
+            for (auto& shot : shots)
+                shot->render();
+            drawn = hgetest::drawCalls().size();
+        }
         hge->Gfx_EndScene();
     };
 
@@ -236,6 +239,16 @@ int main(int argc, char** argv)
     }
     const double allocationsPerFrame =
         double(gAllocations.load() - allocationsBefore) / double(kRounds * kFramesPerRound);
+    // The same frames without drawing: what the particles' quads cost.
+    draw = false;
+    std::vector<double> undrawn;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto start = Clock::now();
+        for (int i = 0; i < kFramesPerRound; ++i)
+            frame();
+        undrawn.push_back(microseconds(start, Clock::now()) / kFramesPerRound);
+    }
+    std::sort(undrawn.begin(), undrawn.end());
     int finished = 0;
     int holding = 0;
     for (auto& shot : shots) {
@@ -248,6 +261,7 @@ int main(int argc, char** argv)
                 kHitTestsPerFrame, kEnemies);
     std::printf("  %.1f us per frame (fastest round; median %.1f): logic, update, drawing, hit tests\n",
                 perFrame.front(), perFrame[perFrame.size() / 2]);
+    std::printf("  %.1f us per frame without drawing (fastest round)\n", undrawn.front());
     std::printf("  quads drawn per frame: %zu (the trails' and bodies' particles are most of them, and most "
                 "of the time)\n",
                 drawn);

@@ -21,6 +21,8 @@ DistractShip::DistractShip(const std::string& sprite, float speed, float health)
     mRadius = std::max(mWidth, mHeight) / 2.0f;
     mSprite->SetHotSpot(mWidth / 2.0f, mHeight / 2.0f);
     mState = 0;
+    // Read once: the label is drawn every frame.
+    mShowCurveName = Property::getInt("debug") != 0;
 }
 
 DistractShip::~DistractShip() = default;
@@ -50,7 +52,7 @@ void DistractShip::render()
         front->render();
     if (mVisible) {
         mSprite->RenderEx(mX, mY, mAngleRad, mScale, 0.0f);
-        if (!mCurveName.empty() && Property::getInt("debug") != 0) {
+        if (mShowCurveName && !mCurveName.empty()) {
             ResourceManager::instance()->getFont("neuropol-14")->render(mX - mWidth / 2.0f, mY - mHeight / 2.0f,
                                                                         HGETEXT_CENTER, mCurveName);
         }

@@ -38,4 +38,8 @@ public:
     // The level may release the hovering ship along an exit path (the
     // formation shape's "fly-back" property; cleared for the Mite's ships).
     bool mFlyBack = true;
+
+private:
+    // The "debug" property when the ship was made: the curve name is shown.
+    bool mShowCurveName = false;
 };

@@ -46,6 +46,13 @@ int difficultyLevel()
     return static_cast<int>(Game::instance()->mDifficulty);
 }
 
+// The wave's spawn index as a formation slot; a clock still before the
+// wave's delay counts as the first slot.
+unsigned int formationSlot(const EnemyDescription& description)
+{
+    return static_cast<unsigned int>(std::max(0, description.spawnIndex()));
+}
+
 // A curve behaviour of the interceptors and distract ships over the curve
 // file: rotation and cycling as the file says.
 std::unique_ptr<Curve> makeCurve(AbstractEnemy* enemy, const std::string& curveName, unsigned int slot)
@@ -65,7 +72,7 @@ std::shared_ptr<AbstractEnemy> makeDistractShip(EnemyDescription& description)
     ship->mExplosionName = description.mExplosion;
     ship->setWeapons(description.mWeapon);
     ship->mCurveName = description.mCurve;
-    auto curve = makeCurve(ship.get(), description.mCurve, static_cast<unsigned int>(description.spawnIndex()));
+    auto curve = makeCurve(ship.get(), description.mCurve, formationSlot(description));
     if (!description.mShape.empty()) {
         if (description.mWeapon.empty() && description.mShape != "stuff")
             LOG_FATAL("Not specify weapon name for curve " << description.mCurve);
@@ -189,7 +196,7 @@ std::unique_ptr<CurveSimple> EnemyCreator::createCurveSimple(const std::string& 
     bool cycle = false;
     bool rotate = false;
     auto curve = std::make_unique<CurveSimple>(owner, keepPosition, loadCurve(curveName, cycle, rotate));
-    curve->mSlot = static_cast<unsigned int>(std::max(0, description.spawnIndex()));
+    curve->mSlot = formationSlot(description);
     owner->mAngle = 90.0f;
     owner->mAngleRad = Utils::toRadians(90.0f);
     curve->path().setRotate(rotate);

@@ -95,6 +95,7 @@ public:
     virtual void init(const ShotRequest* request) {}
     // The name of the concrete class, exactly ("Vulcan03", "Gauss02"): hit
     // handlers tell classes apart by it and the hit sound is named after it.
+    // Return a string literal: the hit sound's name is kept by its address.
     virtual std::string_view getClassName() const { return "AbstractWeapon"; }
 
     // The black-hole pull arriving ends the weapon without an explosion.

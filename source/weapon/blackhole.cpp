@@ -8,7 +8,6 @@
 #include "resourcemanager.h"
 #include "weapon/blackholephases.h"
 
-#include <cmath>
 
 namespace {
 
@@ -45,8 +44,7 @@ std::string_view BlackHole::getPhase() const
 
 void BlackHole::update(float dt)
 {
-    mX += std::cos(mAngleRad) * mSpeed * dt;
-    mY += std::sin(mAngleRad) * mSpeed * dt;
+    flightStep(dt);
     if (isFinished())
         mDead = true;
     if (mY < kStopLine) {

@@ -1,11 +1,9 @@
 #include "weapon/shot6.h"
 
-#include "helper/utilsgeometry.h"
 #include "hge/hgeparticle.h"
 #include "hge/hgesprite.h"
 #include "resourcemanager.h"
 
-#include <cmath>
 
 namespace {
 
@@ -49,9 +47,7 @@ Shot6::Shot6(const Shot6& parent)
 
 void Shot6::update(float dt)
 {
-    const float heading = Utils::toRadians(mAngle);
-    mX += std::cos(heading) * mSpeed * dt;
-    mY += std::sin(heading) * mSpeed * dt;
+    flightStep(dt);
     mTrail.moveTo(mX, mY, false);
     mTrail.update(dt);
     if (isFinished())

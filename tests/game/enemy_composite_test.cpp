@@ -184,6 +184,13 @@ TEST_F(CompositeTest, APartDeathExplodesWhereThePartStood)
     EXPECT_NE(enemy->frontBehaviour(), before) << "the path gives way to a hover";
     EXPECT_EQ(enemy->getBehaviourName(), "ellipse");
     EXPECT_EQ(enemy->findBehaviour("ellipse"), enemy->frontBehaviour());
+    // Speeds 30 and 10: after a second at 90 degrees per second the hover
+    // has moved 30 / (pi / 2) right and 10 / (pi / 2) down.
+    for (int step = 0; step < 100; ++step) {
+        enemy->frontBehaviour()->update(0.01f);
+    }
+    EXPECT_NEAR(enemy->mX, 500.0f + 60.0f / 3.14159f, 0.2f);
+    EXPECT_NEAR(enemy->mY, 300.0f + 20.0f / 3.14159f, 0.2f);
 
     // The head explodes centred on the enemy and leaves the path alone.
     before = enemy->frontBehaviour();

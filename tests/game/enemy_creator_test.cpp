@@ -26,6 +26,7 @@
 #include "objectfactory.h"
 #include "standin/interceptorblack.h"
 
+#include <cmath>
 #include <typeinfo>
 
 namespace {
@@ -283,6 +284,41 @@ TEST_F(EnemyCreatorTest, InterceptorsTakeTheirPathFromTheCurveName)
     wave.mCurve = "14\\line";
     auto curving = EnemyCreator::createEnemies(wave).front();
     EXPECT_NE(dynamic_cast<Curve*>(curving->frontBehaviour()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnemyCreatorTest, TheInterceptorStandInPatrolsOnArrival)
+{
+    folder().writeText("data\\config\\enemy\\interceptor-black.xml",
+                       R"(<root><part name="hull" type="sprite" head="1" health="40"/></root>)");
+    EnemyDescription wave;
+    wave.mName = "interceptor-black.xml";
+    wave.mSpeed = 120;
+    wave.mHealth = 150;
+    auto interceptor = std::static_pointer_cast<CompositeEnemy>(EnemyCreator::createEnemies(wave).front());
+    interceptor->onAction("arrive");
+    EXPECT_FLOAT_EQ(interceptor->mSpeed, 100);
+    interceptor->processModifiers();
+    // Without the sway and the arrival, the patrol: it stands its pause of
+    // 1 s, then flies at 100 px/s.
+    interceptor->removeModifierByName("ellipse");
+    interceptor->removeModifierById("arrive");
+    interceptor->processModifiers();
+    const float x = interceptor->mX;
+    const float y = interceptor->mY;
+    interceptor->updateModifiers(1.0f);
+    EXPECT_FLOAT_EQ(interceptor->mX, x);
+    interceptor->updateModifiers(0.5f);
+    EXPECT_NEAR(std::hypot(interceptor->mX - x, interceptor->mY - y), 50, 0.01);
+    // And without the patrol it stays.
+    interceptor->removeModifierByName("FlyAcrossScreen");
+    interceptor->processModifiers();
+    const float stopX = interceptor->mX;
+    interceptor->updateModifiers(1.0f);
+    EXPECT_FLOAT_EQ(interceptor->mX, stopX);
 }
 
 }  // namespace

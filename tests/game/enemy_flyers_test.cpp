@@ -5,6 +5,7 @@
 
 #include "enemy/behaviour/waypoint.h"
 #include "enemy/distractship.h"
+#include "enemy/piramid01.h"
 #include "enemy/distractshipred.h"
 #include "enemy/gnat.h"
 #include "enemy/horizenemy.h"
@@ -16,6 +17,8 @@
 #include "hge/hgeparticle.h"
 #include "standin/testshot.h"
 #include "weapondescription.h"
+
+#include <set>
 
 namespace {
 
@@ -401,6 +404,81 @@ TEST_F(FlyersTest, HoveringEnemiesKeepTheirRhythm)
         shooting.push_back(gnat->mMayShoot);
     }
     EXPECT_EQ(shooting, (std::vector<bool>{true, false, true, false}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FlyersTest, DistractShipShowsItsCurveNameOnlyInDebugMode)
+{
+    auto drawCalls = [&](int debug, const std::string& curve) {
+        Property::setInt("debug", debug);
+        auto ship = std::make_shared<DistractShip>("distract-ship", 100, 10);
+        ship->mCurveName = curve;
+        ship->setPosition(300, 300);
+        newScene();
+        ship->render();
+        return calls().size();
+    };
+    EXPECT_EQ(drawCalls(0, "14\\line"), 1u);
+    EXPECT_EQ(drawCalls(1, ""), 1u);
+    // The ship and the label's letters.
+    EXPECT_GT(drawCalls(1, "14\\line"), 4u);
+    Property::setInt("debug", 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FlyersTest, Piramid01WaitsFoldsOutItsWingsAndFliesOff)
+{
+    auto pyramid = std::make_shared<Piramid01>(200, 10);
+    EXPECT_EQ(pyramid->mKind, 6);
+    EXPECT_FLOAT_EQ(pyramid->mWidth, 48);
+    EXPECT_FLOAT_EQ(pyramid->mRadius, 24);
+    EXPECT_FALSE(pyramid->hasBehaviours());
+    pyramid->start();
+    EXPECT_FLOAT_EQ(pyramid->mY, -24);
+    std::set<int> states;
+    bool waited = false;
+    int frames = 0;
+    while (!pyramid->mDead && frames < 5000) {
+        step(*pyramid);
+        states.insert(pyramid->mState);
+        waited = waited || pyramid->mWaiting;
+        ++frames;
+    }
+    EXPECT_TRUE(pyramid->mDead) << "still there after " << frames << " frames";
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(states.count(3));
+    EXPECT_TRUE(states.count(4));
+    EXPECT_FLOAT_EQ(pyramid->mSpeed, 750);
+    // Gone below the screen, not killed: no death explosion for it.
+    EXPECT_GT(pyramid->mY, 768);
+    EXPECT_FALSE(pyramid->isDead());
+    EXPECT_TRUE(mEnemyShots.empty());
+}
+
+TEST_F(FlyersTest, SlantedStonesComeFromTheRightAboutOnceInThree)
+{
+    int fromTheRight = 0;
+    for (int i = 0; i < 300; ++i) {
+        Stone stone;
+        EnemyDescription rock = wave("stone-50x20", 0);
+        rock.mAngle = 91;
+        stone.init(rock);
+        if (stone.mX == 1024 + 25) {
+            ++fromTheRight;
+            EXPECT_GE(stone.mY, 10);
+            EXPECT_LE(stone.mY, 200);
+        } else {
+            EXPECT_FLOAT_EQ(stone.mY, -20);
+        }
+    }
+    EXPECT_GT(fromTheRight, 60);
+    EXPECT_LT(fromTheRight, 140);
 }
 
 }  // namespace

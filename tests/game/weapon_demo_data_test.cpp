@@ -4,6 +4,7 @@
 #include "gamefolder_fixture.h"
 
 #include "helper/explosioncreator.h"
+#include "helper/stream.h"
 #include "helper/weaponcreator.h"
 #include "resourcemanager.h"
 #include "weapon/abstractweapon.h"
@@ -66,6 +67,25 @@ TEST_F(WeaponDemoDataTest, EveryEnemyWeaponFiresOneShotPerCentreBarrel)
         ++weapons;
     }
     EXPECT_GE(weapons, 12);
+}
+
+TEST_F(WeaponDemoDataTest, EveryEnemyWeaponAndMissileHasItsSound)
+{
+    std::filesystem::copy(std::filesystem::path(ZARVO_GAME_DIR) / "data" / "sounds", folder().path() / "data" / "sounds",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    Stream::instance()->load("data\\config\\stream-level.xml");
+    std::vector<std::string> names = {"shot-black-hole", "black-hole", "nuclear", "fire-by-right-button-0",
+                                      "fire-by-right-button-1", "fire-by-right-button-2", "turret4-mine-show",
+                                      "shot8-reflect", "shot1"};
+    for (const char* file : {"data/config/weapons-enemy.xml", "data/config/levels/level-01-resource.xml"}) {
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_file(file)) << file;
+        for (pugi::xml_node weapon : document.child("root").child("weapons").children("weapon"))
+            names.emplace_back(weapon.attribute("name").value());
+    }
+    for (const std::string& name : names)
+        EXPECT_TRUE(Stream::instance()->hasEffect(name)) << name;
+    delete Stream::instance();
 }
 
 TEST_F(WeaponDemoDataTest, EveryLauncherEntryBuildsItsMissilesAndTheBurstItsFragments)
