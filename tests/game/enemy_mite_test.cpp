@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -416,6 +417,40 @@ TEST_F(MiteTest, MissingGunDescriptionIsFatalNamingIt)
     const std::string text = fatalMessage([&] { spawnMite(); });
     ResourceManager::instance()->load("data\\config\\weapons-enemy.xml");
     EXPECT_NE(text.find("mite-shot-gun"), std::string::npos) << text;
+}
+
+}  // namespace
+
+namespace {
+
+class MiteTargetTest : public CarrierTest
+{
+};
+
+TEST_F(MiteTargetTest, HomingMissilesAimAtTheArmedPartNearestTheShip)
+{
+    EnemyDescription description = wave("mite", 1000, 60);
+    description.mCurve = "14\\mite-entry";
+    description.mCurveEx = "14\\mite-cruise";
+    auto mite = spawn<Mite>(description);
+    runFrame();
+    mite->clearBehaviours();
+    // Only the upper guns carry weapons; with a hot spot they are aimed at
+    // where they stand: (230, 60) and (350, 60) from the top-left corner.
+    for (const auto& [shipX, name, x] : {std::tuple{0.0f, "mite-gun-left-upper", 230.0f},
+                                         std::tuple{1000.0f, "mite-gun-right-upper", 350.0f}}) {
+        pointShipAt(mite->originX() + shipX, mite->originY() + 60);
+        PathPoint point{-1, -1, 0};
+        EXPECT_EQ(mite->findNearestTarget(point), name);
+        EXPECT_FLOAT_EQ(point.x, mite->originX() + x);
+        EXPECT_FLOAT_EQ(point.y, mite->originY() + 60);
+    }
+    // Without armed parts the point stays as it was.
+    mite->role(Mite::sideRole(Mite::Left, Mite::UpperGun))->mVisible = false;
+    mite->role(Mite::sideRole(Mite::Right, Mite::UpperGun))->mVisible = false;
+    PathPoint point{-1, -1, 0};
+    EXPECT_EQ(mite->findNearestTarget(point), "");
+    EXPECT_FLOAT_EQ(point.x, -1.0f);
 }
 
 }  // namespace
