@@ -207,10 +207,11 @@ private:
     void destroyWing(SideRecord& side);
     void lightUp(SideRecord& side);
 
-    // Damage-table extras.
-    void stopGun(SideRecord& side);
-    void stopRockets(SideRecord& side);
-    void eyeDies(SideRecord&);
+    // Damage-table extras: the side of the destroyed part and the part.
+    void onWingBadDestroyed(SideRecord& side, AbstractPart&);
+    void stopGun(SideRecord& side, AbstractPart&);
+    void stopRockets(SideRecord& side, AbstractPart&);
+    void eyeDies(SideRecord&, AbstractPart&);
 
     EnemyDescription mDescription;
     hgeAnimation* mEngine = nullptr;

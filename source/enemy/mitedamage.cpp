@@ -39,7 +39,7 @@ struct Mite::DamageRow
     int next;
     bool final;
     bool wing;
-    void (Mite::*extra)(SideRecord&);
+    void (Mite::*extra)(SideRecord&, AbstractPart&);
 };
 
 namespace {
@@ -52,8 +52,9 @@ bool Mite::onPartDestroyed(AbstractPart& part)
 {
     // Side rows are written for the left side and hold for the right.
     static constexpr DamageRow kSideRows[] = {
-        {WingOk, kNone, false, true, nullptr},  // breakWing shows the bad wing itself
-        {WingBad, kNone, true, true, nullptr},  // destroyWing shows the dead wing itself
+        // The wing steps show the next look themselves, at the wing's angle.
+        {WingOk, kNone, false, true, &Mite::breakWing},
+        {WingBad, kNone, true, true, &Mite::onWingBadDestroyed},
         {GunOk, GunBad, false, false, nullptr},
         {GunBad, GunDead, true, false, &Mite::stopGun},
         {RocketOk, RocketBad, false, false, nullptr},
@@ -74,12 +75,8 @@ bool Mite::onPartDestroyed(AbstractPart& part)
                 continue;
             if (row.next != kNone)
                 show(sideRole(s, static_cast<SideRole>(row.next)));
-            if (row.role == WingOk)
-                breakWing(side, part);
-            else if (row.role == WingBad)
-                destroyWing(side);
             if (row.extra)
-                (this->*row.extra)(side);
+                (this->*row.extra)(side, part);
             if (row.final)
                 ++mDestructionCount;
             wing = row.wing;
@@ -91,7 +88,7 @@ bool Mite::onPartDestroyed(AbstractPart& part)
             if (row.next != kNone)
                 show(row.next);
             if (row.extra)
-                (this->*row.extra)(mSides[Left]);
+                (this->*row.extra)(mSides[Left], part);
             if (row.final)
                 ++mDestructionCount;
         }
@@ -213,18 +210,23 @@ void Mite::destroyWing(SideRecord& side)
 
 // ------------------------------------------------------------ table extras
 
-void Mite::stopGun(SideRecord& side)
+void Mite::onWingBadDestroyed(SideRecord& side, AbstractPart&)
+{
+    destroyWing(side);
+}
+
+void Mite::stopGun(SideRecord& side, AbstractPart&)
 {
     removeModifierById(side.shotGun);
 }
 
-void Mite::stopRockets(SideRecord& side)
+void Mite::stopRockets(SideRecord& side, AbstractPart&)
 {
     removeModifierById(side.rocketSimple);
     removeModifierById(side.rocketHoming);
 }
 
-void Mite::eyeDies(SideRecord&)
+void Mite::eyeDies(SideRecord&, AbstractPart&)
 {
     AbstractPart* bad = mRoles[EyeBad];
     AbstractPart* dead = mRoles[EyeDead];
