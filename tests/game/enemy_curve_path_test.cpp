@@ -137,6 +137,22 @@ TEST_F(CurvePathTest, TheEndOfThePath)
     EXPECT_FALSE(cycle.straightExit());
 }
 
+TEST_F(CurvePathTest, KeptPositionTurnsOnlyThePlusWayOnItsFirstLeg)
+{
+    mOwner->mAngle = 90;
+    // The first sample lies down-right (heading 45): smaller than the angle,
+    // so the first leg does not turn at all.
+    CurvePath path(*mOwner, true, {{{100, 100, 0}, {400, 100, 0}}});
+    EXPECT_FLOAT_EQ(mOwner->mX, 0);
+    EXPECT_FLOAT_EQ(path.targetHeading(), 45);
+    run(path, 50);
+    EXPECT_FLOAT_EQ(path.visualAngle(), 90);
+    EXPECT_GT(mOwner->mX, 30);
+    // Past the first sample the turn goes on toward the path (heading 0).
+    run(path, 200);
+    EXPECT_LT(path.visualAngle(), 90);
+}
+
 TEST_F(CurvePathTest, WithoutRotateTheOwnerKeepsItsAngle)
 {
     mOwner->mAngle = 90;

@@ -142,3 +142,32 @@ TEST_F(SceneEnemiesTest, EveryKindShotUntilDeadExplodesAndGoes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneEnemiesTest, TheFirstMissionsWavesAllFly)
+{
+    EnemyShow::stage(*mScene);
+    start();
+    std::set<std::string> kinds;
+    int most = 0;
+    for (int frame = 0; frame < 68 * 250; ++frame) {
+        try {
+            runFrame();
+        } catch (const gamefolder::FatalError&) {
+            FAIL() << "at " << frame * 0.004f << " s: " << logMessages().back();
+        }
+        for (const auto& enemy : mScene->mEnemies)
+            kinds.insert(typeid(*enemy).name());
+        most = std::max(most, static_cast<int>(mScene->mEnemies.size()));
+    }
+    // Four pyramids, three distract ships, the linear, horizontal and hovering
+    // enemies, stones, the gnat and the two interceptors.
+    EXPECT_EQ(kinds.size(), 14u);
+    EXPECT_GT(most, 5);
+    // Every look, sound and weapon of the waves is in the demo data.
+    for (const std::string& message : logMessages())
+        ADD_FAILURE() << message;
+}
+
+}  // namespace
