@@ -1,12 +1,19 @@
 #include "objectfactory.h"
 
+#include "enemy/cargo.h"
 #include "enemy/distractshiprandom.h"
 #include "enemy/distractshipred.h"
 #include "enemy/enemy.h"
+#include "enemy/enemyhoming.h"
+#include "enemy/ghost.h"
 #include "enemy/gnat.h"
 #include "enemy/horizenemy.h"
+#include "enemy/kamikaze.h"
 #include "enemy/linearenemy.h"
 #include "enemy/linearhorenemy.h"
+#include "enemy/miner.h"
+#include "enemy/mite.h"
+#include "enemy/projectile.h"
 #include "enemy/stone.h"
 
 namespace {
@@ -30,4 +37,11 @@ void ObjectFactory::registerEnemies()
     addEnemy("horiz-enemy", make<HorizEnemy>);
     addEnemy("stone", make<Stone>);
     addEnemy("gnat", make<Gnat>);
+    addEnemy("mite", make<Mite>);
+    addEnemy("projectile", make<Projectile>);
+    addEnemy("miner", make<Miner>);
+    addEnemy("cargo", make<Cargo>);
+    addEnemy("ghost", make<Ghost>);
+    addEnemy("enemy-homing", make<EnemyHoming>);
+    addEnemy("kamikaze", make<Kamikaze>);
 }

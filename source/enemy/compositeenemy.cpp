@@ -62,6 +62,7 @@ std::unique_ptr<AbstractPart> CompositeEnemy::removePart(std::string_view name)
     }
     std::unique_ptr<AbstractPart> part = std::move(*found);
     mParts.erase(found);
+    partRemoved(*part);
     return part;
 }
 
@@ -72,13 +73,16 @@ bool CompositeEnemy::hasHeadPart() const
 
 void CompositeEnemy::placePart(AbstractPart& part) const
 {
+    if (!followsOwner(part)) {
+        return;
+    }
     part.mOriginX = originX();
     part.mOriginY = originY();
 }
 
 // -------------------------------------------------------------- frame work
 
-void CompositeEnemy::updateCommon(float dt)
+void CompositeEnemy::updateCommon(float dt, bool leaveOffScreen)
 {
     updateModifiers(dt);
     if (Behaviour* front = frontBehaviour()) {
@@ -93,7 +97,7 @@ void CompositeEnemy::updateCommon(float dt)
     }
     updateEffects(dt);
     mRect.Set(originX(), originY(), originX() + mWidth, originY() + mHeight);
-    if (Utils::hasLeftScreen(*this, 0.0f)) {
+    if (leaveOffScreen && Utils::hasLeftScreen(*this, 0.0f)) {
         mDead = true;
     }
 }
@@ -193,6 +197,7 @@ void CompositeEnemy::processPartDeaths()
         if (!(*part)->mExplosionName.empty()) {
             explodePart(**part);
         }
+        partRemoved(**part);
         part = mParts.erase(part);
     }
     if (mParts.empty()) {

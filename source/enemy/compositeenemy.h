@@ -76,8 +76,9 @@ public:
     const hgeRect& getBoundingRect() const { return mRect; }
 
     // Modifiers, front behaviour, each part (fire, then update), hit
-    // flashes, the bounding rectangle, removal once off the screen.
-    void updateCommon(float dt);
+    // flashes, the bounding rectangle, removal once off the screen (unless
+    // the enemy leaves by its own rule).
+    void updateCommon(float dt, bool leaveOffScreen = true);
     void renderCommon();
     // Without a head part every visible part is destroyed; hit flashes;
     // removal when killed; the shell flag follows the health.
@@ -85,6 +86,17 @@ public:
     // Each visible part's logic; destroyed parts explode (a non-head part
     // stops the enemy's path: it hovers), may ask for a bonus, and go.
     void processPartDeaths();
+
+protected:
+    // Told whenever a part leaves the list (destroyed or handed out), just
+    // before it is deleted or returned: enemies that hold parts by role
+    // clear their handle here.
+    virtual void partRemoved(const AbstractPart& part) {}
+    // Whether the frame steps move the part's origin with the enemy (a piece
+    // thrown off keeps its own).
+    virtual bool followsOwner(const AbstractPart& part) const { return true; }
+    // For enemies with their own part-death rules.
+    std::vector<std::unique_ptr<AbstractPart>>& partList() { return mParts; }
 
 private:
     void placePart(AbstractPart& part) const;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+
 namespace EnemyShow {
 
 namespace {
@@ -41,7 +42,9 @@ void spawn(TestScene& scene, EnemyDescription& wave)
 
 void stage(TestScene& scene, const std::string& levelFile, float startClock)
 {
-    scene.loadResources("data\\config\\levels\\level-01-resource.xml");
+    // A scene that has loaded no level's looks flies the first mission's.
+    if (!scene.hasLevelResources())
+        scene.loadResources("data\\config\\levels\\level-01-resource.xml");
     scene.loadResources("data\\config\\weapons-enemy.xml");
     auto show = std::make_shared<Waves>();
     const auto document = Utils::loadXmlDocument(levelFile);

@@ -79,6 +79,15 @@ void TestScene::loadResources(const std::string& path)
     mResourceFiles.push_back(path);
 }
 
+bool TestScene::hasLevelResources() const
+{
+    for (const std::string& path : mResourceFiles) {
+        if (path.find("-resource.xml") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 void TestScene::enter()
 {
     LevelWorld* world = LevelWorld::instance();

@@ -65,6 +65,8 @@ public:
     void addAppearance(std::unique_ptr<Appearance> appearance) { mAppearances.push_back(std::move(appearance)); }
     // Loads a resource description file; the scene unloads it when it goes.
     void loadResources(const std::string& path);
+    // True once a level's resource file ("...-resource.xml") is loaded.
+    bool hasLevelResources() const;
 
     // The logic pass: explosions, enemies (with their children), the queued
     // shots, player shots, effects, then the collisions and the script.

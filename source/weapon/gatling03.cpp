@@ -1,11 +1,11 @@
 #include "weapon/gatling03.h"
 
+#include "enemy/absorberweapon.h"
 #include "helper/utilsgeometry.h"
+#include "hge/hgesprite.h"
 #include "levelworld.h"
 #include "modifier/anglemodifier.h"
 #include "modifier/sequencemodifier.h"
-#include "hge/hgesprite.h"
-#include "standin/absorberweapon.h"
 #include "weapon/gatlingchild.h"
 
 #include <hge.h>
@@ -57,7 +57,7 @@ void Gatling03::hit(AbstractEntity* target)
     if (!mActive)
         return;
     burstOrEnd(&mFlare);
-    if (Standin::isAbsorberWeapon(target))
+    if (AbsorberWeapon::isAbsorber(target))
         mDead = true;
     else
         spawnChild(target);

@@ -1,9 +1,9 @@
 #include "weapon/gauss02.h"
 
+#include "enemy/absorberweapon.h"
 #include "helper/utilsgeometry.h"
 #include "hge/hgesprite.h"
 #include "levelworld.h"
-#include "standin/absorberweapon.h"
 #include "weapon/waveweaponslow.h"
 
 namespace {
@@ -88,7 +88,7 @@ void Gauss02::hit(AbstractEntity* target)
 
 void Gauss02::landHit(AbstractEntity* target)
 {
-    if (Standin::isAbsorberWeapon(target)) {
+    if (AbsorberWeapon::isAbsorber(target)) {
         mDead = true;
     } else {
         mExplosion.fireAt(mX, mY);

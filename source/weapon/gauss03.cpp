@@ -1,6 +1,6 @@
 #include "weapon/gauss03.h"
 
-#include "standin/absorberweapon.h"
+#include "enemy/absorberweapon.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ bool Gauss03::isSpent() const
 
 void Gauss03::landHit(AbstractEntity* target)
 {
-    if (!Standin::isAbsorberWeapon(target)) {
+    if (!AbsorberWeapon::isAbsorber(target)) {
         mExplosion.fireAt(mX, mY);
         releaseBlast();
     }

@@ -1,8 +1,8 @@
 #include "weapon/laser03.h"
 
+#include "enemy/absorberweapon.h"
 #include "helper/utilsgeometry.h"
 #include "levelworld.h"
-#include "standin/absorberweapon.h"
 #include "weapon/laser03child.h"
 
 #include <hge.h>
@@ -59,7 +59,7 @@ void Laser03::hit(AbstractEntity* target)
     if (!mActive)
         return;
     burstOrEnd(&mFlare);
-    if (Standin::isAbsorberWeapon(target)) {
+    if (AbsorberWeapon::isAbsorber(target)) {
         mDead = true;
     } else {
         spawnChild(target, -10.0f, 10.0f);

@@ -2,7 +2,9 @@
 
 #include "helper/stream.h"
 #include "helper/utilsgeometry.h"
-#include "standin/minerelease.h"
+#include "enemy/mine.h"
+#include "hge/hgeanim.h"
+#include "modifier/alphamodifier.h"
 
 #include <hge.h>
 
@@ -55,5 +57,9 @@ void Shot5::hit(AbstractEntity*)
 void Shot5::releaseMine()
 {
     mReleased = true;
-    mSpawnedEnemies.push_back(Standin::releaseMine(mX, mY));
+    auto mine = std::make_shared<Mine>("mine-round");
+    mine->setPosition(mX, mY);
+    // Fades in from transparent.
+    mine->addModifier(new AlphaModifier(mine->mStateAnimations[0].get(), 300.0f, 1, false));
+    mSpawnedEnemies.push_back(std::move(mine));
 }

@@ -1,9 +1,9 @@
 #include "weapon/vulcan03.h"
 
-#include "hge/hgesprite.h"
+#include "enemy/absorberweapon.h"
 #include "helper/utilsgeometry.h"
+#include "hge/hgesprite.h"
 #include "levelworld.h"
-#include "standin/absorberweapon.h"
 #include "weapon/vulcanchild.h"
 
 namespace {
@@ -49,7 +49,7 @@ bool Vulcan03::isSpent() const
 
 void Vulcan03::landHit(AbstractEntity* target)
 {
-    if (!Standin::isAbsorberWeapon(target)) {
+    if (!AbsorberWeapon::isAbsorber(target)) {
         if (mExplode)
             mExplosion.fireAt(mX, mY);
         spawnChild(target);

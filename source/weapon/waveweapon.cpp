@@ -1,12 +1,13 @@
 #include "weapon/waveweapon.h"
 
+#include "enemy/cargo.h"
 #include "enemy/compositeenemy.h"
 #include "enemy/part/abstractpart.h"
 #include "hge/hgesprite.h"
 #include "resourcemanager.h"
-#include "standin/cargo.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace {
 
@@ -78,13 +79,15 @@ bool WaveWeapon::touches(const AbstractEnemy& enemy) const
 
 void WaveWeapon::damageVisibleParts(CompositeEnemy& enemy, bool releaseCargo)
 {
+    // Exactly a Cargo: one blast for each part the ring reaches.
+    Cargo* cargo = releaseCargo && typeid(enemy) == typeid(Cargo) ? static_cast<Cargo*>(&enemy) : nullptr;
     for (const auto& part : enemy.getParts()) {
         if (!part->mVisible)
             continue;
         part->mHealth -= mDamage;
         part->mTint = 0.0f;
-        if (releaseCargo)
-            Standin::releaseBlastWaveIfCargo(&enemy);
+        if (cargo)
+            cargo->releaseBlastWave();
     }
 }
 

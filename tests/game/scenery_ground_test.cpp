@@ -5,6 +5,7 @@
 #include "entity/entity.h"
 #include "hge/hgesprite.h"
 #include "level/construction.h"
+#include "platform/abstractplatform.h"
 #include "level/constructiontile.h"
 #include "level/partconstruction.h"
 #include "level/uilevel.h"
@@ -175,6 +176,12 @@ TEST_F(GroundTest, PiecesTakeTheirPictureFlipsAndWrappedAngles)
 
 TEST_F(GroundTest, TheBackgroundGroupEnemiesAndInstallationsMakeNoPieces)
 {
+    // An installation object is built by the installation creator from the
+    // description file it names, at its place on the screen, instead of a piece.
+    folder().writeText("data\\config\\platforms\\turret.xml",
+                       "<root><platform type=\"platform-action\"><properties>"
+                       "<property name=\"width\" value=\"100\"/><property name=\"height\" value=\"40\"/>"
+                       "</properties></platform></root>");
     const std::string text =
         "<map height=\"1\" tileheight=\"32\">" + speed("10") + "<objectgroup name=\"background\">" +
         object("guide", 10.0f, 10.0f, 10.0f) + "</objectgroup><objectgroup name=\"ground\">" +
@@ -183,7 +190,11 @@ TEST_F(GroundTest, TheBackgroundGroupEnemiesAndInstallationsMakeNoPieces)
         object("piece", 10.0f, 10.0f, 10.0f) + "</objectgroup></map>";
     Construction& ground = loadMap(text);
     EXPECT_EQ(names(ground), std::vector<std::string>{"piece"});
-    EXPECT_TRUE(mLevel->mPlatforms.empty());
+    ASSERT_EQ(mLevel->mPlatforms.size(), 1u);
+    const AbstractPlatform* turret = mLevel->mPlatforms.front();
+    EXPECT_FLOAT_EQ(turret->mWidth, 100.0f);
+    EXPECT_FLOAT_EQ(turret->mX, 10.0f);
+    EXPECT_EQ(turret->mEnemies, &mLevel->mEnemies);
 }
 
 TEST_F(GroundTest, PiecesScrollTogetherAndLeaveBelowTheScreen)

@@ -1,0 +1,224 @@
+#pragma once
+
+#include "enemy/compositeenemy.h"
+#include "enemy/enemydescription.h"
+#include "helper/pathpoint.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class DistractShip;
+class Gun;
+class WeaponDescription;
+class hgeAnimation;
+class hgeParticleSystem;
+class hgeSprite;
+
+// The Mite carrier: a large composite enemy whose two hinged wings count
+// down their red lights, swing open, launch five distract ships each and
+// close again, while two gun batteries sweep their muzzle rows and two pods
+// fire rockets. Its parts change looks as they are destroyed (ok, bad, dead);
+// nine final destructions make it dive, shrink and race away.
+//
+// Both halves run the same routines over a side record; the entry points
+// keep the names the bosses built on the Mite (MiteHangar) call.
+class Mite : public CompositeEnemy
+{
+public:
+    enum Side { Left = 0, Right = 1 };
+
+    // Parts by role, resolved once when the parts are loaded; a removed part
+    // clears its handle. Side roles come twice (left block, then right).
+    enum SideRole {
+        WingOk,
+        WingBad,
+        WingDead,
+        GunOk,
+        GunBad,
+        GunDead,
+        RocketOk,
+        RocketBad,
+        RocketDead,
+        UpperGun,
+        UpperDamaged,
+        kSideRoles
+    };
+    enum EyeRole { EyeOk = 2 * static_cast<int>(kSideRoles), EyeBad, EyeDead, kRoleCount };
+
+    static constexpr int kLightsPerSide = 5;
+    static constexpr int kShipsPerOpening = 5;
+    static constexpr int kMuzzles = 17;
+    // Final destructions that start the escape.
+    static constexpr int kFinalDestructions = 9;
+
+    // A decoration drawn with the Mite (turbines and their fires).
+    struct Decoration
+    {
+        float x = 0.0f;
+        float y = 0.0f;
+        std::unique_ptr<hgeAnimation> animation;
+        bool shown = false;
+    };
+
+    struct Light
+    {
+        float x = 0.0f;
+        float y = 0.0f;
+        bool lit = false;
+    };
+
+    // An effect on one side, added by the hangar boss: offsets from the
+    // top-left corner; both pointers owned, either may be null.
+    struct SideEffect
+    {
+        float x = 0.0f;
+        float y = 0.0f;
+        std::unique_ptr<hgeParticleSystem> particles;
+        std::unique_ptr<hgeAnimation> animation;
+        std::string side;
+    };
+
+    // Everything one half of the Mite differs in.
+    struct SideRecord
+    {
+        Side side = Left;
+        std::string name;
+        int firstLight = 0;
+        std::array<PathPoint, kShipsPerOpening> slots{};
+        std::array<PathPoint, kMuzzles> muzzles{};
+        // Swing direction of the wing when opening and when closing.
+        int openDirection = 1;
+        int closeDirection = -1;
+        // Where a ship leaves (offset from the top-left), the two further
+        // control points of its path, its heading.
+        PathPoint launch{};
+        PathPoint control1{};
+        PathPoint control2{};
+        float launchAngle = 0.0f;
+        // Where the steam is started when the wing has closed.
+        PathPoint steamStart{};
+        // Event names (timers and modifier ids) of this side.
+        std::string light, blink, open, finishOpen, close, closeFinish, destroyWing2;
+        std::string shotGun, rocketSimple, rocketHoming;
+        // Sound names.
+        std::string soundOpen, soundClose;
+        // Run-time state.
+        int shipsLaunched = 0;
+        int gunShot = 0;
+        // The battery's own copy of "mite-shot-gun" with its one centre
+        // barrel, moved along the muzzle row.
+        std::unique_ptr<WeaponDescription> gun;
+        // The registered simple rocket; the Mite's own copy of the homing one
+        // (its eye turns the homing off for this Mite only).
+        WeaponDescription* simpleRocket = nullptr;
+        std::unique_ptr<WeaponDescription> homingRocket;
+        std::unique_ptr<hgeParticleSystem> steam;
+    };
+
+    Mite();
+    ~Mite() override;
+
+    void update(float dt) override;
+    void render() override;
+    void process() override;
+    void init(const EnemyDescription& description) override;
+    void start() override {}
+    // Never captured.
+    void onBlackHole(float x, float y) override {}
+    void hitBy(AbstractWeapon* shot) override;
+    void fire(float dt, WeaponList& shots) override;
+    std::string findNearestTarget(PathPoint& point) override;
+    void setState(int state) override {}
+    void onAction(const std::string& name) override;
+
+    // Shared operations (the hangar boss calls them too).
+    void removeSideEffects(std::string_view side);
+    void initGunPoints();
+    void lightUpSide(std::string_view side);
+    void scheduleBlinks(std::string_view side);
+    std::shared_ptr<DistractShip> launchRightDistractShip();
+    std::shared_ptr<DistractShip> launchLeftDistractShip();
+    void fireRightGun();
+    void fireLeftGun();
+    void fireSimpleRocket(std::string_view side);
+    void fireHomingRocket(std::string_view side);
+
+    // Damage and escape.
+    void processPartDeaths();
+    // The damage table; true for the four wing parts.
+    bool onPartDestroyed(AbstractPart& part);
+    void breakLeftWing(AbstractPart& part);
+    void breakRightWing(AbstractPart& part);
+    void destroyLeftWing();
+    void destroyRightWing();
+    void escape();
+
+    AbstractPart* role(int role) const { return mRoles[role]; }
+    static int sideRole(Side side, SideRole role) { return static_cast<int>(side) * static_cast<int>(kSideRoles) + static_cast<int>(role); }
+    static std::string_view roleName(int role);
+    const SideRecord& sideRecord(Side side) const { return mSides[side]; }
+    const std::array<Light, 2 * kLightsPerSide>& lights() const { return mLights; }
+    const std::vector<SideEffect>& sideEffects() const { return mSideEffects; }
+    const Decoration& decoration(int index) const { return mDecorations[index]; }
+    int destructionCount() const { return mDestructionCount; }
+
+    // Decoration indices.
+    enum { TurbineFire1, TurbineFire2, Turbine1, Turbine2, kDecorations };
+
+protected:
+    void partRemoved(const AbstractPart& part) override;
+
+    // Added only by the hangar boss.
+    std::vector<SideEffect> mSideEffects;
+    int mDestructionCount = 0;
+
+private:
+    struct Event;
+    using Handler = void (Mite::*)(SideRecord&);
+    struct DamageRow;
+
+    SideRecord& sideNamed(std::string_view side);
+    void resolveRoles();
+    int roleOf(const AbstractPart& part) const;
+    void arm(const std::string& event, float seconds);
+    void show(int role);
+
+    // Script steps of one side.
+    void onLight(SideRecord& side);
+    void onBlink(SideRecord& side);
+    void onOpen(SideRecord& side);
+    void onFinishOpen(SideRecord& side);
+    void onClose(SideRecord& side);
+    void onCloseFinish(SideRecord& side);
+    void onDestroyWing2(SideRecord& side);
+    void onShotGun(SideRecord& side);
+    void onRocketSimple(SideRecord& side);
+    void onRocketHoming(SideRecord& side);
+    void onFinishCurve(SideRecord&);
+    void onStopScaleDown(SideRecord&);
+
+    std::shared_ptr<DistractShip> launchShip(SideRecord& side);
+    void fireGun(SideRecord& side);
+    void fireRocket(SideRecord& side, const WeaponDescription* description, const char* sound);
+    void breakWing(SideRecord& side, AbstractPart& part);
+    void destroyWing(SideRecord& side);
+    void lightUp(SideRecord& side);
+
+    // Damage-table extras: the side of the destroyed part and the part.
+    void onWingBadDestroyed(SideRecord& side, AbstractPart&);
+    void stopGun(SideRecord& side, AbstractPart&);
+    void stopRockets(SideRecord& side, AbstractPart&);
+    void eyeDies(SideRecord&, AbstractPart&);
+
+    EnemyDescription mDescription;
+    hgeAnimation* mEngine = nullptr;
+    std::array<Decoration, kDecorations> mDecorations;
+    std::array<Light, 2 * kLightsPerSide> mLights;
+    hgeSprite* mLightSprite = nullptr;
+    std::array<SideRecord, 2> mSides;
+    std::array<AbstractPart*, kRoleCount> mRoles{};
+    std::array<Gun*, 2> mUpperGuns{};
+};

@@ -1,0 +1,116 @@
+// Mission 2's enemy scene in a real window: at about 13 s the screenshot
+// shows the Mite with its wings open and its ships leaving, and the trail of
+// a projectile racing down.
+#include "screen_support.h"
+
+#include "enemy/abstractenemy.h"
+#include "enemy/distractship.h"
+#include "enemy/mite.h"
+#include "enemy/part/abstractpart.h"
+#include "enemy/projectile.h"
+#include "helper/explosioncreator.h"
+#include "helper/property.h"
+#include "helper/stream.h"
+#include "hge/hgeparticle.h"
+#include "levelworld.h"
+#include "objectfactory.h"
+#include "resourcemanager.h"
+#include "standin/enemyshow.h"
+#include "standin/testscene.h"
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+using namespace windowtest;
+
+namespace {
+
+class MissionTwoSceneWindowTest : public GameFolderScreenTest
+{
+protected:
+    MissionTwoSceneWindowTest() : GameFolderScreenTest("mission2-scene") {}
+};
+
+// The scene's backdrop (6, 10, 22), give or take.
+bool isBackground(const std::array<int, 3>& rgb)
+{
+    return rgb[0] < 20 && rgb[1] < 24 && rgb[2] < 36;
+}
+
+TEST_F(MissionTwoSceneWindowTest, MiteItsShipsAndAProjectileTrail)
+{
+    std::ofstream("data/config/levels/window-waves.xml") << R"(<root>
+  <enemy name="mite" delay="0" duration="0.1" interval="1" health="1000" speed="60" curve="mite-entry" curveex="mite-cruise"/>
+  <enemy name="projectile" delay="8.4" duration="0.1" interval="1" health="60" speed="220"/>
+</root>)";
+    setenv("HGE_SEED", "5", 1);
+    WindowEngine engine(1024, 768);
+    unsetenv("HGE_SEED");
+    ASSERT_TRUE(engine.open()) << engine.error();
+    engine.hge()->Random_Seed(5);
+    ResourceManager::instance()->load("data\\config\\weapons-user.xml");
+    Property::load("data\\config\\property.xml");
+    ExplosionCreator::forget();
+    {
+        auto scene = std::make_unique<TestScene>();
+        scene->loadResources("data\\config\\levels\\level-02-resource.xml");
+        EnemyShow::stage(*scene, "data\\config\\levels\\window-waves.xml");
+        scene->enter();
+        // 13 s of frames of 4 ms: both wings are open and the first ships
+        // are on their way; the projectile has thrown its casing.
+        const int frames = 3250;
+        ASSERT_TRUE(engine.run(
+            frames, [&](HGE*) { scene->render(); }, (mFolder / "mission2.png").string(),
+            [&](HGE*) {
+                scene->logic();
+                scene->update(EnemyShow::kFrameTime);
+            }));
+        Picture picture;
+        ASSERT_TRUE(loadPicture((mFolder / "mission2.png").string(), picture));
+        std::filesystem::copy_file(mFolder / "mission2.png", mPrevious / "mission2-scene.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+
+        const auto drawn = [&](int x, int y, int half) {
+            return count(picture, x - half, y - half, x + half, y + half,
+                         [](const std::array<int, 3>& rgb) { return !isBackground(rgb); });
+        };
+        int mites = 0;
+        int ships = 0;
+        int projectiles = 0;
+        for (const auto& enemy : scene->mEnemies) {
+            const int x = static_cast<int>(enemy->mX);
+            const int y = static_cast<int>(enemy->mY);
+            if (dynamic_cast<Mite*>(enemy.get())) {
+                ++mites;
+                // The hull around its middle.
+                EXPECT_GT(drawn(x, y, 40), 2000) << "Mite at " << x << ", " << y;
+            } else if (dynamic_cast<DistractShip*>(enemy.get())) {
+                if (x < 12 || y < 12 || x > 1012 || y > 756)
+                    continue;
+                ++ships;
+                EXPECT_GT(drawn(x, y, 10), 100) << "ship at " << x << ", " << y;
+            } else if (auto* projectile = dynamic_cast<Projectile*>(enemy.get())) {
+                ++projectiles;
+                ASSERT_NE(projectile->core(), nullptr);
+                EXPECT_TRUE(projectile->core()->mVisible);
+                // The trail behind (above) the core.
+                const int trailX = static_cast<int>(projectile->originX() + 42);
+                const int trailY = static_cast<int>(projectile->originY() - 20);
+                EXPECT_GT(drawn(trailX, trailY, 12), 20) << "trail at " << trailX << ", " << trailY;
+            }
+        }
+        EXPECT_EQ(mites, 1);
+        EXPECT_GE(ships, 2);
+        EXPECT_EQ(projectiles, 1);
+        EXPECT_TRUE(isBackground(picture.at(5, 760)));
+        scene->leave();
+    }
+    ExplosionCreator::forget();
+    LevelWorld::destroy();
+    ObjectFactory::destroy();
+    delete Stream::instance();
+    ResourceManager::release();
+}
+
+}  // namespace
