@@ -95,7 +95,12 @@ void LevelState::checkCollisions()
             const float dx = shot->mX - mUser->mCenterX;
             const float dy = shot->mY - mUser->mCenterY;
             if (dx * dx + dy * dy < mUser->mShieldRadius * mUser->mShieldRadius) {
-                WeaponList reflected{mUser->reflectShot(shot)};
+                AbstractWeapon* turned = mUser->reflectShot(shot);
+                // Some shots come back as a new player shot: the enemy shot
+                // they were is no one's any more.
+                if (turned != shot)
+                    delete shot;
+                WeaponList reflected{turned};
                 handOverPlayerWeapons(reflected);
                 mPlayerShots.splice(mPlayerShots.end(), reflected);
                 it = mEnemyShots.erase(it);

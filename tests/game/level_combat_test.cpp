@@ -5,6 +5,7 @@
 #include "bonus/bonus.h"
 #include "enemy/abstractenemy.h"
 #include "enemy/enemydescription.h"
+#include "level/user.h"
 #include "weapon/abstractweapon.h"
 #include "weapondescription.h"
 
@@ -209,3 +210,43 @@ TEST_F(LevelCombatTest, BadMissionDataEndsTheProgramNamingWhatIsMissing)
 }
 
 }  // namespace
+
+namespace {
+
+int gTurnedShotsDeleted = 0;
+
+// An enemy shot that a shield sends back as a new player shot.
+struct TurningShot : AbstractWeapon
+{
+    ~TurningShot() override { ++gTurnedShotsDeleted; }
+    AbstractWeapon* reflect(float) override
+    {
+        auto* turned = new Bullet();
+        turned->setPosition(mX, mY);
+        return turned;
+    }
+};
+
+}  // namespace
+
+TEST_F(LevelCombatTest, AShotTheShieldTurnsIntoANewOneIsDeleted)
+{
+    folder().writeText("data\\config\\sparks.xml", R"(<root><sprites>
+  <sprite name="spark-dot" file="data\images\dot.png"/>
+</sprites><particles>
+  <particle name="shield-hell-touch-weapon" file="data\particles\trail.psi" sprite="spark-dot"/>
+</particles></root>)");
+    ResourceManager::instance()->load("data\\config\\sparks.xml");
+    enter({});
+    mLevel->mUser->applyHellShield(20.0f);
+    ASSERT_TRUE(mLevel->mUser->hasHellOrGoldShield());
+    gTurnedShotsDeleted = 0;
+    auto* shot = new TurningShot();
+    shot->setPosition(mLevel->mUser->mCenterX, mLevel->mUser->mCenterY);
+    mLevel->mEnemyShots.push_back(shot);
+    const std::size_t playerShots = mLevel->mPlayerShots.size();
+    mLevel->checkCollisions();
+    EXPECT_EQ(gTurnedShotsDeleted, 1);
+    EXPECT_TRUE(mLevel->mEnemyShots.empty());
+    EXPECT_EQ(mLevel->mPlayerShots.size(), playerShots + 1);
+}
