@@ -8,7 +8,7 @@
 #include "modifier/scalemodifier.h"
 #include "modifier/timermodifier.h"
 #include "resourcemanager.h"
-#include "standin/absorbership.h"
+#include "level/user.h"
 #include "weapon/abstractweapon.h"
 #include "animationresource.h"
 
@@ -59,8 +59,7 @@ void AbsorberWeapon::hitBy(AbstractWeapon* shot)
 
 bool AbsorberWeapon::collideWithUser(User* user)
 {
-    AbsorberTarget* ship = Standin::absorberTarget(user);
-    return ship ? drain(*ship) : false;
+    return user ? drain(*user) : false;
 }
 
 bool AbsorberWeapon::drain(AbsorberTarget& ship)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemy/absorbertarget.h"
 #include "entity/abstractentity.h"
 #include "hge/hgerect.h"
 #include "levellists.h"
@@ -30,7 +31,7 @@ class hgeSprite;
 // and it banks by how far the pointer moved since the pass before. The level
 // makes one per mission, fits it, and drives it from its three passes; other
 // objects reach it through the level world.
-class User : public AbstractEntity, public Modifiable, public AppearanceListener
+class User : public AbstractEntity, public Modifiable, public AppearanceListener, public AbsorberTarget
 {
 public:
     // Keys of the ship's animations; the turn keys double as queue keys.
@@ -97,9 +98,12 @@ public:
     void ram(AbstractEnemy* enemy);
     void die(float x, float y);
     bool hasHellOrGoldShield() const;
-    bool hasGoldShield() const;
+    bool hasGoldShield() const override;
     AbstractWeapon* reflectShot(AbstractWeapon* shot);
-    void flashShieldHit();
+    void flashShieldHit() override;
+    // The armour bar as the Ghost's absorber drains it.
+    int armourPercent() const override;
+    void damageArmour(float percent) override;
     void showShieldRipple(const AbstractWeapon& shot, float alpha);
     // Explosions over the ship: "user-destroy" at its two fixed points, any
     // other name at (x, y) from the ship's corner.

@@ -232,6 +232,20 @@ bool User::hasGoldShield() const
     return mSpecialShield && mSpecialShield->mName == kGold;
 }
 
+int User::armourPercent() const
+{
+    return mUiLevel ? mUiLevel->mArmor->getPercent() : 0;
+}
+
+void User::damageArmour(float percent)
+{
+    if (!mUiLevel)
+        return;
+    mUiLevel->mArmor->damage(percent);
+    if (mCracks)
+        mCracks->setArmour(static_cast<float>(mUiLevel->mArmor->getPercent()));
+}
+
 // ----------------------------------------------------------- special shields
 
 void User::makeSpecialShield(const std::string& kind)

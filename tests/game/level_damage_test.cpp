@@ -3,6 +3,7 @@
 #include "level_support.h"
 
 #include "enemy/abstractenemy.h"
+#include "enemy/absorberweapon.h"
 #include "helper/enum.h"
 #include "level/bararmor3.h"
 #include "level/barshield.h"
@@ -196,6 +197,23 @@ TEST_F(ShipDamageTest, HellOverInvisibleGivesGoldForTheRestAndHalfAndTheOldShiel
         mUser->process();
     }
     EXPECT_TRUE(mUser->mEffects.empty());
+}
+
+TEST_F(ShipDamageTest, TheGhostsAbsorberDrainsTheArmourBarOfTheShip)
+{
+    AbsorberWeapon absorber;
+    EXPECT_TRUE(absorber.collideWithUser(mUser.get()));
+    EXPECT_EQ(mHud->mArmor->getPercent(), 98);
+    // At most one drain every tenth of a second.
+    EXPECT_TRUE(absorber.collideWithUser(mUser.get()));
+    EXPECT_EQ(mHud->mArmor->getPercent(), 98);
+    // Under the gold shield (hell over invisible) nothing is drained.
+    mUser->applyInvisibleShield(15.0f);
+    mUser->applyHellShield(20.0f);
+    ASSERT_TRUE(mUser->hasGoldShield());
+    AbsorberWeapon second;
+    EXPECT_TRUE(second.collideWithUser(mUser.get()));
+    EXPECT_EQ(mHud->mArmor->getPercent(), 98);
 }
 
 }  // namespace
