@@ -1,21 +1,14 @@
 // The enemy scene in a real window: after a pinned time the screenshot
 // shows the pyramids, the V formation, a stone and a gnat where the scene
 // has put them.
-#include "screen_support.h"
+#include "test_scene_screen.h"
 
 #include "enemy/abstractenemy.h"
 #include "enemy/distractship.h"
 #include "enemy/gnat.h"
 #include "enemy/piramid01.h"
 #include "enemy/stone.h"
-#include "helper/explosioncreator.h"
-#include "helper/property.h"
-#include "helper/stream.h"
-#include "levelworld.h"
-#include "objectfactory.h"
-#include "resourcemanager.h"
 #include "standin/enemyshow.h"
-#include "standin/testscene.h"
 
 #include <fstream>
 #include <typeinfo>
@@ -27,10 +20,10 @@ using namespace windowtest;
 
 namespace {
 
-class EnemySceneWindowTest : public GameFolderScreenTest
+class EnemySceneWindowTest : public TestSceneScreenTest
 {
 protected:
-    EnemySceneWindowTest() : GameFolderScreenTest("enemy-scene") {}
+    EnemySceneWindowTest() : TestSceneScreenTest("enemy-scene") {}
 };
 
 // The scene's backdrop (6, 10, 22), give or take.
@@ -48,14 +41,11 @@ TEST_F(EnemySceneWindowTest, FlyersStandWhereTheSceneHasThem)
   <enemy name="stone" delay="5" duration="0.1" interval="1" health="30" sprite="stone-01" angle="90" scale="1"/>
   <enemy name="gnat" delay="4" duration="0.1" interval="1" health="40" speed="300" engine="gnat-engine" shotDelay="100"/>
 </root>)";
-    setenv("HGE_SEED", "11", 1);
+    seedNextEngine(11);
     WindowEngine engine(1024, 768);
-    unsetenv("HGE_SEED");
+    unseed();
     ASSERT_TRUE(engine.open()) << engine.error();
-    engine.hge()->Random_Seed(11);
-    ResourceManager::instance()->load("data\\config\\weapons-user.xml");
-    Property::load("data\\config\\property.xml");
-    ExplosionCreator::forget();
+    loadSceneData(engine, 11);
     {
         auto scene = std::make_unique<TestScene>();
         EnemyShow::stage(*scene, "data\\config\\levels\\window-waves.xml");
@@ -63,16 +53,8 @@ TEST_F(EnemySceneWindowTest, FlyersStandWhereTheSceneHasThem)
         // 6.4 s of frames of 4 ms: the V hovers, the pyramids have reached
         // their points, the gnat hovers, the stone falls.
         const int frames = 1600;
-        ASSERT_TRUE(engine.run(
-            frames, [&](HGE*) { scene->render(); }, (mFolder / "enemies.png").string(),
-            [&](HGE*) {
-                scene->logic();
-                scene->update(EnemyShow::kFrameTime);
-            }));
         Picture picture;
-        ASSERT_TRUE(loadPicture((mFolder / "enemies.png").string(), picture));
-        std::filesystem::copy_file(mFolder / "enemies.png", mPrevious / "enemy-scene.png",
-                                   std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(runScene(engine, *scene, frames, EnemyShow::kFrameTime, "enemies.png", "enemy-scene.png", picture));
 
         int ships = 0;
         int pyramids = 0;
@@ -99,11 +81,7 @@ TEST_F(EnemySceneWindowTest, FlyersStandWhereTheSceneHasThem)
         EXPECT_TRUE(isBackground(picture.at(5, 760)));
         scene->leave();
     }
-    ExplosionCreator::forget();
-    LevelWorld::destroy();
-    ObjectFactory::destroy();
-    delete Stream::instance();
-    ResourceManager::release();
+    releaseSceneData();
 }
 
 }  // namespace

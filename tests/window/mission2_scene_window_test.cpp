@@ -1,22 +1,15 @@
 // Mission 2's enemy scene in a real window: at about 13 s the screenshot
 // shows the Mite with its wings open and its ships leaving, and the trail of
 // a projectile racing down.
-#include "screen_support.h"
+#include "test_scene_screen.h"
 
 #include "enemy/abstractenemy.h"
 #include "enemy/distractship.h"
 #include "enemy/mite.h"
 #include "enemy/part/abstractpart.h"
 #include "enemy/projectile.h"
-#include "helper/explosioncreator.h"
-#include "helper/property.h"
-#include "helper/stream.h"
 #include "hge/hgeparticle.h"
-#include "levelworld.h"
-#include "objectfactory.h"
-#include "resourcemanager.h"
 #include "standin/enemyshow.h"
-#include "standin/testscene.h"
 
 #include <fstream>
 #include <memory>
@@ -26,10 +19,10 @@ using namespace windowtest;
 
 namespace {
 
-class MissionTwoSceneWindowTest : public GameFolderScreenTest
+class MissionTwoSceneWindowTest : public TestSceneScreenTest
 {
 protected:
-    MissionTwoSceneWindowTest() : GameFolderScreenTest("mission2-scene") {}
+    MissionTwoSceneWindowTest() : TestSceneScreenTest("mission2-scene") {}
 };
 
 // The scene's backdrop (6, 10, 22), give or take.
@@ -44,14 +37,11 @@ TEST_F(MissionTwoSceneWindowTest, MiteItsShipsAndAProjectileTrail)
   <enemy name="mite" delay="0" duration="0.1" interval="1" health="1000" speed="60" curve="mite-entry" curveex="mite-cruise"/>
   <enemy name="projectile" delay="8.4" duration="0.1" interval="1" health="60" speed="220"/>
 </root>)";
-    setenv("HGE_SEED", "5", 1);
+    seedNextEngine(5);
     WindowEngine engine(1024, 768);
-    unsetenv("HGE_SEED");
+    unseed();
     ASSERT_TRUE(engine.open()) << engine.error();
-    engine.hge()->Random_Seed(5);
-    ResourceManager::instance()->load("data\\config\\weapons-user.xml");
-    Property::load("data\\config\\property.xml");
-    ExplosionCreator::forget();
+    loadSceneData(engine, 5);
     {
         auto scene = std::make_unique<TestScene>();
         scene->loadResources("data\\config\\levels\\level-02-resource.xml");
@@ -60,16 +50,8 @@ TEST_F(MissionTwoSceneWindowTest, MiteItsShipsAndAProjectileTrail)
         // 13 s of frames of 4 ms: both wings are open and the first ships
         // are on their way; the projectile has thrown its casing.
         const int frames = 3250;
-        ASSERT_TRUE(engine.run(
-            frames, [&](HGE*) { scene->render(); }, (mFolder / "mission2.png").string(),
-            [&](HGE*) {
-                scene->logic();
-                scene->update(EnemyShow::kFrameTime);
-            }));
         Picture picture;
-        ASSERT_TRUE(loadPicture((mFolder / "mission2.png").string(), picture));
-        std::filesystem::copy_file(mFolder / "mission2.png", mPrevious / "mission2-scene.png",
-                                   std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(runScene(engine, *scene, frames, EnemyShow::kFrameTime, "mission2.png", "mission2-scene.png", picture));
 
         const auto drawn = [&](int x, int y, int half) {
             return count(picture, x - half, y - half, x + half, y + half,
@@ -106,11 +88,7 @@ TEST_F(MissionTwoSceneWindowTest, MiteItsShipsAndAProjectileTrail)
         EXPECT_TRUE(isBackground(picture.at(5, 760)));
         scene->leave();
     }
-    ExplosionCreator::forget();
-    LevelWorld::destroy();
-    ObjectFactory::destroy();
-    delete Stream::instance();
-    ResourceManager::release();
+    releaseSceneData();
 }
 
 }  // namespace

@@ -1,17 +1,10 @@
 // The installation scene in a real window: after 4 s of scrolling the
 // screenshot shows the demo installations in their places, the turrets'
 // shots, and the first platform's burning wreck where its bunker stood.
-#include "screen_support.h"
+#include "test_scene_screen.h"
 
-#include "helper/explosioncreator.h"
-#include "helper/property.h"
-#include "helper/stream.h"
-#include "levelworld.h"
-#include "objectfactory.h"
 #include "platform/abstractplatform.h"
-#include "resourcemanager.h"
 #include "standin/platformshow.h"
-#include "standin/testscene.h"
 #include "weapon/abstractweapon.h"
 
 #include <iterator>
@@ -21,10 +14,10 @@ using namespace windowtest;
 
 namespace {
 
-class PlatformSceneWindowTest : public GameFolderScreenTest
+class PlatformSceneWindowTest : public TestSceneScreenTest
 {
 protected:
-    PlatformSceneWindowTest() : GameFolderScreenTest("platform-scene") {}
+    PlatformSceneWindowTest() : TestSceneScreenTest("platform-scene") {}
 };
 
 bool isBackground(const std::array<int, 3>& rgb)
@@ -45,29 +38,18 @@ bool isFlame(const std::array<int, 3>& rgb)
 
 TEST_F(PlatformSceneWindowTest, InstallationsAShotAndABurningWreckStandWhereTheSceneHasThem)
 {
-    setenv("HGE_SEED", "5", 1);
+    seedNextEngine(5);
     WindowEngine engine(1024, 768);
-    unsetenv("HGE_SEED");
+    unseed();
     ASSERT_TRUE(engine.open()) << engine.error();
-    engine.hge()->Random_Seed(5);
-    ResourceManager::instance()->load("data\\config\\weapons-user.xml");
-    Property::load("data\\config\\property.xml");
-    ExplosionCreator::forget();
+    loadSceneData(engine, 5);
     {
         auto scene = std::make_unique<TestScene>();
         PlatformShow::stage(*scene);
         scene->enter();
         const int frames = 1000;  // 4 s
-        ASSERT_TRUE(engine.run(
-            frames, [&](HGE*) { scene->render(); }, (mFolder / "platforms.png").string(),
-            [&](HGE*) {
-                scene->logic();
-                scene->update(PlatformShow::kFrameTime);
-            }));
         Picture picture;
-        ASSERT_TRUE(loadPicture((mFolder / "platforms.png").string(), picture));
-        std::filesystem::copy_file(mFolder / "platforms.png", mPrevious / "platform-scene.png",
-                                   std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(runScene(engine, *scene, frames, PlatformShow::kFrameTime, "platforms.png", "platform-scene.png", picture));
 
         // Every visible installation's deck is drawn over its whole area.
         for (AbstractPlatform* platform : scene->mPlatforms) {
@@ -107,11 +89,7 @@ TEST_F(PlatformSceneWindowTest, InstallationsAShotAndABurningWreckStandWhereTheS
         EXPECT_GT(count(picture, bx, by, bx + 96, by + 64, isFlame), 30);
         scene->leave();
     }
-    ExplosionCreator::forget();
-    LevelWorld::destroy();
-    ObjectFactory::destroy();
-    delete Stream::instance();
-    ResourceManager::release();
+    releaseSceneData();
 }
 
 }  // namespace
