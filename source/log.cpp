@@ -46,27 +46,18 @@ const std::string& fileName() { return gFileName; }
 std::string sourceName(const char* file)
 {
     std::string path = file ? file : "";
-#ifdef ZARVO_SOURCE_ROOT
-    const std::string root = ZARVO_SOURCE_ROOT;
-    // A compiler cache may hand the compiler relative paths
-    // ("../../source/helper/stream.cpp"): those match by the root's last
-    // folder instead.
-    std::string relative = path;
-    while (relative.compare(0, 3, "../") == 0 || relative.compare(0, 2, "./") == 0)
-        relative.erase(0, relative.find('/') + 1);
-    const std::string rootTail = root.substr(root.find_last_of('/', root.size() - 2) + 1);
-    if (path.compare(0, root.size(), root) == 0) {
-        path.erase(0, root.size());
-    } else if (!relative.empty() && relative[0] != '/' &&
-               relative.compare(0, rootTail.size(), rootTail) == 0) {
-        path = relative.substr(rootTail.size());
+    // The game's files sit below a folder "source/": the name is the path
+    // below its last such folder, whether the compiler (or its cache) was
+    // handed an absolute or a relative path. Anything else (tests, tools)
+    // is named by its file name alone.
+    const auto root = path.rfind("source/");
+    if (root != std::string::npos && (root == 0 || path[root - 1] == '/')) {
+        path.erase(0, root + 7);
     } else {
-        // Outside the game's tree (tests, tools): the file name alone.
         const auto cut = path.find_last_of('/');
         if (cut != std::string::npos)
             path.erase(0, cut + 1);
     }
-#endif
     const auto slash = path.find_last_of('/');
     const auto dot = path.find_last_of('.');
     if (dot != std::string::npos && (slash == std::string::npos || dot > slash))

@@ -53,8 +53,8 @@ TEST(Log, FileNameFromProductName)
 
 TEST(Log, SourceNameIsPathBelowSourceWithBackslashes)
 {
-    EXPECT_EQ(zlog::sourceName(ZARVO_SOURCE_ROOT "helper/packer.cpp"), "helper\\packer");
-    EXPECT_EQ(zlog::sourceName(ZARVO_SOURCE_ROOT "zarvo.cpp"), "zarvo");
+    EXPECT_EQ(zlog::sourceName("/home/dev/zarvo/source/helper/packer.cpp"), "helper\\packer");
+    EXPECT_EQ(zlog::sourceName("/home/dev/zarvo/source/zarvo.cpp"), "zarvo");
     // Relative paths, as a compiler cache may pass them.
     EXPECT_EQ(zlog::sourceName("../../source/helper/stream.cpp"), "helper\\stream");
     EXPECT_EQ(zlog::sourceName("./source/zarvo.cpp"), "zarvo");
