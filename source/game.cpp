@@ -76,6 +76,7 @@ void Game::readDebugOptions()
     hge->System_SetState(HGE_INIFILE, "options.ini");
     LevelWorld* world = LevelWorld::instance();
     world->mGodMode = hge->Ini_GetInt("options", "god", 0) == 1;
+    world->mStartLevel = std::max(0, hge->Ini_GetInt("options", "level", 0));
     Property::setInt("debug", 0);
     world->mAutoGenerate = true;
     hge->Release();

@@ -61,6 +61,9 @@ public:
     bool mAutoGenerate = false;
     // Hits and collisions on the player ship are ignored.
     bool mGodMode = false;
+    // options.ini "level": the mission a test run starts with after the
+    // opening (0: the normal route).
+    int mStartLevel = 0;
 
     // The level's lists (owned by the level).
     EnemyList* mEnemies = nullptr;

@@ -4,11 +4,13 @@
 #include "game.h"
 #include "helper/packer.h"
 #include "helper/profile.h"
+#include "levelworld.h"
 #include "state/exitgamestate.h"
 #include "state/levelstate.h"
 
 #include <hgepath.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -43,12 +45,14 @@ LevelState* makeLevel(int levelNumber, int money, const std::string& faction)
 
 BaseState* makeMainMenuState()
 {
-    if (!hasLevelFile(1))
+    // options.ini "level" starts a test run at that mission.
+    const int startLevel = std::max(1, LevelWorld::instance()->mStartLevel);
+    if (!hasLevelFile(startLevel))
         return new ExitGameState();
     const Profile profile;
     run() = ItemLists::fromProfile(profile);
     Game::instance()->mDifficulty = kNewGameDifficulty;
-    return makeLevel(1, profile.getMoney(), kFaction);
+    return makeLevel(startLevel, profile.getMoney(), kFaction);
 }
 
 BaseState* makeEditorState(const std::string& backEditor)
