@@ -43,16 +43,34 @@ LevelState* makeLevel(int levelNumber, int money, const std::string& faction)
 
 }  // namespace
 
-BaseState* makeMainMenuState()
+BaseState* makeBriefing(BriefingStart start)
+{
+    if (!hasLevelFile(start.levelNumber))
+        return new ExitGameState();
+    run() = std::move(start.lists);
+    return makeLevel(start.levelNumber, start.money, start.faction);
+}
+
+BaseState* makeMainMenu(std::optional<ShipState> result)
 {
     // options.ini "level" starts a test run at that mission.
-    const int startLevel = std::max(1, LevelWorld::instance()->mStartLevel);
-    if (!hasLevelFile(startLevel))
+    const int levelNumber = std::max(1, LevelWorld::instance()->mStartLevel);
+    if (result || !hasLevelFile(levelNumber))
         return new ExitGameState();
-    const Profile profile;
-    run() = ItemLists::fromProfile(profile);
+    const std::unique_ptr<Profile> current = Profile::loadCurrent();
+    const Profile profile = current ? *current : Profile();
+    BriefingStart start;
+    start.lists = ItemLists::fromProfile(profile);
+    start.levelNumber = levelNumber;
+    start.money = profile.getMoney();
+    start.faction = kFaction;
     Game::instance()->mDifficulty = kNewGameDifficulty;
-    return makeLevel(startLevel, profile.getMoney(), kFaction);
+    return makeBriefing(std::move(start));
+}
+
+BaseState* makeMainMenuState()
+{
+    return makeMainMenu(std::nullopt);
 }
 
 BaseState* makeEditorState(const std::string& backEditor)

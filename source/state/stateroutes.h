@@ -1,8 +1,13 @@
 #pragma once
 
+#include "helper/shipstate.h"
+
+#include <memory>
+#include <optional>
 #include <string>
 
 class BaseState;
+struct ItemLists;
 
 // Where screens hand over to screens that are built elsewhere. Until the
 // main menu and the briefing exist, the comics start mission 1 of a new game
@@ -20,6 +25,27 @@ struct MissionResult
     int armourDamage = 0;
     int repairCost = 0;
 };
+
+// What the briefing starts with: the lists it owns from now on and the
+// pilot's standing.
+struct BriefingStart
+{
+    std::unique_ptr<ItemLists> lists;
+    int levelNumber = 1;
+    int money = 0;
+    std::string faction;
+    int armourDamage = 0;
+    int repairCost = 0;
+};
+
+// The briefing between missions. Until it exists, the mission it would lead
+// to starts at once.
+BaseState* makeBriefing(BriefingStart start);
+// The main menu, with the ship the briefing hands back when the player
+// leaves it (nothing after the opening). Until the menu exists, no result
+// starts a new game of the current profile (else the default record) and a
+// result ends the game.
+BaseState* makeMainMenu(std::optional<ShipState> result);
 
 // The screen that follows the comics (and Escape on them).
 BaseState* makeMainMenuState();
