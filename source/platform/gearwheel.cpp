@@ -272,6 +272,7 @@ void GearWheel::prolongStoneWaves(float seconds, bool force)
 
 void GearWheel::dimGlows()
 {
+    LOG_INFO("gear-wheel broken: " << mDestroyedParts << " parts destroyed");
     for (const char* name : {"glow-bright", "glow"}) {
         auto* glow = dynamic_cast<PartSprite*>(findPart(name));
         if (!glow)
