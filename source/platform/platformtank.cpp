@@ -268,10 +268,11 @@ void PlatformTank::launchHead()
         return;
     mHeadBad->mVisible = true;
     turnTo(*mHeadBad, mGun->mAngle);
-    mHeadBad->addModifier(move(mHeadBad, 500.0f, mGun->mAngle, 1300.0f, this, "end-move-tank-head"));
+    // Placed first: a move measures its way from where it is made.
     const PathPoint from{mGun->mX, mGun->mY};
     const PathPoint at = Utils::rotatePoint(PathPoint{from.x + 50.0f, from.y}, from, mGun->mAngle);
     mHeadBad->setPosition(at.x, at.y);
+    mHeadBad->addModifier(move(mHeadBad, 500.0f, mGun->mAngle, 1300.0f, this, "end-move-tank-head"));
     mHeadBad->addModifier(new RotationModifier(mHeadBad, 200.0f, -1.0f, randomDirection(mHge)));
 }
 
