@@ -13,6 +13,7 @@
 #include "platform/gearwheel.h"
 #include "platform/platformtank.h"
 #include "platform/platformvulcan.h"
+#include "weapondescription.h"
 #include "weapon/homing01.h"
 
 #include <cmath>
@@ -556,6 +557,16 @@ TEST_F(GearWheelTest, TwelveBrokenPartsBreakItAndItsRingEndsTheTanks)
     EXPECT_TRUE(tankHeard);
     EXPECT_TRUE(wheel->isGone());
     LevelWorld::instance()->mWaves = nullptr;
+}
+
+TEST_F(GearWheelTest, AGearWheelWeaponWithoutACentreBarrelEndsTheProgramNamingIt)
+{
+    ResourceManager::instance()->getWeapon("gear-wheel")->mBarrels.clear();
+    writePlatform("gw.xml", gearWheel(true));
+    const std::string message = fatalMessage([&] { build("gw.xml"); });
+    EXPECT_NE(message.find("The weapon gear-wheel of data\\config\\platforms\\gw.xml has no centre barrel"),
+              std::string::npos)
+        << message;
 }
 
 TEST_F(GearWheelTest, EnteringTheScreenItsMusicTakesOver)

@@ -175,6 +175,18 @@ TEST_F(TurretsTest, Turret4RocksOncePerShotAndStopsForGoodWhenItsGunBlowsUp)
     }
 }
 
+TEST_F(TurretsTest, Turret4WithoutItsPlatformAnimationIgnoresFire)
+{
+    writePlatform("t4bare.xml", R"(<platform type="turret4">
+  <touchable><poly id="gun" type="gun-turret4" weapon="single"><before x="50" y="40"/></poly></touchable>
+</platform>)");
+    AbstractPlatform* turret = build("t4bare.xml");
+    turret->onAction("fire");
+    turret->findPart("gun")->mHealth = -1.0f;
+    turret->process();
+    EXPECT_EQ(turret->findPart("gun"), nullptr);
+}
+
 TEST_F(TurretsTest, Turret4GunsRaiseFireOnTheirOwnerAfterEachShot)
 {
     writePlatform("t4.xml", turret4(true));
