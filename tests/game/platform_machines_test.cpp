@@ -14,6 +14,8 @@
 #include "platform/platformtank.h"
 #include "platform/platformvulcan.h"
 #include "weapondescription.h"
+
+#include <hgetest.h>
 #include "weapon/homing01.h"
 
 #include <cmath>
@@ -580,6 +582,36 @@ TEST_F(GearWheelTest, EnteringTheScreenItsMusicTakesOver)
     }
     wheel->process();
     EXPECT_EQ(Stream::instance()->getCurrentMusicName(), "wheel-music");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GearWheelTest, ItsWrecksLieOverItsPartsAndTheSupportOverEverything)
+{
+    writePlatform("gw.xml", gearWheel(false));
+    auto* wheel = dynamic_cast<GearWheel*>(build("gw.xml", 256.0f, 0.0f));
+    wheel->findPart("emitter1")->mHealth = -1.0f;
+    wheel->process();
+    newScene();
+    wheel->render();
+    const HTEXTURE emitter = ResourceManager::instance()->getSprite("gw-emitter")->GetTexture();
+    const HTEXTURE wreck = ResourceManager::instance()->getSprite("wreck")->GetTexture();
+    const HTEXTURE support = ResourceManager::instance()->getSprite("gw-support")->GetTexture();
+    const auto& calls = hgetest::drawCalls();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls.back().tex, support);
+    std::size_t lastEmitter = 0;
+    std::size_t firstWreck = calls.size();
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (calls[i].tex == emitter)
+            lastEmitter = i;
+        if (calls[i].tex == wreck && firstWreck == calls.size())
+            firstWreck = i;
+    }
+    EXPECT_LT(lastEmitter, firstWreck);
+    EXPECT_LT(firstWreck, calls.size() - 1);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include "weapon/homing01.h"
 #include "weapondescription.h"
 
+#include <hgetest.h>
+
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <typeindex>
@@ -379,6 +382,44 @@ TEST_F(TurretsTest, EachAlliedShotShowsTwoFlamesTurnedWithTheGun)
     }
     EXPECT_EQ(gun->getAnimation()->GetFrame(), 15);
     EXPECT_EQ(gun->entityCount(), 0u) << "faded flames go";
+}
+
+}  // namespace
+
+namespace {
+
+// The textures of the draw calls in their order, each once.
+std::vector<HTEXTURE> textureOrder()
+{
+    std::vector<HTEXTURE> order;
+    for (const hgetest::DrawCall& call : hgetest::drawCalls()) {
+        if (std::find(order.begin(), order.end(), call.tex) == order.end())
+            order.push_back(call.tex);
+    }
+    return order;
+}
+
+TEST_F(TurretsTest, Turret4DrawsWrecksUnderItsGunEvenWhenMarkedInvisible)
+{
+    writePlatform("t4wreck.xml", R"(<platform type="turret4" sprite="deck">
+  <touchable>
+    <poly id="hut" x="0,10,10,0" y="0,0,10,10"><before texture="body" x="5" y="5"/>
+      <explosion name="part-boom" x="5" y="5"/><after texture="wreck" x="5" y="5"/></poly>
+    <poly id="gun" type="gun-turret4" weapon="single"><before x="50" y="40"/></poly>
+  </touchable>
+  <animation><anim name="turret4-platform"/></animation>
+</platform>)");
+    AbstractPlatform* turret = build("t4wreck.xml", 100.0f, 100.0f);
+    turret->findPart("hut")->mHealth = -1.0f;
+    turret->process();
+    turret->mVisible = false;
+    newScene();
+    turret->render();
+    ResourceManager* resources = ResourceManager::instance();
+    const std::vector<HTEXTURE> expected = {
+        resources->getSprite("deck")->GetTexture(), resources->getAnimation("turret4-platform")->GetTexture(),
+        resources->getSprite("wreck")->GetTexture(), resources->getSprite("turret4")->GetTexture()};
+    EXPECT_EQ(textureOrder(), expected);
 }
 
 }  // namespace
