@@ -101,8 +101,8 @@ void PlatformTank::update(float dt)
     if (mY >= kStandLine && mWaiting) {
         mWaiting = false;
         startDrive();
-        if (mTurret)
-            mTurret->mOpenHeight = kOpenTurret;
+        if (mTurretVulcan)
+            mTurretVulcan->mOpenHeight = kOpenTurret;
     }
     if (mY >= -(mHeight + kFarAboveMargin)) {
         updateInPlace(dt, hasHeadPart());
@@ -115,18 +115,14 @@ void PlatformTank::update(float dt)
         wreck->mOffsetY = mY;
         wreck->update(dt);
     }
-    if (mTurret) {
-        mTurret->setPosition(mX + kTurretX, mY + kTurretY);
-        mTurret->update(dt);
-    }
+    mTurret.update(mX, mY, dt);
 }
 
 void PlatformTank::render()
 {
     if (mY >= -(mHeight + kFarAboveMargin))
         AbstractPlatform::render();
-    if (mTurret)
-        mTurret->render();
+    mTurret.render();
 }
 
 void PlatformTank::renderOwnLayer()
@@ -147,22 +143,18 @@ void PlatformTank::process()
     }
     // A wreck hidden by the end of its fade goes for good.
     std::erase_if(mWrecks, [](const std::unique_ptr<Entity>& wreck) { return !wreck->mVisible; });
-    if (mTurret)
-        mTurret->process();
+    mTurret.process();
 }
 
 void PlatformTank::hitBy(AbstractWeapon* shot)
 {
     AbstractPlatform::hitBy(shot);
-    if (mTurret)
-        mTurret->hitBy(shot);
+    mTurret.hitBy(shot);
 }
 
 AbstractPart* PlatformTank::findNearestTarget(float* point)
 {
-    if (AbstractPart* part = AbstractPlatform::findNearestTarget(point))
-        return part;
-    return mTurret ? mTurret->findNearestTarget(point) : nullptr;
+    return mTurret.findNearestTarget(AbstractPlatform::findNearestTarget(point), point);
 }
 
 AbstractPlatform::PartFate PlatformTank::fateOfDestroyed(PlatformPartRecord& record)
@@ -190,10 +182,11 @@ void PlatformTank::onAction(const std::string& name)
         }
         turnTo(*mBody, kDriveAngle);
         mBodyBad->mVisible = false;
-        mTurret = PlatformSteps::buildChildAs<PlatformVulcan>("platform-vulcan.xml", mX + kTurretX, mY + kTurretY,
-                                                              mSpeed, "PlatformVulcan");
-        mTurret->setPosition(mX + kTurretX, mY + kTurretY);
-        mTurret->mOpenHeight = kClosedTurret;
+        std::unique_ptr<PlatformVulcan> turret = PlatformSteps::buildChildAs<PlatformVulcan>(
+            "platform-vulcan.xml", mX + kTurretX, mY + kTurretY, mSpeed, "PlatformVulcan");
+        turret->mOpenHeight = kClosedTurret;
+        mTurretVulcan = turret.get();
+        mTurret.set(std::move(turret), kTurretX, kTurretY);
     } else if (name == "touch-move") {
         if (mBodyBad && mBodyBad->mVisible)
             leaveWreck();
@@ -315,8 +308,8 @@ void PlatformTank::explodeHangar()
             zone.mArmed = true;
     }
     addModifier(move(this, 25.0f, 180.0f, 550.0f, this, "destroy"));
-    if (mTurret)
-        mTurret->destroyGun();
+    if (mTurretVulcan)
+        mTurretVulcan->destroyGun();
     for (PartSprite* look : {mBodyBad, mBody, mHead}) {
         if (!look || !look->mVisible)
             continue;

@@ -2,6 +2,7 @@
 
 #include "modifier/modifiable.h"
 #include "platform/abstractplatform.h"
+#include "platform/platformchild.h"
 
 #include <cstddef>
 #include <memory>
@@ -37,7 +38,7 @@ public:
     void breakBody();
     void launchHead();
 
-    PlatformVulcan* getTurret() const { return mTurret.get(); }
+    PlatformVulcan* getTurret() const { return mTurretVulcan; }
     const std::vector<std::unique_ptr<Entity>>& getWrecks() const { return mWrecks; }
     bool isExploded() const { return mExploded; }
 
@@ -61,7 +62,8 @@ private:
     bool mWaiting = true;
     bool mExploded = false;
     std::vector<std::unique_ptr<Entity>> mWrecks;
-    std::unique_ptr<PlatformVulcan> mTurret;
+    PlatformChild mTurret;
+    PlatformVulcan* mTurretVulcan = nullptr;
 
     PartSprite* mBody = nullptr;
     PartSprite* mHead = nullptr;
