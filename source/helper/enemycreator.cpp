@@ -146,7 +146,7 @@ std::vector<std::vector<PathPoint>> EnemyCreator::loadCurve(const std::string& n
 {
     auto groups = Utils::loadCurve(name, cycle, rotate);
     if (groups.empty())
-        LOG_FATAL("Curve file \"data\\config\\curve\\" << name << ".xml\" has no curve groups");
+        LOG_FATAL("Curve file \"" << Utils::curvePath(name) << "\" has no curve groups");
     return groups;
 }
 
