@@ -12,6 +12,7 @@
 #include "window/inputfilewnd.h"
 
 #include <guichan/actionevent.hpp>
+#include <guichan/focushandler.hpp>
 #include <guichan/gui.hpp>
 #include <guichan/key.hpp>
 #include <guichan/keyevent.hpp>
@@ -192,6 +193,10 @@ void BezierState::showInput(bool focusField)
 
 void BezierState::hideInput()
 {
+    // A hidden field keeps no focus: the next ` must not be typed into it.
+    TextField* field = mInputWindow->getTextField();
+    if (field->isFocused())
+        field->_getFocusHandler()->focusNone();
     mInputWindow->setVisible(false);
     mInputWindow->releaseModalFocus();
 }
