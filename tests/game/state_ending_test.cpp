@@ -147,7 +147,8 @@ TEST_F(EndingTest, MeteoritesCrossTheScreenThenRestAndStartAgain)
         EXPECT_GE(x0, 700.0f) << m;
         EXPECT_LE(x0, 1024.0f) << m;
         EXPECT_GT(y0, -100.0f) << m;
-        EXPECT_LT(y0, -90.0f) << m;
+        // At most ten frames of the flight down.
+        EXPECT_LT(y0, -75.0f) << m;
         run += runFrames(kSecond / 2);
         const float dx = meteorite->mX - x0;
         const float dy = meteorite->mY - y0;
