@@ -486,3 +486,20 @@ TEST(BezierRule, AgreesWithTheGamesCurvesOnTheDemoCurves)
     }
     EXPECT_GT(compared, 100);
 }
+
+TEST_F(BezierTest, TheBackEditorPictureIsDrawnBehindTheCurvesOrNothingWhenItDoesNotLoad)
+{
+    constexpr std::uint32_t kBackColor = 0x405060FFu;
+    folder().writePng("data\\images\\back.png", 32, 32, kBackColor);
+    Game::instance()->changeState(nullptr, nullptr, new BezierState("data\\images\\back.png"));
+    runFrames(2);
+    EXPECT_EQ(opening::countQuadsOfColor(kBackColor), 1);
+    EXPECT_EQ(opening::countQuadsOfColor(0x000010FFu), 0) << "not the star backdrop";
+
+    Game::instance()->changeState(nullptr, nullptr, new BezierState("data\\images\\missing.png"));
+    runFrames(2);
+    ASSERT_NE(top<BezierState>(), nullptr);
+    EXPECT_EQ(opening::countQuadsOfColor(kBackColor), 0);
+    EXPECT_EQ(opening::countQuadsOfColor(0x000010FFu), 0);
+    EXPECT_TRUE(warned("missing.png"));
+}
