@@ -180,7 +180,8 @@ EnemyList EnemyCreator::createEnemies(EnemyDescription& description)
     } else {
         const ObjectFactory::MakeEnemy make = ObjectFactory::instance()->findEnemy(name);
         if (!make)
-            LOG_FATAL("Can not create enemy \"" << name << "\": no such enemy type");
+            LOG_FATAL("Can not create enemy \"" << name << "\""
+                      << (description.mSource.empty() ? "" : " of " + description.mSource) << ": no such enemy type");
         enemy.reset(make());
         enemy->init(description);
     }
