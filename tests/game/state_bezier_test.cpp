@@ -212,6 +212,13 @@ TEST_F(BezierTest, BreakStartsASecondSegmentAndDragsMovePointsOrTheSegment)
     type("break");
     clickAt(700, 700);
     EXPECT_EQ(mEditor->getSegments().size(), 3u);
+
+    // "continue" does what Space does, for the point grabbed last.
+    clickAt(430, 390);
+    type("continue");
+    EXPECT_EQ(mEditor->getCurrentSegment(), 1);
+    clickAt(800, 100);
+    EXPECT_EQ(mEditor->getSegments()[1].points.size(), 3u);
 }
 
 TEST_F(BezierTest, PointsAreHitInsideTheirTwelvePixelSquare)
