@@ -4,7 +4,8 @@
 # clean end, no warning, the log lines EXPECT_LOG (regular expressions, "|"
 # separated, in this order), the snapshots EXPECT_SNAPSHOTS and the absence of
 # EXPECT_NO_SNAPSHOTS, and that neither profile.dat nor settings.ini was
-# written.
+# written (profile.dat may be when MENU is set: the main menu keeps the
+# pilots there).
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
 if(NOT EXISTS ${GAME_DIR}/data/config)
@@ -70,7 +71,11 @@ foreach(name ${unexpected})
     message(FATAL_ERROR "the run went on until the snapshot ${name}: the game did not end by itself")
   endif()
 endforeach()
-foreach(name profile.dat settings.ini)
+set(unwritten settings.ini)
+if(NOT MENU)
+  list(APPEND unwritten profile.dat)
+endif()
+foreach(name ${unwritten})
   if(EXISTS ${WORKDIR}/${name})
     message(FATAL_ERROR "the run wrote ${name}")
   endif()

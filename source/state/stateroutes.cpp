@@ -7,6 +7,7 @@
 #include "levelworld.h"
 #include "state/exitgamestate.h"
 #include "state/levelstate.h"
+#include "state/mainmenustate.h"
 
 #include <hgepath.h>
 
@@ -53,9 +54,12 @@ BaseState* makeBriefing(BriefingStart start)
 
 BaseState* makeMainMenu(std::optional<ShipState> result)
 {
-    // options.ini "level" starts a test run at that mission.
-    const int levelNumber = std::max(1, LevelWorld::instance()->mStartLevel);
-    if (result || !hasLevelFile(levelNumber))
+    // options.ini "level" starts a test run at that mission, past the menu.
+    const int startLevel = LevelWorld::instance()->mStartLevel;
+    if (result || startLevel < 1)
+        return new MainMenuState(std::move(result));
+    const int levelNumber = startLevel;
+    if (!hasLevelFile(levelNumber))
         return new ExitGameState();
     const std::unique_ptr<Profile> current = Profile::loadCurrent();
     const Profile profile = current ? *current : Profile();
