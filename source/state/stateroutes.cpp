@@ -52,6 +52,12 @@ BaseState* makeBriefing(BriefingStart start)
     return makeLevel(start.levelNumber, start.money, start.faction);
 }
 
+BaseState* makeMission(std::unique_ptr<ItemLists> lists, int levelNumber, int money, const std::string& faction)
+{
+    run() = std::move(lists);
+    return makeLevel(levelNumber, money, faction);
+}
+
 BaseState* makeMainMenu(std::optional<ShipState> result)
 {
     // options.ini "level" starts a test run at that mission, past the menu.

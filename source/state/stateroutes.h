@@ -41,6 +41,9 @@ struct BriefingStart
 // The briefing between missions. Until it exists, the mission it would lead
 // to starts at once.
 BaseState* makeBriefing(BriefingStart start);
+// A mission chosen on the galaxy map: the lists go with the game in
+// progress, the mission borrows them.
+BaseState* makeMission(std::unique_ptr<ItemLists> lists, int levelNumber, int money, const std::string& faction);
 // The main menu, with the ship the briefing hands back when the player
 // leaves it (nothing after the opening). With options.ini "level" set, the
 // opening goes straight to that mission with the current profile's ship
