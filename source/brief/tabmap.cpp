@@ -95,8 +95,9 @@ void TabMap::build(const pugi::xml_node& galaxy, const std::string& radarSprite)
     setSize(1024, 768);
     setOpaque(false);
 
+    // Drawn at its full size (a widget of no size would be clipped away);
+    // it takes no mouse input all the same (getWidgetAt).
     mPanel = std::make_unique<Image>(resources->getSprite(galaxy.attribute("template").value()));
-    mPanel->setSize(0, 0);
     mSky = std::make_unique<ScrollVert>(resources->getSprite("star-sky"), galaxy.attribute("skyx").as_int(),
                                         galaxy.attribute("skyy").as_int());
     mSky->setSpeed(6.0f);
@@ -227,7 +228,7 @@ gcn::Widget* TabMap::getWidgetAt(int x, int y)
     y -= area.y;
     for (auto it = mWidgets.rbegin(); it != mWidgets.rend(); ++it) {
         gcn::Widget* child = *it;
-        if (!child->isVisible() || !child->getDimension().isPointInRect(x, y)) {
+        if (child == mPanel.get() || !child->isVisible() || !child->getDimension().isPointInRect(x, y)) {
             continue;
         }
         if (child->getId() == "taskplanet" &&

@@ -70,7 +70,7 @@ public:
     void onPlanetLeft() override;
 
     // The planets' boxes overlap: only their stars, planets and pop-ups
-    // take the mouse.
+    // take the mouse; the panel picture over the map takes none.
     gcn::Widget* getWidgetAt(int x, int y) override;
 
     TaskPlanet* findPlanet(int planetId) const;

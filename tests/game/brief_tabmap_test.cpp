@@ -3,6 +3,7 @@
 // three mission starts and the ship check; and its widgets on their own:
 // radar, portal, task cards, the readout and the planet fade.
 #include "frontend_support.h"
+#include "tabmap_support.h"
 
 #include "brief/aboutplanetcontainer.h"
 #include "brief/briefinglink.h"
@@ -19,6 +20,7 @@
 #include "brief/task.h"
 #include "brief/taskcontainer.h"
 #include "brief/taskplanet.h"
+#include "hge/hgeanim.h"
 #include "hge/hgesprite.h"
 #include "state/basestate.h"
 #include "state/levelstate.h"
@@ -36,59 +38,8 @@
 
 namespace {
 
-// What the map asks of the briefing, written down.
-class FakeBriefing : public BriefingLink
-{
-public:
-    bool hasFitted(ItemCategory category) const override
-    {
-        return category == CATEGORY_ENGINE ? engine : category == CATEGORY_RADAR ? radar : false;
-    }
-    int getMoney() const override { return 777; }
-    void dropGoodsSlots() override { ++drops; }
-    std::unique_ptr<ItemLists> takeItemsForMission() override
-    {
-        ++takes;
-        return std::make_unique<ItemLists>();
-    }
-
-    bool engine = true;
-    bool radar = true;
-    int drops = 0;
-    int takes = 0;
-};
-
-// A screen holding nothing but the map.
-class MapScreen : public BaseState
-{
-public:
-    MapScreen(FakeBriefing* link, int level, const std::string& faction)
-        : mLink(link), mLevel(level), mFaction(faction)
-    {
-        mStateName = "MapScreen";
-    }
-    ~MapScreen() override
-    {
-        mTop->clear();
-        mMap.reset();
-    }
-    void enter() override
-    {
-        mMap = std::make_unique<TabMap>(mLink, mLevel, mFaction, nullptr, mTop);
-        mTop->add(mMap.get());
-    }
-    void leave() override {}
-    void update(float) override {}
-    void logic() override { mGui->logic(); }
-    void render() override { mGui->draw(); }
-
-    std::unique_ptr<TabMap> mMap;
-
-private:
-    FakeBriefing* mLink;
-    int mLevel;
-    std::string mFaction;
-};
+using tabmaptest::FakeBriefing;
+using tabmaptest::MapScreen;
 
 class TabMapTest : public FrontEndTest
 {
@@ -127,6 +78,17 @@ protected:
         return shown;
     }
 
+    // Quads of the last frame drawn with the sprite's (or animation's)
+    // texture.
+    static long quadsOf(const char* sprite, bool animation = false)
+    {
+        ResourceManager* resources = ResourceManager::instance();
+        const HTEXTURE texture = animation ? resources->getAnimation(sprite)->GetTexture()
+                                           : resources->getSprite(sprite)->GetTexture();
+        return std::count_if(hgetest::drawCalls().begin(), hgetest::drawCalls().end(),
+                             [texture](const auto& call) { return call.tex == texture; });
+    }
+
     static void send(TabMap* map, const std::string& id) { map->action(gcn::ActionEvent(nullptr, id)); }
 
     FakeBriefing mLink;
@@ -155,11 +117,6 @@ TEST_F(TabMapTest, FirstMissionShowsOnlyThePlanetsInTheRadar)
 
     // What is drawn: the radar circle, the panel, the three planets.
     runFrames(1);
-    auto quadsOf = [](const char* sprite) {
-        const HTEXTURE texture = ResourceManager::instance()->getSprite(sprite)->GetTexture();
-        return std::count_if(hgetest::drawCalls().begin(), hgetest::drawCalls().end(),
-                             [texture](const auto& call) { return call.tex == texture; });
-    };
     EXPECT_EQ(quadsOf("radar-circle-01"), 1);
     EXPECT_EQ(quadsOf("map-template"), 1);
     EXPECT_EQ(quadsOf("map-planet-01"), 1);
@@ -206,6 +163,11 @@ TEST_F(TabMapTest, IndependentPilotFliesPassagesToAnyOpenedPlanet)
     TabMap* map = open(5, "independent");
     for (int id = 1; id <= 14; ++id)
         EXPECT_EQ(map->findPlanet(id)->isOpened(), id <= 13) << id;
+    // Every opened planet is drawn; the portal planet beyond the radar not.
+    runFrames(1);
+    EXPECT_EQ(quadsOf("map-planet-13"), 1);
+    EXPECT_EQ(quadsOf("map-planet-14"), 0);
+    EXPECT_EQ(quadsOf("task-zet"), 0) << "no card for the independent pilot";
     EXPECT_FALSE(map->getButton("agree")->isEnabled());
     EXPECT_FALSE(map->getButton("another-task")->isEnabled());
     map->onPlanetClicked(3);
@@ -231,6 +193,8 @@ TEST_F(TabMapTest, PortalPlanetShowsThePortalAtOnce)
     EXPECT_TRUE(map->getButton("toPortal")->isVisible());
     EXPECT_TRUE(map->getButton("toPortal")->isEnabled());
     EXPECT_FALSE(map->getButton("agree")->isVisible());
+    runFrames(1);
+    EXPECT_EQ(quadsOf("portal-hole", true), 1);
     send(map, "toPortal");
     auto* level = dynamic_cast<LevelState*>(Game::instance()->getPendingState());
     ASSERT_NE(level, nullptr);
@@ -313,12 +277,26 @@ TEST_F(TabMapTest, HoverShowsPhotoAndTypesTheReadout)
     EXPECT_EQ(map->getAboutPlanet()->getPreview(0)->getCaption(), "Borea");
     runFrames(250);
     EXPECT_GT(planet->getPlanet()->getInfo()->getTypedCount(), 0);
+    // The hovered planet's texts have replaced the chosen one's.
+    EXPECT_EQ(map->getAboutPlanet()->getShownRecord(0).mAlpha, 0.0f);
+    EXPECT_EQ(map->getAboutPlanet()->getPreviewRecord(0).mAlpha, 255.0f);
 
     hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, 1000.0f, 20.0f));
     runFrames(200);
     EXPECT_FALSE(planet->getPlanet()->getInfo()->isVisible());
     EXPECT_FALSE(planet->getPlanet()->getPhoto()->isVisible()) << "the photo fades out and hides";
     EXPECT_TRUE(planet->getPlanet()->isVisible()) << "a planet inside the radar stays";
+}
+
+TEST_F(TabMapTest, AGalaxyWithoutTheCurrentPlanetIsFatal)
+{
+    folder().writeText("data\\config\\brief.xml",
+                       "<root><galaxy galaxy=\"1\" template=\"map-template\"><widget name=\"taskplanet\">"
+                       "<star name=\"map-star-0\"/><about planet=\"p-02\"/><planet name=\"map-planet-02\"/>"
+                       "</widget></galaxy></root>");
+    gcn::Container parent;
+    const std::string message = fatalMessage([&] { TabMap map(&mLink, 1, "zet", nullptr, &parent); });
+    EXPECT_EQ(message, "no planet 1 in galaxy 1 of data\\config\\brief.xml");
 }
 
 class MapWidgetTest : public TabMapTest
