@@ -14,6 +14,7 @@ PlanetContainer::PlanetContainer(gcn::Container* photoPanel, std::vector<std::un
                                  const pugi::xml_node& taskPlanet, gcn::MouseListener* listener, Radar* radar)
     : mHge(hgeCreate(HGE_VERSION))
     , mRadar(radar)
+    , mPhotoPanel(photoPanel)
 {
     ResourceManager* resources = ResourceManager::instance();
     const pugi::xml_node planet = taskPlanet.child("planet");
@@ -107,6 +108,11 @@ void PlanetContainer::mouseEntered(gcn::MouseEvent&)
     mHover = true;
     if (!mSelected) {
         mPhoto->fadeIn();
+        // Over the chosen planet's photo, under the frame.
+        mPhotoPanel->moveToTop(mPhoto);
+        if (gcn::Widget* frame = mPhotoPanel->findWidgetById("frame")) {
+            mPhotoPanel->moveToTop(frame);
+        }
     }
 }
 

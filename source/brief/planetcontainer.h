@@ -65,6 +65,7 @@ private:
     bool mOpened = false;
     bool mHiding = false;
     PhotoPlanet* mPhoto;
+    gcn::Container* mPhotoPanel;
     std::unique_ptr<InfoPlanet> mInfo;
     PlanetFade mFade;
 };

@@ -203,6 +203,7 @@ void TabMap::loadWidgets(const pugi::xml_node& galaxy)
     }
     auto frame = std::make_unique<Image>(ResourceManager::instance()->getSprite("frame"));
     mFrame = frame.get();
+    mFrame->setId("frame");
     mPhotoPanel->add(mFrame);
     mOwnedWidgets.push_back(std::move(frame));
 }

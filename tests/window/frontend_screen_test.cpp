@@ -110,9 +110,10 @@ TEST_F(FrontEndScreenTest, GalaxyMapWithAHoveredPlanetAndItsTasks)
 
     Picture picture;
     ASSERT_TRUE(loadPicture(path, picture));
-    // The hovered planet's photo in the panel (577 + 13, 71 + 13, 300 px):
-    // the planet disc in the middle, not the dark sky.
-    EXPECT_FALSE(colourNear(picture, 740, 234, {3, 5, 26}, 10));
+    // The hovered planet's photo in the panel (577 + 13, 71 + 13, 300 px),
+    // over the chosen planet's: planet 2's rust-red disc, not planet 1's
+    // blue.
+    EXPECT_TRUE(colourNear(picture, 740, 144, {138, 58, 31}, 12));
     // The readout's panel beside the planet.
     auto panelBlue = [](std::array<int, 3> c) { return c[2] > 200 && c[1] > 150 && c[0] < 120; };
     EXPECT_GE(count(picture, x + 13, y - 24, x + 141, y + 40, panelBlue), 40);
