@@ -7,6 +7,7 @@
 
 #include "brief/aboutplanetcontainer.h"
 #include "brief/briefinglink.h"
+#include "brief/compleximage.h"
 #include "brief/infoplanet.h"
 #include "brief/itemdata.h"
 #include "brief/itemlists.h"
@@ -297,6 +298,26 @@ TEST_F(TabMapTest, AGalaxyWithoutTheCurrentPlanetIsFatal)
     gcn::Container parent;
     const std::string message = fatalMessage([&] { TabMap map(&mLink, 1, "zet", nullptr, &parent); });
     EXPECT_EQ(message, "no planet 1 in galaxy 1 of data\\config\\brief.xml");
+}
+
+TEST_F(TabMapTest, AStarShowsItsHiddenPlanetWhileHovered)
+{
+    TabMap* map = open(1, "zet");
+    TaskPlanet* far = map->findPlanet(4);
+    ASSERT_FALSE(far->getPlanet()->isVisible());
+    int x = 0, y = 0;
+    far->getStar()->getHoverArea()->getAbsolutePosition(x, y);
+    hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, x + 2.0f, y + 2.0f));
+    runFrames(2);
+    EXPECT_TRUE(far->getPlanet()->isVisible());
+    // Outside the radar: no pop-up, no photo, and no click gets through.
+    EXPECT_FALSE(far->getPlanet()->getInfo()->isVisible());
+    EXPECT_FALSE(far->getPlanet()->getPhoto()->isVisible());
+    hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, 1000.0f, 20.0f));
+    runFrames(100);
+    EXPECT_FALSE(far->getPlanet()->isVisible()) << "hidden again once its fade-out ends";
+    map->onPlanetClicked(1);
+    EXPECT_EQ(map->getSelectedPlanet()->getPlanetId(), 1);
 }
 
 class MapWidgetTest : public TabMapTest

@@ -294,3 +294,14 @@ TEST_F(MainMenuTest, ABriefingResultIsStoredUnlessItsMoneyIsMinusOne)
     EXPECT_EQ(stored->getArmorDamage(), 12);
     EXPECT_EQ(stored->getRepairPrice(), 90);
 }
+
+TEST_F(MainMenuTest, EjectEndsTheGameAfterItsAnimation)
+{
+    MainMenuState* menu = start();
+    send(menu, "eject");
+    EXPECT_FALSE(Game::instance()->mQuit);
+    // Four frames at 12 a second.
+    const int run = runFrames(500);
+    EXPECT_TRUE(Game::instance()->mQuit);
+    EXPECT_LT(run, 150);
+}
