@@ -305,3 +305,26 @@ TEST_F(MainMenuTest, EjectEndsTheGameAfterItsAnimation)
     EXPECT_TRUE(Game::instance()->mQuit);
     EXPECT_LT(run, 150);
 }
+
+TEST_F(MainMenuTest, AMissingOrBrokenMenuFileEndsWithTheLoadersLine)
+{
+    for (const char* name : {"pure-space.xml", "menu.xml"}) {
+        SCOPED_TRACE(name);
+        const std::string file = std::string("data\\config\\") + name;
+        folder().writeText(file, "<root><star></root>");
+        // The loader names the file on the line before its fatal one.
+        auto named = [&](const char* what) {
+            const auto messages = logMessages();
+            return messages.size() >= 2 ? messages[messages.size() - 2] : std::string(what);
+        };
+        EXPECT_EQ(fatalMessage([&] { start(); }), "result.offset = 14");
+        EXPECT_EQ(named("mismatch"), "Start-end tags mismatch \"" + file + "\"");
+        Game::destroy();
+        folder().remove(file);
+        EXPECT_EQ(fatalMessage([&] { start(); }), "result.offset = 0");
+        EXPECT_EQ(named("missing"), "File was not found \"" + file + "\"");
+        Game::destroy();
+        std::filesystem::copy_file(std::filesystem::path(ZARVO_GAME_DIR) / "data" / "config" / name,
+                                   folder().path() / "data" / "config" / name);
+    }
+}
