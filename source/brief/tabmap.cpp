@@ -32,7 +32,8 @@
 #include <guichan/mouseevent.hpp>
 #include <pugixml.hpp>
 
-#include <cstring>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -169,36 +170,21 @@ void TabMap::build(const pugi::xml_node& galaxy, const std::string& radarSprite)
 
 void TabMap::loadWidgets(const pugi::xml_node& galaxy)
 {
+    // The kinds of widget by "name"; others are skipped.
+    using Reader = void (TabMap::*)(const pugi::xml_node&, const pugi::xml_document&);
+    static const std::pair<std::string_view, Reader> kReaders[] = {
+        {"taskplanet", &TabMap::readTaskPlanet},
+        {"button", &TabMap::readButton},
+    };
+    // Read once for every planet of the map.
     const auto tasks = TaskCards::loadFile();
     for (pugi::xml_node element = galaxy.child("widget"); element; element = element.next_sibling("widget")) {
-        const std::string name = element.attribute("name").value();
-        if (name == "taskplanet") {
-            auto planet = std::make_unique<TaskPlanet>(element, *tasks, mPhotoPanel.get(), mOwnedWidgets);
-            planet->setRadar(mRadar.get());
-            planet->setListener(this);
-            add(planet.get());
-            mPlanets.push_back(planet.get());
-            mOwnedWidgets.push_back(std::move(planet));
-        } else if (name == "button") {
-            SimpleImageButton* button = WidgetFactory::createButton(element, this);
-            mButtons.emplace_back(button);
-            const std::string id = element.attribute("actionEventId").value();
-            gcn::Widget** slot = id == "agree"          ? &mAgree
-                                 : id == "another-task" ? &mAnotherTask
-                                 : id == "passage"      ? &mPassage
-                                 : id == "toPortal"     ? &mToPortal
-                                                        : nullptr;
-            if (slot) {
-                *slot = button;
-                button->addMouseListener(this);
+        const std::string_view name = element.attribute("name").value();
+        for (const auto& [kind, read] : kReaders) {
+            if (kind == name) {
+                (this->*read)(element, *tasks);
+                break;
             }
-            if (id == "agree" && mListener) {
-                button->addActionListener(mListener);
-            }
-            if (id == "toPortal") {
-                button->setVisible(false);
-            }
-            add(button);
         }
     }
     auto frame = std::make_unique<Image>(ResourceManager::instance()->getSprite("frame"));
@@ -206,6 +192,39 @@ void TabMap::loadWidgets(const pugi::xml_node& galaxy)
     mFrame->setId("frame");
     mPhotoPanel->add(mFrame);
     mOwnedWidgets.push_back(std::move(frame));
+}
+
+void TabMap::readTaskPlanet(const pugi::xml_node& element, const pugi::xml_document& tasks)
+{
+    auto planet = std::make_unique<TaskPlanet>(element, tasks, mPhotoPanel.get(), mOwnedWidgets);
+    planet->setRadar(mRadar.get());
+    planet->setListener(this);
+    add(planet.get());
+    mPlanets.push_back(planet.get());
+    mOwnedWidgets.push_back(std::move(planet));
+}
+
+void TabMap::readButton(const pugi::xml_node& element, const pugi::xml_document&)
+{
+    SimpleImageButton* button = WidgetFactory::createButton(element, this);
+    mButtons.emplace_back(button);
+    const std::string id = element.attribute("actionEventId").value();
+    gcn::Widget** slot = id == "agree"          ? &mAgree
+                         : id == "another-task" ? &mAnotherTask
+                         : id == "passage"      ? &mPassage
+                         : id == "toPortal"     ? &mToPortal
+                                                : nullptr;
+    if (slot) {
+        *slot = button;
+        button->addMouseListener(this);
+    }
+    if (id == "agree" && mListener) {
+        button->addActionListener(mListener);
+    }
+    if (id == "toPortal") {
+        button->setVisible(false);
+    }
+    add(button);
 }
 
 void TabMap::arrangeLayers()

@@ -12,8 +12,9 @@
 #include <vector>
 
 namespace pugi {
+class xml_document;
 class xml_node;
-}
+}  // namespace pugi
 
 class AboutPlanetContainer;
 class BriefingLink;
@@ -96,6 +97,8 @@ public:
 private:
     void build(const pugi::xml_node& galaxy, const std::string& radarSprite);
     void loadWidgets(const pugi::xml_node& galaxy);
+    void readTaskPlanet(const pugi::xml_node& element, const pugi::xml_document& tasks);
+    void readButton(const pugi::xml_node& element, const pugi::xml_document& tasks);
     void choosePlanet(int planetId);
     void selectPlanet(int planetId);
     void arrangeLayers();

@@ -47,6 +47,8 @@
 #include <guichan/widgets/label.hpp>
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -127,6 +129,7 @@ void MainMenuState::releaseWidgets()
     }
     mWindowAppearance.reset();
     mRadar.reset();
+    mRadarAnimation.reset();
     mPlanShip.reset();
     mOscillograph.reset();
     mWindows.fill(nullptr);
@@ -136,6 +139,7 @@ void MainMenuState::releaseWidgets()
     mShine.reset();
     mInputBlocker.reset();
     mEjectButton.reset();
+    mEjectAnimation.reset();
     mButtons.clear();
     mGreetingLabel.reset();
     mNameLabel.reset();
@@ -176,59 +180,95 @@ void MainMenuState::buildMenu()
 
 void MainMenuState::readMainWidgets(const pugi::xml_node& main)
 {
-    ResourceManager* resources = ResourceManager::instance();
+    // The kinds of widget by "name"; others make nothing.
+    using Reader = void (MainMenuState::*)(const pugi::xml_node&, int, int);
+    static const std::pair<std::string_view, Reader> kReaders[] = {
+        {"button", &MainMenuState::readButton},
+        {"label", &MainMenuState::readLabel},
+        {"radar", &MainMenuState::readRadar},
+        {"oscillograph", &MainMenuState::readOscillograph},
+        {"planship", &MainMenuState::readPlanShip},
+        {"shine", &MainMenuState::readShine},
+    };
     for (pugi::xml_node element = main.child("widget"); element; element = element.next_sibling("widget")) {
-        const std::string name = element.attribute("name").value();
-        const int x = element.attribute("x").as_int();
-        const int y = element.attribute("y").as_int();
-        if (name == "button") {
-            const std::string id = element.attribute("actionEventId").value();
-            if (id == "eject") {
-                mEjectButton = std::make_unique<EjectButton>("eject");
-                mEjectButton->setAnimation(resources->getAnimation("eject"));
-                mEjectButton->addActionListener(this);
-                mEjectButton->addMouseListener(this);
-                mEjectButton->setPosition(x, y);
-                mTop->add(mEjectButton.get());
-            } else if (id == "profile" || id == "setting" || id == "newgame" || id == "about") {
-                gcn::Widget* button = WidgetFactory::createButton(element, this);
-                button->addMouseListener(this);
-                mButtons.emplace_back(button);
-                mTop->add(button);
+        const std::string_view name = element.attribute("name").value();
+        for (const auto& [kind, read] : kReaders) {
+            if (kind == name) {
+                (this->*read)(element, element.attribute("x").as_int(), element.attribute("y").as_int());
+                break;
             }
-        } else if (name == "label") {
-            const std::string text = element.attribute("text").value();
-            std::unique_ptr<gcn::Label>* slot = text == "label-greeting" ? &mGreetingLabel
-                                                : text == "label-noname" ? &mNameLabel
-                                                                         : nullptr;
-            if (slot) {
-                slot->reset(WidgetFactory::createLabel(element));
-                (*slot)->setPosition(x, y);
-                mTop->add(slot->get());
-            }
-        } else if (name == "radar") {
-            mRadar = std::make_unique<Animation>(resources->getAnimation("radar"));
-            mRadar->setPosition(x, y);
-            mTop->add(mRadar.get());
-        } else if (name == "oscillograph") {
-            mOscillograph = std::make_unique<Oscillograph>(resources->getSprite("oscillograph"));
-            mOscillograph->setSpeed(element.attribute("speed").as_float());
-            mOscillograph->setPosition(x, y);
-            mTop->add(mOscillograph.get());
-        } else if (name == "planship") {
-            mPlanShip = std::make_unique<PlanShip>(resources->getSprite("planship"));
-            mPlanShip->setShipSprite(resources->getSprite("horline"));
-            mPlanShip->setMarkerSprite(resources->getSprite("verline"));
-            mPlanShip->setPosition(x, y);
-            mTop->add(mPlanShip.get());
-        } else if (name == "shine") {
-            mShine = std::make_unique<Shine>(resources->getSprite("shine"), element.attribute("speedRotation").as_float(),
-                                             element.attribute("speedScale").as_float(),
-                                             element.attribute("interval").as_float());
-            mShine->setPositions(element.attribute("x").value(), element.attribute("y").value());
-            mTop->add(mShine.get());
         }
     }
+}
+
+void MainMenuState::readButton(const pugi::xml_node& element, int x, int y)
+{
+    const std::string id = element.attribute("actionEventId").value();
+    if (id == "eject") {
+        // Its own copy: the button plays it.
+        mEjectAnimation.reset(ResourceManager::instance()->getAnimation("eject", true));
+        mEjectButton = std::make_unique<EjectButton>("eject");
+        mEjectButton->setAnimation(mEjectAnimation.get());
+        mEjectButton->addActionListener(this);
+        mEjectButton->addMouseListener(this);
+        mEjectButton->setPosition(x, y);
+        mTop->add(mEjectButton.get());
+    } else if (id == "profile" || id == "setting" || id == "newgame" || id == "about") {
+        gcn::Widget* button = WidgetFactory::createButton(element, this);
+        button->addMouseListener(this);
+        mButtons.emplace_back(button);
+        mTop->add(button);
+    }
+}
+
+void MainMenuState::readLabel(const pugi::xml_node& element, int x, int y)
+{
+    const std::string text = element.attribute("text").value();
+    std::unique_ptr<gcn::Label>* slot = text == "label-greeting" ? &mGreetingLabel
+                                        : text == "label-noname" ? &mNameLabel
+                                                                 : nullptr;
+    if (slot) {
+        slot->reset(WidgetFactory::createLabel(element));
+        (*slot)->setPosition(x, y);
+        mTop->add(slot->get());
+    }
+}
+
+void MainMenuState::readRadar(const pugi::xml_node&, int x, int y)
+{
+    // Its own copy: the widget plays it.
+    mRadarAnimation.reset(ResourceManager::instance()->getAnimation("radar", true));
+    mRadar = std::make_unique<Animation>(mRadarAnimation.get());
+    mRadar->setPosition(x, y);
+    mTop->add(mRadar.get());
+}
+
+void MainMenuState::readOscillograph(const pugi::xml_node& element, int x, int y)
+{
+    mOscillograph = std::make_unique<Oscillograph>(ResourceManager::instance()->getSprite("oscillograph"));
+    mOscillograph->setSpeed(element.attribute("speed").as_float());
+    mOscillograph->setPosition(x, y);
+    mTop->add(mOscillograph.get());
+}
+
+void MainMenuState::readPlanShip(const pugi::xml_node&, int x, int y)
+{
+    ResourceManager* resources = ResourceManager::instance();
+    mPlanShip = std::make_unique<PlanShip>(resources->getSprite("planship"));
+    mPlanShip->setShipSprite(resources->getSprite("horline"));
+    mPlanShip->setMarkerSprite(resources->getSprite("verline"));
+    mPlanShip->setPosition(x, y);
+    mTop->add(mPlanShip.get());
+}
+
+void MainMenuState::readShine(const pugi::xml_node& element, int, int)
+{
+    mShine = std::make_unique<Shine>(ResourceManager::instance()->getSprite("shine"),
+                                     element.attribute("speedRotation").as_float(),
+                                     element.attribute("speedScale").as_float(),
+                                     element.attribute("interval").as_float());
+    mShine->setPositions(element.attribute("x").value(), element.attribute("y").value());
+    mTop->add(mShine.get());
 }
 
 void MainMenuState::createInputBlocker()

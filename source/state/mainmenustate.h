@@ -36,6 +36,7 @@ class Profile;
 class ProfileWnd;
 class SettingWnd;
 class Shine;
+class hgeAnimation;
 class hgeParticleSystem;
 class hgeSprite;
 
@@ -108,6 +109,12 @@ private:
 
     void buildMenu();
     void readMainWidgets(const pugi::xml_node& main);
+    void readButton(const pugi::xml_node& element, int x, int y);
+    void readLabel(const pugi::xml_node& element, int x, int y);
+    void readRadar(const pugi::xml_node& element, int x, int y);
+    void readOscillograph(const pugi::xml_node& element, int x, int y);
+    void readPlanShip(const pugi::xml_node& element, int x, int y);
+    void readShine(const pugi::xml_node& element, int x, int y);
     void createInputBlocker();
     void storeResult();
     void loadBackdrop();
@@ -123,6 +130,7 @@ private:
     std::vector<std::unique_ptr<AbstractEntity>> mBackground;
     hgeSprite* mPanel = nullptr;
     hgeSprite* mLogo = nullptr;
+    std::unique_ptr<hgeAnimation> mRadarAnimation;
     std::unique_ptr<Animation> mRadar;
     std::unique_ptr<PlanShip> mPlanShip;
     std::unique_ptr<Oscillograph> mOscillograph;
@@ -133,6 +141,7 @@ private:
     hgeParticleSystem* mParticles = nullptr;
     std::unique_ptr<gcn::Container> mInputBlocker;
     std::unique_ptr<Appearance> mWindowAppearance;
+    std::unique_ptr<hgeAnimation> mEjectAnimation;
     std::unique_ptr<EjectButton> mEjectButton;
     std::vector<std::unique_ptr<gcn::Widget>> mButtons;
     std::unique_ptr<gcn::Label> mGreetingLabel;
