@@ -22,6 +22,8 @@
 #include <guichan/widgets/label.hpp>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -327,4 +329,25 @@ TEST_F(MainMenuTest, AMissingOrBrokenMenuFileEndsWithTheLoadersLine)
         std::filesystem::copy_file(std::filesystem::path(ZARVO_GAME_DIR) / "data" / "config" / name,
                                    folder().path() / "data" / "config" / name);
     }
+}
+
+TEST_F(MainMenuTest, TheRadarPingsOncePerPassOverItsEighthFrame)
+{
+    // Without the ping's sound each request leaves a warning to count.
+    const std::filesystem::path sounds = folder().path() / "data" / "config" / "stream-menu.xml";
+    std::ifstream in(sounds);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t at = text.find("<sound name=\"radar\"");
+    ASSERT_NE(at, std::string::npos);
+    text.erase(at, text.find("/>", at) + 2 - at);
+    std::ofstream(sounds) << text;
+
+    MainMenuState* menu = start();
+    ASSERT_NE(menu->getRadar(), nullptr);
+    // Eight frames at 8 a second: one pass a second, each 0.125 s on frame 7.
+    runFrames(1000);
+    const auto messages = logMessages();
+    const auto pings = std::count(messages.begin(), messages.end(), "WARNING: Can not find effect \"radar\"");
+    EXPECT_GE(pings, 3);
+    EXPECT_LE(pings, 4);
 }
