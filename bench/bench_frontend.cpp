@@ -1,87 +1,52 @@
 // bench_frontend [game-folder]
 //
-// The front end on the headless back-end with the demo data (target
-// gamedata): the main menu's frame (backdrop, widgets, GUI), then the galaxy
-// map of 14 planets: its build time, 1,000 frames of logic and drawing with
-// nothing hovered, and 1,000 with one planet's readout typing. Prints the
-// CPU time per frame and heap allocations per frame; the idle map should
+// The front end's busiest screens on the headless back-end: a frame of the
+// curve editor holding 20 segments of 25 points each, drawn at the step
+// 0.04 (logic and render), and a frame of the ending scene after its
+// meteorites and credits have started (logic, update and render). Prints
+// the CPU time per frame and the heap allocations per frame; both should
 // allocate nothing. The figures mean something in a Release build.
 #include "benchharness.h"
 
-#include "brief/briefinglink.h"
-#include "brief/infoplanet.h"
-#include "brief/itemdata.h"
-#include "brief/itemlists.h"
-#include "brief/planetcontainer.h"
-#include "brief/tabmap.h"
-#include "brief/taskplanet.h"
+#include "cursor.h"
 #include "game.h"
 #include "helper/property.h"
 #include "helper/stream.h"
-#include "levelworld.h"
 #include "resourcemanager.h"
-#include "state/basestate.h"
-#include "state/mainmenustate.h"
+#include "state/bezierstate.h"
+#include "state/endingstate.h"
 
-#include <guichan/gui.hpp>
-#include <guichan/widgets/container.hpp>
+#include <guichan/mouseevent.hpp>
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
-class IdleBriefing : public BriefingLink
+constexpr float kDt = 0.004f;
+
+void click(BezierState& editor, int x, int y)
 {
-public:
-    bool hasFitted(ItemCategory) const override { return true; }
-    int getMoney() const override { return 0; }
-    void dropGoodsSlots() override {}
-    std::unique_ptr<ItemLists> takeItemsForMission() override { return std::make_unique<ItemLists>(); }
-};
-
-class MapHost : public BaseState
-{
-public:
-    explicit MapHost(BriefingLink* link) : mLink(link) {}
-    ~MapHost() override
-    {
-        mTop->clear();
-        mMap.reset();
-    }
-    void enter() override
-    {
-        const auto from = bench::Clock::now();
-        mMap = std::make_unique<TabMap>(mLink, 1, "zet", nullptr, mTop);
-        mBuildMicroseconds = bench::microseconds(from, bench::Clock::now());
-        mTop->add(mMap.get());
-    }
-    void leave() override {}
-    void update(float) override {}
-    void logic() override { mGui->logic(); }
-    void render() override { mGui->draw(); }
-
-    std::unique_ptr<TabMap> mMap;
-    double mBuildMicroseconds = 0.0;
-
-private:
-    BriefingLink* mLink;
-};
+    gcn::MouseEvent press(nullptr, false, false, false, false, gcn::MouseEvent::PRESSED, gcn::MouseEvent::LEFT, x, y, 1);
+    editor.mousePressed(press);
+    gcn::MouseEvent release(nullptr, false, false, false, false, gcn::MouseEvent::RELEASED, gcn::MouseEvent::LEFT, x,
+                            y, 1);
+    editor.mouseReleased(release);
+}
 
 void frame(HGE* hge)
 {
-    Game* game = Game::instance();
     hge->Gfx_BeginScene();
+    Game* game = Game::instance();
     game->logic();
-    game->update(0.004f);
+    game->update(kDt);
     game->render();
     hge->Gfx_EndScene();
 }
 
-void print(const char* what, const bench::Timing& timing)
+void print(const char* what, const bench::Timing& timing, double goal)
 {
-    std::printf("%-34s %8.1f us/frame (median %8.1f), %6.2f allocations/frame\n", what, timing.fastest,
-                timing.median, timing.allocationsPerFrame());
+    std::printf("%-40s %8.1f us fastest, %8.1f us median (goal %.0f us), %.2f allocations a frame\n", what,
+                timing.fastest, timing.median, goal, timing.allocationsPerFrame());
 }
 
 }  // namespace
@@ -91,36 +56,31 @@ int main(int argc, char** argv)
     HGE* hge = bench::startHeadless("bench_frontend", argc, argv);
     if (!hge)
         return 1;
-    hgetest::setFrameTime(0.004f);
     ResourceManager* resources = ResourceManager::instance();
-    for (const char* file : {"data\\config\\strings.xml", "data\\config\\items-resource.xml",
-                             "data\\config\\weapons-user.xml"})
-        resources->load(file);
+    resources->load("data\\config\\strings.xml");
     Property::load("data\\config\\property.xml");
-    LevelWorld::instance()->mStartLevel = 0;
-    // The menu keeps its pilots in profile.dat: the game folder gets none.
-    const bool hadProfiles = std::filesystem::exists("profile.dat");
 
-    Game::instance()->changeState(nullptr, nullptr, new MainMenuState());
-    print("main menu", bench::timeRounds(250, 10, 100, [hge] { frame(hge); }));
-    Game::instance()->clearStates();
+    auto* editor = new BezierState("");
+    Game::instance()->changeState(nullptr, nullptr, editor);
+    for (int s = 0; s < 20; ++s) {
+        for (int p = 0; p < 25; ++p)
+            click(*editor, 20 + p * 40, 30 + s * 35 + (p % 2) * 20);
+        editor->runCommand("break");
+    }
+    frame(hge);
+    print("curve editor, 20 x 25 points, step 0.04", bench::timeRounds(50, 7, 200, [&] { frame(hge); }), 1000.0);
 
-    resources->load("data\\config\\brief-resource.xml");
-    IdleBriefing link;
-    auto* host = new MapHost(&link);
-    Game::instance()->changeState(nullptr, nullptr, host);
-    ItemData radar(ITEM_RADAR_01, "radar-circle-01", "radar-circle-01", 0, CATEGORY_RADAR);
-    host->mMap->setRadarItem(&radar);
-    std::printf("%-34s %8.1f us (tasks.xml read once)\n", "galaxy map build, 14 planets", host->mBuildMicroseconds);
-    print("galaxy map, nothing hovered", bench::timeRounds(250, 10, 100, [hge] { frame(hge); }));
-    host->mMap->findPlanet(2)->getPlanet()->getInfo()->open();
-    print("galaxy map, one readout typing", bench::timeRounds(250, 10, 100, [hge] { frame(hge); }));
+    Game::instance()->changeState(nullptr, nullptr, new EndingState());
+    frame(hge);
+    // Past the launches and the credits, before the first rest.
+    for (int i = 0; i < 6 * 250; ++i)
+        frame(hge);
+    print("ending scene", bench::timeRounds(50, 7, 200, [&] { frame(hge); }), 300.0);
+
     Game::destroy();
-    resources->unload("data\\config\\brief-resource.xml");
     delete Stream::instance();
+    Cursor::destroy();
     ResourceManager::release();
-    if (!hadProfiles)
-        std::filesystem::remove("profile.dat");
     bench::stopHeadless(hge);
     return 0;
 }
