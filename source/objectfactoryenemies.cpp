@@ -1,6 +1,8 @@
 #include "objectfactory.h"
 
 #include "enemy/cargo.h"
+#include "enemy/catamaran.h"
+#include "enemy/piramidrotate.h"
 #include "enemy/distractshiprandom.h"
 #include "enemy/distractshipred.h"
 #include "enemy/enemy.h"
@@ -44,4 +46,6 @@ void ObjectFactory::registerEnemies()
     addEnemy("ghost", make<Ghost>);
     addEnemy("enemy-homing", make<EnemyHoming>);
     addEnemy("kamikaze", make<Kamikaze>);
+    addEnemy("catamaran", make<Catamaran>);
+    addEnemy("piramid-rotate", make<PiramidRotate>);
 }
