@@ -2,6 +2,10 @@
 
 #include "enemy/part/gunhelicopter.h"
 #include "enemy/part/gunplatform.h"
+#include "enemy/part/gunturret11.h"
+#include "enemy/part/gunturret13.h"
+#include "enemy/part/gunturret4.h"
+#include "enemy/part/gunturret8.h"
 
 namespace {
 
@@ -18,4 +22,8 @@ void ObjectFactory::registerGuns()
 {
     addGun("gun-helicopter", make<GunHelicopter>);
     addGun("gun-platform", make<GunPlatform>);
+    addGun("gun-turret4", make<GunTurret4>);
+    addGun("gun-turret8", make<GunTurret8>);
+    addGun("gun-turret11", make<GunTurret11>);
+    addGun("gun-turret13", make<GunTurret13>);
 }
