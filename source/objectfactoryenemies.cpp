@@ -2,6 +2,9 @@
 
 #include "enemy/cargo.h"
 #include "enemy/catamaran.h"
+#include "enemy/geo.h"
+#include "enemy/geo2.h"
+#include "enemy/geored.h"
 #include "enemy/piramidrotate.h"
 #include "enemy/distractshiprandom.h"
 #include "enemy/distractshipred.h"
@@ -48,4 +51,7 @@ void ObjectFactory::registerEnemies()
     addEnemy("kamikaze", make<Kamikaze>);
     addEnemy("catamaran", make<Catamaran>);
     addEnemy("piramid-rotate", make<PiramidRotate>);
+    addEnemy("geored", make<GeoRed>);
+    addEnemy("geo", make<Geo>);
+    addEnemy("geo2", make<Geo2>);
 }
