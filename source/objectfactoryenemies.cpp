@@ -5,6 +5,7 @@
 #include "enemy/geo.h"
 #include "enemy/geo2.h"
 #include "enemy/geored.h"
+#include "enemy/mosquito.h"
 #include "enemy/piramidrotate.h"
 #include "enemy/distractshiprandom.h"
 #include "enemy/distractshipred.h"
@@ -54,4 +55,5 @@ void ObjectFactory::registerEnemies()
     addEnemy("geored", make<GeoRed>);
     addEnemy("geo", make<Geo>);
     addEnemy("geo2", make<Geo2>);
+    addEnemy("mosquito", make<Mosquito>);
 }

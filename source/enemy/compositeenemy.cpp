@@ -151,9 +151,13 @@ void CompositeEnemy::explodePart(AbstractPart& part, const PartDeathRule& rule, 
     request.name = part.mExplosionName;
     request.texture = part.getTexture();
     request.points = part.getExplosionPoints();
-    if (part.mHead && rule.headCentred) {
+    const bool centred = rule.headCentred && (hook ? hook->isCentred(part) : part.mHead);
+    if (centred) {
         request.x = mX - part.mWidth / 2.0f;
         request.y = mY - part.mHeight / 2.0f;
+    } else if (rule.atScreenPosition) {
+        request.x = part.screenX();
+        request.y = part.screenY();
     } else {
         request.x = part.mOriginX;
         request.y = part.mOriginY;
@@ -169,7 +173,7 @@ void CompositeEnemy::explodePart(AbstractPart& part, const PartDeathRule& rule, 
         turn = hook && hook->turnsPoints(part) && std::fabs(part.mAngle) > kAngleEpsilon;
         break;
     }
-    if (turn) {
+    if (turn && !centred) {
         // Along the part as it was drawn: absolute points turned about its
         // hinge.
         const PathPoint hinge{part.mOriginX + part.mX, part.mOriginY + part.mY, 0};
@@ -197,13 +201,18 @@ void CompositeEnemy::explodePart(AbstractPart& part, const PartDeathRule& rule, 
         }
     }
     LevelWorld* world = LevelWorld::instance();
-    if (rule.bonus && mDropCode == kDropPerPart && world->mBonusCreator) {
+    if (rule.bonus && (!centred || rule.centredBonus) && mDropCode == kDropPerPart && world->mBonusCreator) {
         const int enemies = world->mEnemies ? static_cast<int>(world->mEnemies->size()) : 0;
         Bonus* bonus = world->mBonusCreator->dropBonus(this, enemies);
         if (bonus && world->mBonuses) {
             world->mBonuses->push_back(bonus);
         }
     }
+}
+
+bool PartDeathHook::isCentred(const AbstractPart& part) const
+{
+    return part.mHead;
 }
 
 void CompositeEnemy::processPartDeaths()

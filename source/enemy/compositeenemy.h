@@ -24,11 +24,16 @@ struct PartDeathRule
     };
     // Hidden parts are skipped unless the hook walks them anyway.
     bool visibleOnly = true;
-    // A head part explodes centred on the enemy; otherwise at its origin.
+    // A head part (or the part the hook names) explodes centred on the
+    // enemy; the others at their origin, or with atScreenPosition at origin
+    // plus offset.
     bool headCentred = true;
+    bool atScreenPosition = false;
     Turn turn = Turn::Never;
-    // A bonus chance per exploding part (drop code 13).
+    // A bonus chance per exploding part (drop code 13); centredBonus off
+    // leaves the centred part out.
     bool bonus = true;
+    bool centredBonus = true;
     // A wounded enemy leaves its path and hovers.
     bool stopPath = true;
     float hoverH = 30.0f;
@@ -43,6 +48,8 @@ public:
     virtual ~PartDeathHook() = default;
     // Trigger parts that work while hidden.
     virtual bool walksHidden(const AbstractPart& part) const { return false; }
+    // The part that explodes centred on the enemy.
+    virtual bool isCentred(const AbstractPart& part) const;
     // Asked for exploding parts under PartDeathRule::Turn::ByHook.
     virtual bool turnsPoints(AbstractPart& part) { return false; }
     // The part's own death rule, after its explosion, before it is deleted.

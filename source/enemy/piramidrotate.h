@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemy/compositeenemy.h"
+#include "enemy/plasmer.h"
 
 #include <memory>
 
@@ -20,6 +21,7 @@ public:
     void process() override;
     void init(const EnemyDescription& description) override;
     HTEXTURE getTexture() override;
+    std::string findNearestTarget(PathPoint& point) override { return Plasmer::nearestTarget(*this, point); }
 
     Entity* engine() const { return mEngine.get(); }
 
