@@ -20,6 +20,7 @@
 #include "enemy/miner.h"
 #include "enemy/mite.h"
 #include "enemy/projectile.h"
+#include "enemy/runway.h"
 #include "enemy/stone.h"
 
 namespace {
@@ -56,4 +57,5 @@ void ObjectFactory::registerEnemies()
     addEnemy("geo", make<Geo>);
     addEnemy("geo2", make<Geo2>);
     addEnemy("mosquito", make<Mosquito>);
+    addEnemy("runway", make<RunWay>);
 }
