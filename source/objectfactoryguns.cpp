@@ -2,6 +2,7 @@
 
 #include "enemy/part/gunhelicopter.h"
 #include "enemy/part/gunplatform.h"
+#include "enemy/part/guntank.h"
 #include "enemy/part/gunturret11.h"
 #include "enemy/part/gunturret13.h"
 #include "enemy/part/gunturret4.h"
@@ -26,4 +27,5 @@ void ObjectFactory::registerGuns()
     addGun("gun-turret8", make<GunTurret8>);
     addGun("gun-turret11", make<GunTurret11>);
     addGun("gun-turret13", make<GunTurret13>);
+    addGun("gun-tank", make<GunTank>);
 }
