@@ -1,5 +1,7 @@
 #include "objectfactory.h"
 
+#include "standin/shiplauncher.h"
+
 #include "platform/platform.h"
 #include "platform/platform1.h"
 #include "platform/platformaction.h"
@@ -24,4 +26,6 @@ void ObjectFactory::registerPlatforms()
     addPlatform("platform-rotate", make<PlatformRotate>);
     addPlatform("spray", make<Spray>);
     addPlatform("platform-action", make<PlatformAction>);
+    addPlatform("factory02", [] { return static_cast<AbstractPlatform*>(new ShipLauncher(ShipLauncher::Plasmers)); });
+    addPlatform("hangar", [] { return static_cast<AbstractPlatform*>(new ShipLauncher(ShipLauncher::Pogankas)); });
 }
