@@ -26,7 +26,7 @@ void ShipLauncher::onAction(const std::string& name)
 {
     if (name != "launch-ship")
         return;
-    if (mScreenState == OnScreen && hasHeadPart())
+    if (mScreenState == OnScreen && !getParts().empty())
         launchShip();
     arm();
 }
