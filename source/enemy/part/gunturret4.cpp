@@ -41,6 +41,7 @@ void GunTurret4::selectTarget()
     const float sx = screenX();
     const float x = sx > 512.0f ? mHge->Random_Float(150.0f, sx - 200.0f) : mHge->Random_Float(sx + 200.0f, 850.0f);
     const float y = mHge->Random_Float(50.0f, 600.0f);
+    mTarget = PathPoint{x, y, 0};
     mRemainingTurn = Utils::angleDifference(mAngle, Utils::angleTo(sx, screenY(), x, y));
     mTurnSign = 1;
     if (mRemainingTurn < 0.0f) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemy/part/gunplatform.h"
+#include "helper/pathpoint.h"
 #include "modifier/appearancelistener.h"
 
 // A mine thrower that turns to random points on the far side of the screen,
@@ -20,11 +21,13 @@ public:
     // The installation that hears "fire"; not owned.
     void setOwner(AppearanceListener* owner) { mOwner = owner; }
     int getTurnSign() const { return mTurnSign; }
+    const PathPoint& getTarget() const { return mTarget; }
 
 private:
     void selectTarget();
     void fireAtTarget();
 
     int mTurnSign = 1;
+    PathPoint mTarget{};
     AppearanceListener* mOwner = nullptr;
 };
