@@ -3,12 +3,14 @@
 
 #include "last_enemy_support.h"
 
+#include "enemy/catamaran.h"
 #include "enemy/geo.h"
 #include "enemy/geo2.h"
 #include "enemy/mosquito.h"
 #include "enemy/piramidrotate.h"
 #include "enemy/plasmer.h"
 #include "enemy/poganka.h"
+#include "enemy/runway.h"
 #include "enemy/shiplaunch.h"
 #include "entity/entityscalable.h"
 #include "explosion/explosion.h"
@@ -309,3 +311,38 @@ TEST(LastEnemyRegistry, EveryKeyMakesItsClass)
 }
 
 }  // namespace
+
+// ----------------------------------------------------------------- bad input
+
+class LastEnemyBadInputTest : public LastEnemyTest
+{
+};
+
+TEST_F(LastEnemyBadInputTest, MissingWeaponsAndPartsAreFatalNamingThem)
+{
+    // A salvo, vulcan or fraction weapon nobody registered, and an event
+    // that reaches the carrier's weapon fallback with no description.
+    auto catamaran = spawn<Catamaran>(wave("catamaran", 1, 160));
+    EXPECT_EQ(fatalMessage([&] { catamaran->fireNamed("shot-catamaran-rocket-left-9"); }),
+              "Can not find weapon name shot-catamaran-rocket-left-9");
+    auto runway = spawn<RunWay>(wave("runway", 1, 100));
+    EXPECT_EQ(fatalMessage([&] { runway->onAction("no-such-event"); }), "Can not find weapon name no-such-event");
+    // The event that nothing raises is ignored by name.
+    runway->onAction("change-side-to-fly");
+
+    // A gnat and a Plasmer whose part files lack a split piece.
+    folder().writeText("data\\config\\enemy\\gnat.xml", R"(<root>
+  <part name="mosquito-fly" id="gnat-fly" type="anim" health="45" x="50" y="139" hx="50" hy="139"/>
+  <part name="gnat-up" type="sprite" head="1" visible="0" health="20" x="50" y="75"/>
+</root>)");
+    EXPECT_EQ(fatalMessage([&] { std::make_shared<Mosquito>()->init(wave("mosquito", 1, 120)); }),
+              "Can not find part \"gnat-down\" in gnat.xml");
+    folder().writeText("data\\config\\enemy\\plasmer-bad.xml", R"(<root>
+  <part name="plasmer" type="sprite" health="8" x="40" y="40" hx="40" hy="40"/>
+  <part name="plasmer-part-left" type="sprite" head="1" visible="0" health="4" x="40" y="40"/>
+</root>)");
+    EnemyDescription plasmer;
+    plasmer.mName = "plasmer-bad.xml";
+    EXPECT_EQ(fatalMessage([&] { std::make_shared<Plasmer>()->init(plasmer); }),
+              "Can not find part \"plasmer-part-right\" in plasmer-bad.xml");
+}
