@@ -22,6 +22,7 @@
 #include "enemy/projectile.h"
 #include "enemy/runway.h"
 #include "enemy/stone.h"
+#include "standin/sequenceenemy.h"
 
 namespace {
 
@@ -58,4 +59,5 @@ void ObjectFactory::registerEnemies()
     addEnemy("geo2", make<Geo2>);
     addEnemy("mosquito", make<Mosquito>);
     addEnemy("runway", make<RunWay>);
+    addEnemy("sequence-enemy", make<SequenceEnemy>);
 }
