@@ -201,7 +201,6 @@ protected:
     }
 
     static constexpr const char* kResourceFiles[] = {"data\\config\\weapons-user.xml",
-                                                     "data\\config\\levels\\level-02-resource.xml",
                                                      "data\\config\\levels\\level-06-resource.xml"};
 };
 

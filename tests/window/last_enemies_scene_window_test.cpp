@@ -93,8 +93,9 @@ TEST_F(LastEnemiesSceneWindowTest, CarrierAndShipsABeamAndAFlameJet)
         const int beamX = static_cast<int>(body->screenX());
         for (const int below : {100, 250}) {
             const int beamY = static_cast<int>(body->screenY()) + below;
-            if (beamY < 740)
+            if (beamY < 740) {
                 EXPECT_GT(drawn(beamX, beamY, 3, isBeam), 3) << "beam at " << beamX << ", " << beamY;
+            }
         }
         // The jet runs from the muzzle along the gun.
         GunTank* gun = nullptr;
