@@ -15,6 +15,7 @@
 #include "platform/turret5.h"
 #include "platform/turret8.h"
 #include "platform/turretfourbarrel.h"
+#include "standin/shiplauncher.h"
 
 namespace {
 
@@ -45,4 +46,6 @@ void ObjectFactory::registerPlatforms()
     addPlatform("platform-tank", make<PlatformTank>);
     addPlatform("gear-wheel", make<GearWheel>);
     addPlatform("turret5", make<Turret5>);
+    addPlatform("factory02", [] { return static_cast<AbstractPlatform*>(new ShipLauncher(ShipLauncher::Plasmers)); });
+    addPlatform("hangar", [] { return static_cast<AbstractPlatform*>(new ShipLauncher(ShipLauncher::Pogankas)); });
 }
