@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr int kCreations = 100;
+const int kCreations = bench::count(100);
 constexpr int kLive = 200;
-constexpr int kRounds = 20;
+const int kRounds = bench::count(20);
 constexpr float kDt = 0.004f;
 
 using bench::Clock;
@@ -108,6 +108,7 @@ int main(int argc, char** argv)
                 kLive, frames.median, frames.fastest, piecesBefore, piecesAfter, kRounds);
     std::printf("heap allocations in %d frames: %lld%s\n", kRounds, frames.allocations,
                 piecesAfter == piecesBefore ? "" : " (pieces finished in them)");
+    bench::printSummary(frames.median, frames.fastest, frames.allocationsPerFrame());
 
     for (Explosion* explosion : live)
         delete explosion;

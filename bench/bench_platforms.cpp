@@ -10,6 +10,7 @@
 // (which must not allocate) and one target search from scratch (one wrapper
 // per installation that offers a part). The figures mean something in a
 // Release build.
+#include "benchrun.h"
 #include "allocationcounter.h"
 #include "cursor.h"
 #include "enemy/part/abstractpart.h"
@@ -43,7 +44,7 @@ namespace {
 constexpr int kPlatforms = 20;
 // 15 shots, each handed to every installation: 300 hit tests.
 constexpr int kShots = 15;
-constexpr int kRounds = 50;
+const int kRounds = bench::count(50);
 constexpr float kDt = 0.004f;
 
 double microseconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
