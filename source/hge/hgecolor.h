@@ -4,6 +4,8 @@
 
 #include <hge.h>
 
+#include <cmath>
+
 class hgeColorRGB {
 public:
     float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;
@@ -24,4 +26,10 @@ public:
 
 // One channel of 0..1 as a byte, rounded to the nearest step. Values outside
 // 0..1 are clamped so that they cannot spill into the neighbouring channels.
-DWORD hgeColorByte(float channel);
+// Inline: particles convert three or four channels each, every frame.
+inline DWORD hgeColorByte(float channel)
+{
+    const long value = std::lrint(channel * 255.0f);
+    if (!(value > 0)) return 0;
+    return value > 255 ? 255 : DWORD(value);
+}
