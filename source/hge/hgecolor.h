@@ -4,8 +4,6 @@
 
 #include <hge.h>
 
-#include <cmath>
-
 class hgeColorRGB {
 public:
     float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;
@@ -24,12 +22,19 @@ public:
     bool operator!=(const hgeColorRGB& c) const { return !(*this == c); }
 };
 
-// One channel of 0..1 as a byte, rounded to the nearest step. Values outside
-// 0..1 are clamped so that they cannot spill into the neighbouring channels.
-// Inline: particles convert three or four channels each, every frame.
+// One channel of 0..1 as a byte, rounded to the nearest step (halves to
+// even, as lrint does). Values outside 0..1 are clamped so that they cannot
+// spill into the neighbouring channels. Inline and without a library call:
+// particles convert three or four channels each, every frame.
 inline DWORD hgeColorByte(float channel)
 {
-    const long value = std::lrint(channel * 255.0f);
-    if (!(value > 0)) return 0;
-    return value > 255 ? 255 : DWORD(value);
+    const float value = channel * 255.0f;
+    // Not a number falls here too.
+    if (!(value > 0.5f)) return 0;
+    if (value >= 255.0f) return 255;
+    // Adding and taking away 1.5 * 2^23 rounds to a whole number in the
+    // current (nearest-even) rounding mode.
+    constexpr float kRound = 12582912.0f;
+    const float rounded = value + kRound;
+    return DWORD(rounded - kRound);
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -218,6 +219,24 @@ TEST_F(ParticleLookTest, EveryDemoSystemDrawsAsThePlainEmitterDid)
         ++systems;
     }
     EXPECT_GT(systems, 20);
+}
+
+TEST(ColorByteTest, RoundsAsLrintDoesAndClamps)
+{
+    for (int i = -20000; i <= 120000; ++i) {
+        const float channel = float(i) / 100000.0f;
+        ASSERT_EQ(hgeColorByte(channel), ReferenceEmitter::channel(channel)) << channel;
+    }
+    // Halves go to the even step.
+    for (float half : {0.5f, 1.5f, 2.5f, 127.5f, 128.5f, 254.5f}) {
+        const float channel = half / 255.0f;
+        EXPECT_EQ(hgeColorByte(channel), ReferenceEmitter::channel(channel)) << half;
+    }
+    EXPECT_EQ(hgeColorByte(std::numeric_limits<float>::quiet_NaN()), 0u);
+    EXPECT_EQ(hgeColorByte(1.0e30f), 255u);
+    EXPECT_EQ(hgeColorByte(-1.0e30f), 0u);
+    EXPECT_EQ(hgeColorByte(1.0f), 255u);
+    EXPECT_EQ(hgeColorByte(0.0f), 0u);
 }
 
 TEST_F(ParticleLookTest, StorageFollowsEmissionTimesLifeAndGrowsWhenAskedForMore)
