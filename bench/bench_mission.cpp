@@ -7,7 +7,8 @@
 // CPU time per frame of the logic pass (and of the collision step inside
 // it), the update pass and the render submission, all from the same frames,
 // the heap allocations per frame of the frames in which no object was
-// created or removed, and a summary line of the whole frame. The figures
+// created or removed and no enemy moved on to another behaviour, and a
+// summary line of the whole frame. The figures
 // mean something in a Release build.
 #include "benchharness.h"
 #include "brief/itemlists.h"
@@ -33,6 +34,7 @@
 #include <hgetest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -45,6 +47,17 @@ constexpr float kDt = 0.004f;
 constexpr int kWarmUpFrames = 200;
 constexpr int kRounds = 10;
 constexpr int kFramesPerRound = 50;
+
+// Changes when an enemy moves on to another behaviour.
+std::uintptr_t behaviourSignature(const EnemyList& enemies)
+{
+    std::uintptr_t signature = 0;
+    for (const auto& enemy : enemies) {
+        if (enemy)
+            signature = signature * 31 + reinterpret_cast<std::uintptr_t>(enemy->frontBehaviour());
+    }
+    return signature;
+}
 
 }  // namespace
 
@@ -144,6 +157,7 @@ int main(int argc, char** argv)
             hge->Gfx_BeginScene();
             if (frame == warmUp)
                 level->mCollisionMicroseconds = 0.0;
+            const std::uintptr_t behaviours = behaviourSignature(level->mEnemies);
             const std::size_t objects = level->mEnemies.size() + level->mPlayerShots.size() +
                                         level->mExplosions.size() + level->mConstructions.size() +
                                         level->mEnemyShots.size() + level->mEffects.size();
@@ -168,7 +182,9 @@ int main(int argc, char** argv)
             if (inRound == 0)
                 roundTimes.push_back(0.0);
             roundTimes.back() += bench::microseconds(from, renderEnd) / framesPerRound;
-            if (after == objects) {
+            // Quiet: nothing made or removed, no enemy onto another behaviour
+            // (an arrival arms the hover and its fire timer).
+            if (after == objects && behaviourSignature(level->mEnemies) == behaviours) {
                 ++quietFrames;
                 quietAllocations += allocations;
             }
@@ -178,18 +194,19 @@ int main(int argc, char** argv)
                     particles += entity->getParticleSystem()->GetParticlesAlive();
             }
         }
+        const std::size_t quads = hgetest::drawCalls().size();
         hge->Gfx_EndScene();
         const int frames = rounds * framesPerRound;
         const double collisionTime = level->mCollisionMicroseconds;
         const bench::Spread whole = bench::spread(roundTimes);
         const double quiet = quietFrames ? double(quietAllocations) / quietFrames : 0.0;
-        std::printf("%zu enemies, %zu player shots, %d live smoke particles\n", level->mEnemies.size(),
-                    level->mPlayerShots.size(), particles);
+        std::printf("%zu enemies, %zu player shots, %d live smoke particles, %zu draw calls in the last frame\n",
+                    level->mEnemies.size(), level->mPlayerShots.size(), particles, quads);
         std::printf("per frame (mean of %d): logic %.1f us (of which collisions %.1f us), update %.1f us, "
                     "render %.1f us; whole frame %.1f us\n",
                     frames, logicTime / frames, collisionTime / frames, updateTime / frames, renderTime / frames,
                     (logicTime + updateTime + renderTime) / frames);
-        std::printf("frames that made or removed nothing: %d, %.2f heap allocations per frame\n", quietFrames,
+        std::printf("frames that made, removed or changed nothing: %d, %.2f heap allocations per frame\n", quietFrames,
                     quiet);
         bench::printSummary(whole.median, whole.fastest, quiet);
         level.reset();
