@@ -310,8 +310,11 @@ void hgeParticleSystem::Render()
     // One batch from a vertex array that every system reuses: the corners
     // as the sprite's RenderEx would place them, its texture coordinates,
     // depth and blend.
+    // It only grows, and by doubling, so that frames whose systems keep
+    // growing do not allocate each time.
     static std::vector<hgeVertex> vertices;
-    vertices.resize(std::size_t(mParticlesAlive) * 4);
+    const std::size_t needed = std::size_t(mParticlesAlive) * 4;
+    if (vertices.size() < needed) vertices.resize(std::max(needed, vertices.size() * 2));
     const hgeQuad& quad = sprite->GetQuad();
     const DWORD spriteColor = quad.v[0].col;
     const bool keepSpriteColor = info.colColorStart.r < 0.0f;
