@@ -285,6 +285,11 @@ void ResourceManager::loadParticles(const pugi::xml_node& section, const std::st
         // A description cut short would leave the emitter made of garbage.
         if (!system->IsValid())
             LOG_FATAL("Could not read particle system from " << source);
+        // The system keeps its cap: the particles beyond it are not shown.
+        if (const float needed = system->info.ParticlesNeeded(); needed > float(MAX_PARTICLES))
+            LOG_WARNING("particle system " << name << " needs " << static_cast<long long>(needed)
+                                           << " particles at once, more than " << MAX_PARTICLES
+                                           << ": the rest are not shown");
         mParticles.try_emplace(std::move(name), ParticleEntry{std::move(system), file});
     }
 }

@@ -3,6 +3,7 @@
 #include "helper/gunfirerequest.h"
 #include "level/checkpoint.h"
 #include "level/randomenemyentry.h"
+#include "level/shothits.h"
 #include "levellists.h"
 #include "weapondescription.h"
 #include "modifier/appearancelistener.h"
@@ -166,6 +167,13 @@ public:
     // found once when the level is entered: the passes read them every frame.
     MissileList* mRockets = nullptr;
     std::vector<MissileList*> mFittedRocketLists;
+    // The player's shots against the enemies and installations, binned
+    // once per collision pass.
+    ShotHits mShotHits;
+    // With mTimeCollisions set, each collision pass adds its CPU time in
+    // microseconds to mCollisionMicroseconds (the benchmarks read it).
+    bool mTimeCollisions = false;
+    double mCollisionMicroseconds = 0.0;
 
     // Waves and random enemies.
     void spawnWave(EnemyDescription& wave);

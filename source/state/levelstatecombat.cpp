@@ -35,7 +35,30 @@
 #include <guichan/mouseevent.hpp>
 #include <guichan/widgets/container.hpp>
 
+#include <chrono>
+
 namespace {
+
+// Adds the time of its scope to the total when asked to.
+class StageTimer
+{
+public:
+    StageTimer(bool on, double& total)
+        : mTotal(on ? &total : nullptr), mFrom(on ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point())
+    {
+    }
+    ~StageTimer()
+    {
+        if (mTotal)
+            *mTotal += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - mFrom).count();
+    }
+    StageTimer(const StageTimer&) = delete;
+    StageTimer& operator=(const StageTimer&) = delete;
+
+private:
+    double* mTotal;
+    std::chrono::steady_clock::time_point mFrom;
+};
 
 // A window of the level's screen that is there but no longer shown.
 bool isShown(gcn::Widget* window)
@@ -49,24 +72,10 @@ bool isShown(gcn::Widget* window)
 
 void LevelState::checkCollisions()
 {
-    for (AbstractWeapon* shot : mPlayerShots) {
-        for (const auto& enemy : mEnemies) {
-            if (enemy)
-                enemy->hitBy(shot);
-        }
-        for (PlatformList* platforms : {&mPlatforms, &mSpawnedPlatforms}) {
-            for (AbstractPlatform* platform : *platforms) {
-                if (platform->mScreenState != 0)
-                    platform->hitBy(shot);
-            }
-        }
-    }
-    for (AbstractWeapon* shot : mExtraPlayerShots) {
-        for (const auto& enemy : mEnemies) {
-            if (enemy)
-                enemy->hitBy(shot);
-        }
-    }
+    const StageTimer timer(mTimeCollisions, mCollisionMicroseconds);
+    mShotHits.prepare(mEnemies, {&mPlatforms, &mSpawnedPlatforms});
+    mShotHits.offer(mPlayerShots, true);
+    mShotHits.offer(mExtraPlayerShots, false);
 
     if (mUser->mDeathState == User::kAlive) {
         for (auto it = mBonuses.begin(); it != mBonuses.end();) {

@@ -3,9 +3,14 @@
 #include "platform_support.h"
 
 #include "enemy/part/abstractpart.h"
+#include "level/shothits.h"
 #include "weapon/shield.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <memory>
+#include <vector>
 #include <string>
 
 namespace {
@@ -167,6 +172,49 @@ TEST_F(PlatformHitTest, AShieldedGunFlashesTowardTheShotAsWideAsItsSmallerSide)
     EXPECT_FLOAT_EQ(flash.mY, 240.0f);
     EXPECT_FLOAT_EQ(flash.mAngle, 0.0f);  // the shot is straight to the right
     EXPECT_FALSE(shot.mActive);
+}
+
+TEST_F(PlatformHitTest, TheBroadPhaseMeetsTheSameShotsAsThePlainLoop)
+{
+    // Two equal installations, one hit the plain way, one through the
+    // broad phase, by a sweep of shots over and around every part and zone
+    // (on their edges, far off, not a number).
+    AbstractPlatform* plain = makeTarget();
+    AbstractPlatform* binned = makeTarget();
+    std::vector<std::pair<float, float>> points;
+    for (float y = 150.0f; y <= 290.0f; y += 2.5f) {
+        for (float x = 90.0f; x <= 460.0f; x += 2.5f)
+            points.emplace_back(x, y);
+    }
+    const float huge = 1.0e30f;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const auto& far : {std::pair{huge, 200.0f}, {-huge, -huge}, {nan, 210.0f}, {160.0f, nan}, {160.0f, -600.0f}})
+        points.push_back(far);
+    std::vector<std::unique_ptr<TestShot>> plainShots;
+    std::vector<std::unique_ptr<TestShot>> binnedShots;
+    WeaponList binnedList;
+    for (const auto& [x, y] : points) {
+        plainShots.push_back(std::make_unique<TestShot>(x, y));
+        binnedShots.push_back(std::make_unique<TestShot>(x, y));
+        binnedList.push_back(binnedShots.back().get());
+    }
+    for (const auto& shot : plainShots)
+        plain->hitBy(shot.get());
+    const PlatformList listed{binned};
+    ShotHits hits;
+    hits.prepare({}, {&listed});
+    hits.offer(binnedList, true);
+
+    int met = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        ASSERT_EQ(binnedShots[i]->mHits, plainShots[i]->mHits) << points[i].first << ", " << points[i].second;
+        ASSERT_EQ(binnedShots[i]->mExplode, plainShots[i]->mExplode) << points[i].first << ", " << points[i].second;
+        met += plainShots[i]->mHits > 0 ? 1 : 0;
+    }
+    EXPECT_GT(met, 100);
+    EXPECT_LT(hits.calls(), points.size());
+    for (const char* part : {"gun", "body", "wall"})
+        EXPECT_EQ(binned->findPart(part)->mHealth, plain->findPart(part)->mHealth) << part;
 }
 
 }  // namespace
