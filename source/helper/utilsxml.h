@@ -27,7 +27,7 @@ std::unique_ptr<pugi::xml_document> loadXmlDocument(const std::string& path);
 std::vector<PathPoint> readPointList(const pugi::xml_node& element, std::string_view where = {});
 
 // The control-point lists of data\config\curve\<name>.xml, one per "curve"
-// element, and the "cycle" and "rotate" flags of its "root".
+// element that has points (a single point is a point), and the "cycle" and "rotate" flags of its "root".
 std::vector<std::vector<PathPoint>> loadCurve(const std::string& name, bool& cycle, bool& rotate);
 
 using PropertyMap = std::map<std::string, std::string>;
