@@ -45,8 +45,14 @@ void VulcanChild::process()
 
 void VulcanChild::hit(AbstractEntity* target)
 {
-    if (!mActive || isIgnored(target))
+    if (!mActive)
         return;
+    if (isIgnored(target)) {
+        // The target that split the parent set the flag before asking: left
+        // set, it would keep every later target from being hit.
+        mExplode = false;
+        return;
+    }
     if (mExplode)
         mExplosion.fireAt(mX, mY);
     mVisual.reset();
