@@ -377,6 +377,13 @@ LevelState::~LevelState()
     mBonusCreator.reset();
     mTitleMusic.reset();
 
+    // What the pause window took is given back: the next screen must not
+    // start with every sound paused and the radio locked.
+    if (mPauseShown) {
+        stream->setResumeLock(false);
+        Game::instance()->resumeAll();
+        mPauseShown = false;
+    }
     for (const char* id : {"pausewnd", "infobox", "msgboxex"}) {
         if (gcn::Widget* window = mTop->findWidgetById(id)) {
             mTop->remove(window);

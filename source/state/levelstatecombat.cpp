@@ -320,7 +320,9 @@ void LevelState::keyPressed(gcn::KeyEvent& keyEvent)
         }
         return;
     }
-    if (key != gcn::Key::ESCAPE)
+    // Once the mission has asked for the next screen the fade runs out: a
+    // pause window now would pause the sounds the next screen inherits.
+    if (key != gcn::Key::ESCAPE || Game::instance()->getPendingState())
         return;
 
     if (auto* box = dynamic_cast<gcn::ActionListener*>(mTop->findWidgetById("msgboxex"));

@@ -7,11 +7,14 @@
 #include "helper/stream.h"
 #include "level/bararmor3.h"
 #include "level/uilevel.h"
+#include "modifier/appearancelistener.h"
 #include "state/exitgamestate.h"
 #include "weapondescription.h"
 
 #include <gtest/gtest.h>
 #include <guichan/actionevent.hpp>
+#include <guichan/key.hpp>
+#include <guichan/keyevent.hpp>
 
 #include <algorithm>
 
@@ -90,6 +93,47 @@ TEST_F(LevelEndTest, LeavingFromThePauseWindowLetsTheNextScreenPlayItsSounds)
     EXPECT_NE(dynamic_cast<ExitGameState*>(Game::instance()->getPendingState()), nullptr);
     const auto messages = logMessages();
     EXPECT_NE(std::find(messages.begin(), messages.end(), "mission-aborted: level 7"), messages.end());
+}
+
+// Counts what Game asks of every pausable.
+struct CountingPausable : AppearanceListener
+{
+    void onPause() override { ++mPauses; }
+    void onResume() override { ++mResumes; }
+    int mPauses = 0;
+    int mResumes = 0;
+};
+
+TEST_F(LevelEndTest, EscapeAfterTheMissionEndedPausesNothingAndALeavingLevelGivesBackItsPause)
+{
+    CountingPausable sounds;
+    Game::instance()->addPausable(&sounds);
+    gcn::KeyEvent escape(nullptr, false, false, false, false, gcn::KeyEvent::PRESSED, false,
+                         gcn::Key(gcn::Key::ESCAPE));
+
+    // Paused in the mission, then replaced (a restart, say): the destructor
+    // resumes what the pause window paused.
+    enter({});
+    // As Escape leaves them (the window's art is not in this folder).
+    mLevel->mPauseShown = true;
+    Game::instance()->pauseAll();
+    Stream::instance()->setResumeLock(true);
+    dropLevel();
+    EXPECT_FALSE(Stream::instance()->isResumeLocked());
+    EXPECT_EQ(sounds.mResumes, 1);
+
+    // Lost before the first checkpoint: the game's end is pending and the
+    // fade runs; Escape opens no pause window (here one would be fatal: its
+    // art is missing).
+    enter({});
+    mLevel->mMissionTime = 15.0f;
+    mLevel->onAction("mission-lost");
+    ASSERT_NE(Game::instance()->getPendingState(), nullptr);
+    mLevel->keyPressed(escape);
+    EXPECT_EQ(sounds.mPauses, 1);
+    EXPECT_FALSE(Stream::instance()->isResumeLocked());
+    EXPECT_FALSE(mLevel->isPaused());
+    Game::instance()->removePausable(&sounds);
 }
 
 TEST_F(LevelEndTest, AWonFactionMissionPaysRestocksThePrunedShopAndBillsTheArmour)
