@@ -159,8 +159,9 @@ void LevelState::finishMission()
             }
         }
         mHold->insert(mHold->end(), mGoods.begin(), mGoods.end());
+        mGoods.clear();
     }
-    mGoods.clear();
+    // Without a hold the goods stay the level's and go with it.
 
     const int armourDamage = 100 - mUiLevel->mArmor->getPercent();
     const int repairCost = 2 * armourDamage;

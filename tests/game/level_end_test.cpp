@@ -136,6 +136,22 @@ TEST_F(LevelEndTest, EscapeAfterTheMissionEndedPausesNothingAndALeavingLevelGive
     Game::instance()->removePausable(&sounds);
 }
 
+TEST_F(LevelEndTest, AWonMissionWithoutAHoldKeepsItsGoodsToDeleteThem)
+{
+    folder().writeText("data\\config\\reward.xml", R"(<root><item name="zet-level-7" value="1"/></root>)");
+    Property::load("data\\config\\reward.xml");
+    folder().writeText("data\\config\\item-shop.xml", R"(<root><shop id="8" weapon=""/></root>)");
+    enter({});
+    mLevel->setItems(&mFitted, nullptr, &mShop);
+    // The sanitizer's leak check sees goods dropped without being deleted.
+    mLevel->mGoods.push_back(new ItemData(ITEM_GOODS_01, "item", "item", 0, CATEGORY_GOODS));
+    mLevel->finishMission();
+    EXPECT_EQ(mLevel->mGoods.size(), 1u);
+    for (ItemData* stock : mShop)
+        delete stock;
+    mShop.clear();
+}
+
 TEST_F(LevelEndTest, AWonFactionMissionPaysRestocksThePrunedShopAndBillsTheArmour)
 {
     folder().writeText("data\\config\\reward.xml", R"(<root><item name="zet-level-7" value="250.7"/><item name="laser-01" value="1"/><item name="laser-02" value="2"/><item name="vulcan-01" value="3"/><item name="armor-02" value="4"/></root>)");
