@@ -78,7 +78,7 @@ public:
         float y = 0.0f;
         std::unique_ptr<hgeParticleSystem> particles;
         std::unique_ptr<hgeAnimation> animation;
-        std::string side;
+        Side side = Left;
     };
 
     // Everything one half of the Mite differs in.
@@ -135,16 +135,19 @@ public:
     void onAction(const std::string& name) override;
 
     // Shared operations (the hangar boss calls them too).
-    void removeSideEffects(std::string_view side);
+    void removeSideEffects(Side side);
     void initGunPoints();
-    void lightUpSide(std::string_view side);
-    void scheduleBlinks(std::string_view side);
+    void lightUpSide(Side side);
+    void scheduleBlinks(Side side);
     std::shared_ptr<DistractShip> launchRightDistractShip();
     std::shared_ptr<DistractShip> launchLeftDistractShip();
     void fireRightGun();
     void fireLeftGun();
-    void fireSimpleRocket(std::string_view side);
-    void fireHomingRocket(std::string_view side);
+    void fireSimpleRocket(Side side);
+    void fireHomingRocket(Side side);
+    // "left" or "right" from a data file; any other text is a fatal line
+    // naming it and where it was read.
+    static Side sideFromText(std::string_view text, std::string_view where);
 
     // Damage and escape.
     void processPartDeaths();
@@ -180,7 +183,6 @@ private:
     using Handler = void (Mite::*)(SideRecord&);
     struct DamageRow;
 
-    SideRecord& sideNamed(std::string_view side);
     void resolveRoles();
     int roleOf(const AbstractPart& part) const;
     void arm(const std::string& event, float seconds);

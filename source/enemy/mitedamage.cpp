@@ -195,7 +195,7 @@ void Mite::breakWing(SideRecord& side, AbstractPart& part)
 
 void Mite::destroyWing(SideRecord& side)
 {
-    removeSideEffects(side.name);
+    removeSideEffects(side.side);
     AbstractPart* bad = mRoles[sideRole(side.side, WingBad)];
     AbstractPart* dead = mRoles[sideRole(side.side, WingDead)];
     if (!bad || !dead)

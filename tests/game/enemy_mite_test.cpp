@@ -423,6 +423,14 @@ TEST_F(MiteTest, MissingGunDescriptionIsFatalNamingIt)
 
 namespace {
 
+TEST_F(MiteTest, ASideNamedInDataIsLeftOrRightElseFatalNamingIt)
+{
+    EXPECT_EQ(Mite::sideFromText("left", "x.xml"), Mite::Left);
+    EXPECT_EQ(Mite::sideFromText("right", "x.xml"), Mite::Right);
+    EXPECT_EQ(fatalMessage([&] { Mite::sideFromText("rigth", "data\\config\\enemy\\hangar.xml, effect 2"); }),
+              "data\\config\\enemy\\hangar.xml, effect 2: side \"rigth\" is neither \"left\" nor \"right\"");
+}
+
 class MiteTargetTest : public CarrierTest
 {
 };
