@@ -174,7 +174,7 @@ void Mite::init(const EnemyDescription& description)
     mDescription.mCurveEx = description.mCurveEx;
 
     ResourceManager* resources = ResourceManager::instance();
-    mEngine = resources->getAnimation("mite-engine");
+    mEngine.reset(resources->getAnimation("mite-engine", true));
     mEngine->Play();
     mLightSprite = resources->getSprite("mite-red-light");
     for (int i = 0; i < 2 * kLightsPerSide; ++i) {

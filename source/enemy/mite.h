@@ -165,6 +165,7 @@ public:
     const SideRecord& sideRecord(Side side) const { return mSides[side]; }
     const std::array<Light, 2 * kLightsPerSide>& lights() const { return mLights; }
     const std::vector<SideEffect>& sideEffects() const { return mSideEffects; }
+    const hgeAnimation* engine() const { return mEngine.get(); }
     const Decoration& decoration(int index) const { return mDecorations[index]; }
     int destructionCount() const { return mDestructionCount; }
 
@@ -216,7 +217,8 @@ private:
     void eyeDies(SideRecord&, AbstractPart&);
 
     EnemyDescription mDescription;
-    hgeAnimation* mEngine = nullptr;
+    // Its own copy: every Mite steps it each frame and the escape speeds it up.
+    std::unique_ptr<hgeAnimation> mEngine;
     std::array<Decoration, kDecorations> mDecorations;
     std::array<Light, 2 * kLightsPerSide> mLights;
     hgeSprite* mLightSprite = nullptr;

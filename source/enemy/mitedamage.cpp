@@ -340,7 +340,7 @@ void Mite::escape()
     setSpeed(20.0f);
     Stream::instance()->playEffect("enemy-engine-start", false, false);
     addModifier(new FollowedByAngle(this, new float(90.0f)));
-    addModifier(new SpeedModifier(mEngine, 20.0f, 1, 35.0f));
+    addModifier(new SpeedModifier(mEngine.get(), 20.0f, 1, 35.0f));
     for (const int turbine : {Turbine1, Turbine2}) {
         hgeAnimation* animation = mDecorations[turbine].animation.get();
         animation->Play();
