@@ -26,22 +26,13 @@
 #include "weapon/rocket.h"
 #include "weapon/shot6.h"
 #include "window/pausewnd.h"
+#include "state/levelwindows.h"
 
 #include <guichan/actionevent.hpp>
 #include <guichan/key.hpp>
 #include <guichan/keyevent.hpp>
 #include <guichan/mouseevent.hpp>
 #include <guichan/widgets/container.hpp>
-
-namespace {
-
-// A window of the level's screen that is there but no longer shown.
-bool isShown(gcn::Widget* window)
-{
-    return window && window->isVisible();
-}
-
-}  // namespace
 
 // --------------------------------------------------------------- collisions
 
@@ -222,7 +213,7 @@ void LevelState::firePlasmaRing(const Bonus& bonus)
 
 void LevelState::fireGuns()
 {
-    const float factor = mUiLevel->mEnergy->getPercent() <= 0 ? mSlowFireFactor : 1.0f;
+    const float factor = reloadFactor();
     for (ItemData* item : *mFitted) {
         if (item->category != CATEGORY_WEAPON || item->fireTimer < item->shotDelay * factor)
             continue;
@@ -326,11 +317,11 @@ void LevelState::keyPressed(gcn::KeyEvent& keyEvent)
         return;
 
     if (auto* box = dynamic_cast<gcn::ActionListener*>(mTop->findWidgetById("msgboxex"));
-        box && isShown(mTop->findWidgetById("msgboxex"))) {
+        box && LevelWindows::isShown(mTop->findWidgetById("msgboxex"))) {
         box->action(gcn::ActionEvent(mTop->findWidgetById("msgboxex"), "ok"));
         return;
     }
-    if (gcn::Widget* info = mTop->findWidgetById("infobox"); isShown(info)) {
+    if (gcn::Widget* info = mTop->findWidgetById("infobox"); LevelWindows::isShown(info)) {
         // The hint box closes on its own button's event, not on "ok".
         if (auto* box = dynamic_cast<gcn::ActionListener*>(info))
             box->action(gcn::ActionEvent(info, "ok-info-box"));

@@ -242,11 +242,16 @@ void LevelState::updateWorld(float dt)
     mBonusTimer->update(dt);
 }
 
+float LevelState::reloadFactor() const
+{
+    return mUiLevel->mEnergy->getPercent() <= 0 ? mSlowFireFactor : 1.0f;
+}
+
 void LevelState::advanceReloadTimers(float dt)
 {
     // An empty energy bar makes the guns three times slower; rockets are
     // launched on the plain reload time, so they never wait longer.
-    const float factor = mUiLevel->mEnergy->getPercent() <= 0 ? mSlowFireFactor : 1.0f;
+    const float factor = reloadFactor();
     for (MissileList* missiles : mFittedRocketLists) {
         for (const auto& rocket : *missiles) {
             if (rocket->mTimer < rocket->mShotDelay * factor)

@@ -35,13 +35,6 @@ constexpr int kDistractCurves = 11;
 // Where a random enemy comes from, for the fatal lines about it.
 constexpr const char* kRandomWhere = " (data\\config\\enemy-random.xml, level ";
 
-void deleteWave(EnemyDescription* wave)
-{
-    for (EnemyDescription* member : wave->mChildren)
-        deleteWave(member);
-    delete wave;
-}
-
 bool isHovering(const AbstractEnemy& enemy)
 {
     return enemy.mKind == AbstractEnemy::KindDistractShip && enemy.getBehaviourName() == "ellipse";
@@ -70,7 +63,7 @@ void LevelState::updateWaves(float dt)
             }
         }
         if (wave.mClock - wave.mDelay >= wave.mDuration + wave.mTimeOffset) {
-            deleteWave(*it);
+            EnemyDescription::deleteWave(*it);
             it = mWaves.erase(it);
         } else {
             ++it;
