@@ -3,6 +3,7 @@
 #include "helper/stream.h"
 #include "helper/utilsgeometry.h"
 #include "modifier/movemodifier.h"
+#include "weapondescription.h"
 
 #include <hge.h>
 #include "hge/hgeparticle.h"
@@ -40,6 +41,18 @@ AbstractWeapon::~AbstractWeapon() = default;
 void AbstractWeapon::hit(AbstractEntity*)
 {
     mActive = false;
+}
+
+void AbstractWeapon::arm(const WeaponDescription& description)
+{
+    mDamage = description.mDamage;
+    setSpeed(description.mSpeed);
+}
+
+void AbstractWeapon::vanish()
+{
+    mExplode = false;
+    hit(nullptr);
 }
 
 void AbstractWeapon::setAngle(float degrees)

@@ -1,11 +1,12 @@
 #include "weapon/vulcanchild.h"
+#include "weapon/shotparticles.h"
 
 #include "entity/entity.h"
 #include "helper/utilsgeometry.h"
 
 namespace {
 
-constexpr float kStopped = -1.5f;
+constexpr float kStopped = ShotParticles::kStopped;
 
 }  // namespace
 
