@@ -75,3 +75,15 @@ add_test(NAME program.mission_offset
                  "-DEXPECT_LOG=mission-complete: level 1, reward [0-9]+, next level 2"
                  "-DEXPECT_SNAPSHOTS=offset.png|offset-complete.png"
                  -P ${ZARVO_MISSION_SCRIPT})
+# Started past the first checkpoint without god mode, the ship parked in the
+# fire: it dies, the level is replaced by a new one from the checkpoint (the
+# old one deleted under the sanitizers), whose clock runs on from 60 s until
+# the ship dies there too.
+add_test(NAME program.mission_restart
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_restart -DFRAMES=30000
+                 "-DOPTIONS=offset=62"
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-restart.txt
+                 "-DEXPECT_LOG=mission-lost: level 1 at|checkpoint restart: level 1 from 60 s|mission-lost: level 1 at [0-9]+|checkpoint restart: level 1 from 60 s"
+                 -DEXPECT_SNAPSHOTS=hint.png
+                 -P ${ZARVO_MISSION_SCRIPT})
