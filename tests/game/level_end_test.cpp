@@ -67,6 +67,44 @@ TEST_F(LevelEndTest, ALostShipRestartsFromTheLatestCheckpointItPassed)
     EXPECT_EQ(next->mSavedRocketCounts[0], 5);
 }
 
+// The restart as the Game carries it out: the fade runs, the old level is
+// left and deleted, the new one entered with the checkpoint's rockets, bars
+// and clock.
+TEST_F(LevelEndTest, ARestartThroughTheGameReplacesTheLevelWithTheCheckpointsOne)
+{
+    // No waves: only the restart runs.
+    folder().writeText("data\\config\\levels\\level-07.xml", R"(<root><checkpoint/></root>)");
+    makeLevel({item(ITEM_LAUNCHER_01, CATEGORY_LAUNCHER), item(ITEM_ARMOR_01, CATEGORY_ARMO)});
+    Game* game = Game::instance();
+    game->changeState(nullptr, nullptr, mLevel.release());
+    game->update(0.01f);
+    auto* level = dynamic_cast<LevelState*>(game->getTopState());
+    ASSERT_NE(level, nullptr);
+    level->mCheckpoints.clear();
+    level->mCheckpoints[30].mX = 30.0f;
+    rockets()[0]->mQuantity = 2;
+    level->mUiLevel->mArmor->setDamagePercent(25.0f);
+    level->mMissionTime = 31.0f;
+    level->updateCheckpoints();
+
+    rockets()[0]->mQuantity = 0;
+    level->mMissionTime = 40.0f;
+    level->onAction("mission-lost");
+    ASSERT_NE(game->getFadeOut(), nullptr);
+    // The fade's frames (no logic pass: without waves it would win the
+    // mission).
+    for (int frame = 0; frame < 300 && game->getFadeOut(); ++frame)
+        game->update(0.01f);
+    auto* next = dynamic_cast<LevelState*>(game->getTopState());
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(game->getStateCount(), 1u);
+    EXPECT_TRUE(next->mRestarted);
+    EXPECT_NEAR(next->mMissionTime, 30.0f, 0.05f);
+    EXPECT_EQ(rockets()[0]->mQuantity, 2);
+    EXPECT_EQ(next->mUiLevel->mArmor->getPercent(), 75);
+    game->clearStates();
+}
+
 TEST_F(LevelEndTest, ALossBeforeTheFirstCheckpointAbortsAndGivesTheRocketsBack)
 {
     enter({item(ITEM_LAUNCHER_01, CATEGORY_LAUNCHER)});
