@@ -11,6 +11,7 @@
 #include "hge/hgeanim.h"
 #include "hge/hgeparticle.h"
 #include "hge/hgesprite.h"
+#include "helper/datanumber.h"
 #include "log.h"
 #include "pixelimage.h"
 
@@ -248,10 +249,17 @@ void ResourceManager::loadAnimations(const pugi::xml_node& section, const std::s
         std::string name = elementName(animation);
         if (mAnimations.contains(name))
             LOG_FATAL("Find duplicates " << name);
-        const int frames = static_cast<int>(std::strtol(animation.attribute("frames").value(), nullptr, 10));
+        const int frames = DataNumber::readInt(animation, "frames", 0, 100000, 0, file);
         const float width = readFloat(animation, "width");
         const float height = readFloat(animation, "height");
-        auto frameSet = std::make_unique<hgeAnimation>(texture, frames, readFloat(animation, "fps"), 0.0f, 0.0f,
+        // A frame period of 0, below 0 or not a number would never let the
+        // animation's clock run down.
+        const std::optional<double> fps = DataNumber::parse(animation.attribute("fps").value());
+        if (!fps || *fps <= 0.0)
+            LOG_FATAL(file << ": animation " << DataNumber::quoted(name) << " fps "
+                           << DataNumber::quoted(animation.attribute("fps").value())
+                           << " must be a finite number above 0");
+        auto frameSet = std::make_unique<hgeAnimation>(texture, frames, static_cast<float>(*fps), 0.0f, 0.0f,
                                                        width, height);
         entry.resource = std::make_unique<AnimationResource>(std::move(frameSet), width, height);
         mAnimations.emplace(std::move(name), std::move(entry));
@@ -322,7 +330,7 @@ void ResourceManager::loadRockets(const pugi::xml_node& section, const std::stri
                 LOG_FATAL("Can not find weapon " << weapon << " of launcher " << name);
             auto copy = std::make_unique<WeaponDescription>(*model);
             copy->mIcon = missile.attribute("icon").value();
-            copy->mQuantity = static_cast<int>(std::strtol(missile.attribute("quantity").value(), nullptr, 10));
+            copy->mQuantity = DataNumber::readInt(missile, "quantity", 0, INT_MAX, 0, file);
             entry.missiles.push_back(std::move(copy));
         }
         mLaunchers.try_emplace(name, std::move(entry));

@@ -106,6 +106,18 @@ add_test(NAME program.main_menu
                  "-DEXPECT_LOG=state: ComicsState|state: MainMenuState|state: levelstate"
                  "-DEXPECT_SNAPSHOTS=menu.png|profile.png|mission.png"
                  -P ${ZARVO_MISSION_SCRIPT})
+# Started past the first checkpoint without god mode, the ship parked in the
+# fire: it dies, the level is replaced by a new one from the checkpoint (the
+# old one deleted under the sanitizers), whose clock runs on from 60 s until
+# the ship dies there too.
+add_test(NAME program.mission_restart
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_restart -DFRAMES=30000
+                 "-DOPTIONS=level=1|offset=62"
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-restart.txt
+                 "-DEXPECT_LOG=mission-lost: level 1 at|checkpoint restart: level 1 from 60 s|mission-lost: level 1 at [0-9]+|checkpoint restart: level 1 from 60 s"
+                 -DEXPECT_SNAPSHOTS=hint.png
+                 -P ${ZARVO_MISSION_SCRIPT})
 # The final battle's first form (mission 14 with the director stand-in) in
 # god mode: once the sky is clear the campaign is finished, the ending plays,
 # a click returns to the publisher's logo and the opening leads into the

@@ -33,6 +33,7 @@
 #include "enemy/platformplacement.h"
 #include "weapon/abstractweapon.h"
 #include "window/infobox.h"
+#include "level/rocketcounts.h"
 
 #include <guichan/gui.hpp>
 #include <guichan/widgets/container.hpp>
@@ -44,23 +45,6 @@ namespace {
 
 const char* const kWeaponsEnemy = "data\\config\\weapons-enemy.xml";
 const char* const kStreamLevel = "data\\config\\stream-level.xml";
-
-// A wave record and the member records of a sequence, which no enemy has
-// taken over while the wave is still scheduled.
-void deleteWave(EnemyDescription* wave)
-{
-    for (EnemyDescription* member : wave->mChildren)
-        deleteWave(member);
-    delete wave;
-}
-
-template <class List>
-void deleteAll(List& list)
-{
-    for (auto* element : list)
-        delete element;
-    list.clear();
-}
 
 }  // namespace
 
@@ -179,10 +163,8 @@ void LevelState::showLauncherSlots()
             mUiLevel->setSlotCount(slot, rocket.mQuantity);
         }
     }
-    if (!mRestarted) {
-        for (std::size_t i = 0; i < 4; ++i)
-            mSavedRocketCounts[i] = missiles && i < missiles->size() ? (*missiles)[i]->mQuantity : -1;
-    }
+    if (!mRestarted)
+        RocketCounts::record(missiles, mSavedRocketCounts);
     if (!mFitted)
         return;
     for (const ItemData* item : *mFitted) {
@@ -377,6 +359,13 @@ LevelState::~LevelState()
     mBonusCreator.reset();
     mTitleMusic.reset();
 
+    // What the pause window took is given back: the next screen must not
+    // start with every sound paused and the radio locked.
+    if (mPauseShown) {
+        stream->setResumeLock(false);
+        Game::instance()->resumeAll();
+        mPauseShown = false;
+    }
     for (const char* id : {"pausewnd", "infobox", "msgboxex"}) {
         if (gcn::Widget* window = mTop->findWidgetById(id)) {
             mTop->remove(window);
@@ -397,7 +386,7 @@ LevelState::~LevelState()
         mWorld->clearLevel();
 
     for (EnemyDescription* wave : mWaves)
-        deleteWave(wave);
+        EnemyDescription::deleteWave(wave);
     mWaves.clear();
     mConstructions.clear();
     deleteAll(mPlatforms);

@@ -238,6 +238,8 @@ private:
     void logicWorld();
     void updateWorld(float dt);
     void advanceReloadTimers(float dt);
+    // How much longer the guns take to reload: slower with an empty energy bar.
+    float reloadFactor() const;
     // The shield and armour items change the ship and the bars, and the
     // saved damage is taken into them.
     void applyFitting();

@@ -28,6 +28,7 @@
 #include "weapon/rocket.h"
 #include "weapon/shot6.h"
 #include "window/pausewnd.h"
+#include "state/levelwindows.h"
 
 #include <guichan/actionevent.hpp>
 #include <guichan/key.hpp>
@@ -59,12 +60,6 @@ private:
     double* mTotal;
     std::chrono::steady_clock::time_point mFrom;
 };
-
-// A window of the level's screen that is there but no longer shown.
-bool isShown(gcn::Widget* window)
-{
-    return window && window->isVisible();
-}
 
 }  // namespace
 
@@ -247,7 +242,7 @@ void LevelState::firePlasmaRing(const Bonus& bonus)
 
 void LevelState::fireGuns()
 {
-    const float factor = mUiLevel->mEnergy->getPercent() <= 0 ? mSlowFireFactor : 1.0f;
+    const float factor = reloadFactor();
     for (ItemData* item : *mFitted) {
         if (item->category != CATEGORY_WEAPON || item->fireTimer < item->shotDelay * factor)
             continue;
@@ -345,15 +340,17 @@ void LevelState::keyPressed(gcn::KeyEvent& keyEvent)
         }
         return;
     }
-    if (key != gcn::Key::ESCAPE)
+    // Once the mission has asked for the next screen the fade runs out: a
+    // pause window now would pause the sounds the next screen inherits.
+    if (key != gcn::Key::ESCAPE || Game::instance()->getPendingState())
         return;
 
     if (auto* box = dynamic_cast<gcn::ActionListener*>(mTop->findWidgetById("msgboxex"));
-        box && isShown(mTop->findWidgetById("msgboxex"))) {
+        box && LevelWindows::isShown(mTop->findWidgetById("msgboxex"))) {
         box->action(gcn::ActionEvent(mTop->findWidgetById("msgboxex"), "ok"));
         return;
     }
-    if (gcn::Widget* info = mTop->findWidgetById("infobox"); isShown(info)) {
+    if (gcn::Widget* info = mTop->findWidgetById("infobox"); LevelWindows::isShown(info)) {
         // The hint box closes on its own button's event, not on "ok".
         if (auto* box = dynamic_cast<gcn::ActionListener*>(info))
             box->action(gcn::ActionEvent(info, "ok-info-box"));

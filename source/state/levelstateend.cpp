@@ -28,6 +28,8 @@
 #include "weapon/shot6.h"
 #include "window/infobox.h"
 #include "window/msgboxex.h"
+#include "state/levelwindows.h"
+#include "level/rocketcounts.h"
 
 #include <guichan/widgets/container.hpp>
 #include <pugixml.hpp>
@@ -59,13 +61,6 @@ ItemData* makeItem(const std::string& name, int owner)
     return item;
 }
 
-// A window of the screen that exists and is no longer shown.
-gcn::Widget* goneWindow(gcn::Container* top, const char* id)
-{
-    gcn::Widget* window = top->findWidgetById(id);
-    return window && !window->isVisible() ? window : nullptr;
-}
-
 }  // namespace
 
 // ------------------------------------------------------------- checkpoints
@@ -76,8 +71,7 @@ void LevelState::updateCheckpoints()
         if (checkpoint.mReached || static_cast<float>(seconds) >= mMissionTime)
             continue;
         checkpoint.mReached = true;
-        for (std::size_t i = 0; i < 4; ++i)
-            checkpoint.mRocketCounts[i] = mRockets && i < mRockets->size() ? (*mRockets)[i]->mQuantity : -1;
+        RocketCounts::record(mRockets, checkpoint.mRocketCounts);
         checkpoint.mArmourDamage = 100 - mUiLevel->mArmor->getPercent();
         checkpoint.mShieldDamage = 100 - mUiLevel->mShield->getPercent();
         checkpoint.mEnergyDamage = 100 - mUiLevel->mEnergy->getPercent();
@@ -94,7 +88,7 @@ void LevelState::checkMissionComplete()
         mBonuses.empty() && mEffects.empty() && mUser->mDeathState == User::kAlive) {
         completeMission();
     }
-    if (gcn::Widget* box = goneWindow(mTop, "msgboxex")) {
+    if (gcn::Widget* box = LevelWindows::gone(mTop, "msgboxex")) {
         mTop->remove(box);
         delete box;
         finishMission();
@@ -159,8 +153,9 @@ void LevelState::finishMission()
             }
         }
         mHold->insert(mHold->end(), mGoods.begin(), mGoods.end());
+        mGoods.clear();
     }
-    mGoods.clear();
+    // Without a hold the goods stay the level's and go with it.
 
     const int armourDamage = 100 - mUiLevel->mArmor->getPercent();
     const int repairCost = 2 * armourDamage;
@@ -192,10 +187,7 @@ void LevelState::restartFromCheckpoint(const Checkpoint& checkpoint)
 {
     fadeOutTrack(400.0f);
     Stream::instance()->setCurrentMusic("");
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (mRockets && i < mRockets->size() && checkpoint.mRocketCounts[i] >= 0)
-            (*mRockets)[i]->mQuantity = checkpoint.mRocketCounts[i];
-    }
+    RocketCounts::restore(mRockets, checkpoint.mRocketCounts);
 
     auto* level = new LevelState(mLevelNumber, mMoney, mFaction);
     Property::setInt("damaged-armor", checkpoint.mArmourDamage);
@@ -223,10 +215,7 @@ void LevelState::abortMission()
         delete goods;
     mGoods.clear();
     fadeOutTrack(400.0f);
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (mRockets && i < mRockets->size() && mSavedRocketCounts[i] >= 0)
-            (*mRockets)[i]->mQuantity = mSavedRocketCounts[i];
-    }
+    RocketCounts::restore(mRockets, mSavedRocketCounts);
     LOG_INFO("mission-aborted: level " << mLevelNumber);
     MissionResult result{mLevelNumber, mMoney, mFaction, false, 0, 0};
     Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.5f),
@@ -289,7 +278,7 @@ void LevelState::pruneShop()
 
 void LevelState::checkInfoBox()
 {
-    gcn::Widget* box = goneWindow(mTop, "infobox");
+    gcn::Widget* box = LevelWindows::gone(mTop, "infobox");
     if (!box)
         return;
     mTop->remove(box);
@@ -305,7 +294,7 @@ void LevelState::checkInfoBox()
 
 void LevelState::checkPauseWindow()
 {
-    gcn::Widget* window = goneWindow(mTop, "pausewnd");
+    gcn::Widget* window = LevelWindows::gone(mTop, "pausewnd");
     if (!window)
         return;
     mTop->remove(window);

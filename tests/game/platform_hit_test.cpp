@@ -5,6 +5,7 @@
 #include "enemy/part/abstractpart.h"
 #include "level/shothits.h"
 #include "weapon/shield.h"
+#include "weapon/vulcanchild.h"
 
 #include <cmath>
 #include <functional>
@@ -218,3 +219,29 @@ TEST_F(PlatformHitTest, TheBroadPhaseMeetsTheSameShotsAsThePlainLoop)
 }
 
 }  // namespace
+
+TEST_F(PlatformHitTest, AVulcanChildPassesItsParentsInstallationAndHitsTheOneBehind)
+{
+    AbstractPlatform* first = makeTarget();
+    AbstractPlatform* behind = build("target.xml", 100.0f, 100.0f);
+    behind->mScreenState = AbstractPlatform::OnScreen;
+    for (AbstractPlatform* platform : {first, behind})
+        for (const auto& record : platform->getParts())
+            record->mPart->mHealth = 100.0f;
+    folder().writeText("data\\config\\child.xml", R"(<root><particles>
+  <particle name="weapon-explosion" file="data\particles\trail.psi" sprite="shot"/>
+</particles></root>)");
+    ResourceManager::instance()->load("data\\config\\child.xml");
+    // Released inside the first installation's body by a hit on it.
+    VulcanChild child;
+    child.launch("shot", 130.0f, 220.0f, 270.0f, 1.0f, 7.0f, 100.0f, first);
+    first->hitBy(&child);
+    EXPECT_TRUE(child.mActive);
+    EXPECT_FALSE(child.mExplode);
+    EXPECT_FLOAT_EQ(first->findPart("body")->mHealth, 100.0f);
+    // Flown on into the next one.
+    child.mY = 120.0f;
+    behind->hitBy(&child);
+    EXPECT_FALSE(child.mActive);
+    EXPECT_FLOAT_EQ(behind->findPart("body")->mHealth, 93.0f);
+}

@@ -226,6 +226,13 @@ TEST_F(ResourceManagerTest, FileErrorsAreFatalAndNameTheFile)
         {R"(<sprites><sprite file="data\sprites\dot.png"/></sprites>
             <particles><particle name="a" file="data\particles\short.psi" sprite="dot"/></particles>)",
          R"(Could not read particle system from data\particles\short.psi)"},
+        // A frame period that is no finite number above 0.
+        {R"(<animations><animation name="a" file="data\sprites\dot.png" frames="2" fps="nan"/></animations>)",
+         R"(data\config\bad.xml: animation "a" fps "nan" must be a finite number above 0)"},
+        {R"(<animations><animation name="a" file="data\sprites\dot.png" frames="2" fps="0"/></animations>)",
+         R"(data\config\bad.xml: animation "a" fps "0" must be a finite number above 0)"},
+        {R"(<animations><animation name="a" file="data\sprites\dot.png" frames="2"/></animations>)",
+         R"(data\config\bad.xml: animation "a" fps "" must be a finite number above 0)"},
     };
     for (const auto& test : cases) {
         writeResources("data\\config\\bad.xml", test.sections);
