@@ -83,6 +83,7 @@ void LevelState::updateCheckpoints()
         checkpoint.mEnergyDamage = 100 - mUiLevel->mEnergy->getPercent();
         checkpoint.mGoodsValue = Utils::getGoodsValue(mGoods);
         checkpoint.mTime = static_cast<float>(seconds);
+        LOG_INFO("checkpoint passed: level " << mLevelNumber << " at " << seconds << " s");
     }
 }
 
@@ -131,6 +132,12 @@ void LevelState::completeMission()
     Stream::instance()->removeModifierById("stop-track");
 }
 
+void LevelState::logTally(int levelNumber) const
+{
+    LOG_INFO("mission-tally: level " << levelNumber << ", "
+                                     << mTally.settled(mEnemies, mPlatforms, mSpawnedPlatforms).text());
+}
+
 void LevelState::fadeOutTrack(float speed)
 {
     Stream* stream = Stream::instance();
@@ -169,6 +176,7 @@ void LevelState::finishMission()
     Property::setInt("damaged-armor", armourDamage);
 
     LOG_INFO("mission-complete: level " << completed << ", reward " << reward << ", next level " << mLevelNumber);
+    logTally(completed);
     MissionResult result{mLevelNumber, reward, mFaction, true, armourDamage, repairCost};
     Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.3f),
                                   makeStateAfterMission(result));
@@ -177,6 +185,7 @@ void LevelState::finishMission()
 void LevelState::onMissionLost()
 {
     LOG_INFO("mission-lost: level " << mLevelNumber << " at " << mMissionTime << " s");
+    logTally(mLevelNumber);
     for (auto it = mCheckpoints.rbegin(); it != mCheckpoints.rend(); ++it) {
         if (static_cast<float>(it->first) < mMissionTime) {
             restartFromCheckpoint(it->second);
@@ -202,6 +211,8 @@ void LevelState::restartFromCheckpoint(const Checkpoint& checkpoint)
     Property::setInt("damaged-shield", checkpoint.mShieldDamage);
     std::copy(std::begin(mSavedRocketCounts), std::end(mSavedRocketCounts), std::begin(level->mSavedRocketCounts));
     level->mRestarted = true;
+    // What was still flying is gone with this level; the figures go on.
+    level->mTally = mTally.settled(mEnemies, mPlatforms, mSpawnedPlatforms);
     level->setCheckpoints(mCheckpoints);
     level->mMissionTime = checkpoint.mTime;
     Utils::setGoodsValue(mGoods, checkpoint.mGoodsValue);
@@ -227,6 +238,7 @@ void LevelState::abortMission()
             (*mRockets)[i]->mQuantity = mSavedRocketCounts[i];
     }
     LOG_INFO("mission-aborted: level " << mLevelNumber);
+    logTally(mLevelNumber);
     MissionResult result{mLevelNumber, mMoney, mFaction, false, 0, 0};
     Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.5f),
                                   makeStateAfterMission(result));
