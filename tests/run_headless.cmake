@@ -8,6 +8,8 @@
 #   SCRIPT    optional input script (HGE_INPUT_SCRIPT)
 #   EXPECT_SNAPSHOTS     files the script's snapshots must have written
 #   EXPECT_NO_SNAPSHOTS  files that must not exist: the game had ended first
+include(${CMAKE_CURRENT_LIST_DIR}/mission_log.cmake)
+
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
 if(GAME_DIR)
@@ -36,22 +38,14 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "zarvo exited with ${rc}")
 endif()
 
-file(STRINGS ${WORKDIR}/zarvo.log lines)
+zarvo_read_log(lines ${WORKDIR}/zarvo.log)
 list(GET lines 0 first)
 list(GET lines 1 banner)
-list(GET lines -1 last)
 if(NOT first STREQUAL "**********************************************"
    OR NOT banner STREQUAL "************** ZARVO 0.9.36 ******************")
   message(FATAL_ERROR "unexpected banner: ${first} / ${banner}")
 endif()
-if(NOT last MATCHES "^zarvo \\[[0-9]+\\] : Everything is OK ;\\)$")
-  message(FATAL_ERROR "unexpected last line: ${last}")
-endif()
-foreach(line ${lines})
-  if(line MATCHES "WARNING")
-    message(FATAL_ERROR "warning in the log: ${line}")
-  endif()
-endforeach()
+zarvo_expect_clean_end(lines)
 
 string(REPLACE "|" ";" expected "${EXPECT_SNAPSHOTS}")
 foreach(name ${expected})
