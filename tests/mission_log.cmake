@@ -22,7 +22,6 @@
 #   mission-aborted: level N
 #   mission-tally: level N, enemies destroyed D of E, installations destroyed I, bonuses taken B, shots fired F
 # The tally line follows each of the complete, lost and aborted lines.
-cmake_policy(SET CMP0007 NEW)
 
 function(zarvo_read_log out file)
   if(NOT EXISTS ${file})

@@ -19,7 +19,7 @@ bool MissionTally::isDestroyed(const AbstractPlatform& installation)
         return false;
     for (const auto& record : installation.getParts()) {
         const AbstractPart* part = record->mPart.get();
-        if (part && part->mCanDamage && !part->mDestroyed)
+        if (part && part->mVisible && part->mCanDamage && !part->mDestroyed)
             return false;
     }
     return true;

@@ -11,7 +11,7 @@
 // S counts every enemy that entered the level (waves, random enemies and
 // what enemies or shots spawned); D those of them that were shot down (a
 // carrier that flees once beaten is not among them). An installation counts
-// as destroyed once every part that could be shot is broken. Shots are the
+// as destroyed once every part shown that could be shot is broken. Shots are the
 // bullets and rockets the player fired; fragments and reflected shots are
 // not counted. A restart from a checkpoint hands the tally on, so the
 // figures cover the whole mission.
