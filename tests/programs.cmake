@@ -60,7 +60,7 @@ add_test(NAME program.mission_won
                  -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_won -DFRAMES=140000 -DOPTIONS=god=1
                  "-DPLAYER=SNAPSHOT|2950|hint.png|SNAPSHOT|6000|mission.png|LATE|late.png"
                  "-DEXPECT_LOG=checkpoint passed: level 1 at 2 s|checkpoint passed: level 1 at 60 s|checkpoint passed: level 1 at 120 s|mission-complete: level 1, reward [0-9]+, next level 2|mission-tally: level 1,|checkpoint passed: level 2 at 45 s|mission-complete: level 2, reward [0-9]+, next level 3|mission-tally: level 2,"
-                 "-DEXPECT_TALLY=1:${ZARVO_FOUGHT}|2:${ZARVO_FOUGHT}"
+                 "-DEXPECT_TALLY=1:${ZARVO_FOUGHT},installations|2:${ZARVO_FOUGHT}"
                  "-DEXPECT_SNAPSHOTS=hint.png|mission.png" -DEXPECT_NO_SNAPSHOTS=late.png
                  -P ${ZARVO_MISSION_SCRIPT})
 # Mission 2 on its own (options.ini level=2).
