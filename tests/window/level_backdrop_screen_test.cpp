@@ -39,9 +39,9 @@ protected:
         GameFolderScreenTest::TearDown();
     }
 
-    // Mission `level` with nothing fitted, shot after `frames` frames of
-    // 10 ms into `name` beside the tests.
-    bool shoot(int level, int frames, const std::string& name, Picture& picture)
+    // Mission `level` with nothing fitted, started `seconds` in, shot after
+    // `frames` frames of 10 ms into `name` beside the tests.
+    bool shoot(int level, int frames, const std::string& name, Picture& picture, float seconds = 0.0f)
     {
         hgetest::setFrameTime(0.01f);
         WindowEngine engine(1024, 768, true, true);
@@ -62,6 +62,7 @@ protected:
         // No hint box dims the scenery: the level counts as restarted, with
         // no saved damage.
         state->mRestarted = true;
+        state->mMissionTime = seconds;
         for (const char* damage : {"damaged-armor", "damaged-shield", "damaged-energy"})
             Property::setInt(damage, 0);
         state->setItems(&mFitted, &mHold, &mShop);
@@ -113,6 +114,22 @@ TEST_F(BackdropWindowTest, TheFirstMissionFliesOverStarsAPlanetAndItsGround)
     // The first ground plate of the map, 120 px above its bottom edge
     // (x 22..278, y 584..712), the HUD aside.
     EXPECT_GT(near(picture, 90, 600, 270, 700, {58, 67, 80}, 12), 6000);
+}
+
+TEST_F(BackdropWindowTest, TheFirstMissionsGroundCarriesInstallationsThatFireAtTheShip)
+{
+    // Only the ground: the waves wait far in the future.
+    std::ofstream(mFolder / "data" / "config" / "levels" / "level-01.xml")
+        << R"(<root><enemy name="later" delay="9999" duration="1" interval="1"/></root>)";
+    // 68 s in, the map's first installation, a platform placed at x 300,
+    // has its top edge 160 px down the screen; 2.5 s later 100 px further.
+    Picture picture;
+    ASSERT_TRUE(shoot(1, 250, "installations-01.png", picture, 68.0f));
+    // Its deck (192 x 128 from (300, 260)) and its turret on the bunker.
+    EXPECT_GT(near(picture, 300, 260, 492, 388, {61, 68, 54}, 12), 4000);
+    EXPECT_GT(near(picture, 348, 292, 444, 356, {57, 66, 76}, 12), 100);
+    // Its red shots on the way to the ship at the lower left.
+    EXPECT_GT(near(picture, 60, 330, 420, 700, {255, 77, 77}, 40), 30);
 }
 
 TEST_F(BackdropWindowTest, TheSecondMissionRacesDownAStationShaft)
