@@ -45,6 +45,18 @@ foreach(mode nodisplay offscreen nodata)
                    -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_first_${mode} -DMODE=${mode}
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/run_firstrun.cmake)
 endforeach()
+# A mistyped engine variable ends the start with one line saying what it
+# accepts, instead of silently meaning something else.
+foreach(setting HGE_BACKEND=bogus HGE_HEADLESS_FRAMES=abc HGE_HEADLESS_DT=fast HGE_FIXED_DT=0 HGE_SEED=1.5)
+  string(REPLACE "=" ";" parts ${setting})
+  list(GET parts 0 variable)
+  list(GET parts 1 value)
+  add_test(NAME program.first_run_bad_${variable}
+           COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                   -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_first_bad_${variable} -DMODE=badvariable
+                   -DVARIABLE=${variable} -DVALUE=${value}
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/run_firstrun.cmake)
+endforeach()
 # Whole missions (run_mission.cmake) played by the player script
 # (player_script.cmake): it sweeps the guns across the screen and launches
 # rockets, and presses Escape now and then as a player does to close a hint
@@ -97,3 +109,8 @@ add_test(NAME program.first_minute
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
                  -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_first_minute
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/run_first_minute.cmake)
+
+# scripts/install-deps.sh waits for a package manager that holds apt's lock.
+add_test(NAME scripts.install_deps_waits_for_lock
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install_deps_lock_test.sh ${PROJECT_SOURCE_DIR}/scripts/install-deps.sh
+                 ${CMAKE_CURRENT_BINARY_DIR}/install_deps_lock)
