@@ -102,6 +102,27 @@ add_test(NAME program.mission_offset
                  "-DEXPECT_LOG=checkpoint passed: level 1 at 120 s|mission-complete: level 1, reward [0-9]+, next level 2|mission-tally: level 1,"
                  "-DEXPECT_TALLY=1:enemies,shots" -DEXPECT_SNAPSHOTS=offset.png
                  -P ${ZARVO_MISSION_SCRIPT})
+# The final battle's first form (mission 14 with the director stand-in) in
+# god mode: once the sky is clear the campaign is finished, the ending plays,
+# a click returns to the publisher's logo and the opening leads into the
+# mission again. Without a profile nothing is stored.
+add_test(NAME program.mission_final_battle
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_final_battle -DFRAMES=30000
+                 "-DOPTIONS=god=1|level=14"
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/final-battle.txt
+                 "-DEXPECT_LOG=final battle won: level 14|campaign finished: no current profile|ending: back to the publisher's logo|final battle won: level 14"
+                 -P ${ZARVO_MISSION_SCRIPT})
+# "zarvo editor": the curve editor instead of the opening. Clicks, a drag and
+# the console's break and save as a developer types them write a curve file
+# the game can read; the run ends at its frame limit without a warning.
+add_test(NAME program.editor
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_editor -DFRAMES=200 -DARGS=editor
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/editor.txt
+                 "-DEXPECT_LOG=curve saved: data.config.curve.demo.xml"
+                 -DEXPECT_SNAPSHOTS=editor.png -DEXPECT_FILES=data/config/curve/demo.xml
+                 -P ${ZARVO_RUN_SCRIPT})
 # A new pilot's first minute: without god mode, sweeping across the lower
 # half with the guns held, the ship reaches the 60 s checkpoint alive in at
 # least four of five seeds.
@@ -114,3 +135,4 @@ add_test(NAME program.first_minute
 add_test(NAME scripts.install_deps_waits_for_lock
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install_deps_lock_test.sh ${PROJECT_SOURCE_DIR}/scripts/install-deps.sh
                  ${CMAKE_CURRENT_BINARY_DIR}/install_deps_lock)
+

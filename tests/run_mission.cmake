@@ -5,16 +5,10 @@
 #   PLAYER  the arguments of zarvo_player_script (player_script.cmake), "|"
 #           separated, for a script written into WORKDIR that plays for
 #           FRAMES frames ("-" alone: its defaults).
-# Checks the clean end and no warning (mission_log.cmake), then
-#   EXPECT_LOG           regular expressions, "|" separated, matched by log
-#                        lines in this order
-#   EXPECT_TALLY         "<level>:<figure>,<figure>..." entries, "|"
-#                        separated: the level's last tally has those figures
-#                        non-zero (enemies, installations, bonuses, shots)
-#   EXPECT_SNAPSHOTS     files the script's snapshots must have written
-#   EXPECT_NO_SNAPSHOTS  files that must not exist: the game had ended first
-# and that neither profile.dat nor settings.ini was written.
-include(${CMAKE_CURRENT_LIST_DIR}/mission_log.cmake)
+# Checks what check_run.cmake checks (the banner, the clean end, no warning,
+# the log lines EXPECT_LOG in order, the mission tallies EXPECT_TALLY, the
+# snapshots EXPECT_SNAPSHOTS and the absence of EXPECT_NO_SNAPSHOTS), and that
+# neither profile.dat nor settings.ini was written.
 include(${CMAKE_CURRENT_LIST_DIR}/player_script.cmake)
 
 file(REMOVE_RECURSE ${WORKDIR})
@@ -47,34 +41,5 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "zarvo exited with ${rc}")
 endif()
 
-zarvo_read_log(lines ${WORKDIR}/zarvo.log)
-zarvo_expect_clean_end(lines)
-string(REPLACE "|" ";" expected_lines "${EXPECT_LOG}")
-zarvo_expect_log_order(lines ${expected_lines})
-string(REPLACE "|" ";" tallies "${EXPECT_TALLY}")
-foreach(entry IN LISTS tallies)
-  if(NOT entry MATCHES "^([0-9]+):(.*)$")
-    message(FATAL_ERROR "EXPECT_TALLY entry \"${entry}\" is not <level>:<figures>")
-  endif()
-  set(level ${CMAKE_MATCH_1})
-  string(REPLACE "," ";" figures "${CMAKE_MATCH_2}")
-  zarvo_expect_tally(lines ${level} ${figures})
-endforeach()
-
-string(REPLACE "|" ";" snapshots "${EXPECT_SNAPSHOTS}")
-foreach(name ${snapshots})
-  if(NOT EXISTS ${WORKDIR}/${name})
-    message(FATAL_ERROR "the run ended before the snapshot ${name}")
-  endif()
-endforeach()
-string(REPLACE "|" ";" unexpected "${EXPECT_NO_SNAPSHOTS}")
-foreach(name ${unexpected})
-  if(EXISTS ${WORKDIR}/${name})
-    message(FATAL_ERROR "the run went on until the snapshot ${name}: the game did not end by itself")
-  endif()
-endforeach()
-foreach(name profile.dat settings.ini)
-  if(EXISTS ${WORKDIR}/${name})
-    message(FATAL_ERROR "the run wrote ${name}")
-  endif()
-endforeach()
+set(NOT_WRITTEN "profile.dat|settings.ini")
+include(${CMAKE_CURRENT_LIST_DIR}/check_run.cmake)
