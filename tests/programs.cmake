@@ -69,7 +69,7 @@ set(ZARVO_FOUGHT "enemies,bonuses,shots")
 # the game ends by itself.
 add_test(NAME program.mission_won
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_won -DFRAMES=140000 -DOPTIONS=god=1
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_won -DFRAMES=140000 "-DOPTIONS=god=1|level=1"
                  "-DPLAYER=SNAPSHOT|2950|hint.png|SNAPSHOT|6000|mission.png|LATE|late.png"
                  "-DEXPECT_LOG=checkpoint passed: level 1 at 2 s|checkpoint passed: level 1 at 60 s|checkpoint passed: level 1 at 120 s|mission-complete: level 1, reward [0-9]+, next level 2|mission-tally: level 1,|checkpoint passed: level 2 at 45 s|mission-complete: level 2, reward [0-9]+, next level 3|mission-tally: level 2,"
                  "-DEXPECT_TALLY=1:${ZARVO_FOUGHT},installations|2:${ZARVO_FOUGHT}"
@@ -88,7 +88,7 @@ add_test(NAME program.mission_2_won
 # from the pause window (Escape, then "Main menu"); the game ends by itself.
 add_test(NAME program.mission_lost
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_lost -DFRAMES=60000
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_lost -DFRAMES=60000 -DOPTIONS=level=1
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-lost.txt
                  "-DEXPECT_LOG=checkpoint passed: level 1 at 2 s|mission-lost: level 1|mission-tally: level 1,|checkpoint restart: level 1 from 2 s|mission-aborted: level 1|mission-tally: level 1,"
                  -DEXPECT_SNAPSHOTS=hint.png -DEXPECT_NO_SNAPSHOTS=late.png
@@ -98,9 +98,18 @@ add_test(NAME program.mission_lost
 add_test(NAME program.mission_offset
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
                  -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_offset -DFRAMES=30000
-                 "-DOPTIONS=god=1|offset=100" "-DPLAYER=SNAPSHOT|3500|offset.png"
+                 "-DOPTIONS=god=1|offset=100|level=1" "-DPLAYER=SNAPSHOT|3500|offset.png"
                  "-DEXPECT_LOG=checkpoint passed: level 1 at 120 s|mission-complete: level 1, reward [0-9]+, next level 2|mission-tally: level 1,"
                  "-DEXPECT_TALLY=1:enemies,shots" -DEXPECT_SNAPSHOTS=offset.png
+                 -P ${ZARVO_MISSION_SCRIPT})
+# The main menu after the opening: a pilot is made and kept in profile.dat,
+# its window flies open and shut, and "new game" leads on to the mission.
+add_test(NAME program.main_menu
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_main_menu -DFRAMES=3600 -DMENU=1
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/main-menu.txt
+                 "-DEXPECT_LOG=state: ComicsState|state: MainMenuState|state: levelstate"
+                 "-DEXPECT_SNAPSHOTS=menu.png|profile.png|mission.png"
                  -P ${ZARVO_MISSION_SCRIPT})
 # The final battle's first form (mission 14 with the director stand-in) in
 # god mode: once the sky is clear the campaign is finished, the ending plays,

@@ -25,6 +25,8 @@ foreach(seed 1 2 3 4 5)
   set(folder ${WORKDIR}/seed-${seed})
   file(MAKE_DIRECTORY ${folder})
   file(COPY ${GAME_DIR}/data DESTINATION ${folder})
+  # Straight from the opening into mission 1, past the main menu.
+  file(WRITE ${folder}/options.ini "[options]\nlevel=1\n")
   set(ENV{HGE_SEED} ${seed})
   execute_process(COMMAND ${ZARVO} WORKING_DIRECTORY ${folder} RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)

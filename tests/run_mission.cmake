@@ -8,7 +8,8 @@
 # Checks what check_run.cmake checks (the banner, the clean end, no warning,
 # the log lines EXPECT_LOG in order, the mission tallies EXPECT_TALLY, the
 # snapshots EXPECT_SNAPSHOTS and the absence of EXPECT_NO_SNAPSHOTS), and that
-# neither profile.dat nor settings.ini was written.
+# neither profile.dat nor settings.ini was written (profile.dat may be when
+# MENU is set: the main menu keeps the pilots there).
 include(${CMAKE_CURRENT_LIST_DIR}/player_script.cmake)
 
 file(REMOVE_RECURSE ${WORKDIR})
@@ -41,5 +42,9 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "zarvo exited with ${rc}")
 endif()
 
-set(NOT_WRITTEN "profile.dat|settings.ini")
+if(MENU)
+  set(NOT_WRITTEN "settings.ini")
+else()
+  set(NOT_WRITTEN "profile.dat|settings.ini")
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/check_run.cmake)
