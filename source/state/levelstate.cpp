@@ -50,7 +50,12 @@ const char* const kStreamLevel = "data\\config\\stream-level.xml";
 
 std::string LevelState::levelText(int levelNumber)
 {
-    return (levelNumber <= 9 ? "0" : "") + std::to_string(levelNumber);
+    // Built in place: concatenating a literal with the number gives GCC's
+    // optimiser a false -Wrestrict alarm.
+    std::string text = std::to_string(levelNumber);
+    if (levelNumber <= 9)
+        text.insert(text.begin(), '0');
+    return text;
 }
 
 LevelState::LevelState(int levelNumber, int money, std::string faction)

@@ -2,6 +2,7 @@
 
 #include "helper/gunfirerequest.h"
 #include "level/checkpoint.h"
+#include "level/missiontally.h"
 #include "level/randomenemyentry.h"
 #include "level/shothits.h"
 #include "levellists.h"
@@ -135,6 +136,8 @@ public:
     BonusList mBonuses;
     std::vector<std::unique_ptr<Appearance>> mEffects;
     std::map<int, Checkpoint> mCheckpoints;
+    // What the player did, for the lines that close the mission.
+    MissionTally mTally;
     // The distract ships hovering on their ellipse, by enemy name: one of
     // them fires each period.
     struct EllipseGroup
@@ -213,6 +216,9 @@ public:
     void fadeOutTrack(float speed);
     // Each plasma shot of the ring splits in two.
     void splitPlasma();
+    // The line "mission-tally: level N, <figures>" that follows each line
+    // closing a mission, with what is still in the lists counted in.
+    void logTally(int levelNumber) const;
 
     // ---- the mission's steps, run by the frame passes (and by tests) ----
     void updateWaves(float dt);

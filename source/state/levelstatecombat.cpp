@@ -139,6 +139,7 @@ ItemData* LevelState::findGoods(const ItemList& items) const
 
 void LevelState::applyBonus(Bonus& bonus)
 {
+    ++mTally.mBonusesTaken;
     const std::string& name = bonus.mName;
     Stream* stream = Stream::instance();
     ResourceManager* resources = ResourceManager::instance();
@@ -252,8 +253,10 @@ void LevelState::fireGuns()
         request.mExplosions = &mExplosions;
         request.mItemId = item->id;
         request.mMountSide = item->mount;
-        if (std::optional<WeaponList> shots = WeaponCreator::createGunShots(request))
+        if (std::optional<WeaponList> shots = WeaponCreator::createGunShots(request)) {
+            mTally.mShotsFired += static_cast<int>(shots->size());
             mPlayerShots.splice(mPlayerShots.end(), *shots);
+        }
     }
 }
 
@@ -274,6 +277,7 @@ void LevelState::launchRocket()
             continue;
         rocket.mTimer = 0.0f;
         if (std::optional<WeaponList> missiles = WeaponCreator::createPlayerWeapons(item->id, mLauncherSlot, item->mount)) {
+            mTally.mShotsFired += static_cast<int>(missiles->size());
             handOverPlayerWeapons(*missiles);
             mPlayerShots.splice(mPlayerShots.end(), *missiles);
         }

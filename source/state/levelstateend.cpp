@@ -77,6 +77,7 @@ void LevelState::updateCheckpoints()
         checkpoint.mEnergyDamage = 100 - mUiLevel->mEnergy->getPercent();
         checkpoint.mGoodsValue = Utils::getGoodsValue(mGoods);
         checkpoint.mTime = static_cast<float>(seconds);
+        LOG_INFO("checkpoint passed: level " << mLevelNumber << " at " << seconds << " s");
     }
 }
 
@@ -125,6 +126,12 @@ void LevelState::completeMission()
     Stream::instance()->removeModifierById("stop-track");
 }
 
+void LevelState::logTally(int levelNumber) const
+{
+    LOG_INFO("mission-tally: level " << levelNumber << ", "
+                                     << mTally.settled(mEnemies, mPlatforms, mSpawnedPlatforms).text());
+}
+
 void LevelState::fadeOutTrack(float speed)
 {
     Stream* stream = Stream::instance();
@@ -165,6 +172,7 @@ void LevelState::finishMission()
 
     LOG_INFO("enemies destroyed: " << mEnemiesDestroyed << " in level " << completed);
     LOG_INFO("mission-complete: level " << completed << ", reward " << reward << ", next level " << mLevelNumber);
+    logTally(completed);
     MissionResult result{mLevelNumber, reward, mFaction, true, armourDamage, repairCost};
     Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.3f),
                                   makeStateAfterMission(result));
@@ -173,6 +181,7 @@ void LevelState::finishMission()
 void LevelState::onMissionLost()
 {
     LOG_INFO("mission-lost: level " << mLevelNumber << " at " << mMissionTime << " s");
+    logTally(mLevelNumber);
     for (auto it = mCheckpoints.rbegin(); it != mCheckpoints.rend(); ++it) {
         if (static_cast<float>(it->first) < mMissionTime) {
             restartFromCheckpoint(it->second);
@@ -195,6 +204,8 @@ void LevelState::restartFromCheckpoint(const Checkpoint& checkpoint)
     Property::setInt("damaged-shield", checkpoint.mShieldDamage);
     std::copy(std::begin(mSavedRocketCounts), std::end(mSavedRocketCounts), std::begin(level->mSavedRocketCounts));
     level->mRestarted = true;
+    // What was still flying is gone with this level; the figures go on.
+    level->mTally = mTally.settled(mEnemies, mPlatforms, mSpawnedPlatforms);
     level->setCheckpoints(mCheckpoints);
     level->mMissionTime = checkpoint.mTime;
     Utils::setGoodsValue(mGoods, checkpoint.mGoodsValue);
@@ -217,6 +228,7 @@ void LevelState::abortMission()
     fadeOutTrack(400.0f);
     RocketCounts::restore(mRockets, mSavedRocketCounts);
     LOG_INFO("mission-aborted: level " << mLevelNumber);
+    logTally(mLevelNumber);
     MissionResult result{mLevelNumber, mMoney, mFaction, false, 0, 0};
     Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.5f),
                                   makeStateAfterMission(result));

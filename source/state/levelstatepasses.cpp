@@ -94,7 +94,12 @@ void LevelState::logicWorld()
     if (!paused) {
         mUser->process();
         const auto process = [](AbstractPlatform* platform) { platform->process(); };
-        const auto gone = [](AbstractPlatform* platform) { return platform->isGone(); };
+        const auto gone = [this](AbstractPlatform* platform) {
+            if (!platform->isGone())
+                return false;
+            mTally.installationRemoved(*platform);
+            return true;
+        };
         stepAndRemove(mPlatforms, process, gone);
         stepAndRemove(mSpawnedPlatforms, process, gone);
     }

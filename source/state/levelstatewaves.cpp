@@ -157,6 +157,7 @@ void LevelState::updateEnemies(float dt)
             if (Bonus* bonus = mBonusCreator->dropBonus(&enemy, static_cast<int>(mEnemies.size())))
                 mBonuses.push_back(bonus);
         }
+        mTally.enemyRemoved(enemy);
         it = mEnemies.erase(it);
     }
 
