@@ -6,7 +6,12 @@
 #include "helper/profile.h"
 #include "levelworld.h"
 #include "state/exitgamestate.h"
+#include "state/briefstate.h"
 #include "state/levelstate.h"
+#include "brief/itemdata.h"
+#include "helper/property.h"
+#include "log.h"
+#include "resourcemanager.h"
 
 #include <hgepath.h>
 
@@ -41,14 +46,56 @@ LevelState* makeLevel(int levelNumber, int money, const std::string& faction)
     return level;
 }
 
+// options.ini "level": a test run goes from mission to mission.
+bool testRun()
+{
+    return LevelWorld::instance()->mStartLevel > 0;
+}
+
+// The briefing takes the lists of the mission back; a won mission also
+// brings the armour's damage and saves the profile.
+BaseState* briefingAfterMission(const MissionResult& result)
+{
+    BriefingStart start;
+    start.lists = run() ? std::move(run()) : std::make_unique<ItemLists>();
+    start.levelNumber = result.levelNumber;
+    start.money = result.money;
+    start.faction = result.faction;
+    if (result.won) {
+        start.armourDamage = result.armourDamage;
+        start.repairCost = result.repairCost;
+    }
+    const MissileList* rockets = nullptr;
+    for (const ItemData* item : start.lists->fitted) {
+        if (item->category == CATEGORY_LAUNCHER)
+            rockets = ResourceManager::instance()->getLauncher(item->id);
+    }
+    auto* briefing = static_cast<BriefState*>(makeBriefing(std::move(start)));
+    if (result.won && !Property::getString("name-profile").empty())
+        briefing->saveProfile(rockets);
+    return briefing;
+}
+
 }  // namespace
 
 BaseState* makeBriefing(BriefingStart start)
 {
-    if (!hasLevelFile(start.levelNumber))
+    auto* briefing = new BriefState(std::move(start.lists), start.levelNumber);
+    briefing->mMoney = start.money;
+    briefing->mFaction = start.faction;
+    briefing->mDamagedArmor = start.armourDamage;
+    briefing->mRepairCost = start.repairCost;
+    return briefing;
+}
+
+BaseState* makeMission(std::unique_ptr<ItemLists> lists, int levelNumber, int money, const std::string& faction)
+{
+    if (!hasLevelFile(levelNumber)) {
+        LOG_WARNING("No level file for mission " << levelNumber << "; the game ends");
         return new ExitGameState();
-    run() = std::move(start.lists);
-    return makeLevel(start.levelNumber, start.money, start.faction);
+    }
+    run() = std::move(lists);
+    return makeLevel(levelNumber, money, faction);
 }
 
 BaseState* makeMainMenu(std::optional<ShipState> result)
@@ -59,12 +106,18 @@ BaseState* makeMainMenu(std::optional<ShipState> result)
         return new ExitGameState();
     const std::unique_ptr<Profile> current = Profile::loadCurrent();
     const Profile profile = current ? *current : Profile();
+    // The profile a won mission saves; none for the default record.
+    Property::setString("name-profile", current ? current->getName() : "");
     BriefingStart start;
     start.lists = ItemLists::fromProfile(profile);
     start.levelNumber = levelNumber;
     start.money = profile.getMoney();
     start.faction = kFaction;
+    start.armourDamage = profile.getArmorDamage();
+    start.repairCost = profile.getRepairPrice();
     Game::instance()->mDifficulty = kNewGameDifficulty;
+    if (testRun())
+        return makeMission(std::move(start.lists), start.levelNumber, start.money, start.faction);
     return makeBriefing(std::move(start));
 }
 
@@ -80,9 +133,12 @@ BaseState* makeEditorState(const std::string& backEditor)
 
 BaseState* makeStateAfterMission(const MissionResult& result)
 {
-    if (result.won && run() && hasLevelFile(result.levelNumber))
-        return makeLevel(result.levelNumber, result.money, result.faction);
-    return new ExitGameState();
+    if (testRun()) {
+        if (result.won && run() && hasLevelFile(result.levelNumber))
+            return makeLevel(result.levelNumber, result.money, result.faction);
+        return new ExitGameState();
+    }
+    return briefingAfterMission(result);
 }
 
 void endGameRun()

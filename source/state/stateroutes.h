@@ -10,9 +10,11 @@ class BaseState;
 struct ItemLists;
 
 // Where screens hand over to screens that are built elsewhere. Until the
-// main menu and the briefing exist, the comics start mission 1 of a new game
-// with the default profile and a won mission starts the next one, each only
-// when its level file exists; every other road ends the game.
+// main menu exists, the comics open the briefing of a new game of the current
+// profile (else the default record); a mission's end leads back to the
+// briefing. options.ini "level" skips the screens between missions: the
+// opening starts that mission and a won one starts the next, each only when
+// its level file exists.
 
 // How a mission ended, as the briefing would receive it.
 struct MissionResult
@@ -38,9 +40,11 @@ struct BriefingStart
     int repairCost = 0;
 };
 
-// The briefing between missions. Until it exists, the mission it would lead
-// to starts at once.
+// The briefing between missions; it owns the lists from now on.
 BaseState* makeBriefing(BriefingStart start);
+// The mission the galaxy map starts, with the lists the briefing hands it
+// (the game in progress keeps them while it runs).
+BaseState* makeMission(std::unique_ptr<ItemLists> lists, int levelNumber, int money, const std::string& faction);
 // The main menu, with the ship the briefing hands back when the player
 // leaves it (nothing after the opening). Until the menu exists, no result
 // starts a new game of the current profile (else the default record) and a
