@@ -119,7 +119,9 @@ protected:
         float y = 0.0f;
         centre(from, x, y);
         hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, x, y));
-        runFrames(1);
+        // Long enough for a tooltip left behind to close, too short for one
+        // to open here.
+        runFrames(80);
         hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONDOWN, x, y));
         runFrames(1);
         for (int step = 1; step <= 4; ++step) {
