@@ -10,7 +10,7 @@ add_test(NAME program.headless_run
                  -P ${ZARVO_RUN_SCRIPT})
 
 # The whole opening as a player sees it: both logos move on by their timers,
-# keys and a click turn the comics' pages, and mission 1 starts.
+# keys and a click turn the comics' pages, and the briefing opens.
 add_test(NAME program.opening_flow
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
                  -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_opening -DFRAMES=4000
@@ -45,7 +45,17 @@ foreach(mode nodisplay offscreen nodata)
                    -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_first_${mode} -DMODE=${mode}
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/run_firstrun.cmake)
 endforeach()
-# Whole missions (run_mission.cmake). God mode spares the ship: sweeps with
+# After the opening the briefing: the ship and shop tabs slide in, and the
+# map tab's "agree" starts mission 1 with the new pilot's money.
+add_test(NAME program.briefing_flow
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_briefing -DFRAMES=5700
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/briefing.txt
+                 "-DEXPECT_LOG=briefing: level 1, money 5000|mission-start: level 1, money 5000"
+                 "-DEXPECT_SNAPSHOTS=map.png|ship.png|shop.png|mission.png"
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/run_mission.cmake)
+# Whole missions (run_mission.cmake). "level=1" skips the briefing: the
+# opening starts mission 1 and a won mission starts the next. God mode spares the ship: sweeps with
 # the guns held and rockets win mission 1 in about three minutes of mission
 # time; Escape closes the hint and the completion box, and mission 2 starts.
 set(ZARVO_MISSION_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/run_mission.cmake)

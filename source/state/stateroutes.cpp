@@ -94,6 +94,7 @@ BaseState* makeMission(std::unique_ptr<ItemLists> lists, int levelNumber, int mo
         LOG_WARNING("No level file for mission " << levelNumber << "; the game ends");
         return new ExitGameState();
     }
+    LOG_INFO("mission-start: level " << levelNumber << ", money " << money);
     run() = std::move(lists);
     return makeLevel(levelNumber, money, faction);
 }

@@ -15,6 +15,7 @@
 #include "state/exitgamestate.h"
 #include "state/fadeintransition.h"
 #include "state/fadeouttransition.h"
+#include "state/stateroutes.h"
 
 #include <guichan/actionevent.hpp>
 #include <guichan/widgets/container.hpp>
@@ -227,4 +228,30 @@ TEST_F(BriefStateTest, TheFrameIsDrawnOverTheTabsAndTheShipTabDrawsItsRecords)
     const auto& quad = drawn[static_cast<std::size_t>(at(gun))];
     EXPECT_NEAR((quad.v[0].x + quad.v[2].x) / 2.0f, 248.0f + 113.0f, 1.0f);
     EXPECT_NEAR((quad.v[0].y + quad.v[2].y) / 2.0f, 103.0f + 113.0f, 1.0f);
+}
+
+TEST_F(BriefStateTest, AWonMissionLeadsToTheBriefingAndSavesTheCurrentProfile)
+{
+    ASSERT_TRUE(Profile::append(Profile("pilot")));
+    Property::setString("name-profile", "pilot");
+    MissionResult won{3, 4321, "zet", true, 30, 60};
+    std::unique_ptr<BaseState> next(makeStateAfterMission(won));
+    auto* briefing = dynamic_cast<BriefState*>(next.get());
+    ASSERT_NE(briefing, nullptr);
+    EXPECT_EQ(briefing->mLevelNumber, 3);
+    EXPECT_EQ(briefing->mDamagedArmor, 30);
+    EXPECT_EQ(briefing->mRepairCost, 60);
+    const std::vector<Profile> records = Profile::loadAll();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].getMissionCount(), 3);
+    EXPECT_EQ(records[0].getMoney(), 4321);
+    EXPECT_EQ(records[0].getArmorDamage(), 30);
+
+    MissionResult aborted{3, 99, "zet", false, 30, 60};
+    next.reset(makeStateAfterMission(aborted));
+    briefing = dynamic_cast<BriefState*>(next.get());
+    ASSERT_NE(briefing, nullptr);
+    EXPECT_EQ(briefing->mMoney, 99);
+    EXPECT_EQ(briefing->mDamagedArmor, 0) << "an aborted mission brings no damage";
+    EXPECT_EQ(Profile::loadAll()[0].getMoney(), 4321) << "and saves nothing";
 }

@@ -59,7 +59,7 @@ TEST_F(OpeningWindowTest, LogosAndComicsShowTheirPictures)
         Application application("");
         ASSERT_EQ(application.run(), 0);
     }
-    EXPECT_TRUE(std::filesystem::exists(mFolder / "late.png")) << "Escape on the comics starts mission 1";
+    EXPECT_TRUE(std::filesystem::exists(mFolder / "late.png")) << "Escape on the comics leads on to the briefing";
 
     // The publisher's emblem centred on black: its amber core in the middle.
     Picture pellor = shot("pellor.png");
