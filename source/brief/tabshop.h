@@ -90,6 +90,7 @@ public:
     const std::string& getSumText() const;
     const std::string& getMoneyText() const;
     SimpleImageButton* getPayButton() const { return mPay.get(); }
+    ItemDrag* getDrag() const { return mDrag.get(); }
     const AppearanceRunner& getAppearances() const { return mAppearances; }
 
 private:
