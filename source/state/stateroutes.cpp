@@ -57,7 +57,7 @@ bool testRun()
 BaseState* briefingAfterMission(const MissionResult& result)
 {
     BriefingStart start;
-    start.lists = run() ? std::move(run()) : std::make_unique<ItemLists>();
+    start.lists = std::move(run());
     start.levelNumber = result.levelNumber;
     start.money = result.money;
     start.faction = result.faction;
@@ -139,6 +139,9 @@ BaseState* makeStateAfterMission(const MissionResult& result)
             return makeLevel(result.levelNumber, result.money, result.faction);
         return new ExitGameState();
     }
+    // A mission started outside a game in progress has no lists to hand on.
+    if (!run())
+        return new ExitGameState();
     return briefingAfterMission(result);
 }
 

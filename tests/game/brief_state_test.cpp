@@ -234,6 +234,11 @@ TEST_F(BriefStateTest, AWonMissionLeadsToTheBriefingAndSavesTheCurrentProfile)
 {
     ASSERT_TRUE(Profile::append(Profile("pilot")));
     Property::setString("name-profile", "pilot");
+    // A game in progress: the route keeps the lists while the mission runs.
+    auto lists = std::make_unique<ItemLists>();
+    ItemData* laser = mounted("laser-01", MOUNT_LEFT);
+    lists->fitted = {laser};
+    delete makeMission(std::move(lists), 1, 0, "zet");
     MissionResult won{3, 4321, "zet", true, 30, 60};
     std::unique_ptr<BaseState> next(makeStateAfterMission(won));
     auto* briefing = dynamic_cast<BriefState*>(next.get());
@@ -246,7 +251,10 @@ TEST_F(BriefStateTest, AWonMissionLeadsToTheBriefingAndSavesTheCurrentProfile)
     EXPECT_EQ(records[0].getMissionCount(), 3);
     EXPECT_EQ(records[0].getMoney(), 4321);
     EXPECT_EQ(records[0].getArmorDamage(), 30);
+    EXPECT_EQ(records[0].getMount(0).item, "laser-01") << "the mission's lists came back";
+    EXPECT_TRUE(briefing->hasFitted(CATEGORY_WEAPON));
 
+    delete makeMission(std::make_unique<ItemLists>(), 1, 0, "zet");
     MissionResult aborted{3, 99, "zet", false, 30, 60};
     next.reset(makeStateAfterMission(aborted));
     briefing = dynamic_cast<BriefState*>(next.get());
@@ -254,4 +262,7 @@ TEST_F(BriefStateTest, AWonMissionLeadsToTheBriefingAndSavesTheCurrentProfile)
     EXPECT_EQ(briefing->mMoney, 99);
     EXPECT_EQ(briefing->mDamagedArmor, 0) << "an aborted mission brings no damage";
     EXPECT_EQ(Profile::loadAll()[0].getMoney(), 4321) << "and saves nothing";
+
+    next.reset(makeStateAfterMission(won));
+    EXPECT_NE(dynamic_cast<ExitGameState*>(next.get()), nullptr) << "no game in progress: the game ends";
 }
