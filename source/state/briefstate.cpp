@@ -101,10 +101,15 @@ void BriefState::buildGui()
     const std::unique_ptr<pugi::xml_document> layout = Utils::loadXmlDocument(kLayout);
     const pugi::xml_node root = layout->child("root");
     const pugi::xml_node buttons = root.child("buttons");
-    mMapButton.reset(WidgetFactory::createButton(buttons.child("map"), this));
-    mShopButton.reset(WidgetFactory::createButton(buttons.child("shop"), this));
-    mShipButton.reset(WidgetFactory::createButton(buttons.child("ship"), this));
-    mOffButton.reset(WidgetFactory::createImageButton(buttons.child("off"), this));
+    mMapButton.reset(frameButton(buttons.child("map")));
+    mShopButton.reset(frameButton(buttons.child("shop")));
+    mShipButton.reset(frameButton(buttons.child("ship")));
+    const pugi::xml_node off = buttons.child("off");
+    // A missing button is an empty one: the readers would stop the game over
+    // the picture and caption it cannot have.
+    mOffButton.reset(off ? WidgetFactory::createImageButton(off, this) : new ImageButton());
+    if (!off)
+        mOffButton->addActionListener(this);
     for (gcn::Widget* button : {static_cast<gcn::Widget*>(mMapButton.get()), static_cast<gcn::Widget*>(mShopButton.get()),
                                 static_cast<gcn::Widget*>(mShipButton.get()), static_cast<gcn::Widget*>(mOffButton.get())})
         button->addMouseListener(this);
@@ -155,6 +160,13 @@ void BriefState::buildGui()
 
     mCurrentTab = "tab-map";
     mPreviousTab = "tab-map";
+}
+
+SimpleImageButton* BriefState::frameButton(const pugi::xml_node& element)
+{
+    if (element)
+        return WidgetFactory::createButton(element, this);
+    return new SimpleImageButton("", "", this);
 }
 
 std::unique_ptr<BriefState::MapTab> BriefState::makeMapTab(const std::string& galaxy)

@@ -32,6 +32,10 @@ namespace gcn {
 class Container;
 }
 
+namespace pugi {
+class xml_node;
+}
+
 class BriefState : public BaseState, public AppearanceListener, public gcn::MouseListener, public BriefingLink
 {
 public:
@@ -76,6 +80,8 @@ public:
 
 private:
     void buildGui();
+    // A frame button of brief.xml; a missing element gives an empty button.
+    SimpleImageButton* frameButton(const pugi::xml_node& element);
     std::unique_ptr<MapTab> makeMapTab(const std::string& galaxy);
     void slideTo(int offset, const char* tabName);
     void close();

@@ -266,3 +266,18 @@ TEST_F(BriefStateTest, AWonMissionLeadsToTheBriefingAndSavesTheCurrentProfile)
     next.reset(makeStateAfterMission(won));
     EXPECT_NE(dynamic_cast<ExitGameState*>(next.get()), nullptr) << "no game in progress: the game ends";
 }
+
+TEST_F(BriefStateTest, ALayoutWithoutButtonsGivesEmptyOnesAndAMissingLayoutIsFatal)
+{
+    folder().writeText("data\\config\\brief.xml", "<root><galaxy galaxy=\"1\"/></root>");
+    open(std::make_unique<ItemLists>());
+    EXPECT_EQ(mState->getCurrentTab(), "tab-map");
+    mState.reset();
+
+    folder().remove("data\\config\\brief.xml");
+    auto state = std::make_unique<BriefState>(std::make_unique<ItemLists>(), 1);
+    fatalMessage([&] { state->enter(); });
+    const auto messages = logMessages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "File was not found \"data\\config\\brief.xml\""),
+              messages.end());
+}
