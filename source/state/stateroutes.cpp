@@ -101,12 +101,15 @@ BaseState* makeMission(std::unique_ptr<ItemLists> lists, int levelNumber, int mo
 
 BaseState* makeMainMenu(std::optional<ShipState> result)
 {
-    // options.ini "level" starts a test run at that mission.
-    const int levelNumber = std::max(1, LevelWorld::instance()->mStartLevel);
-    if (result || !hasLevelFile(levelNumber))
+    if (result)
         return new ExitGameState();
     const std::unique_ptr<Profile> current = Profile::loadCurrent();
     const Profile profile = current ? *current : Profile();
+    // options.ini "level" starts a test run at that mission; else the pilot
+    // goes on from the profile's progress.
+    const int levelNumber = testRun() ? LevelWorld::instance()->mStartLevel : std::max(1, profile.getMissionCount());
+    if (testRun() && !hasLevelFile(levelNumber))
+        return new ExitGameState();
     // The profile a won mission saves; none for the default record.
     Property::setString("name-profile", current ? current->getName() : "");
     BriefingStart start;
