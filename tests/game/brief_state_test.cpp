@@ -281,3 +281,21 @@ TEST_F(BriefStateTest, ALayoutWithoutButtonsGivesEmptyOnesAndAMissingLayoutIsFat
     EXPECT_NE(std::find(messages.begin(), messages.end(), "File was not found \"data\\config\\brief.xml\""),
               messages.end());
 }
+
+TEST_F(BriefStateTest, TheOpeningLeadsToTheBriefingOfTheCurrentPilot)
+{
+    Profile pilot("ace");
+    pilot.setMissionCount(2);
+    pilot.setMoney(777);
+    pilot.setCurrent(true);
+    ASSERT_TRUE(Profile::append(pilot));
+    std::unique_ptr<BaseState> next(makeMainMenu(std::nullopt));
+    auto* briefing = dynamic_cast<BriefState*>(next.get());
+    ASSERT_NE(briefing, nullptr);
+    EXPECT_EQ(briefing->mLevelNumber, 2);
+    EXPECT_EQ(briefing->mMoney, 777);
+    EXPECT_EQ(Property::getString("name-profile"), "ace");
+
+    next.reset(makeMainMenu(ShipState{}));
+    EXPECT_NE(dynamic_cast<ExitGameState*>(next.get()), nullptr) << "until the main menu exists, off ends the game";
+}
