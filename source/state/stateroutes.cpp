@@ -104,12 +104,14 @@ BaseState* makeMainMenu(std::optional<ShipState> result)
     if (result)
         return new ExitGameState();
     const std::unique_ptr<Profile> current = Profile::loadCurrent();
-    const Profile profile = current ? *current : Profile();
     // options.ini "level" starts a test run at that mission; else the pilot
-    // goes on from the profile's progress.
-    const int levelNumber = testRun() ? LevelWorld::instance()->mStartLevel : std::max(1, profile.getMissionCount());
-    if (testRun() && !hasLevelFile(levelNumber))
+    // goes on from the profile's progress. A game folder without that
+    // mission has nothing to go on to.
+    const int levelNumber =
+        testRun() ? LevelWorld::instance()->mStartLevel : (current ? std::max(1, current->getMissionCount()) : 1);
+    if (!hasLevelFile(levelNumber))
         return new ExitGameState();
+    const Profile profile = current ? *current : Profile();
     // The profile a won mission saves; none for the default record.
     Property::setString("name-profile", current ? current->getName() : "");
     BriefingStart start;
