@@ -55,9 +55,10 @@ add_test(NAME program.briefing_flow
                  "-DEXPECT_SNAPSHOTS=map.png|ship.png|shop.png|mission.png"
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/run_mission.cmake)
 # Whole missions (run_mission.cmake). "level=1" skips the briefing: the
-# opening starts mission 1 and a won mission starts the next. God mode spares the ship: sweeps with
-# the guns held and rockets win mission 1 in about three minutes of mission
-# time; Escape closes the hint and the completion box, and mission 2 starts.
+# opening starts mission 1 and a won mission starts the next. God mode spares
+# the ship: sweeps with the guns held and rockets win mission 1 in about three
+# minutes of mission time; Escape closes the hint and the completion box, and
+# mission 2 starts.
 set(ZARVO_MISSION_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/run_mission.cmake)
 add_test(NAME program.mission_won
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
@@ -85,3 +86,24 @@ add_test(NAME program.mission_offset
                  "-DEXPECT_LOG=mission-complete: level 1, reward [0-9]+, next level 2"
                  "-DEXPECT_SNAPSHOTS=offset.png|offset-complete.png"
                  -P ${ZARVO_MISSION_SCRIPT})
+# The final battle's first form (mission 14 with the director stand-in) in
+# god mode: once the sky is clear the campaign is finished, the ending plays,
+# a click returns to the publisher's logo and the opening leads into the
+# mission again. Without a profile nothing is stored.
+add_test(NAME program.mission_final_battle
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_final_battle -DFRAMES=30000
+                 "-DOPTIONS=god=1|level=14"
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/final-battle.txt
+                 "-DEXPECT_LOG=final battle won: level 14|campaign finished: no current profile|ending: back to the publisher's logo|final battle won: level 14"
+                 -P ${ZARVO_MISSION_SCRIPT})
+# "zarvo editor": the curve editor instead of the opening. Clicks, a drag and
+# the console's break and save as a developer types them write a curve file
+# the game can read; the run ends at its frame limit without a warning.
+add_test(NAME program.editor
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_editor -DFRAMES=200 -DARGS=editor
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/editor.txt
+                 "-DEXPECT_LOG=curve saved: data.config.curve.demo.xml"
+                 -DEXPECT_SNAPSHOTS=editor.png -DEXPECT_FILES=data/config/curve/demo.xml
+                 -P ${ZARVO_RUN_SCRIPT})

@@ -5,12 +5,16 @@
 #include "helper/packer.h"
 #include "helper/profile.h"
 #include "levelworld.h"
+#include "log.h"
+#include "state/bezierstate.h"
+#include "state/endingstate.h"
 #include "state/exitgamestate.h"
 #include "state/briefstate.h"
+#include "state/fadeintransition.h"
+#include "state/fadeouttransition.h"
 #include "state/levelstate.h"
 #include "brief/itemdata.h"
 #include "helper/property.h"
-#include "log.h"
 #include "resourcemanager.h"
 
 #include <hgepath.h>
@@ -134,7 +138,26 @@ BaseState* makeMainMenuState()
 
 BaseState* makeEditorState(const std::string& backEditor)
 {
-    return new ExitGameState();
+    return new BezierState(backEditor);
+}
+
+void finishCampaign()
+{
+    // The next new game of this pilot starts the campaign afresh.
+    if (std::unique_ptr<Profile> current = Profile::loadCurrent()) {
+        current->setCampaignCompleted(true);
+        LOG_INFO("campaign finished: " << current->getName());
+        if (Profile::save(*current))
+            LOG_INFO("profile saved: " << current->getName() << ", level " << current->getMissionCount()
+                                       << ", money " << current->getMoney());
+        else
+            LOG_WARNING("profile.dat could not be written: the finished campaign of " << current->getName()
+                                                                                       << " is not stored");
+    } else {
+        LOG_INFO("campaign finished: no current profile");
+    }
+    Game::instance()->changeState(new FadeInTransition(1.0f, 0.0f), new FadeOutTransition(0.3f),
+                                  new EndingState());
 }
 
 BaseState* makeStateAfterMission(const MissionResult& result)

@@ -56,6 +56,10 @@ BaseState* makeMainMenuState();
 // The first screen of the "editor" command line; backEditor names the
 // picture the editor shows behind the curves ("" for the default backdrop).
 BaseState* makeEditorState(const std::string& backEditor);
+// The end of the final battle: the current profile (none: nothing is
+// stored) is marked as having finished the campaign and saved, and the
+// ending follows.
+void finishCampaign();
 // The screen after a mission has ended.
 BaseState* makeStateAfterMission(const MissionResult& result);
 // Frees the lists of the game in progress (none: nothing happens).

@@ -18,6 +18,7 @@
 #include "weapon/abstractweapon.h"
 #include "state/basestate.h"
 #include "resourcemanager.h"
+#include "state/bezierstate.h"
 #include "state/comicsstate.h"
 #include "state/logostatepellor.h"
 
@@ -240,6 +241,8 @@ TEST_F(ApplicationTest, OnlyTheExactWordEditorSkipsTheOpening)
         ASSERT_TRUE(app.startUp());
         const bool logo = dynamic_cast<LogoStatePellor*>(Game::instance()->getTopState()) != nullptr;
         EXPECT_EQ(logo, !c.editor);
+        const bool editor = dynamic_cast<BezierState*>(Game::instance()->getTopState()) != nullptr;
+        EXPECT_EQ(editor, c.editor);
         finish();
     }
     EXPECT_EQ(Application::joinArguments(3, std::vector<const char*>{"zarvo", "editor", "x"}.data()),
