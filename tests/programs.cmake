@@ -45,11 +45,12 @@ foreach(mode nodisplay offscreen nodata)
                    -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_first_${mode} -DMODE=${mode}
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/run_firstrun.cmake)
 endforeach()
-# After the opening the briefing: the ship and shop tabs slide in, and the
-# map tab's "agree" starts mission 1 with the new pilot's money.
+# After the opening and the main menu's "new game" the briefing: the ship and
+# shop tabs slide in, and the map tab's "agree" starts mission 1 with the new
+# pilot's money.
 add_test(NAME program.briefing_flow
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_briefing -DFRAMES=5700
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_briefing -DFRAMES=5200 -DMENU=1
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/briefing.txt
                  "-DEXPECT_LOG=briefing: level 1, money 5000|mission-start: level 1, money 5000"
                  "-DEXPECT_SNAPSHOTS=map.png|ship.png|shop.png|mission.png"
@@ -85,6 +86,16 @@ add_test(NAME program.mission_offset
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-offset.txt
                  "-DEXPECT_LOG=mission-complete: level 1, reward [0-9]+, next level 2"
                  "-DEXPECT_SNAPSHOTS=offset.png|offset-complete.png"
+                 -P ${ZARVO_MISSION_SCRIPT})
+# The main menu after the opening: a pilot is made and kept in profile.dat,
+# its window flies open and shut, "new game" leads on to the briefing and its
+# map's "agree" to the mission.
+add_test(NAME program.main_menu
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_main_menu -DFRAMES=4000 -DMENU=1
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/main-menu.txt
+                 "-DEXPECT_LOG=state: ComicsState|state: MainMenuState|state: briefstate|state: levelstate"
+                 "-DEXPECT_SNAPSHOTS=menu.png|profile.png|mission.png"
                  -P ${ZARVO_MISSION_SCRIPT})
 # The final battle's first form (mission 14 with the director stand-in) in
 # god mode: once the sky is clear the campaign is finished, the ending plays,

@@ -3,6 +3,7 @@
 #include "appearance/rightscrollingappearance.h"
 #include "brief/itemdata.h"
 #include "brief/itemlists.h"
+#include "brief/tabmap.h"
 #include "brief/tabship.h"
 #include "brief/tabshop.h"
 #include "cursor.h"
@@ -16,7 +17,6 @@
 #include "levelworld.h"
 #include "log.h"
 #include "resourcemanager.h"
-#include "standin/briefmapstandin.h"
 #include "state/fadeintransition.h"
 #include "state/fadeouttransition.h"
 #include "state/stateroutes.h"
@@ -26,6 +26,7 @@
 #include "widget/imagewindow.h"
 #include "widget/simpleimagebutton.h"
 #include "widget/widgetfactory.h"
+#include "window/msgbox.h"
 
 #include <guichan/actionevent.hpp>
 #include <guichan/gui.hpp>
@@ -40,12 +41,6 @@ const char* const kResources = "data\\config\\brief-resource.xml";
 const char* const kSounds = "data\\config\\stream-brief.xml";
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
-
-// The galaxy of the first fourteen levels, then the second.
-const char* galaxyOf(int levelNumber)
-{
-    return levelNumber <= 14 ? "1" : "2";
-}
 
 }  // namespace
 
@@ -134,8 +129,13 @@ void BriefState::buildGui()
     mMoney = -1;
     mShip->setPosition(2 * kScreenWidth, 0);
 
-    const char* galaxy = galaxyOf(mLevelNumber);
-    mMap = makeMapTab(root.find_child_by_attribute("galaxy", galaxy).attribute("galaxy").as_string());
+    const char* galaxy = TabMap::galaxyId(mLevelNumber);
+    const pugi::xml_node galaxyNode = root.find_child_by_attribute("galaxy", galaxy);
+    if (!galaxyNode) {
+        LOG_FATAL("no galaxy " << galaxy << " in " << kLayout);
+    }
+    mGalaxy = galaxyNode.attribute("galaxy").as_string();
+    mMap = makeMapTab(galaxyNode);
     mMap->setPosition(0, 0);
 
     mShip->setShop(mShop.get());
@@ -169,9 +169,9 @@ SimpleImageButton* BriefState::frameButton(const pugi::xml_node& element)
     return new SimpleImageButton("", "", this);
 }
 
-std::unique_ptr<BriefState::MapTab> BriefState::makeMapTab(const std::string& galaxy)
+std::unique_ptr<BriefState::MapTab> BriefState::makeMapTab(const pugi::xml_node& galaxyNode)
 {
-    return std::make_unique<MapTab>(this, mLevelNumber, galaxy, mRadarSprite);
+    return std::make_unique<MapTab>(galaxyNode, this, mLevelNumber, mFaction, mRadarSprite, this, mTop);
 }
 
 // ----------------------------------------------------------------- frames
@@ -203,7 +203,9 @@ void BriefState::logic()
     gcn::Widget* box = mTop->findWidgetById("msgbox");
     if (box && box->getParent() == mTop && !box->isVisible()) {
         mTop->remove(box);
-        delete box;
+        // The map owns the boxes it shows and frees them itself.
+        if (!mMap || box != mMap->getMessageBox())
+            delete box;
     }
 }
 

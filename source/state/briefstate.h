@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-class BriefMapStandIn;
 class Image;
 class ImageButton;
 class ImageWindow;
 class RightScrollingAppearance;
 class SimpleImageButton;
+class TabMap;
 class TabShip;
 class TabShop;
 struct ItemLists;
@@ -39,9 +39,8 @@ class xml_node;
 class BriefState : public BaseState, public AppearanceListener, public gcn::MouseListener, public BriefingLink
 {
 public:
-    // The map tab: the stand-in until the galaxy map lands; the one place
-    // that builds it.
-    using MapTab = BriefMapStandIn;
+    // The map tab; makeMapTab is the one place that builds it.
+    using MapTab = TabMap;
 
     BriefState(std::unique_ptr<ItemLists> lists, int levelNumber);
     ~BriefState() override;
@@ -75,6 +74,8 @@ public:
     TabShip* getShipTab() const { return mShip.get(); }
     TabShop* getShopTab() const { return mShop.get(); }
     MapTab* getMapTab() const { return mMap.get(); }
+    // The galaxy element of brief.xml the map shows ("1" or "2").
+    const std::string& getGalaxy() const { return mGalaxy; }
     gcn::Container* getStrip() const { return mStrip.get(); }
     bool isClosed() const { return mClosed; }
 
@@ -82,7 +83,7 @@ private:
     void buildGui();
     // A frame button of brief.xml; a missing element gives an empty button.
     SimpleImageButton* frameButton(const pugi::xml_node& element);
-    std::unique_ptr<MapTab> makeMapTab(const std::string& galaxy);
+    std::unique_ptr<MapTab> makeMapTab(const pugi::xml_node& galaxyNode);
     void slideTo(int offset, const char* tabName);
     void close();
     // The ship as it stands: from the tabs once they are built, else from
@@ -91,6 +92,7 @@ private:
 
     std::unique_ptr<ItemLists> mLists;
     std::string mRadarSprite = "radar-circle-no";
+    std::string mGalaxy;
     std::unique_ptr<RightScrollingAppearance> mTabSlide;
     std::unique_ptr<gcn::Container> mStrip;
     std::string mCurrentTab;

@@ -23,6 +23,7 @@
 #include "resourcemanager.h"
 #include "state/fadeintransition.h"
 #include "state/fadeouttransition.h"
+#include "brief/itemlists.h"
 #include "state/stateroutes.h"
 #include "weapon/abstractweapon.h"
 #include "weapon/shot6.h"
@@ -169,9 +170,11 @@ void LevelState::finishMission()
     Property::setInt("damaged-armor", armourDamage);
 
     LOG_INFO("mission-complete: level " << completed << ", reward " << reward << ", next level " << mLevelNumber);
-    MissionResult result{mLevelNumber, reward, mFaction, true, armourDamage, repairCost};
-    Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.3f),
-                                  makeStateAfterMission(result));
+    MissionResult result{mLevelNumber, reward, mFaction, true, armourDamage, repairCost, std::move(mLists)};
+    BaseState* next = makeStateAfterMission(result);
+    // Lists the next screen did not take stay with the level until it goes.
+    mLists = std::move(result.lists);
+    Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.3f), next);
 }
 
 void LevelState::onMissionLost()
@@ -208,7 +211,10 @@ void LevelState::restartFromCheckpoint(const Checkpoint& checkpoint)
     level->setGoods(mGoods);
     // The goods now belong to the new level.
     mGoods.clear();
-    level->setItems(mFitted, mHold, mShop);
+    if (mLists)
+        level->setLists(std::move(mLists));
+    else
+        level->setItems(mFitted, mHold, mShop);
 
     Property::setInt("invisible-mode", 0);
     LOG_INFO("checkpoint restart: level " << mLevelNumber << " from " << checkpoint.mTime << " s");
@@ -227,9 +233,10 @@ void LevelState::abortMission()
             (*mRockets)[i]->mQuantity = mSavedRocketCounts[i];
     }
     LOG_INFO("mission-aborted: level " << mLevelNumber);
-    MissionResult result{mLevelNumber, mMoney, mFaction, false, 0, 0};
-    Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.5f),
-                                  makeStateAfterMission(result));
+    MissionResult result{mLevelNumber, mMoney, mFaction, false, 0, 0, std::move(mLists)};
+    BaseState* next = makeStateAfterMission(result);
+    mLists = std::move(result.lists);
+    Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.5f), next);
 }
 
 // -------------------------------------------------------------------- shop

@@ -13,6 +13,7 @@
 #include "state/fadeintransition.h"
 #include "state/fadeouttransition.h"
 #include "state/levelstate.h"
+#include "state/mainmenustate.h"
 #include "brief/itemdata.h"
 #include "helper/property.h"
 #include "resourcemanager.h"
@@ -25,13 +26,6 @@
 
 namespace {
 
-// The game in progress: its item lists, borrowed by each mission.
-std::unique_ptr<ItemLists>& run()
-{
-    static std::unique_ptr<ItemLists> lists;
-    return lists;
-}
-
 constexpr float kNewGameDifficulty = 4.0f;
 const char* const kFaction = "zet";
 
@@ -42,11 +36,10 @@ bool hasLevelFile(int levelNumber)
     return std::filesystem::exists(hgeResolvePath(file)) || Packer::instance()->contains(file);
 }
 
-LevelState* makeLevel(int levelNumber, int money, const std::string& faction)
+LevelState* makeLevel(std::unique_ptr<ItemLists> lists, int levelNumber, int money, const std::string& faction)
 {
-    ItemLists& lists = *run();
     auto* level = new LevelState(levelNumber, money, faction);
-    level->setItems(&lists.fitted, &lists.hold, &lists.shop);
+    level->setLists(std::move(lists));
     return level;
 }
 
@@ -58,10 +51,10 @@ bool testRun()
 
 // The briefing takes the lists of the mission back; a won mission also
 // brings the armour's damage and saves the profile.
-BaseState* briefingAfterMission(const MissionResult& result)
+BaseState* briefingAfterMission(MissionResult& result)
 {
     BriefingStart start;
-    start.lists = std::move(run());
+    start.lists = std::move(result.lists);
     start.levelNumber = result.levelNumber;
     start.money = result.money;
     start.faction = result.faction;
@@ -99,36 +92,22 @@ BaseState* makeMission(std::unique_ptr<ItemLists> lists, int levelNumber, int mo
         return new ExitGameState();
     }
     LOG_INFO("mission-start: level " << levelNumber << ", money " << money);
-    run() = std::move(lists);
-    return makeLevel(levelNumber, money, faction);
+    return makeLevel(std::move(lists), levelNumber, money, faction);
 }
 
 BaseState* makeMainMenu(std::optional<ShipState> result)
 {
-    if (result)
-        return new ExitGameState();
-    const std::unique_ptr<Profile> current = Profile::loadCurrent();
-    // options.ini "level" starts a test run at that mission; else the pilot
-    // goes on from the profile's progress. A game folder without that
-    // mission has nothing to go on to.
-    const int levelNumber =
-        testRun() ? LevelWorld::instance()->mStartLevel : (current ? std::max(1, current->getMissionCount()) : 1);
+    // options.ini "level" starts a test run at that mission, past the menu;
+    // a game folder without that mission has nothing to go on to.
+    if (result || !testRun())
+        return new MainMenuState(std::move(result));
+    const int levelNumber = LevelWorld::instance()->mStartLevel;
     if (!hasLevelFile(levelNumber))
         return new ExitGameState();
+    const std::unique_ptr<Profile> current = Profile::loadCurrent();
     const Profile profile = current ? *current : Profile();
-    // The profile a won mission saves; none for the default record.
-    Property::setString("name-profile", current ? current->getName() : "");
-    BriefingStart start;
-    start.lists = ItemLists::fromProfile(profile);
-    start.levelNumber = levelNumber;
-    start.money = profile.getMoney();
-    start.faction = kFaction;
-    start.armourDamage = profile.getArmorDamage();
-    start.repairCost = profile.getRepairPrice();
     Game::instance()->mDifficulty = kNewGameDifficulty;
-    if (testRun())
-        return makeMission(std::move(start.lists), start.levelNumber, start.money, start.faction);
-    return makeBriefing(std::move(start));
+    return makeMission(ItemLists::fromProfile(profile), levelNumber, profile.getMoney(), kFaction);
 }
 
 BaseState* makeMainMenuState()
@@ -160,20 +139,15 @@ void finishCampaign()
                                   new EndingState());
 }
 
-BaseState* makeStateAfterMission(const MissionResult& result)
+BaseState* makeStateAfterMission(MissionResult& result)
 {
+    // A mission started outside a game in progress has no lists to hand on.
+    if (!result.lists)
+        return new ExitGameState();
     if (testRun()) {
-        if (result.won && run() && hasLevelFile(result.levelNumber))
-            return makeLevel(result.levelNumber, result.money, result.faction);
+        if (result.won && hasLevelFile(result.levelNumber))
+            return makeLevel(std::move(result.lists), result.levelNumber, result.money, result.faction);
         return new ExitGameState();
     }
-    // A mission started outside a game in progress has no lists to hand on.
-    if (!run())
-        return new ExitGameState();
     return briefingAfterMission(result);
-}
-
-void endGameRun()
-{
-    run().reset();
 }

@@ -9,12 +9,11 @@
 class BaseState;
 struct ItemLists;
 
-// Where screens hand over to screens that are built elsewhere. Until the
-// main menu exists, the comics open the briefing of a new game of the current
-// profile (else the default record); a mission's end leads back to the
-// briefing. options.ini "level" skips the screens between missions: the
-// opening starts that mission and a won one starts the next, each only when
-// its level file exists.
+// Where screens hand over to screens that are built elsewhere. The comics
+// lead to the main menu, its new game to the briefing, the briefing's map to
+// a mission and a mission's end back to the briefing. options.ini "level"
+// skips the screens between missions: the opening starts that mission and a
+// won one starts the next, each only when its level file exists.
 
 // How a mission ended, as the briefing would receive it.
 struct MissionResult
@@ -26,6 +25,8 @@ struct MissionResult
     bool won = false;
     int armourDamage = 0;
     int repairCost = 0;
+    // The lists of the game in progress, when the mission had them.
+    std::unique_ptr<ItemLists> lists;
 };
 
 // What the briefing starts with: the lists it owns from now on and the
@@ -46,9 +47,9 @@ BaseState* makeBriefing(BriefingStart start);
 // (the game in progress keeps them while it runs).
 BaseState* makeMission(std::unique_ptr<ItemLists> lists, int levelNumber, int money, const std::string& faction);
 // The main menu, with the ship the briefing hands back when the player
-// leaves it (nothing after the opening). Until the menu exists, no result
-// starts a new game of the current profile (else the default record) and a
-// result ends the game.
+// leaves it (nothing after the opening). With options.ini "level" set, the
+// opening goes straight to that mission with the current profile's ship
+// (else the default record), skipping the menu.
 BaseState* makeMainMenu(std::optional<ShipState> result);
 
 // The screen that follows the comics (and Escape on them).
@@ -60,7 +61,6 @@ BaseState* makeEditorState(const std::string& backEditor);
 // stored) is marked as having finished the campaign and saved, and the
 // ending follows.
 void finishCampaign();
-// The screen after a mission has ended.
-BaseState* makeStateAfterMission(const MissionResult& result);
-// Frees the lists of the game in progress (none: nothing happens).
-void endGameRun();
+// The screen after a mission has ended; it takes the result's lists when it
+// goes on with them, and a mission without lists ends the game.
+BaseState* makeStateAfterMission(MissionResult& result);

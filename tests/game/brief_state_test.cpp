@@ -11,14 +11,19 @@
 #include "game.h"
 #include "hge/hgesprite.h"
 #include "helper/profile.h"
-#include "standin/briefmapstandin.h"
 #include "state/exitgamestate.h"
 #include "state/fadeintransition.h"
 #include "state/fadeouttransition.h"
+#include "state/levelstate.h"
+#include "state/mainmenustate.h"
 #include "state/stateroutes.h"
 
 #include <guichan/actionevent.hpp>
 #include <guichan/widgets/container.hpp>
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -60,7 +65,7 @@ TEST_F(BriefStateTest, LevelsUpToFourteenShowTheFirstGalaxyAndLaterOnesTheSecond
 {
     for (const auto& [level, galaxy] : {std::pair{14, "1"}, std::pair{15, "2"}}) {
         open(std::make_unique<ItemLists>(), level);
-        EXPECT_EQ(mState->getMapTab()->getGalaxy(), galaxy) << level;
+        EXPECT_EQ(mState->getGalaxy(), galaxy) << level;
     }
 }
 
@@ -188,7 +193,12 @@ TEST_F(BriefStateTest, OffHandsTheShipToTheMainMenuOnceBehindFades)
     state->action(gcn::ActionEvent(nullptr, "close-windowtabbed"));
     BaseState* menu = game->getPendingState();
     ASSERT_NE(menu, nullptr);
-    EXPECT_NE(dynamic_cast<ExitGameState*>(menu), nullptr) << "until the main menu exists, the game ends";
+    auto* mainMenu = dynamic_cast<MainMenuState*>(menu);
+    ASSERT_NE(mainMenu, nullptr);
+    ASSERT_TRUE(mainMenu->getResult().has_value());
+    EXPECT_EQ(mainMenu->getResult()->money, 700);
+    EXPECT_EQ(mainMenu->getResult()->missionCount, 2);
+    EXPECT_EQ(mainMenu->getResult()->fittedItems, "vulcan-01,radar-01");
     EXPECT_FLOAT_EQ(dynamic_cast<FadeInTransition*>(game->getFadeIn())->getDuration(), 0.3f);
     EXPECT_FLOAT_EQ(dynamic_cast<FadeOutTransition*>(game->getFadeOut())->getDuration(), 0.3f);
     EXPECT_TRUE(state->isClosed());
@@ -234,12 +244,18 @@ TEST_F(BriefStateTest, AWonMissionLeadsToTheBriefingAndSavesTheCurrentProfile)
 {
     ASSERT_TRUE(Profile::append(Profile("pilot")));
     Property::setString("name-profile", "pilot");
-    // A game in progress: the route keeps the lists while the mission runs.
+    // A game in progress: the mission owns the lists while it runs and its
+    // result hands them on.
+    const auto flown = [](std::unique_ptr<ItemLists> lists) {
+        std::unique_ptr<BaseState> mission(makeMission(std::move(lists), 1, 0, "zet"));
+        auto* level = dynamic_cast<LevelState*>(mission.get());
+        return level ? std::move(level->mLists) : nullptr;
+    };
     auto lists = std::make_unique<ItemLists>();
     ItemData* laser = mounted("laser-01", MOUNT_LEFT);
     lists->fitted = {laser};
-    delete makeMission(std::move(lists), 1, 0, "zet");
-    MissionResult won{3, 4321, "zet", true, 30, 60};
+    MissionResult won{3, 4321, "zet", true, 30, 60, flown(std::move(lists))};
+    ASSERT_NE(won.lists, nullptr);
     std::unique_ptr<BaseState> next(makeStateAfterMission(won));
     auto* briefing = dynamic_cast<BriefState*>(next.get());
     ASSERT_NE(briefing, nullptr);
@@ -254,8 +270,7 @@ TEST_F(BriefStateTest, AWonMissionLeadsToTheBriefingAndSavesTheCurrentProfile)
     EXPECT_EQ(records[0].getMount(0).item, "laser-01") << "the mission's lists came back";
     EXPECT_TRUE(briefing->hasFitted(CATEGORY_WEAPON));
 
-    delete makeMission(std::make_unique<ItemLists>(), 1, 0, "zet");
-    MissionResult aborted{3, 99, "zet", false, 30, 60};
+    MissionResult aborted{3, 99, "zet", false, 30, 60, flown(std::make_unique<ItemLists>())};
     next.reset(makeStateAfterMission(aborted));
     briefing = dynamic_cast<BriefState*>(next.get());
     ASSERT_NE(briefing, nullptr);
@@ -269,7 +284,15 @@ TEST_F(BriefStateTest, AWonMissionLeadsToTheBriefingAndSavesTheCurrentProfile)
 
 TEST_F(BriefStateTest, ALayoutWithoutButtonsGivesEmptyOnesAndAMissingLayoutIsFatal)
 {
-    folder().writeText("data\\config\\brief.xml", "<root><galaxy galaxy=\"1\"/></root>");
+    // The demo layout without its buttons block.
+    std::ifstream in(folder().path() / "data" / "config" / "brief.xml", std::ios::binary);
+    std::string layout((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::size_t from = layout.find("<buttons>");
+    const std::size_t to = layout.find("</buttons>");
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
+    layout.erase(from, to + std::string("</buttons>").size() - from);
+    folder().writeText("data\\config\\brief.xml", layout);
     open(std::make_unique<ItemLists>());
     EXPECT_EQ(mState->getCurrentTab(), "tab-map");
     mState.reset();
@@ -282,20 +305,18 @@ TEST_F(BriefStateTest, ALayoutWithoutButtonsGivesEmptyOnesAndAMissingLayoutIsFat
               messages.end());
 }
 
-TEST_F(BriefStateTest, TheOpeningLeadsToTheBriefingOfTheCurrentPilot)
+TEST_F(BriefStateTest, TheOpeningAndOffLeadToTheMainMenu)
 {
-    Profile pilot("ace");
-    pilot.setMissionCount(2);
-    pilot.setMoney(777);
-    pilot.setCurrent(true);
-    ASSERT_TRUE(Profile::append(pilot));
     std::unique_ptr<BaseState> next(makeMainMenu(std::nullopt));
-    auto* briefing = dynamic_cast<BriefState*>(next.get());
-    ASSERT_NE(briefing, nullptr);
-    EXPECT_EQ(briefing->mLevelNumber, 2);
-    EXPECT_EQ(briefing->mMoney, 777);
-    EXPECT_EQ(Property::getString("name-profile"), "ace");
+    auto* menu = dynamic_cast<MainMenuState*>(next.get());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->getResult().has_value());
 
-    next.reset(makeMainMenu(ShipState{}));
-    EXPECT_NE(dynamic_cast<ExitGameState*>(next.get()), nullptr) << "until the main menu exists, off ends the game";
+    ShipState result;
+    result.money = 55;
+    next.reset(makeMainMenu(result));
+    menu = dynamic_cast<MainMenuState*>(next.get());
+    ASSERT_NE(menu, nullptr) << "off returns to the main menu";
+    ASSERT_TRUE(menu->getResult().has_value());
+    EXPECT_EQ(menu->getResult()->money, 55);
 }

@@ -1,4 +1,5 @@
-// The briefing in a real window, as a player reaches it after the opening:
+// The briefing in a real window, as a player reaches it after the opening
+// and the main menu:
 // the ship tab with an item's tooltip open and an item flying back from a
 // slot that refused it, then the shop with a record staged for sale and the
 // balance shown. Read back from screenshots of the demo game folder.
@@ -14,37 +15,41 @@ using namespace windowtest;
 
 namespace {
 
-// Frames of 4 ms. The opening is skipped with keys; the tab buttons sit at
-// the top; a new pilot's goods lie in the first hold slot (757, 267 on the
-// ship tab, 757, 183 in the shop's view) and the armour on its slot
-// (158, 162); the drone slot (563, 163) is empty and refuses it.
+// Frames of 4 ms. The opening is skipped with keys and the main menu's "new
+// game" opens the briefing; the tab buttons sit at the top; a new pilot's
+// goods lie in the first hold slot (757, 267 on the ship tab, 757, 183 in
+// the shop's view) and the armour on its slot (158, 162); the drone slot
+// (563, 163) is empty and refuses it.
 const char* const kScript =
     "0 move 1010 10\n"
     "150 key space\n"
     "430 key enter\n"
     "710 key escape\n"
-    "1100 move 415 32\n"
+    "1100 move 830 297\n"
     "1101 press l\n"
     "1103 release l\n"
-    "1500 move 757 267\n"
-    "1740 snapshot ship-tooltip.png\n"
-    "1750 move 158 162\n"
-    "1850 press l\n"
-    "1852 move 162 162\n"
-    "1854 move 300 160\n"
-    "1856 move 563 163\n"
-    "1858 release l\n"
-    "1862 snapshot ship-flight.png\n"
-    "2000 move 255 32\n"
-    "2001 press l\n"
-    "2003 release l\n"
-    "2400 move 757 183\n"
-    "2480 press l\n"
-    "2482 move 757 190\n"
-    "2484 move 650 400\n"
-    "2486 move 517 600\n"
-    "2488 release l\n"
-    "2700 snapshot shop-staged.png\n";
+    "1600 move 415 32\n"
+    "1601 press l\n"
+    "1603 release l\n"
+    "2000 move 757 267\n"
+    "2240 snapshot ship-tooltip.png\n"
+    "2250 move 158 162\n"
+    "2350 press l\n"
+    "2352 move 162 162\n"
+    "2354 move 300 160\n"
+    "2356 move 563 163\n"
+    "2358 release l\n"
+    "2362 snapshot ship-flight.png\n"
+    "2500 move 255 32\n"
+    "2501 press l\n"
+    "2503 release l\n"
+    "2900 move 757 183\n"
+    "2980 press l\n"
+    "2982 move 757 190\n"
+    "2984 move 650 400\n"
+    "2986 move 517 600\n"
+    "2988 release l\n"
+    "3200 snapshot shop-staged.png\n";
 
 class BriefingWindowTest : public GameFolderScreenTest
 {
@@ -84,7 +89,7 @@ TEST_F(BriefingWindowTest, TheShipTabShowsATooltipAndAFlightAndTheShopAStagedSal
 {
     hgetest::selectBackend(hgetest::Backend::Window);
     hgetest::setFrameTime(0.004f);
-    hgetest::setFrameLimit(2750);
+    hgetest::setFrameLimit(3250);
     std::string error;
     ASSERT_TRUE(hgetest::loadInputScript(kScript, error)) << error;
     {
