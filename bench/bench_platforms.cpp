@@ -8,8 +8,9 @@
 // the median of each step over rounds and its heap allocations. Then a
 // homing missile steering among them: the steps while it holds a target
 // (which must not allocate) and one target search from scratch (one wrapper
-// per installation that offers a part). The figures mean something in a
-// Release build.
+// per installation that offers a part). Last the "machines" scene: tanks,
+// vulcans, the gear wheel and allied turrets fighting, whole frames. The
+// figures mean something in a Release build.
 #include "allocationcounter.h"
 #include "cursor.h"
 #include "enemy/part/abstractpart.h"
@@ -22,6 +23,7 @@
 #include "levelworld.h"
 #include "objectfactory.h"
 #include "platform/abstractplatform.h"
+#include "platform/turret5.h"
 #include "resourcemanager.h"
 #include "standin/testshot.h"
 #include "weapon/homing01.h"
@@ -74,6 +76,80 @@ Timing measure(HGE* hge, const std::function<void()>& step)
     const long long allocations = bench::gAllocations.load() - before;
     std::sort(times.begin(), times.end());
     return Timing{times[times.size() / 2], allocations};
+}
+
+// The "machines" scene: 2 tank bases with open turrets and driving tanks,
+// 4 vulcans in mid-burst, a gear wheel firing and 2 allied turrets under 100
+// player shots, through whole frames (logic, update, the hit tests, render).
+void machinesScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
+{
+    ResourceManager::instance()->unload("data\\config\\levels\\level-01-resource.xml");
+    ResourceManager::instance()->load("data\\config\\levels\\level-03-resource.xml");
+    LevelWorld* world = LevelWorld::instance();
+    EnemyList enemies;
+    WeaponList playerShots;
+    world->mEnemies = &enemies;
+    world->mGunShots = &playerShots;
+    const auto place = [&](const char* file, float x, float y) {
+        PlatformPlacement placement;
+        placement.mFileName = file;
+        placement.mX = x;
+        placement.mY = y;
+        AbstractPlatform* platform = PlatformCreator::create(placement).release();
+        platform->mExplosions = world->mExplosions;
+        platform->mShots = &enemyShots;
+        platforms.push_back(platform);
+        return platform;
+    };
+    place("platform-tank.xml", 0.0f, -50.0f);
+    place("platform-tank.xml", 790.0f, -50.0f);
+    for (int i = 0; i < 4; ++i)
+        place("platform-vulcan.xml", 150.0f + 180.0f * static_cast<float>(i), 430.0f);
+    place("gear-wheel.xml", 256.0f, -120.0f);
+    for (const float x : {300.0f, 600.0f})
+        static_cast<Turret5*>(place("turret5.xml", x, 600.0f))->playAppearance();
+    std::vector<std::unique_ptr<TestShot>> shots;
+    for (int i = 0; i < 100; ++i)
+        shots.push_back(std::make_unique<TestShot>(static_cast<float>(i % 20) * 50.0f + 7.0f,
+                                                   static_cast<float>(i / 20) * 60.0f + 640.0f, 270.0f, 0.0f, 0.0f));
+    const auto frame = [&] {
+        for (AbstractPlatform* platform : platforms)
+            platform->process();
+        world->flushPending();
+        for (AbstractPlatform* platform : platforms)
+            platform->update(kDt);
+        for (const auto& shot : shots) {
+            for (AbstractPlatform* platform : platforms) {
+                if (platform->mScreenState != AbstractPlatform::Above)
+                    platform->hitBy(shot.get());
+            }
+        }
+        for (AbstractPlatform* platform : platforms)
+            platform->render();
+        // Shots leave as they would off the screen: the scene stays full.
+        for (WeaponList* list : {&enemyShots, &playerShots}) {
+            while (list->size() > 200) {
+                delete list->front();
+                list->pop_front();
+            }
+        }
+    };
+    hge->Gfx_BeginScene();
+    // Into the fight: the vulcans open and fire, the turrets unfold.
+    for (int i = 0; i < 750; ++i)
+        frame();
+    const Timing machines = measure(hge, frame);
+    hge->Gfx_EndScene();
+    std::printf("machines (2 tanks, 4 vulcans, a gear wheel, 2 allied turrets, 100 shots): %.1f us a frame, "
+                "%.2f heap allocations a frame (shots, flames, shells made)\n",
+                machines.median, static_cast<double>(machines.allocations) / kRounds);
+    for (AbstractPlatform* platform : platforms)
+        delete platform;
+    platforms.clear();
+    for (AbstractWeapon* shot : playerShots)
+        delete shot;
+    world->mEnemies = nullptr;
+    world->mGunShots = nullptr;
 }
 
 }  // namespace
@@ -192,6 +268,8 @@ int main(int argc, char** argv)
     missile.reset();
     for (AbstractPlatform* platform : platforms)
         delete platform;
+    platforms.clear();
+    machinesScene(hge, platforms, enemyShots);
     for (AbstractWeapon* shot : enemyShots)
         delete shot;
     for (Explosion* explosion : explosions)

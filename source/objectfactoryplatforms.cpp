@@ -1,10 +1,20 @@
 #include "objectfactory.h"
 
+#include "platform/gearwheel.h"
 #include "platform/platform.h"
 #include "platform/platform1.h"
 #include "platform/platformaction.h"
 #include "platform/platformrotate.h"
+#include "platform/platformship.h"
+#include "platform/platformsmallturret.h"
+#include "platform/platformtank.h"
+#include "platform/platformturret2x.h"
+#include "platform/platformvulcan.h"
 #include "platform/spray.h"
+#include "platform/turret4.h"
+#include "platform/turret5.h"
+#include "platform/turret8.h"
+#include "platform/turretfourbarrel.h"
 
 namespace {
 
@@ -24,4 +34,15 @@ void ObjectFactory::registerPlatforms()
     addPlatform("platform-rotate", make<PlatformRotate>);
     addPlatform("spray", make<Spray>);
     addPlatform("platform-action", make<PlatformAction>);
+    // War machines and the allied turret.
+    addPlatform("turret8", make<Turret8>);
+    addPlatform("turret-four-barrel", make<TurretFourBarrel>);
+    addPlatform("platform-small-turret", make<PlatformSmallTurret>);
+    addPlatform("platformturret2x", make<PlatformTurret2x>);
+    addPlatform("turret4", make<Turret4>);
+    addPlatform("platform-ship", make<PlatformShip>);
+    addPlatform("platform-vulcan", make<PlatformVulcan>);
+    addPlatform("platform-tank", make<PlatformTank>);
+    addPlatform("gear-wheel", make<GearWheel>);
+    addPlatform("turret5", make<Turret5>);
 }

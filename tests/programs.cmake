@@ -87,6 +87,16 @@ add_test(NAME program.mission_offset
                  "-DEXPECT_LOG=mission-complete: level 1, reward [0-9]+, next level 2"
                  "-DEXPECT_SNAPSHOTS=offset.png|offset-complete.png"
                  -P ${ZARVO_MISSION_SCRIPT})
+# Mission 3 started by options.ini: the same kind of sweeps break the gear
+# wheel, whose fall ends the tanks, and win the mission; Escape pressed in
+# pairs now and then closes the completion box.
+add_test(NAME program.mission_03
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_03 -DFRAMES=72000 "-DOPTIONS=god=1|level=3"
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-03.txt
+                 "-DEXPECT_LOG=gear-wheel broken: 1[0-9] parts destroyed|mission-complete: level 3, reward [0-9]+, next level 4"
+                 -DEXPECT_SNAPSHOTS=machines.png
+                 -P ${ZARVO_MISSION_SCRIPT})
 # The main menu after the opening: a pilot is made and kept in profile.dat,
 # its window flies open and shut, "new game" leads on to the briefing and its
 # map's "agree" to the mission.

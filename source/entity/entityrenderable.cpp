@@ -3,6 +3,8 @@
 #include "entity/abstractentity.h"
 #include "helper/deferredlist.h"
 
+#include <vector>
+
 namespace {
 
 auto hasName(std::string_view name)
@@ -55,6 +57,12 @@ void EntityRenderable::renderEntities()
     for (AbstractEntity* entity : mEntities) {
         entity->render();
     }
+}
+
+void EntityRenderable::forgetAndDelete(AbstractEntity* entity)
+{
+    std::erase(mPendingRemovals, entity);
+    delete entity;
 }
 
 AbstractEntity* EntityRenderable::findEntityByName(std::string_view name) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -23,10 +24,30 @@ public:
     void processEntities();
     void updateEntities(float dt);
     void renderEntities();
+    // Hands each listed entity to step, which advances it and answers
+    // whether it is spent; spent ones are deleted at once.
+    template <class Step>
+    void updateEntitiesDropping(Step step)
+    {
+        for (std::size_t i = 0; i < mEntities.size();) {
+            AbstractEntity* entity = mEntities[i];
+            if (!step(*entity)) {
+                ++i;
+                continue;
+            }
+            mEntities.erase(mEntities.begin() + static_cast<std::ptrdiff_t>(i));
+            forgetAndDelete(entity);
+        }
+    }
+    bool hasEntities() const { return !mEntities.empty() || !mPendingAdds.empty(); }
+    std::size_t entityCount() const { return mEntities.size(); }
     // Listed entities only (also those queued for removal).
     AbstractEntity* findEntityByName(std::string_view name) const;
 
 protected:
+    // Out of the removal queue, then deleted.
+    void forgetAndDelete(AbstractEntity* entity);
+
     std::vector<AbstractEntity*> mEntities;
     std::vector<AbstractEntity*> mPendingAdds;
     std::vector<AbstractEntity*> mPendingRemovals;

@@ -182,6 +182,7 @@ std::unique_ptr<AbstractPlatform> PlatformCreator::create(const PlatformPlacemen
         LOG_FATAL("Can not create installation \"" << type << "\" of " << path << ": no such installation type");
     std::unique_ptr<AbstractPlatform> platform(make());
     platform->mFileName = path;
+    platform->mType = type;
     platform->mName = text(element, "id");
     platform->setMusic(text(element, "music"));
     platform->setProperties(placement.mProperties);

@@ -15,6 +15,8 @@
 #include "resourcemanager.h"
 #include "game.h"
 #include "bonus/bonus.h"
+#include "cursor.h"
+#include "modifier/rotationmodifier.h"
 #include "weapon/abstractweapon.h"
 #include "weapon/shield.h"
 
@@ -22,9 +24,9 @@
 
 namespace {
 
-// Far above the screen an installation only moves.
-constexpr float kMargin = 50.0f;
 constexpr float kTargetRange = 2000.0f;
+// Degrees per second of a turning wreck.
+constexpr float kWreckTurnSpeed = 40.0f;
 
 // Parts fire into the level's pending shots; the list is only handed along.
 WeaponList& noShots()
@@ -48,11 +50,32 @@ void AbstractPlatform::update(float dt)
     updateWith(dt, hasHeadPart());
 }
 
-void AbstractPlatform::updateWith(float dt, bool waitForHeads)
+void AbstractPlatform::setRules(const PlatformHitRule* hit, const PlatformProcessRule* process,
+                                const PlatformRenderRule* render)
+{
+    if (hit)
+        mHitRule = hit;
+    if (process)
+        mProcessRule = process;
+    if (render)
+        mRenderRule = render;
+}
+
+void AbstractPlatform::updateWith(float dt, bool waitForHeads, float margin)
+{
+    moveBySpeed(dt);
+    updateInPlace(dt, waitForHeads, margin);
+}
+
+void AbstractPlatform::moveBySpeed(float dt)
 {
     mX += std::cos(mAngleRad) * dt * mSpeed;
     mY += std::sin(mAngleRad) * dt * mSpeed;
-    if (mY < -(mHeight + kMargin))
+}
+
+void AbstractPlatform::updateInPlace(float dt, bool waitForHeads, float margin)
+{
+    if (mY < -(mHeight + margin))
         return;
 
     mPlatformModifiers.updateModifiers(dt);
@@ -106,38 +129,71 @@ void AbstractPlatform::updateExplosionZones(float dt, bool waitForHeads)
 
 void AbstractPlatform::render()
 {
-    if (!mVisible || mY < -(mHeight + kMargin))
+    const PlatformRenderRule& rule = *mRenderRule;
+    if ((rule.testVisible && !mVisible) || mY < -(mHeight + kFarAboveMargin))
         return;
-    if (mSprite)
-        mSprite->Render(mX, mY);
-    for (const PlatformDecoration& decoration : mDecorations) {
-        if (decoration.mEntity)
-            decoration.mEntity->render();
-        else if (decoration.mSprite)
-            decoration.mSprite->Render(mX + decoration.mX, mY + decoration.mY);
+    for (const PlatformRenderRule::Layer layer : rule.order) {
+        if (layer == PlatformRenderRule::Layer::End)
+            break;
+        renderLayer(layer);
     }
-    for (const auto& animation : mAnimations) {
-        animation->mEntity->mOffsetX = mX + animation->mX;
-        animation->mEntity->mOffsetY = mY + animation->mY;
-        animation->mEntity->render();
-    }
-    for (const auto& fire : mEffects)
-        fire->render();
-    for (const auto& record : mParts) {
-        if (record->mPart->mVisible)
-            record->mPart->render();
+}
+
+void AbstractPlatform::renderLayer(PlatformRenderRule::Layer layer)
+{
+    using Layer = PlatformRenderRule::Layer;
+    switch (layer) {
+    case Layer::Sprite:
+        if (mSprite)
+            mSprite->Render(mX, mY);
+        break;
+    case Layer::Decorations:
+        for (const PlatformDecoration& decoration : mDecorations) {
+            if (decoration.mEntity)
+                decoration.mEntity->render();
+            else if (decoration.mSprite)
+                decoration.mSprite->Render(mX + decoration.mX, mY + decoration.mY);
+        }
+        break;
+    case Layer::Animations:
+        for (const auto& animation : mAnimations) {
+            animation->mEntity->mOffsetX = mX + animation->mX;
+            animation->mEntity->mOffsetY = mY + animation->mY;
+            animation->mEntity->render();
+        }
+        break;
+    case Layer::Effects:
+        for (const auto& fire : mEffects)
+            fire->render();
+        break;
+    case Layer::Parts:
+        for (const auto& record : mParts) {
+            if (record->mPart->mVisible)
+                record->mPart->render();
+        }
+        break;
+    case Layer::Own:
+        renderOwnLayer();
+        break;
+    case Layer::End:
+        break;
     }
 }
 
 void AbstractPlatform::process()
 {
+    const PlatformProcessRule& rule = *mProcessRule;
     mPlatformModifiers.processModifiers();
-    for (PlatformDecoration& decoration : mDecorations) {
-        if (decoration.mEntity)
-            decoration.mEntity->process();
+    if (rule.processDecorations) {
+        for (PlatformDecoration& decoration : mDecorations) {
+            if (decoration.mEntity)
+                decoration.mEntity->process();
+        }
     }
-    for (const auto& animation : mAnimations)
-        animation->mEntity->process();
+    if (rule.processAnimations) {
+        for (const auto& animation : mAnimations)
+            animation->mEntity->process();
+    }
 
     for (auto it = mParts.begin(); it != mParts.end();) {
         AbstractPart& part = *(*it)->mPart;
@@ -151,6 +207,18 @@ void AbstractPlatform::process()
         part.process();
         checkFlyZones(**it);
         if (!part.mDestroyed) {
+            ++it;
+            continue;
+        }
+        const PartFate fate = fateOfDestroyed(**it);
+        if (fate == PartFate::Spare) {
+            part.mHealth = part.mFullHealth;
+            part.mDestroyed = false;
+            ++it;
+            continue;
+        }
+        if (fate == PartFate::Keep) {
+            destroyPart(**it);
             ++it;
             continue;
         }
@@ -177,16 +245,33 @@ void AbstractPlatform::checkFlyZones(const PlatformPartRecord& record)
         return;
     static const float& shipWidth = Property::getFloatRef("user-width");
     static const float& shipHeight = Property::getFloatRef("user-height");
-    const float shipCentreX = mUser->mX + shipWidth / 2.0f;
-    const float shipCentreY = mUser->mY + shipHeight / 2.0f;
+    const PlatformProcessRule& rule = *mProcessRule;
+    const bool fromCursor = rule.shipFrom == PlatformProcessRule::ShipFrom::Cursor;
+    const float shipX = fromCursor ? Cursor::instance()->mX : mUser->mX;
+    const float shipY = fromCursor ? Cursor::instance()->mY : mUser->mY;
+    const float shipCentreX = shipX + shipWidth / 2.0f;
+    const float shipCentreY = shipY + shipHeight / 2.0f;
     for (const FlyZone& zone : record.mFlyZones) {
         const float zoneCentreX = mX + zone.mX + zone.mWidth / 2.0f;
         const float zoneCentreY = mY + zone.mY + zone.mHeight / 2.0f;
         const bool overlap = std::fabs(zoneCentreX - shipCentreX) < (zone.mWidth + shipWidth) / 2.0f &&
                              std::fabs(zoneCentreY - shipCentreY) < (zone.mHeight + shipHeight) / 2.0f;
-        if (overlap && mUser->mDeathState == User::kAlive && !isUserProtected())
+        if (overlap && mUser->mDeathState == User::kAlive && !shipSparedByZones())
             mUser->die(-1.0f, -1.0f);
     }
+}
+
+bool AbstractPlatform::shipSparedByZones()
+{
+    switch (mProcessRule->protection) {
+    case PlatformProcessRule::Protection::Virtual:
+        return isUserProtected();
+    case PlatformProcessRule::Protection::GodOnly:
+        return LevelWorld::instance()->mGodMode;
+    case PlatformProcessRule::Protection::None:
+        return false;
+    }
+    return false;
 }
 
 void AbstractPlatform::explode(const std::string& name, HTEXTURE texture, ExplosionPointList points)
@@ -209,17 +294,21 @@ void AbstractPlatform::explode(const std::string& name, HTEXTURE texture, Explos
 void AbstractPlatform::destroyPart(PlatformPartRecord& record)
 {
     AbstractPart& part = *record.mPart;
-    if (!part.mExplosionName.empty()) {
-        explode(part.mExplosionName, part.getTexture(), part.getExplosionPoints());
-        if (!record.mAfterTexture.empty()) {
-            hgeSprite* wreck = ResourceManager::instance()->getSprite(record.mAfterTexture, false, true);
-            wreck->SetHotSpot(record.mAfterHotSpotX, record.mAfterHotSpotY);
-            PlatformDecoration decoration;
-            decoration.mSprite = wreck;
-            decoration.mX = record.mAfterX;
-            decoration.mY = record.mAfterY;
-            mDecorations.push_back(std::move(decoration));
+    const bool exploded = !part.mExplosionName.empty();
+    if (exploded) {
+        ExplosionPointList points = part.getExplosionPoints();
+        if (mProcessRule->turnExplosionPoints) {
+            // Offsets from the top-left corner, turned with the part about
+            // the centre into screen positions.
+            const PathPoint about = centre();
+            for (ExplosionPoint& point : points) {
+                const PathPoint turned = Utils::rotatePoint(PathPoint{mX + point.x, mY + point.y}, about, part.mAngle);
+                point = ExplosionPoint{turned.x, turned.y, -2.0f};
+            }
         }
+        explode(part.mExplosionName, part.getTexture(), std::move(points));
+        if (!record.mAfterTexture.empty())
+            leaveWreck(record);
         for (auto& fire : record.mFires)
             mEffects.push_back(std::move(fire));
         record.mFires.clear();
@@ -234,13 +323,62 @@ void AbstractPlatform::destroyPart(PlatformPartRecord& record)
             mBonuses->push_back(Bonus::create(*record.mBonus, x, y));
         }
     }
+    raisePartAction(record);
+    afterPartDestroyed(record, exploded);
+}
+
+void AbstractPlatform::leaveWreck(const PlatformPartRecord& record)
+{
+    using Wreck = PlatformProcessRule::Wreck;
+    ResourceManager* resources = ResourceManager::instance();
+    PlatformDecoration decoration;
+    decoration.mX = record.mAfterX;
+    decoration.mY = record.mAfterY;
+    switch (mProcessRule->wreck) {
+    case Wreck::Sprite:
+        decoration.mSprite = resources->getSprite(record.mAfterTexture, false, true);
+        decoration.mSprite->SetHotSpot(record.mAfterHotSpotX, record.mAfterHotSpotY);
+        break;
+    case Wreck::SpriteAsItIs:
+        decoration.mSprite = resources->getSprite(record.mAfterTexture, false, true);
+        break;
+    case Wreck::SpriteOneOrTwo:
+        decoration.mSprite =
+            resources->getSprite(record.mAfterTexture + (mHge->Random_Int(1, 2) == 1 ? "1" : "2"), false, true);
+        break;
+    case Wreck::TurningEntity: {
+        const AbstractPart& part = *record.mPart;
+        auto wreck = std::make_unique<Entity>();
+        wreck->setSprite(resources->getSprite(record.mAfterTexture, true, true));
+        wreck->getSprite()->SetHotSpot(record.mAfterHotSpotX, record.mAfterHotSpotY);
+        wreck->mAngle = Utils::normalizeAngle(part.mAngle);
+        wreck->mAngleRad = Utils::toRadians(wreck->mAngle);
+        wreck->setPosition(part.mX, part.mY);
+        wreck->mOffsetX = mX;
+        wreck->mOffsetY = mY;
+        wreck->addModifier(new RotationModifier(wreck.get(), kWreckTurnSpeed, -1.0f, 1));
+        decoration.mEntity = std::move(wreck);
+        break;
+    }
+    }
+    mDecorations.push_back(std::move(decoration));
+}
+
+void AbstractPlatform::raisePartAction(PlatformPartRecord& record)
+{
     if (record.mAction.empty())
         return;
+    using Arming = PlatformProcessRule::Arming;
+    const Arming arming = mProcessRule->arming;
     bool armed = false;
-    for (ExplosionZoneRecord& zone : mExplosionZones) {
-        if (zone.mAction == record.mAction) {
-            zone.mArmed = true;
-            armed = true;
+    if (arming != Arming::RaiseAtOnce) {
+        for (ExplosionZoneRecord& zone : mExplosionZones) {
+            if (zone.mAction == record.mAction) {
+                zone.mArmed = true;
+                armed = true;
+                if (arming == Arming::FirstZone)
+                    break;
+            }
         }
     }
     if (!armed && record.mActionListener)

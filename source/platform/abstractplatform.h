@@ -5,7 +5,9 @@
 #include "modifier/appearancelistener.h"
 #include "modifier/modifiable.h"
 #include "platform/platformrecords.h"
+#include "platform/platformrules.h"
 #include "explosion/explosionrequest.h"
+#include "helper/pathpoint.h"
 
 #include <hge.h>
 
@@ -108,19 +110,65 @@ public:
     BonusList* mBonuses = nullptr;
     EnemyList* mEnemies = nullptr;
     User* mUser = nullptr;
-    // The description file it was built from, for error reports.
+    // The description file it was built from, and the type it names, for
+    // error reports.
     std::string mFileName;
+    std::string mType;
+
+    // Far above the screen (top edge above -(height + this)) an
+    // installation only moves and is not drawn.
+    static constexpr float kFarAboveMargin = 50.0f;
 
 protected:
+    // What a destroyed part comes to: handled and its record removed;
+    // spared (health and destroyed flag restored, nothing handled); or
+    // handled while its record stays in the list.
+    enum class PartFate { Remove, Spare, Keep };
+
+    // The rows the walks read; each class points at its own in its
+    // constructor. Null keeps the row in place.
+    void setRules(const PlatformHitRule* hit, const PlatformProcessRule* process, const PlatformRenderRule* render);
+    const PlatformHitRule& hitRule() const { return *mHitRule; }
+
     // Update step 6: the zones that take part count down and explode.
     // waitForHeads: only armed zones take part.
     void updateExplosionZones(float dt, bool waitForHeads);
-    // The update with the zone gate chosen by the caller.
-    void updateWith(float dt, bool waitForHeads);
+    // The update with the zone gate and the far-above margin chosen by the
+    // caller: moveBySpeed, then updateInPlace.
+    void updateWith(float dt, bool waitForHeads, float margin = kFarAboveMargin);
+    // One step along the heading at the installation's speed.
+    void moveBySpeed(float dt);
+    // The rest of the update, for classes that move on their own: nothing
+    // while the top edge is above -(height + margin).
+    void updateInPlace(float dt, bool waitForHeads, float margin = kFarAboveMargin);
+
+    // The part that loses the health of a polygon hit on hit (itself by
+    // default); null takes no damage.
+    virtual AbstractPart* damageTaker(AbstractPart& hit) { return &hit; }
+    virtual PartFate fateOfDestroyed(PlatformPartRecord& record) { return PartFate::Remove; }
+    // After a destroyed part has been handled (exploded: it had an
+    // explosion name), its action included.
+    virtual void afterPartDestroyed(PlatformPartRecord& record, bool exploded) {}
+    // The Own layer of the render rule.
+    virtual void renderOwnLayer() {}
+    // The platform's centre, about which turning machines turn their parts.
+    PathPoint centre() const { return PathPoint{mX + mWidth / 2.0f, mY + mHeight / 2.0f}; }
 
 private:
     void destroyPart(PlatformPartRecord& record);
+    void leaveWreck(const PlatformPartRecord& record);
+    void raisePartAction(PlatformPartRecord& record);
     void checkFlyZones(const PlatformPartRecord& record);
+    // The process rule's protection of the ship from fly zones.
+    bool shipSparedByZones();
+    bool hitGunByCircle(PlatformPartRecord& record, AbstractWeapon& shot);
+    bool hitByPolygon(PlatformPartRecord& record, AbstractWeapon& shot);
+    void damagePart(AbstractPart& part, AbstractWeapon& shot, bool explosion);
+    void renderLayer(PlatformRenderRule::Layer layer);
+
+    const PlatformHitRule* mHitRule = &PlatformRules::kBaseHit;
+    const PlatformProcessRule* mProcessRule = &PlatformRules::kBaseProcess;
+    const PlatformRenderRule* mRenderRule = &PlatformRules::kBaseRender;
     // Adds the explosions of the request to the installation's list.
     void explode(const std::string& name, HTEXTURE texture, ExplosionPointList points);
 

@@ -1,6 +1,6 @@
 // How one player shot meets an installation: parts by circle (guns) or by
 // polygon (bodies), shielded parts only flash, fly zones stop what passed
-// the parts of their record.
+// the parts of their record. The class's hit rule says where it differs.
 #include "platform/abstractplatform.h"
 
 #include "enemy/part/abstractpart.h"
@@ -24,58 +24,42 @@ bool insideZone(const FlyZone& zone, float originX, float originY, float x, floa
     return x >= left && x < left + zone.mWidth && y >= top && y < top + zone.mHeight;
 }
 
+bool asksPart(PlatformHitRule::AskPart ask, const AbstractWeapon& shot)
+{
+    using Ask = PlatformHitRule::AskPart;
+    const bool nuclear = shot.mKind == AbstractWeapon::kNuclear;
+    switch (ask) {
+    case Ask::Always:
+        return true;
+    case Ask::Never:
+        return false;
+    case Ask::NuclearOnly:
+        return nuclear;
+    case Ask::NotNuclear:
+        return !nuclear;
+    }
+    return true;
+}
+
 }  // namespace
 
 void AbstractPlatform::hitBy(AbstractWeapon* shot)
 {
-    if (shot->mExplode || shot->mKind == kIgnoredKindA || shot->mKind == kIgnoredKindB || !shot->mActive)
+    const PlatformHitRule& rule = *mHitRule;
+    if (shot->mExplode || shot->mKind == kIgnoredKindA || shot->mKind == kIgnoredKindB ||
+        (rule.testActive && !shot->mActive)) {
         return;
+    }
+    const bool polygonForAll = rule.shape == PlatformHitRule::Shape::PolygonForAll;
     for (const auto& record : mParts) {
         AbstractPart* part = record->mPart.get();
         if (!part->mVisible || !part->mCanDamage)
             continue;
-        bool hit = shot->hitPart(part);
-        if (!hit && !part->mHead) {
-            if (part->isHitByCircle(*shot)) {
-                const float partX = mX + part->mX;
-                const float partY = mY + part->mY;
-                if (part->mShielded) {
-                    const float size = std::min(part->mWidth, part->mHeight);
-                    addPartEffect(part, std::make_unique<Shield>(partX, partY,
-                                                                 Utils::angleTo(partX, partY, shot->mX, shot->mY),
-                                                                 shot->mCategory,
-                                                                 static_cast<float>(static_cast<int>(size))));
-                    shot->hit(this);
-                } else {
-                    shot->mExplode = true;
-                    shot->hit(this);
-                    // A gun still above the screen's top takes no damage.
-                    const bool belowTop = partY - part->mHotSpotY + part->mHeight * 0.5f > 0.0f;
-                    if (belowTop && !shot->mActive) {
-                        AbstractWeapon::playHitSound(*shot);
-                        part->mHealth -= shot->mDamage;
-                        part->mTint = 0.0f;
-                        ExplosionCreator::createDamageExplosion(*shot, part->getTexture());
-                    }
-                }
-                hit = true;
-            }
-        } else if (!hit && part->mHealth > 0.0f && part->containsPoint(shot->mX, shot->mY, 0.0f, 0.0f)) {
-            shot->mExplode = true;
-            shot->hit(this);
-            hit = true;
-            if (!shot->mActive)
-                AbstractWeapon::playHitSound(*shot);
-            // A wreck-leaving body near the top takes damage only once it is
-            // inside the screen.
-            const bool counts = record->mAfterTexture.empty() || mY + part->mY - part->mHotSpotY > 0.0f ||
-                                mScreenState == OnScreen;
-            if (!shot->mActive && counts) {
-                part->mHealth -= shot->mDamage;
-                part->mTint = 0.0f;
-                ExplosionCreator::createDamageExplosion(*shot, part->getTexture());
-            }
-        }
+        bool hit = asksPart(rule.askPart, *shot) && shot->hitPart(part);
+        if (!hit && !part->mHead && !polygonForAll)
+            hit = hitGunByCircle(*record, *shot);
+        else if (!hit)
+            hit = hitByPolygon(*record, *shot);
         for (const FlyZone& zone : record->mFlyZones) {
             if (!zone.mWeaponCollision || hit || !insideZone(zone, mX, mY, shot->mX, shot->mY))
                 continue;
@@ -85,4 +69,82 @@ void AbstractPlatform::hitBy(AbstractWeapon* shot)
                 AbstractWeapon::playHitSound(*shot);
         }
     }
+}
+
+bool AbstractPlatform::hitGunByCircle(PlatformPartRecord& record, AbstractWeapon& shot)
+{
+    AbstractPart* part = record.mPart.get();
+    if (!part->isHitByCircle(shot))
+        return false;
+    const float partX = mX + part->mX;
+    const float partY = mY + part->mY;
+    if (part->mShielded) {
+        const float size = std::min(part->mWidth, part->mHeight);
+        addPartEffect(part, std::make_unique<Shield>(partX, partY, Utils::angleTo(partX, partY, shot.mX, shot.mY),
+                                                     shot.mCategory, static_cast<float>(static_cast<int>(size))));
+        shot.hit(this);
+        return true;
+    }
+    shot.mExplode = true;
+    if (mHitRule->gunLine == PlatformHitRule::GunLine::TopEdge) {
+        AbstractWeapon::playHitSound(shot);
+        if (partY - part->mHotSpotY > 0.0f)
+            damagePart(*part, shot, true);
+        shot.hit(this);
+        return true;
+    }
+    shot.hit(this);
+    // A gun still above the screen's top takes no damage.
+    const bool belowTop = partY - part->mHotSpotY + part->mHeight * 0.5f > 0.0f;
+    if (belowTop && !shot.mActive) {
+        AbstractWeapon::playHitSound(shot);
+        damagePart(*part, shot, true);
+    }
+    return true;
+}
+
+bool AbstractPlatform::hitByPolygon(PlatformPartRecord& record, AbstractWeapon& shot)
+{
+    const PlatformHitRule& rule = *mHitRule;
+    AbstractPart* part = record.mPart.get();
+    if (part->mHealth <= 0.0f)
+        return false;
+    PathPoint point{shot.mX, shot.mY};
+    if (rule.turnShotAboutCentre)
+        point = Utils::rotatePoint(point, PathPoint{mX + mWidth / 2.0f, mY + mHeight / 2.0f}, -part->mAngle);
+    if (!part->containsPoint(point.x, point.y, 0.0f, 0.0f))
+        return false;
+    shot.mExplode = true;
+    shot.hit(this);
+    using Sound = PlatformHitRule::Sound;
+    if (rule.polygonSound == Sound::WhenSpent && !shot.mActive)
+        AbstractWeapon::playHitSound(shot);
+    // A wreck-leaving part near the top takes damage only once it is inside
+    // the screen.
+    const bool counts = record.mAfterTexture.empty() || mY + part->mY - part->mHotSpotY > rule.wreckLine ||
+                        mScreenState == OnScreen;
+    if (rule.damageNeedsSpentShot && shot.mActive)
+        return true;
+    if (rule.polygonSound == Sound::WhenSurvives && part->mHealth - shot.mDamage > 0.0f)
+        AbstractWeapon::playHitSound(shot);
+    if (!counts)
+        return true;
+    AbstractPart* taker = damageTaker(*part);
+    if (!taker)
+        return true;
+    if (rule.polygonSound == Sound::WithDamage)
+        AbstractWeapon::playHitSound(shot);
+    taker->mHealth -= shot.mDamage;
+    taker->mTint = 0.0f;
+    if (rule.damageExplosion)
+        ExplosionCreator::createDamageExplosion(shot, part->getTexture());
+    return true;
+}
+
+void AbstractPlatform::damagePart(AbstractPart& part, AbstractWeapon& shot, bool explosion)
+{
+    part.mHealth -= shot.mDamage;
+    part.mTint = 0.0f;
+    if (explosion)
+        ExplosionCreator::createDamageExplosion(shot, part.getTexture());
 }

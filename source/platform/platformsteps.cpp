@@ -4,7 +4,15 @@
 #include "levelworld.h"
 #include "modifier/modifiable.h"
 #include "platform/abstractplatform.h"
+#include "entity/entity.h"
 #include "game.h"
+#include "helper/platformcreator.h"
+#include "enemy/platformplacement.h"
+#include "log.h"
+#include "modifier/alphamodifier.h"
+#include "modifier/repeatsequencemodifier.h"
+
+#include <utility>
 
 namespace PlatformSteps {
 
@@ -63,6 +71,53 @@ bool isUserProtectedGodOnly()
 bool isGoneByOwnFlag(const AbstractPlatform& platform)
 {
     return platform.mDead;
+}
+
+std::unique_ptr<AbstractPlatform> buildChild(const std::string& file, float x, float y, float speed)
+{
+    PlatformPlacement placement;
+    placement.mX = x;
+    placement.mY = y;
+    placement.mSpeed = speed;
+    placement.mFileName = file;
+    std::unique_ptr<AbstractPlatform> child = PlatformCreator::create(placement);
+    const LevelWorld* world = LevelWorld::instance();
+    child->mExplosions = world->mExplosions;
+    child->mShots = world->mEnemyShots;
+    child->mUser = world->mUser;
+    return child;
+}
+
+void childOfWrongClass(const AbstractPlatform& child, const char* className)
+{
+    LOG_FATAL(child.mFileName << " makes \"" << child.mType << "\", not a " << className);
+}
+
+RepeatSequenceModifier* blink(hgeSprite* image, float speed, bool fadeInFirst)
+{
+    const int first = fadeInFirst ? 1 : -1;
+    // Each fade sets the image to its starting alpha when made: the second
+    // is made first so that the image starts where the first fade does.
+    auto* second = new AlphaModifier(image, speed, -first, false);
+    auto* repeat = new RepeatSequenceModifier();
+    repeat->addModifier(new AlphaModifier(image, speed, first, false));
+    repeat->addModifier(second);
+    return repeat;
+}
+
+void followAndDrop(EntityRenderable& entities, float x, float y, float dt)
+{
+    entities.updateEntitiesDropping([x, y, dt](AbstractEntity& entity) {
+        auto* effect = dynamic_cast<Entity*>(&entity);
+        if (!effect) {
+            entity.update(dt);
+            return false;
+        }
+        effect->mOffsetX = x;
+        effect->mOffsetY = y;
+        effect->update(dt);
+        return !effect->hasModifiers();
+    });
 }
 
 }  // namespace PlatformSteps

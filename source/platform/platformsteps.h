@@ -6,9 +6,14 @@
 // the installation's own flag, and the empty script. A class plugs one in by
 // calling it from the slot it fills.
 
+#include <memory>
+#include <string>
+
 class AbstractPlatform;
 class EntityRenderable;
 class Modifiable;
+class RepeatSequenceModifier;
+class hgeSprite;
 
 namespace PlatformSteps {
 
@@ -32,5 +37,37 @@ void updateScreenStateWhole(AbstractPlatform& platform);
 bool isUserProtectedGodOnly();
 // Gone only when its own script has set its dead flag.
 bool isGoneByOwnFlag(const AbstractPlatform& platform);
+
+// A child installation that its owner drives outside every level list: the
+// creator builds data\config\platforms\<file> at (x, y) scrolling at
+// speed, then it is wired to the running level's explosions, enemy shots and
+// ship (no bonus list, no enemy list: its parts drop nothing and throw no
+// ships). Null when the file does not make a className; buildChildAs ends
+// the program then, naming file, type and class.
+std::unique_ptr<AbstractPlatform> buildChild(const std::string& file, float x, float y, float speed);
+template <class T>
+std::unique_ptr<T> buildChildAs(const std::string& file, float x, float y, float speed, const char* className);
+[[noreturn]] void childOfWrongClass(const AbstractPlatform& child, const char* className);
+
+// An endless blink of the image: a fade out then in (or in then out), over
+// and over, at speed alpha steps per second. The caller adds it to the
+// modifier list that should run it.
+RepeatSequenceModifier* blink(hgeSprite* image, float speed, bool fadeInFirst);
+
+// The frame step of effect entities that follow a point: each entity's draw
+// offset becomes (x, y), it advances, and one without an active modifier
+// left is deleted, so nothing that has finished its show lingers.
+void followAndDrop(EntityRenderable& entities, float x, float y, float dt);
+
+template <class T>
+std::unique_ptr<T> buildChildAs(const std::string& file, float x, float y, float speed, const char* className)
+{
+    std::unique_ptr<AbstractPlatform> child = buildChild(file, x, y, speed);
+    T* typed = dynamic_cast<T*>(child.get());
+    if (!typed)
+        childOfWrongClass(*child, className);
+    child.release();
+    return std::unique_ptr<T>(typed);
+}
 
 }  // namespace PlatformSteps

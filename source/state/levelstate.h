@@ -184,6 +184,8 @@ public:
     // Combat.
     void applyBonus(Bonus& bonus);
     void firePlasmaRing(const Bonus& bonus);
+    // The "turret" bonus: an allied Turret5 unfolds where it was taken.
+    void dropAlliedTurret(const Bonus& bonus);
     ItemData* findGoods(const ItemList& items) const;
     void selectNextLoadedSlot();
     void resumeFromPause();

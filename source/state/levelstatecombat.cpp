@@ -19,7 +19,9 @@
 #include "log.h"
 #include "modifier/timermodifier.h"
 #include "resourcemanager.h"
+#include "enemy/platformplacement.h"
 #include "platform/abstractplatform.h"
+#include "platform/turret5.h"
 #include "weapon/abstractweapon.h"
 #include "weapon/blackhole.h"
 #include "weapon/homing01.h"
@@ -196,9 +198,23 @@ void LevelState::applyBonus(Bonus& bonus)
         resources->playSound("plasma-disjoint");
         firePlasmaRing(bonus);
     } else if (name == "turret") {
-        // The allied turret is not built yet: only its sound.
         resources->playSound("turret5-take");
+        dropAlliedTurret(bonus);
     }
+}
+
+void LevelState::dropAlliedTurret(const Bonus& bonus)
+{
+    // Centred on the bonus, scrolling slowly with the ground.
+    PlatformPlacement placement;
+    placement.mX = bonus.mX - 43.0f;
+    placement.mY = bonus.mY - 43.0f;
+    placement.mSpeed = 13.0f;
+    placement.mFileName = "turret5.xml";
+    AbstractPlatform* turret = createPlatform(placement);
+    mPlatforms.push_back(turret);
+    if (auto* allied = dynamic_cast<Turret5*>(turret))
+        allied->playAppearance();
 }
 
 void LevelState::firePlasmaRing(const Bonus& bonus)

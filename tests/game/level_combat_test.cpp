@@ -6,6 +6,7 @@
 #include "enemy/abstractenemy.h"
 #include "enemy/enemydescription.h"
 #include "level/user.h"
+#include "platform/turret5.h"
 #include "weapon/abstractweapon.h"
 #include "weapondescription.h"
 
@@ -250,3 +251,33 @@ TEST_F(LevelCombatTest, AShotTheShieldTurnsIntoANewOneIsDeleted)
     EXPECT_TRUE(mLevel->mEnemyShots.empty());
     EXPECT_EQ(mLevel->mPlayerShots.size(), playerShots + 1);
 }
+
+namespace {
+
+TEST_F(LevelCombatTest, TheTurretBonusUnfoldsAnAlliedTurretCentredOnIt)
+{
+    folder().copyFixture("hge/trail.psi", "data\\particles\\trail.psi");
+    folder().writeText("data\\config\\turret-art.xml", R"(<root><sprites>
+  <sprite name="turret5-fragment1" file="data\images\icon.png"/>
+  <sprite name="turret5-fragment2" file="data\images\icon.png"/>
+</sprites><animations>
+  <animation name="turret" file="data\images\icon.png" frames="1" fps="1" width="32" height="32"/>
+</animations><particles>
+  <particle name="turret5-appearance" file="data\particles\trail.psi" sprite="turret5-fragment1"/>
+</particles></root>)");
+    ResourceManager::instance()->load("data\\config\\turret-art.xml");
+    folder().writeText("data\\config\\platforms\\turret5.xml", R"(<root><platform type="turret5"/></root>)");
+    enter({});
+    Bonus turret("turret", 300.0f, 200.0f);
+    mLevel->applyBonus(turret);
+    ASSERT_EQ(mLevel->mPlatforms.size(), 1u);
+    auto* allied = dynamic_cast<Turret5*>(mLevel->mPlatforms.front());
+    ASSERT_NE(allied, nullptr);
+    EXPECT_FLOAT_EQ(allied->mX, 257.0f);
+    EXPECT_FLOAT_EQ(allied->mY, 157.0f);
+    EXPECT_FLOAT_EQ(allied->mSpeed, 13.0f);
+    EXPECT_NE(allied->getAppearance(), nullptr) << "its arrival show plays";
+    EXPECT_EQ(allied->mShots, &mLevel->mEnemyShots);
+}
+
+}  // namespace

@@ -8,7 +8,17 @@
 #include "platform/platform1.h"
 #include "platform/platformaction.h"
 #include "platform/platformrotate.h"
+#include "platform/gearwheel.h"
+#include "platform/platformship.h"
+#include "platform/platformsmallturret.h"
+#include "platform/platformtank.h"
+#include "platform/platformturret2x.h"
+#include "platform/platformvulcan.h"
 #include "platform/spray.h"
+#include "platform/turret4.h"
+#include "platform/turret5.h"
+#include "platform/turret8.h"
+#include "platform/turretfourbarrel.h"
 #include "weapon/abstractweapon.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +82,16 @@ TEST_F(ObjectFactoryRegistryTest, TheInstallationRowsMakeTheirClasses)
         {"platform-rotate", typeid(PlatformRotate)},
         {"spray", typeid(Spray)},
         {"platform-action", typeid(PlatformAction)},
+        {"turret8", typeid(Turret8)},
+        {"turret-four-barrel", typeid(TurretFourBarrel)},
+        {"platform-small-turret", typeid(PlatformSmallTurret)},
+        {"platformturret2x", typeid(PlatformTurret2x)},
+        {"turret4", typeid(Turret4)},
+        {"platform-ship", typeid(PlatformShip)},
+        {"platform-vulcan", typeid(PlatformVulcan)},
+        {"platform-tank", typeid(PlatformTank)},
+        {"gear-wheel", typeid(GearWheel)},
+        {"turret5", typeid(Turret5)},
     };
     for (const auto& [name, type] : rows) {
         const ObjectFactory::MakePlatform make = factory->findPlatform(name);

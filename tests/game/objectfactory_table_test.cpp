@@ -37,7 +37,6 @@ struct Row
     const char* pending;
 };
 
-const char* const kInstallationsI = "installations I";
 const char* const kInstallationsII = "installations II";
 const char* const kInstallationsIII = "installations III";
 const char* const kLastEnemies = "last enemies";
@@ -75,13 +74,13 @@ const Row kRows[] = {
     {kEnemy, "runway2", "RunWay2", kBosses},
     {kEnemy, "sequence-enemy", "SequenceEnemy", nullptr},
     {kGun, "gun-helicopter", "GunHelicopter", nullptr},
-    {kGun, "gun-turret4", "GunTurret4", kLastEnemies},
-    {kGun, "gun-turret5", "GunTurret5", kInstallationsI},
+    {kGun, "gun-turret4", "GunTurret4", nullptr},
+    {kGun, "gun-turret5", "GunTurret5", nullptr},
     {kGun, "gun-turret8", "GunTurret8", kLastEnemies},
     {kGun, "gun-turret11", "GunTurret11", kLastEnemies},
     {kGun, "gun-turret13", "GunTurret13", kLastEnemies},
     {kGun, "gun-platform", "GunPlatform", nullptr},
-    {kGun, "gun-tank", "GunTank", kLastEnemies},
+    {kGun, "gun-tank", "GunTank", nullptr},
     {kShot, "shot7", "Shot7", nullptr},
     {kShot, "shot8", "Shot8", nullptr},
     {kShot, "plasma-division", "PlasmaDivision", nullptr},
@@ -91,9 +90,9 @@ const Row kRows[] = {
     {kInstallation, "platformbarrier", "PlatformBarrier", kInstallationsII},
     {kInstallation, "platform1", "Platform1", nullptr},
     {kInstallation, "platformvilka", "PlatformVilka", kInstallationsII},
-    {kInstallation, "platformturret2x", "PlatformTurret2x", kInstallationsI},
+    {kInstallation, "platformturret2x", "PlatformTurret2x", nullptr},
     {kInstallation, "platform", "Platform", nullptr},
-    {kInstallation, "platform-small-turret", "PlatformSmallTurret", kInstallationsI},
+    {kInstallation, "platform-small-turret", "PlatformSmallTurret", nullptr},
     {kInstallation, "platform-rhomb", "PlatformRhomb", kInstallationsIII},
     {kInstallation, "platform-helicopter", "PlatformHelicopter", kInstallationsIII},
     {kInstallation, "helicopter-wall", "HelicopterWall", kInstallationsII},
@@ -101,8 +100,8 @@ const Row kRows[] = {
     {kInstallation, "laser-double", "PlatformLaser", kInstallationsII},
     {kInstallation, "cupola", "Cupola", kInstallationsIII},
     {kInstallation, "turret-3", "Turret3", kInstallationsII},
-    {kInstallation, "turret4", "Turret4", kInstallationsI},
-    {kInstallation, "turret5", "Turret5", kInstallationsI},
+    {kInstallation, "turret4", "Turret4", nullptr},
+    {kInstallation, "turret5", "Turret5", nullptr},
     {kInstallation, "laser-triple", "LaserTriple", kInstallationsII},
     {kInstallation, "platform-stone", "PlatformStone", kInstallationsII},
     {kInstallation, "smeltery", "Smeltery", kInstallationsIII},
@@ -110,18 +109,18 @@ const Row kRows[] = {
     {kInstallation, "production-line", "ProductionLine", kInstallationsIII},
     {kInstallation, "thresher", "Thresher", kInstallationsII},
     {kInstallation, "thresher-right", "ThresherRight", kInstallationsII},
-    {kInstallation, "platform-ship", "PlatformShip", kInstallationsI},
+    {kInstallation, "platform-ship", "PlatformShip", nullptr},
     {kInstallation, "factory01", "Factory01", kInstallationsIII},
     {kInstallation, "factory02", "Factory02", kInstallationsIII},
     {kInstallation, "factory03", "Factory03", kInstallationsIII},
     {kInstallation, "factory04", "Factory04", kInstallationsIII},
-    {kInstallation, "gear-wheel", "GearWheel", kInstallationsI},
-    {kInstallation, "platform-tank", "PlatformTank", kInstallationsI},
-    {kInstallation, "platform-vulcan", "PlatformVulcan", kInstallationsI},
+    {kInstallation, "gear-wheel", "GearWheel", nullptr},
+    {kInstallation, "platform-tank", "PlatformTank", nullptr},
+    {kInstallation, "platform-vulcan", "PlatformVulcan", nullptr},
     {kInstallation, "arc", "PlatformArc", kInstallationsIII},
     {kInstallation, "flame-thrower", "FlameThrower", kInstallationsII},
-    {kInstallation, "turret-four-barrel", "TurretFourBarrel", kInstallationsI},
-    {kInstallation, "turret8", "Turret8", kInstallationsI},
+    {kInstallation, "turret-four-barrel", "TurretFourBarrel", nullptr},
+    {kInstallation, "turret8", "Turret8", nullptr},
     {kInstallation, "platform-action", "PlatformAction", nullptr},
     {kInstallation, "weapons-system", "WeaponsSystem", kBosses},
     {kInstallation, "bulb", "Bulb", kInstallationsIII},
@@ -200,6 +199,7 @@ protected:
     }
 
     static constexpr const char* kResourceFiles[] = {"data\\config\\weapons-user.xml",
+                                                     "data\\config\\weapons-enemy.xml",
                                                      "data\\config\\levels\\level-02-resource.xml"};
 };
 

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// How an installation class varies the three walks that AbstractPlatform
+// owns: a player shot against the parts (hitBy), the logic step (process)
+// and the drawing (render). Each class points at one row per walk; a
+// default-constructed row is the base walk itself, so a row states only
+// what the class does differently and no class copies a walk.
+//
+// What a row cannot say is a virtual hook of AbstractPlatform: the part that
+// takes a hit's damage (damageTaker), what becomes of a destroyed part
+// (fateOfDestroyed, afterPartDestroyed) and a class's own drawing layer
+// (renderOwnLayer).
+
+// One player shot against the parts of an installation.
+struct PlatformHitRule
+{
+    // Which shots the shot's own part test (AbstractWeapon::hitPart) is
+    // asked before the installation's own test.
+    enum class AskPart : std::uint8_t { Always, Never, NuclearOnly, NotNuclear };
+    // How a part is met: guns (non-head parts) by their hit circle with the
+    // shield flash and heads by polygon, or every part by polygon alone.
+    enum class Shape : std::uint8_t { CircleForGuns, PolygonForAll };
+    // A circle-hit gun: damage once its middle is below the screen's top and
+    // the shot spent itself (the hit sound with the damage), or once its top
+    // edge is below the screen's top whatever the shot (the sound always).
+    enum class GunLine : std::uint8_t { MiddleSpentShot, TopEdge };
+    // When a polygon hit plays the shot's hit sound: once the shot is spent,
+    // only with the damage, or when the part survives the damage.
+    enum class Sound : std::uint8_t { WhenSpent, WithDamage, WhenSurvives };
+
+    // Shots that are no longer active are ignored.
+    bool testActive = true;
+    AskPart askPart = AskPart::Always;
+    Shape shape = Shape::CircleForGuns;
+    GunLine gunLine = GunLine::MiddleSpentShot;
+    // A polygon-hit part that leaves a wreck loses health once its top edge
+    // is below this line or the installation is on the screen.
+    float wreckLine = 0.0f;
+    Sound polygonSound = Sound::WhenSpent;
+    // A polygon hit deals damage only when the shot spent itself on it.
+    bool damageNeedsSpentShot = true;
+    // A polygon hit leaves the small damage explosion.
+    bool damageExplosion = true;
+    // The shot's point is turned by minus the part's angle about the
+    // installation's centre first: the parts turn about that centre.
+    bool turnShotAboutCentre = false;
+};
+
+// The logic step: fly zones, what destroyed parts leave behind.
+struct PlatformProcessRule
+{
+    // Where the ship's rectangle of the fly-zone test starts.
+    enum class ShipFrom : std::uint8_t { Ship, Cursor };
+    // What spares the ship from a fly zone: the class's isUserProtected,
+    // god mode alone, or nothing at all.
+    enum class Protection : std::uint8_t { Virtual, GodOnly, None };
+    // The wreck of a destroyed part: the shared sprite with the record's hot
+    // spot, the shared sprite as it is, the shared sprite named after the
+    // record's with "1" or "2" appended at random, or an own copy in an
+    // entity that turns endlessly where the part stood.
+    enum class Wreck : std::uint8_t { Sprite, SpriteAsItIs, SpriteOneOrTwo, TurningEntity };
+    // A destroyed part's action: arms every zone of that name (raised when
+    // none), arms only the first one (raised when none), or is raised at
+    // once and never arms a zone.
+    enum class Arming : std::uint8_t { AllZones, FirstZone, RaiseAtOnce };
+
+    ShipFrom shipFrom = ShipFrom::Ship;
+    Protection protection = Protection::Virtual;
+    bool processDecorations = true;
+    bool processAnimations = true;
+    Wreck wreck = Wreck::Sprite;
+    // Explosion points are turned by the part's angle about the
+    // installation's centre and placed on the screen.
+    bool turnExplosionPoints = false;
+    Arming arming = Arming::AllZones;
+};
+
+// The drawing: which layers in which order, and whether the visible flag
+// counts.
+struct PlatformRenderRule
+{
+    // Own: the class's renderOwnLayer. End closes a shorter order.
+    enum class Layer : std::uint8_t { Sprite, Decorations, Animations, Effects, Parts, Own, End };
+
+    bool testVisible = true;
+    std::array<Layer, 7> order = {Layer::Sprite, Layer::Decorations, Layer::Animations, Layer::Effects,
+                                  Layer::Parts,  Layer::End,         Layer::End};
+};
+
+namespace PlatformRules {
+
+// The base walks.
+extern const PlatformHitRule kBaseHit;
+extern const PlatformProcessRule kBaseProcess;
+extern const PlatformRenderRule kBaseRender;
+
+// The logic step of machines whose parts turn about the installation's
+// centre (the gear wheel, the tank): turned explosion points, turning
+// wrecks, the first matching zone armed, fly zones tested at the cursor that
+// only god mode survives.
+extern const PlatformProcessRule kTurningMachineProcess;
+
+}  // namespace PlatformRules
