@@ -10,7 +10,7 @@ add_test(NAME program.headless_run
                  -P ${ZARVO_RUN_SCRIPT})
 
 # The whole opening as a player sees it: both logos move on by their timers,
-# keys and a click turn the comics' pages, and mission 1 starts.
+# keys and a click turn the comics' pages, and the briefing opens.
 add_test(NAME program.opening_flow
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
                  -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_opening -DFRAMES=4000
@@ -57,6 +57,16 @@ foreach(setting HGE_BACKEND=bogus HGE_HEADLESS_FRAMES=abc HGE_HEADLESS_DT=fast H
                    -DVARIABLE=${variable} -DVALUE=${value}
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/run_firstrun.cmake)
 endforeach()
+# After the opening and the main menu's "new game" the briefing: the ship and
+# shop tabs slide in, and the map tab's "agree" starts mission 1 with the new
+# pilot's money.
+add_test(NAME program.briefing_flow
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_briefing -DFRAMES=5200 -DMENU=1
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/briefing.txt
+                 "-DEXPECT_LOG=briefing: level 1, money 5000|mission-start: level 1, money 5000"
+                 "-DEXPECT_SNAPSHOTS=map.png|ship.png|shop.png|mission.png"
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/run_mission.cmake)
 # Whole missions (run_mission.cmake) played by the player script
 # (player_script.cmake): it sweeps the guns across the screen and launches
 # rockets, and presses Escape now and then as a player does to close a hint
@@ -125,12 +135,13 @@ add_test(NAME program.mission_03
                  -DEXPECT_SNAPSHOTS=machines.png
                  -P ${ZARVO_MISSION_SCRIPT})
 # The main menu after the opening: a pilot is made and kept in profile.dat,
-# its window flies open and shut, and "new game" leads on to the mission.
+# its window flies open and shut, "new game" leads on to the briefing and its
+# map's "agree" to the mission.
 add_test(NAME program.main_menu
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_main_menu -DFRAMES=3600 -DMENU=1
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_main_menu -DFRAMES=4000 -DMENU=1
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/main-menu.txt
-                 "-DEXPECT_LOG=state: ComicsState|state: MainMenuState|state: levelstate"
+                 "-DEXPECT_LOG=state: ComicsState|state: MainMenuState|state: briefstate|state: levelstate"
                  "-DEXPECT_SNAPSHOTS=menu.png|profile.png|mission.png"
                  -P ${ZARVO_MISSION_SCRIPT})
 # Started past the first checkpoint without god mode, the ship parked in the

@@ -1,5 +1,7 @@
 #include "state/levelstate.h"
 
+#include "brief/itemlists.h"
+
 #include "brief/itemdata.h"
 #include "cursor.h"
 #include "explosion/explosion.h"
@@ -76,6 +78,13 @@ void LevelState::readStartOffset()
     mMissionTime = mHge->Ini_GetFloat("options", "offset", 0.0f);
     const std::string settings = Utils::getCurrentDirectory() + "settings.ini";
     mHge->System_SetState(HGE_INIFILE, settings.c_str());
+}
+
+void LevelState::setLists(std::unique_ptr<ItemLists> lists)
+{
+    mLists = std::move(lists);
+    if (mLists)
+        setItems(&mLists->fitted, &mLists->hold, &mLists->shop);
 }
 
 void LevelState::setItems(ItemList* fitted, ItemList* hold, ItemList* shop)

@@ -33,6 +33,7 @@ class UILevel;
 class User;
 struct DronePair;
 struct ItemData;
+struct ItemLists;
 
 namespace pugi {
 class xml_node;
@@ -53,6 +54,9 @@ public:
 
     // The ship's fitted items, its hold and the shop's stock; borrowed.
     void setItems(ItemList* fitted, ItemList* hold, ItemList* shop);
+    // The same lists, owned: a mission of a game in progress holds them
+    // until its end hands them on to the next screen.
+    void setLists(std::unique_ptr<ItemLists> lists);
 
     void keyPressed(gcn::KeyEvent& keyEvent) override;
     void keyReleased(gcn::KeyEvent& keyEvent) override {}
@@ -119,6 +123,7 @@ public:
     float mMissionTime = 0.0f;
     std::unique_ptr<UILevel> mUiLevel;
     std::string mResourceFile;
+    std::unique_ptr<ItemLists> mLists;
     ItemList* mFitted = nullptr;
     ItemList* mHold = nullptr;
     ItemList* mShop = nullptr;

@@ -23,6 +23,7 @@
 #include "resourcemanager.h"
 #include "state/fadeintransition.h"
 #include "state/fadeouttransition.h"
+#include "brief/itemlists.h"
 #include "state/stateroutes.h"
 #include "weapon/abstractweapon.h"
 #include "weapon/shot6.h"
@@ -173,9 +174,11 @@ void LevelState::finishMission()
     LOG_INFO("enemies destroyed: " << mEnemiesDestroyed << " in level " << completed);
     LOG_INFO("mission-complete: level " << completed << ", reward " << reward << ", next level " << mLevelNumber);
     logTally(completed);
-    MissionResult result{mLevelNumber, reward, mFaction, true, armourDamage, repairCost};
-    Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.3f),
-                                  makeStateAfterMission(result));
+    MissionResult result{mLevelNumber, reward, mFaction, true, armourDamage, repairCost, std::move(mLists)};
+    BaseState* next = makeStateAfterMission(result);
+    // Lists the next screen did not take stay with the level until it goes.
+    mLists = std::move(result.lists);
+    Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.3f), next);
 }
 
 void LevelState::onMissionLost()
@@ -212,7 +215,10 @@ void LevelState::restartFromCheckpoint(const Checkpoint& checkpoint)
     level->setGoods(mGoods);
     // The goods now belong to the new level.
     mGoods.clear();
-    level->setItems(mFitted, mHold, mShop);
+    if (mLists)
+        level->setLists(std::move(mLists));
+    else
+        level->setItems(mFitted, mHold, mShop);
 
     Property::setInt("invisible-mode", 0);
     LOG_INFO("checkpoint restart: level " << mLevelNumber << " from " << checkpoint.mTime << " s");
@@ -229,9 +235,10 @@ void LevelState::abortMission()
     RocketCounts::restore(mRockets, mSavedRocketCounts);
     LOG_INFO("mission-aborted: level " << mLevelNumber);
     logTally(mLevelNumber);
-    MissionResult result{mLevelNumber, mMoney, mFaction, false, 0, 0};
-    Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.5f),
-                                  makeStateAfterMission(result));
+    MissionResult result{mLevelNumber, mMoney, mFaction, false, 0, 0, std::move(mLists)};
+    BaseState* next = makeStateAfterMission(result);
+    mLists = std::move(result.lists);
+    Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.5f), next);
 }
 
 // -------------------------------------------------------------------- shop
