@@ -113,7 +113,7 @@ add_test(NAME program.mission_lost
                  -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_lost -DFRAMES=60000 -DOPTIONS=level=1
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-lost.txt
                  "-DEXPECT_LOG=checkpoint passed: level 1 at 2 s|mission-lost: level 1|mission-tally: level 1,|checkpoint restart: level 1 from 2 s|mission-aborted: level 1|mission-tally: level 1,"
-                 -DEXPECT_SNAPSHOTS=hint.png
+                 -DEXPECT_SNAPSHOTS=hint.png -DEXPECT_NO_SNAPSHOTS=late.png
                  -P ${ZARVO_MISSION_SCRIPT})
 # Started 100 s into the mission: the earlier waves are skipped and the
 # checkpoints before the start count as passed at once.
