@@ -176,7 +176,7 @@ bool SequenceEnemy::runNextStep()
     std::unique_ptr<EnemyDescription, decltype(freeWave)> step(mSteps.front(), freeWave);
     mSteps.pop_front();
     const std::string& name = step->mName;
-    LOG_INFO("final battle step: " << name);
+    LOG_INFO("final battle step: " << name << " at " << static_cast<int>(missionClock()) << " s");
     LevelWorld* world = LevelWorld::instance();
 
     if (name == "mite") {
@@ -320,7 +320,7 @@ void SequenceEnemy::onAction(const std::string& name)
     } else if (name == "explosion-weapons-system") {
         mWeaponsSystem = nullptr;
         mPhase = kWeaponsSystemDown;
-        LOG_INFO("final battle: weapons system destroyed");
+        LOG_INFO("final battle: weapons system destroyed at " << static_cast<int>(missionClock()) << " s");
         addModifier(new TimerModifier(kStartBoss9, this, 2.0f));
     } else if (name == kStartBoss9) {
         const float clock = missionClock();
@@ -337,9 +337,9 @@ void SequenceEnemy::onAction(const std::string& name)
         }
         addStones("enemy-damaged3", clock + 1.0f, 5.0f, 1.0f, 110.0f, 1.0f, clock, 0.0f);
         mPhase = kBoss9Scheduled;
-        LOG_INFO("final battle: boss-9 and stones");
+        LOG_INFO("final battle: boss-9 and stones at " << static_cast<int>(clock) << " s");
     } else if (name == "portal") {
-        LOG_INFO("final battle: portal");
+        LOG_INFO("final battle: portal at " << static_cast<int>(missionClock()) << " s");
         mPortal = std::make_unique<PortalHole>();
         mPortal->setPosition(kPortalStartX, kPortalStartY);
         mPortal->addModifier(new MoveModifier(mPortal.get(), kPortalSpeed, 90.0f, -1.0f));

@@ -9,5 +9,5 @@
 class Boss9 : public HoveringBoss
 {
 public:
-    Boss9() : HoveringBoss("cruiser-hull", 150.0f) {}
+    Boss9() : HoveringBoss("cruiser-hull", 60.0f) {}
 };
