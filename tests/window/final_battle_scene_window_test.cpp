@@ -7,6 +7,7 @@
 #include "enemy/enemydescription.h"
 #include "enemy/mitehangar.h"
 #include "enemy/part/abstractpart.h"
+#include "enemy/portalhole.h"
 #include "enemy/sequenceenemy.h"
 
 #include <memory>
@@ -30,7 +31,7 @@ bool isBackground(const std::array<int, 3>& rgb)
 // The portal's purple ring and the flame's orange.
 bool isPortal(const std::array<int, 3>& rgb)
 {
-    return (rgb[2] > 120 && rgb[0] > 120 && rgb[1] < rgb[0]) || (rgb[0] > 200 && rgb[1] > 120 && rgb[2] < 140);
+    return (rgb[2] > 120 && rgb[0] > 120 && rgb[1] < rgb[0]) || (rgb[0] > 160 && rgb[1] > 110 && rgb[0] > rgb[2] + 60);
 }
 
 TEST_F(FinalBattleSceneWindowTest, HangarCarrierWithItsShipsAndThePortal)
@@ -53,6 +54,7 @@ TEST_F(FinalBattleSceneWindowTest, HangarCarrierWithItsShipsAndThePortal)
         EnemyDescription battle;
         battle.mName = "sequence-enemy";
         director->init(battle);
+        director->onAction("start-enemy");
         director->onAction("portal");
         scene->addEnemy(director);
         scene->enter();
