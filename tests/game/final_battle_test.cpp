@@ -419,4 +419,16 @@ TEST_F(DirectorTest, AStepWithoutACreatorIsFatalNamingIt)
     EXPECT_NE(text.find("level-14.xml"), std::string::npos) << text;
 }
 
+TEST_F(DirectorTest, AWeaponsSystemFileOfAnotherTypeIsFatalNamingFileAndType)
+{
+    folder().writeText("data\\config\\platforms\\weapons-system-ex.xml", R"(<root>
+  <platform type="platform" id="weapons-system" sprite="weapons-system-deck"/>
+</root>)");
+    auto director = spawnDirector({step("weapons-system")});
+    director->onAction("start-enemy");
+    const std::string text = fatalMessage([&] { director->process(); });
+    EXPECT_NE(text.find("weapons-system-ex.xml"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"platform\""), std::string::npos) << text;
+}
+
 }  // namespace
