@@ -158,13 +158,17 @@ int main(int argc, char** argv)
     std::printf("  %.1f us per frame, %.2f heap allocations per frame\n", carrierTime / kFrames,
                 double(carrierAllocations) / kFrames);
 
-    // The director with 50 enemies in the sky and nothing to start: the
+    // The director with 50 enemies in the sky and a step to start: the
     // empty-sky count, the phase checks.
     enemies.clear();
     mite.reset();
     auto director = std::make_shared<SequenceEnemy>();
+    // One step waiting for the sky to clear: every pass counts the sky.
     EnemyDescription battle;
     battle.mName = "sequence-enemy";
+    EnemyDescription waiting;
+    waiting.mName = "stone";
+    battle.mChildren.push_back(&waiting);
     director->init(battle);
     director->onAction("start-enemy");
     enemies.push_back(director);
@@ -180,8 +184,9 @@ int main(int argc, char** argv)
         director->process();
     const double directorTime = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count();
     const long long directorAllocations = bench::gAllocations.load() - directorAllocationsBefore;
-    std::printf("the director's logic pass with 50 enemies: %.3f us, %.2f heap allocations per pass\n",
-                directorTime / kPasses, double(directorAllocations) / kPasses);
+    std::printf("the director's logic pass with 50 enemies: %.3f us, %.2f heap allocations per pass (%zu step "
+                "still waiting)\n",
+                directorTime / kPasses, double(directorAllocations) / kPasses, director->stepsLeft());
     bench::printSummary(carrierTime / kFrames, carrierTime / kFrames, double(carrierAllocations) / kFrames);
 
     enemies.clear();
