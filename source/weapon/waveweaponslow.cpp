@@ -3,14 +3,12 @@
 #include "enemy/compositeenemy.h"
 #include "enemy/part/abstractpart.h"
 #include "helper/utilsgeometry.h"
-#include "modifier/timermodifier.h"
 #include "weapon/shield.h"
 
 #include <algorithm>
 
 namespace {
 
-const std::string kNextEnemy = "next-enemy";
 const std::string kNextPart = "next-part";
 // How long a ring claims every enemy after damaging one.
 constexpr float kClaim = 0.005f;
@@ -35,9 +33,16 @@ void WaveWeaponSlow::flash(AbstractEnemy& enemy)
     enemy.addEffect(std::move(shield));
 }
 
+void WaveWeaponSlow::update(float dt)
+{
+    WaveWeapon::update(dt);
+    if (mClaimed < kClaim)
+        mClaimed += dt;
+}
+
 bool WaveWeaponSlow::hitEnemy(AbstractEnemy* enemy)
 {
-    if (findModifierById(kNextEnemy))
+    if (mClaimed < kClaim)
         return true;
     if (!touches(*enemy))
         return false;
@@ -62,9 +67,9 @@ bool WaveWeaponSlow::hitEnemy(AbstractEnemy* enemy)
         }
         enemy->takeDamage(mDamage);
     }
-    // Nothing handles the timer's end: while it runs, the ring claims every
-    // enemy it meets without hurting it.
-    addModifier(new TimerModifier(kNextEnemy, this, kClaim));
+    // While the claim runs, the ring claims every enemy it meets without
+    // hurting it (a clock of its own: rings hit every frame).
+    mClaimed = 0.0f;
     return true;
 }
 

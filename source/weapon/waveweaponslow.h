@@ -12,9 +12,13 @@ public:
 
     bool hitPart(AbstractPart* part) override;
     bool hitEnemy(AbstractEnemy* enemy) override;
+    void update(float dt) override;
     std::string_view getClassName() const override { return "WaveWeaponSlow"; }
 
 private:
     // A hit flash on the enemy, turned at random, as strong as its ring.
     void flash(AbstractEnemy& enemy);
+
+    // Seconds since the ring last hurt an enemy; no claim before the first.
+    float mClaimed = 1.0f;
 };
