@@ -51,6 +51,13 @@ std::string_view currentFile()
 
 float readAny(const pugi::xml_node& element, const char* attribute, float fallback)
 {
+    // "12px" has always read as 12: a finite leading number stays the
+    // fallback of text that is not a number (with the warning).
+    const char* text = element.attribute(attribute).value();
+    char* end = nullptr;
+    const double leading = std::strtod(text, &end);
+    if (end != text && std::isfinite(leading) && std::fabs(leading) <= kFieldLimit)
+        fallback = static_cast<float>(leading);
     return static_cast<float>(read(element, attribute, -kFieldLimit, kFieldLimit, fallback, {}));
 }
 

@@ -59,7 +59,8 @@ std::string_view currentFile();
 inline constexpr double kFieldLimit = 1e7;
 
 // A field without a range of its own: any finite number within kFieldLimit,
-// in the current file's name when warning (see read).
+// in the current file's name when warning (see read). Text that is no
+// number but starts with one ("12px") gives that number, with the warning.
 float readAny(const pugi::xml_node& element, const char* attribute, float fallback = 0.0f);
 int readAnyInt(const pugi::xml_node& element, const char* attribute, int fallback = 0);
 // The same for a value kept as text (a map's property); what names it.

@@ -33,16 +33,30 @@ void WaveWeaponSlow::flash(AbstractEnemy& enemy)
     enemy.addEffect(std::move(shield));
 }
 
+// The claim keeps the steps of a timer added at the hit: it starts counting
+// after the next logic pass and ends in the first logic pass that finds its
+// time up.
 void WaveWeaponSlow::update(float dt)
 {
     WaveWeapon::update(dt);
-    if (mClaimed < kClaim)
+    if (mClaiming && !mClaimStarting && mClaimed < kClaim)
         mClaimed += dt;
+}
+
+void WaveWeaponSlow::process()
+{
+    if (mClaiming) {
+        if (mClaimStarting)
+            mClaimStarting = false;
+        else if (mClaimed >= kClaim)
+            mClaiming = false;
+    }
+    WaveWeapon::process();
 }
 
 bool WaveWeaponSlow::hitEnemy(AbstractEnemy* enemy)
 {
-    if (mClaimed < kClaim)
+    if (mClaiming)
         return true;
     if (!touches(*enemy))
         return false;
@@ -69,6 +83,8 @@ bool WaveWeaponSlow::hitEnemy(AbstractEnemy* enemy)
     }
     // While the claim runs, the ring claims every enemy it meets without
     // hurting it (a clock of its own: rings hit every frame).
+    mClaiming = true;
+    mClaimStarting = true;
     mClaimed = 0.0f;
     return true;
 }

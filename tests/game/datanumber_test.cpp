@@ -79,7 +79,8 @@ TEST_F(DataNumberReadTest, ReadersWithoutAFileNameTheOneBeingReadAndKeepFieldsFi
         {
             const DataNumber::FileScope inner("data\\config\\enemy\\a.xml");
             EXPECT_FLOAT_EQ(DataNumber::readAny(enemy, "x"), 12.0f);
-            EXPECT_FLOAT_EQ(DataNumber::readAny(enemy, "y", 3.0f), 3.0f);
+            // A leading number is what such text always read as.
+            EXPECT_FLOAT_EQ(DataNumber::readAny(enemy, "y", 3.0f), 12.0f);
             EXPECT_FLOAT_EQ(DataNumber::readAny(enemy, "health"), static_cast<float>(DataNumber::kFieldLimit));
         }
         EXPECT_EQ(DataNumber::readAnyInt(enemy, "speed", 7), 7);
@@ -93,7 +94,7 @@ TEST_F(DataNumberReadTest, ReadersWithoutAFileNameTheOneBeingReadAndKeepFieldsFi
 
     const auto messages = logMessages();
     ASSERT_EQ(messages.size(), 4u);
-    EXPECT_EQ(messages[0], "WARNING: data\\config\\enemy\\a.xml: enemy \"a\" y \"12px\" is not a number; 3 used");
+    EXPECT_EQ(messages[0], "WARNING: data\\config\\enemy\\a.xml: enemy \"a\" y \"12px\" is not a number; 12 used");
     EXPECT_EQ(messages[1],
               "WARNING: data\\config\\enemy\\a.xml: enemy \"a\" health \"1e30\" is outside -1e+07 to 1e+07; 1e+07 used");
     EXPECT_EQ(messages[2], "WARNING: data\\config\\levels\\level-01.xml: enemy \"a\" speed \"-nan\" is not a number; 7 used");
