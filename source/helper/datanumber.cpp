@@ -63,6 +63,11 @@ float readAny(const pugi::xml_node& element, const char* attribute, float fallba
 
 int readAnyInt(const pugi::xml_node& element, const char* attribute, int fallback)
 {
+    const char* text = element.attribute(attribute).value();
+    char* end = nullptr;
+    const double leading = std::strtod(text, &end);
+    if (end != text && std::isfinite(leading) && std::fabs(leading) <= kFieldLimit)
+        fallback = static_cast<int>(leading);
     return readInt(element, attribute, -static_cast<int>(kFieldLimit), static_cast<int>(kFieldLimit), fallback, {});
 }
 

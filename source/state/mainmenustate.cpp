@@ -197,7 +197,9 @@ void MainMenuState::readMainWidgets(const pugi::xml_node& main)
         const std::string_view name = element.attribute("name").value();
         for (const auto& [kind, read] : kReaders) {
             if (kind == name) {
-                (this->*read)(element, DataNumber::readAnyInt(element, "x"), DataNumber::readAnyInt(element, "y"));
+                // Some widgets keep lists in x and y ("230,520,820"): their
+                // first number is the position.
+                (this->*read)(element, element.attribute("x").as_int(), element.attribute("y").as_int());
                 break;
             }
         }
