@@ -84,7 +84,7 @@ int main(int argc, char** argv)
             hge->Gfx_EndScene();
         };
         // The icons settle first.
-        for (int i = 0; i < 300; ++i)
+        for (int i = 0; i < bench::count(300); ++i)
             step();
         timing = bench::timeRounds(100, 10, 100, step);
         std::printf("briefing, shop tab full, one item dragged: %.1f us per frame (fastest round), %.1f us (median)\n",

@@ -5,7 +5,8 @@
 //  - a steady frame of 2,000 live shots of the kinds that create nothing
 //    while they fly (sprite, particle and trailed shots, the wavy shot, the
 //    bouncing ball, the boss emitter's orbiting shot, enemy rockets and
-//    homing missiles, the plasma shot, and player homing missiles steering
+//    homing missiles, the plasma shot, the shot that lays a trail of
+//    shades, and player homing missiles steering
 //    among 50 enemies): logic pass, update pass and drawing into the
 //    recording back-end, plus 300 hit tests; shots that near an edge are
 //    moved back, so the count stays steady. Prints the time per frame and
@@ -30,6 +31,7 @@
 #include "weapon/shot3.h"
 #include "weapon/shot4.h"
 #include "weapon/shot6.h"
+#include "weapon/shot7.h"
 #include "weapon/shot8.h"
 #include "weapon/shotrequest.h"
 #include "weapon/weapon.h"
@@ -44,14 +46,14 @@ namespace {
 constexpr int kShots = 2000;
 constexpr int kEnemies = 50;
 constexpr int kHitTestsPerFrame = 300;
-constexpr int kKinds = 11;
+constexpr int kKinds = 12;
 constexpr float kDt = 0.004f;
 
 using bench::Clock;
 using bench::microseconds;
 
 // One shot of each kind in turn, spread over the middle of the screen.
-AbstractWeapon* makeShot(int i, EnemyList& enemies, const WeaponDescription& ball)
+AbstractWeapon* makeShot(int i, EnemyList& enemies, const WeaponDescription& ball, const WeaponDescription& shaded)
 {
     const float x = static_cast<float>(160 + (i * 37) % 480);
     const float y = static_cast<float>(60 + (i * 53) % 640);
@@ -93,6 +95,16 @@ AbstractWeapon* makeShot(int i, EnemyList& enemies, const WeaponDescription& bal
         break;
     }
     case 8: shot = new Shot6("shot-red", "shot-red-trail", x, y, down); break;
+    case 9: {
+        auto* trailing = new Shot7();
+        trailing->AbstractEntity::mAngle = down;
+        trailing->setPosition(x, y);
+        ShotRequest request;
+        request.mDescription = const_cast<WeaponDescription*>(&shaded);
+        trailing->init(&request);
+        shot = trailing;
+        break;
+    }
     default: {
         auto* homing = new Homing01(x, y, 270.0f);
         homing->mTurnRate = 240.0f;
@@ -151,10 +163,11 @@ int main(int argc, char** argv)
 
     WeaponDescription ball;
     ball.mParticle = "shot8-ball";
+    const WeaponDescription& shaded = *ResourceManager::instance()->getWeapon("shot7");
     std::vector<std::unique_ptr<AbstractWeapon>> shots;
     shots.reserve(kShots);
     for (int i = 0; i < kShots; ++i)
-        shots.emplace_back(makeShot(i, enemies, ball));
+        shots.emplace_back(makeShot(i, enemies, ball, shaded));
 
     int nextTest = 0;
     std::size_t drawn = 0;

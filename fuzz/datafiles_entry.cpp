@@ -1,14 +1,19 @@
 // Shared data files under fuzzing: the first byte picks explosion-list.xml
-// (each explosion it names is built and run for a few frames) or a resource
-// file (loaded into the resource manager, then released). Fatal reports are
+// (each explosion it names is built and run for a few frames), a resource
+// file (loaded into the resource manager, then released) or a level file
+// (its checkpoints, installations, bonuses and waves read as the level
+// reads them, sequence members and their children included). Fatal reports are
 // expected (unknown names, files that do not parse); crashes, hangs, leaks
 // and undefined behaviour are not.
 
 #include "entries.h"
 
+#include "enemy/enemydescription.h"
 #include "explosion/explosion.h"
 #include "explosion/explosionrequest.h"
+#include "helper/datanumber.h"
 #include "helper/explosioncreator.h"
+#include "helper/utilslevel.h"
 #include "log.h"
 #include "resourcemanager.h"
 
@@ -118,6 +123,32 @@ void runExplosions(const std::uint8_t* data, std::size_t size)
     hge->Release();
 }
 
+void readLevel(const std::uint8_t* data, std::size_t size)
+{
+    pugi::xml_document document;
+    if (!document.load_buffer(data, size))
+        return;
+    const DataNumber::FileScope numbersOf("data\\config\\levels\\fuzz.xml");
+    const pugi::xml_node root = document.child("root");
+    for (const pugi::xml_node& value : root.child("checkpoint").children("value"))
+        (void)DataNumber::clampToInt(Utils::readNumber(value, "seconds"));
+    for (const char* kind : {"platform", "bonus"}) {
+        for (const pugi::xml_node& element : root.children(kind)) {
+            (void)Utils::readNumber(element, "delay");
+            (void)Utils::readNumber(element, "x");
+            (void)DataNumber::readAnyInt(element, "quantity", 1);
+        }
+    }
+    for (const pugi::xml_node& element : root.children("enemy")) {
+        std::unique_ptr<EnemyDescription> wave = Utils::readEnemyDescription(element);
+        for (const pugi::xml_node& step : element.children("enemy")) {
+            std::unique_ptr<EnemyDescription> member = Utils::readEnemyDescription(step);
+            if (const pugi::xml_node child = step.child("child"))
+                member = Utils::readEnemyDescription(child);
+        }
+    }
+}
+
 }  // namespace
 
 int dataFiles(const std::uint8_t* data, std::size_t size)
@@ -128,13 +159,15 @@ int dataFiles(const std::uint8_t* data, std::size_t size)
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
     const zlog::FatalHandler handler = zlog::setFatalHandler(&throwDataFileFatal);
-    const std::uint8_t kind = data[0] % 2;
+    const std::uint8_t kind = data[0] % 3;
     try {
         if (kind == 0) {
             runExplosions(data + 1, size - 1);
-        } else {
+        } else if (kind == 1) {
             writeFile("data/config/fuzz.xml", data + 1, size - 1);
             ResourceManager::instance()->load("data\\config\\fuzz.xml");
+        } else {
+            readLevel(data + 1, size - 1);
         }
     } catch (const DataFileFatal&) {
     }

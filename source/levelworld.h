@@ -33,6 +33,11 @@ public:
     void addPendingPlayerShot(AbstractWeapon* shot) { mPendingPlayerShots.push_back(shot); }
     void addPendingEnemyShot(AbstractWeapon* shot) { mPendingEnemyShots.push_back(shot); }
     void addPendingPlatform(AbstractPlatform* platform) { mPendingPlatforms.push_back(platform); }
+    // True while something queued waits for the next flush.
+    bool hasPending() const
+    {
+        return !mPendingPlayerShots.empty() || !mPendingEnemyShots.empty() || !mPendingPlatforms.empty();
+    }
     // Appends the explosions, in order, to the level's explosion list; the
     // caller keeps and frees the list object. With no level running the
     // explosions are deleted (the caller's list then holds stale pointers).

@@ -39,7 +39,7 @@ const char* const kLaunchers[] = {
 
 float readFloat(const pugi::xml_node& node, const char* name)
 {
-    return static_cast<float>(std::strtod(node.attribute(name).value(), nullptr));
+    return DataNumber::readAny(node, name);
 }
 
 // The registration name of a sprite, animation or particle element: its own
@@ -98,8 +98,17 @@ void ResourceManager::release()
 
 ResourceManager::ResourceManager() : mBasePath(Utils::getCurrentDirectory()), mHge(hgeCreate(HGE_VERSION))
 {
-    loadPixel();
-    loadFonts();
+    try {
+        loadPixel();
+        loadFonts();
+    } catch (...) {
+        // A fatal report unwinds in tests: give back what the destructor would.
+        mGuiFonts.clear();
+        mFonts.clear();
+        clearAll();
+        mHge->Release();
+        throw;
+    }
 }
 
 ResourceManager::~ResourceManager()
@@ -139,8 +148,14 @@ void ResourceManager::loadFonts()
         const std::string key = Utils::getFileStem(file);
         if (!mGuiFonts.contains(key))
             mGuiFonts.emplace(key, std::make_unique<HGEImageFont>(path));
-        if (!mFonts.contains(key))
-            mFonts.emplace(key, std::make_unique<MyFont>(path));
+        if (!mFonts.contains(key)) {
+            auto font = std::make_unique<MyFont>(path);
+            // A font that shows nothing would leave every text of the game
+            // blank without a word.
+            if (const std::string problem = font->problem(); !problem.empty())
+                LOG_FATAL("Could not load font " << path << ": " << problem);
+            mFonts.emplace(key, std::move(font));
+        }
     }
 }
 
@@ -166,6 +181,7 @@ HTEXTURE ResourceManager::loadTexture(const std::string& file)
 void ResourceManager::load(const std::string& path)
 {
     const auto document = Utils::loadXmlDocument(path);
+    const DataNumber::FileScope numbersOf(path);
     const pugi::xml_node root = document->child("root");
     loadSprites(root.child("sprites"), path);
     loadStrings(root.child("strings"), path);
@@ -185,7 +201,7 @@ void ResourceManager::loadSprites(const pugi::xml_node& section, const std::stri
         const std::string image = sprite.attribute("file").value();
         const HTEXTURE texture = loadTexture(image);
         if (!texture)
-            LOG_FATAL("Could not load " << image);
+            LOG_FATAL("Could not load " << DataNumber::key(image));
         SpriteEntry entry;
         entry.texture = makeTexture(texture);
         entry.sprite = std::make_unique<hgeSprite>(texture, 0.0f, 0.0f,
@@ -215,7 +231,7 @@ void ResourceManager::loadSpriteSheet(const pugi::xml_node& sprite, const std::s
     for (pugi::xml_node rect = sprite.child("rect"); rect; rect = rect.next_sibling("rect")) {
         const std::string name = rect.attribute("name").value();
         if (mSprites.contains(name))
-            LOG_FATAL("Find duplicates " << name);
+            LOG_FATAL("Find duplicates " << DataNumber::key(name));
         const float width = texture ? readFloat(rect, "width") : 0.0f;
         const float height = texture ? readFloat(rect, "height") : 0.0f;
         SpriteEntry entry;
@@ -241,14 +257,14 @@ void ResourceManager::loadAnimations(const pugi::xml_node& section, const std::s
         const std::string image = animation.attribute("file").value();
         const HTEXTURE texture = loadTexture(image);
         if (!texture)
-            LOG_FATAL("Could not open file " << image);
+            LOG_FATAL("Could not open file " << DataNumber::key(image));
         AnimationEntry entry;
         entry.texture = makeTexture(texture);
         entry.file = file;
 
         std::string name = elementName(animation);
         if (mAnimations.contains(name))
-            LOG_FATAL("Find duplicates " << name);
+            LOG_FATAL("Find duplicates " << DataNumber::key(name));
         const int frames = DataNumber::readInt(animation, "frames", 0, 100000, 0, file);
         const float width = readFloat(animation, "width");
         const float height = readFloat(animation, "height");
@@ -281,18 +297,18 @@ void ResourceManager::loadParticles(const pugi::xml_node& section, const std::st
         std::unique_ptr<hgeParticleSystem> system;
         if (hgeFileExists(path)) {
             if (mParticles.contains(name))
-                LOG_FATAL("particle system with name = " << name << " is exist in map");
+                LOG_FATAL("particle system with name = " << DataNumber::key(name) << " is exist in map");
             system = std::make_unique<hgeParticleSystem>(path.c_str(), sprite);
         } else {
             std::uint32_t size = 0;
             std::unique_ptr<char[]> data(Packer::instance()->getFile(source, size));
             if (!data)
-                LOG_FATAL("Could not open file " << source);
+                LOG_FATAL("Could not open file " << DataNumber::key(source));
             system = std::make_unique<hgeParticleSystem>(data.get(), size, sprite);
         }
         // A description cut short would leave the emitter made of garbage.
         if (!system->IsValid())
-            LOG_FATAL("Could not read particle system from " << source);
+            LOG_FATAL("Could not read particle system from " << DataNumber::key(source));
         // The system keeps its cap: the particles beyond it are not shown.
         if (const float needed = system->info.ParticlesNeeded(); needed > float(MAX_PARTICLES))
             LOG_WARNING("particle system " << name << " needs " << static_cast<long long>(needed)
@@ -308,7 +324,7 @@ void ResourceManager::loadWeapons(const pugi::xml_node& section, const std::stri
         auto description = std::make_unique<WeaponDescription>();
         const std::string error = description->read(weapon);
         if (!error.empty())
-            LOG_FATAL(error);
+            LOG_FATAL(file << ": " << error);
         // The first description of a name stays.
         const std::string name = description->mName;
         mWeapons.try_emplace(name, WeaponEntry{std::move(description), file});
@@ -327,7 +343,8 @@ void ResourceManager::loadRockets(const pugi::xml_node& section, const std::stri
             const std::string weapon = missile.attribute("name").value();
             const WeaponDescription* model = getWeapon(weapon);
             if (!model)
-                LOG_FATAL("Can not find weapon " << weapon << " of launcher " << name);
+                LOG_FATAL("Can not find weapon " << DataNumber::key(weapon) << " of launcher " << DataNumber::key(name) << " in "
+                                                   << file);
             auto copy = std::make_unique<WeaponDescription>(*model);
             copy->mIcon = missile.attribute("icon").value();
             copy->mQuantity = DataNumber::readInt(missile, "quantity", 0, INT_MAX, 0, file);
@@ -342,6 +359,7 @@ void ResourceManager::loadRockets(const pugi::xml_node& section, const std::stri
 void ResourceManager::unload(const std::string& path)
 {
     const auto document = Utils::loadXmlDocument(path);
+    const DataNumber::FileScope numbersOf(path);
     const pugi::xml_node root = document->child("root");
     unloadParticles(root.child("particles"), path);
     unloadSprites(root.child("sprites"), path);
@@ -363,7 +381,7 @@ void ResourceManager::unloadSprites(const pugi::xml_node& section, const std::st
     for (pugi::xml_node sprite = section.child("sprite"); sprite; sprite = sprite.next_sibling("sprite")) {
         const std::string name = elementName(sprite);
         if (name.empty())
-            LOG_FATAL("name sprite is null");
+            LOG_FATAL("name sprite is null in " << file);
         // A sheet's sprites go with it, so that loading its file again does
         // not find them as duplicates; the last one frees the sheet.
         for (pugi::xml_node rect = sprite.child("rect"); rect; rect = rect.next_sibling("rect"))
@@ -411,12 +429,12 @@ hgeSprite* ResourceManager::getSprite(std::string_view name, bool copy, bool mus
     const auto found = mSprites.find(name);
     if (copy) {
         if (found == mSprites.end())
-            LOG_FATAL("Can't find resource " << name);
+            LOG_FATAL("Can't find resource " << DataNumber::key(name));
         return new hgeSprite(*found->second.sprite);
     }
     if (found == mSprites.end()) {
         if (mustExist)
-            LOG_FATAL("Can't find sprite resource " << name);
+            LOG_FATAL("Can't find sprite resource " << DataNumber::key(name));
         return nullptr;
     }
     return found->second.sprite.get();
@@ -427,7 +445,7 @@ hgeAnimation* ResourceManager::getAnimation(std::string_view name, bool copy, bo
     const auto found = mAnimations.find(name);
     if (found == mAnimations.end()) {
         if (mustExist)
-            LOG_FATAL("Can't find animation resource " << name);
+            LOG_FATAL("Can't find animation resource " << DataNumber::key(name));
         return nullptr;
     }
     hgeAnimation* animation = found->second.resource->mAnimation.get();
@@ -438,7 +456,7 @@ AnimationResource* ResourceManager::getAnimationResource(std::string_view name)
 {
     const auto found = mAnimations.find(name);
     if (found == mAnimations.end())
-        LOG_FATAL("Can't find animation resource " << name);
+        LOG_FATAL("Can't find animation resource " << DataNumber::key(name));
     return found->second.resource.get();
 }
 
@@ -447,7 +465,7 @@ hgeParticleSystem* ResourceManager::getParticle(std::string_view name, bool copy
     const auto found = mParticles.find(name);
     if (found == mParticles.end()) {
         if (mustExist)
-            LOG_FATAL("Can not find particle: " << name);
+            LOG_FATAL("Can not find particle: " << DataNumber::key(name));
         return nullptr;
     }
     hgeParticleSystem* system = found->second.system.get();
@@ -459,7 +477,7 @@ std::string ResourceManager::getString(std::string_view name, bool mustExist)
     const auto found = mStrings.find(name);
     if (found == mStrings.end() || found->second.text.empty()) {
         if (mustExist)
-            LOG_FATAL("Can not find string \"" << name << "\"");
+            LOG_FATAL("Can not find string " << DataNumber::quoted(name));
         return std::string();
     }
     return found->second.text;

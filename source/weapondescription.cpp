@@ -1,5 +1,7 @@
 #include "weapondescription.h"
 
+#include "helper/datanumber.h"
+
 #include "helper/enum.h"
 
 #include <pugixml.hpp>
@@ -10,7 +12,7 @@ namespace {
 
 float readFloat(const pugi::xml_node& node, const char* name)
 {
-    return static_cast<float>(std::strtod(node.attribute(name).value(), nullptr));
+    return DataNumber::readAny(node, name);
 }
 
 void appendBarrels(const pugi::xml_node& weapon, const char* side, int mount, bool readDelay,

@@ -1,5 +1,7 @@
 #include "bonus/bonuscreator.h"
 
+#include "helper/datanumber.h"
+
 #include "bonus/bonus.h"
 #include "brief/itemdata.h"
 #include "enemy/abstractenemy.h"
@@ -47,9 +49,10 @@ void BonusCreator::loadBonusList(ItemData* launcher, int levelNumber, float star
         return;
     const float d = Game::instance()->mDifficulty;
     const std::unique_ptr<pugi::xml_document> document = Utils::loadXmlDocument(kBonusList);
+    const DataNumber::FileScope numbersOf(kBonusList);
     pugi::xml_node level;
     for (pugi::xml_node child : document->child("root").children()) {
-        if (child.attribute("id").as_int(-1) == levelNumber) {
+        if (DataNumber::readAnyInt(child, "id", -1) == levelNumber) {
             level = child;
             break;
         }
@@ -59,7 +62,7 @@ void BonusCreator::loadBonusList(ItemData* launcher, int levelNumber, float star
     mShieldDelay = 0.0f;
     for (pugi::xml_node child : level.children()) {
         const std::string name = child.attribute("name").as_string();
-        const float delay = child.attribute("delay").as_float();
+        const float delay = DataNumber::readAny(child, "delay");
         const float scaled = neutral(d) ? delay : delay - delay * d / 10.0f;
         if (name == "energy")
             mEnergyDelay = scaled;
@@ -85,9 +88,9 @@ std::unique_ptr<BonusCreator::ScheduleEntry> BonusCreator::readBonusEntry(const 
 {
     const float d = Game::instance()->mDifficulty;
     auto entry = std::make_unique<ScheduleEntry>();
-    const float delay = element.attribute("delay").as_float();
-    const int quantity = element.attribute("quantity").as_int();
-    const float limit = element.attribute("limit").as_float();
+    const float delay = DataNumber::readAny(element, "delay");
+    const int quantity = DataNumber::readAnyInt(element, "quantity");
+    const float limit = DataNumber::readAny(element, "limit");
     entry->mManual = isTrue(element.attribute("manually").value());
     if (neutral(d)) {
         entry->mPeriod = delay;

@@ -1,5 +1,7 @@
 #include "brief/planetcontainer.h"
 
+#include "helper/datanumber.h"
+
 #include "brief/infoplanet.h"
 #include "brief/photoplanet.h"
 #include "brief/planetbutton.h"
@@ -19,8 +21,8 @@ PlanetContainer::PlanetContainer(gcn::Container* photoPanel, std::vector<std::un
     ResourceManager* resources = ResourceManager::instance();
     const pugi::xml_node planet = taskPlanet.child("planet");
     const std::string name = planet.attribute("name").value();
-    const int x = planet.attribute("x").as_int();
-    const int y = planet.attribute("y").as_int();
+    const int x = DataNumber::readAnyInt(planet, "x");
+    const int y = DataNumber::readAnyInt(planet, "y");
     setOpaque(false);
     setPosition(0, 0);
 

@@ -1,5 +1,7 @@
 #include "brief/tabmap.h"
 
+#include "helper/datanumber.h"
+
 #include "brief/aboutplanetcontainer.h"
 #include "brief/briefinglink.h"
 #include "brief/itemdata.h"
@@ -60,6 +62,7 @@ TabMap::TabMap(BriefingLink* link, int levelNumber, const std::string& faction, 
     , mMessageParent(messageParent)
 {
     const auto document = Utils::loadXmlDocument(kBriefFile);
+    const DataNumber::FileScope numbersOf(kBriefFile);
     const char* id = galaxyId(levelNumber);
     const pugi::xml_node galaxy = document->child("root").find_child_by_attribute("galaxy", id);
     if (!galaxy) {
@@ -99,8 +102,8 @@ void TabMap::build(const pugi::xml_node& galaxy, const std::string& radarSprite)
     // Drawn at its full size (a widget of no size would be clipped away);
     // it takes no mouse input all the same (getWidgetAt).
     mPanel = std::make_unique<Image>(resources->getSprite(galaxy.attribute("template").value()));
-    mSky = std::make_unique<ScrollVert>(resources->getSprite("star-sky"), galaxy.attribute("skyx").as_int(),
-                                        galaxy.attribute("skyy").as_int());
+    mSky = std::make_unique<ScrollVert>(resources->getSprite("star-sky"), DataNumber::readAnyInt(galaxy, "skyx"),
+                                        DataNumber::readAnyInt(galaxy, "skyy"));
     mSky->setSpeed(6.0f);
     mPhotoPanel = std::make_unique<gcn::Container>();
     mPhotoPanel->setOpaque(false);

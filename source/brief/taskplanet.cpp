@@ -1,5 +1,7 @@
 #include "brief/taskplanet.h"
 
+#include "helper/datanumber.h"
+
 #include "brief/aboutplanetlistener.h"
 #include "brief/compleximage.h"
 #include "brief/infoplanet.h"
@@ -36,8 +38,8 @@ TaskPlanet::TaskPlanet(const pugi::xml_node& element, const pugi::xml_document& 
 {
     setId("taskplanet");
     setOpaque(false);
-    setPosition(element.attribute("x").as_int(), element.attribute("y").as_int());
-    setSize(element.attribute("width").as_int(), element.attribute("height").as_int());
+    setPosition(DataNumber::readAnyInt(element, "x"), DataNumber::readAnyInt(element, "y"));
+    setSize(DataNumber::readAnyInt(element, "width"), DataNumber::readAnyInt(element, "height"));
 
     // A planet without its number is refused before anything is built.
     const pugi::xml_node about = element.child("about");
@@ -51,9 +53,9 @@ TaskPlanet::TaskPlanet(const pugi::xml_node& element, const pugi::xml_document& 
 
     const pugi::xml_node star = element.child("star");
     mStar = std::make_unique<ComplexImage>(ResourceManager::instance()->getSprite(star.attribute("name").value()),
-                                           star.attribute("x").as_int(), star.attribute("y").as_int(),
-                                           star.attribute("widthBoundingBox").as_int(),
-                                           star.attribute("heightBoundingBox").as_int());
+                                           DataNumber::readAnyInt(star, "x"), DataNumber::readAnyInt(star, "y"),
+                                           DataNumber::readAnyInt(star, "widthBoundingBox"),
+                                           DataNumber::readAnyInt(star, "heightBoundingBox"));
     mStar->getHoverArea()->addMouseListener(this);
     add(mStar.get());
 

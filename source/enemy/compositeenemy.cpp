@@ -1,5 +1,7 @@
 #include "enemy/compositeenemy.h"
 
+#include "enemy/hitgate.h"
+
 #include "cursor.h"
 #include "enemy/behaviour/behaviour.h"
 #include "enemy/behaviour/ellipseway.h"
@@ -22,8 +24,6 @@
 
 namespace {
 
-constexpr int kIgnoredKindA = 31;
-constexpr int kIgnoredKindB = 32;
 // The shell breaks once its health is at or below this.
 constexpr float kShellBreak = 0.1f;
 constexpr float kTargetRange = 2000.0f;
@@ -272,10 +272,8 @@ void CompositeEnemy::fireNamed(std::string_view name)
 
 void CompositeEnemy::hitBy(AbstractWeapon* shot)
 {
-    if (shot->mExplode || mDestroyed || shot->mKind == kIgnoredKindA || shot->mKind == kIgnoredKindB ||
-        mScale < 1.0f || !mSolid || !shot->mActive) {
+    if (!HitGate::passes(*this, *shot, HitGate::kActive | HitGate::kScale | HitGate::kSolid))
         return;
-    }
     if (shot->mPointTest && !mRect.TestPoint(shot->mX, shot->mY)) {
         return;
     }

@@ -28,18 +28,13 @@ ShotRequest requestFor(const AbstractEnemy& enemy, WeaponDescription* descriptio
 template <class MakeRequest>
 void timedBy(AbstractEnemy& enemy, float dt, WeaponList& shots, Enemy* muzzleFlashes, MakeRequest makeRequest)
 {
-    for (const auto& description : enemy.getWeapons()) {
-        if (description->mShotDelay <= description->mTimer) {
-            description->mTimer = 0.0f;
-            const ShotRequest request = makeRequest(description.get());
-            WeaponList made = WeaponCreator::createEnemyShots(request);
-            shots.splice(shots.end(), made);
-            if (muzzleFlashes)
-                muzzleFlashes->addMuzzleFlashes(request);
-        } else {
-            description->mTimer += dt;
-        }
-    }
+    eachDue(enemy, dt, [&](WeaponDescription& description) {
+        const ShotRequest request = makeRequest(&description);
+        WeaponList made = WeaponCreator::createEnemyShots(request);
+        shots.splice(shots.end(), made);
+        if (muzzleFlashes)
+            muzzleFlashes->addMuzzleFlashes(request);
+    });
 }
 
 }  // namespace

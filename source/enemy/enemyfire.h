@@ -1,8 +1,9 @@
 #pragma once
 
+#include "enemy/abstractenemy.h"
 #include "levellists.h"
+#include "weapondescription.h"
 
-class AbstractEnemy;
 class Enemy;
 
 // The two ways the simple flyers fire, each from the drawn nose of the ship
@@ -22,5 +23,23 @@ void timed(AbstractEnemy& enemy, float dt, WeaponList& shots, Enemy* muzzleFlash
 // The same timers, every weapon fired from (x, y) (a composite's top-left
 // corner).
 void timedFrom(AbstractEnemy& enemy, float dt, WeaponList& shots, float x, float y);
+
+// The timer walk under all of them: each weapon whose timer has reached its
+// shot delay (passed it, with strictlyAfter) restarts its timer and is
+// handed to fire; the others advance their timers by dt.
+template <class Fire>
+void eachDue(AbstractEnemy& enemy, float dt, Fire&& fire, bool strictlyAfter = false)
+{
+    for (const auto& description : enemy.getWeapons()) {
+        const bool due = strictlyAfter ? description->mShotDelay < description->mTimer
+                                       : description->mShotDelay <= description->mTimer;
+        if (!due) {
+            description->mTimer += dt;
+            continue;
+        }
+        description->mTimer = 0.0f;
+        fire(*description);
+    }
+}
 
 }  // namespace EnemyFire

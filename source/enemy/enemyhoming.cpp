@@ -1,5 +1,7 @@
 #include "enemy/enemyhoming.h"
 
+#include "enemy/enemyfire.h"
+
 #include "cursor.h"
 #include "enemy/enemydescription.h"
 #include "helper/utilsgeometry.h"
@@ -86,16 +88,17 @@ void EnemyHoming::fire(float dt, WeaponList& shots)
 {
     if (!mMayShoot || mWeapons.empty())
         return;
-    for (const auto& weapon : mWeapons) {
-        if (weapon->mShotDelay < weapon->mTimer) {
-            weapon->mTimer = 0.0f;
-            const auto centre = weapon->mBarrels.find(1);
-            if (centre != weapon->mBarrels.end()) {
+    // Fires once the timer has passed the delay, not on reaching it.
+    EnemyFire::eachDue(
+        *this, dt,
+        [&](WeaponDescription& weapon) {
+            const auto centre = weapon.mBarrels.find(1);
+            if (centre != weapon.mBarrels.end()) {
                 for (Barrel& barrel : centre->second)
                     barrel.mAngle = mAngle;
             }
             ShotRequest request;
-            request.mDescription = weapon.get();
+            request.mDescription = &weapon;
             request.mRotate = true;
             request.mX = mX;
             request.mY = mY;
@@ -104,10 +107,8 @@ void EnemyHoming::fire(float dt, WeaponList& shots)
             request.mOffsetY = mHeight * 0.5f;
             WeaponList made = WeaponCreator::createEnemyShots(request);
             shots.splice(shots.end(), made);
-        } else {
-            weapon->mTimer += dt;
-        }
-    }
+        },
+        true);
     mMayShoot = false;
 }
 

@@ -1,5 +1,7 @@
 #include "enemy/enginedescription.h"
 
+#include "helper/datanumber.h"
+
 #include "helper/utilstext.h"
 #include "helper/utilsxml.h"
 #include "log.h"
@@ -13,8 +15,8 @@ namespace {
 PathPoint readPoint(const pugi::xml_node& element)
 {
     PathPoint point;
-    point.x = static_cast<float>(std::strtod(element.attribute("x").value(), nullptr));
-    point.y = static_cast<float>(std::strtod(element.attribute("y").value(), nullptr));
+    point.x = DataNumber::readAny(element, "x");
+    point.y = DataNumber::readAny(element, "y");
     return point;
 }
 
@@ -47,5 +49,6 @@ EngineDescription EngineDescription::load(const std::string& name)
 {
     const std::string path = pathOf(name);
     const auto document = Utils::loadXmlDocument(path);
+    const DataNumber::FileScope numbersOf(path);
     return read(document->child("engine"), path);
 }

@@ -1,5 +1,7 @@
 #include "enemy/geo.h"
 
+#include "enemy/enemyfire.h"
+
 #include "enemy/enemymoves.h"
 #include "enemy/part/abstractpart.h"
 #include "enemy/behaviour/curvesimple.h"
@@ -152,22 +154,17 @@ void Geo::fire(float dt, WeaponList& shots)
 {
     if (!mMayShoot)
         return;
-    for (const auto& weapon : mWeapons) {
-        if (weapon->mShotDelay > weapon->mTimer) {
-            weapon->mTimer += dt;
-            continue;
-        }
-        weapon->mTimer = 0.0f;
+    EnemyFire::eachDue(*this, dt, [&](WeaponDescription& weapon) {
         ShotRequest request = newShotRequest();
-        request.mDescription = weapon.get();
+        request.mDescription = &weapon;
         WeaponList made = WeaponCreator::createEnemyShots(request);
-        if (weapon->mName == kTurbineLeft && !made.empty()) {
+        if (weapon.mName == kTurbineLeft && !made.empty()) {
             // The left turbine's stream sways the other way.
             if (auto* first = dynamic_cast<Shot4*>(made.front()))
                 first->mWaveDirection = 1;
         }
         shots.splice(shots.end(), made);
-        if (weapon->mName == kFraction)
+        if (weapon.mName == kFraction)
             addMuzzleFlashes(request);
-    }
+    });
 }

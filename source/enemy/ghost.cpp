@@ -2,6 +2,7 @@
 
 #include "enemy/absorberweapon.h"
 #include "enemy/enemydescription.h"
+#include "enemy/formationdrop.h"
 #include "enemy/hitgate.h"
 #include "entity/entity.h"
 #include "helper/utilsgeometry.h"
@@ -9,7 +10,6 @@
 #include "hge/hgesprite.h"
 #include "modifier/alphamodifier.h"
 #include "modifier/movemodifier.h"
-#include "modifier/quintoutmodifier.h"
 #include "modifier/redmodifier.h"
 #include "modifier/timermodifier.h"
 #include "resourcemanager.h"
@@ -64,20 +64,11 @@ void Ghost::init(const EnemyDescription& description)
     mHealth = description.mHealth;
     setSpeed(description.mSpeed);
     mExplosionName = "general-explosion2";
-    const int slot = description.spawnIndex();
-    if (slot >= 0 && static_cast<std::size_t>(slot) < description.mShapePoints.size()) {
-        mTargetX = description.mShapePoints[static_cast<std::size_t>(slot)].x;
-        mTargetY = description.mShapePoints[static_cast<std::size_t>(slot)].y;
-    } else {
-        mTargetX = mHge->Random_Float(mWidth + 80.0f, 1024.0f - mWidth);
-        mTargetY = mHge->Random_Float(mHeight, 450.0f);
-    }
+    const PathPoint target = FormationDrop::point(*this, description, mWidth + 80.0f, 1024.0f - mWidth, mHeight, 450.0f);
+    mTargetX = target.x;
+    mTargetY = target.y;
     setPosition(mTargetX, -std::max(mWidth, mHeight) / 2.0f);
-    auto* glide = new QuintOutModifier(this, 90.0f, Utils::distance(mX, mY, mTargetX, mTargetY));
-    glide->setMargin(kArrivalMargin);
-    glide->setId("arrived");
-    glide->setListener(this);
-    addModifier(glide);
+    FormationDrop::drop(*this, mTargetX, mTargetY, kArrivalMargin);
     mElectricSide = electric("ghost-electric-2side", -8.0f, 84.0f);
     mElectricCentre = electric("ghost-electric-center", 38.0f, 133.0f);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-class AbstractEnemy;
-class AbstractWeapon;
+#include "enemy/abstractenemy.h"
+#include "weapon/abstractweapon.h"
 
 // The common first conditions of the enemies' hit tests: the shot has not
 // exploded yet, the enemy is not dead, and the shot is not of kind 31 or 32.
-// Some tests ask for more.
+// Some tests ask for more. Inline: every shot meets it for every enemy
+// near it, every frame.
 namespace HitGate {
 
 enum Check : int {
@@ -14,6 +15,18 @@ enum Check : int {
     kSolid = 4,   // the enemy's solid flag is set
 };
 
-bool passes(const AbstractEnemy& enemy, const AbstractWeapon& shot, int checks);
+inline bool passes(const AbstractEnemy& enemy, const AbstractWeapon& shot, int checks)
+{
+    if ((checks & kActive) && !shot.mActive)
+        return false;
+    // Kinds 31 and 32 are taken by no enemy hit test.
+    if (shot.mExplode || enemy.isDead() || shot.mKind == 31 || shot.mKind == 32)
+        return false;
+    if ((checks & kScale) && enemy.mScale < 1.0f)
+        return false;
+    if ((checks & kSolid) && !enemy.mSolid)
+        return false;
+    return true;
+}
 
 }  // namespace HitGate

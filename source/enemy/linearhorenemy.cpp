@@ -1,12 +1,13 @@
 #include "enemy/linearhorenemy.h"
 
+#include "enemy/formationdrop.h"
+
 #include "enemy/behaviour/ellipseway.h"
 #include "enemy/enemydescription.h"
 #include "enemy/enemyfire.h"
 #include "helper/utilsgeometry.h"
 #include "hge/hgesprite.h"
 #include "log.h"
-#include "modifier/quintoutmodifier.h"
 #include "modifier/repeatsequencemodifier.h"
 #include "modifier/timermodifier.h"
 
@@ -34,14 +35,10 @@ void LinearHorEnemy::init(const EnemyDescription& description)
 
 void LinearHorEnemy::takeFormationPoint(const EnemyDescription& description)
 {
-    const int slot = description.spawnIndex();
-    if (slot >= 0 && static_cast<std::size_t>(slot) < description.mShapePoints.size()) {
-        mFormationX = description.mShapePoints[slot].x;
-        mFormationY = description.mShapePoints[slot].y;
-        return;
-    }
-    mFormationX = mHge->Random_Float(mHeight + 80.0f, 1024.0f - mWidth);
-    mFormationY = mHge->Random_Float(mWidth, 400.0f);
+    const PathPoint point =
+        FormationDrop::point(*this, description, mHeight + 80.0f, 1024.0f - mWidth, mWidth, 400.0f);
+    mFormationX = point.x;
+    mFormationY = point.y;
 }
 
 void LinearHorEnemy::loadEngine(const std::string& name)
@@ -53,11 +50,7 @@ void LinearHorEnemy::loadEngine(const std::string& name)
 
 void LinearHorEnemy::dropTo(float x, float y, float margin)
 {
-    auto* drop = new QuintOutModifier(this, 90.0f, Utils::distance(mX, mY, x, y));
-    drop->setMargin(margin);
-    drop->setId("arrived");
-    drop->setListener(this);
-    addModifier(drop);
+    FormationDrop::drop(*this, x, y, margin);
 }
 
 void LinearHorEnemy::start()

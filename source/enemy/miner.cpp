@@ -1,5 +1,7 @@
 #include "enemy/miner.h"
 
+#include "helper/datanumber.h"
+
 #include "enemy/behaviour/curve.h"
 #include "enemy/enemydescription.h"
 #include "enemy/hitgate.h"
@@ -36,9 +38,7 @@ std::vector<float> Miner::mineTimes(const std::string& schedule)
     times.reserve(pieces.size());
     float total = 0.0f;
     for (const std::string& piece : pieces) {
-        // The description files' number rule: what is not a number is 0.
-        const float gap = std::strtof(piece.c_str(), nullptr);
-        total += std::isfinite(gap) ? gap : 0.0f;
+        total += DataNumber::textAny(piece, "mine schedule");
         times.push_back(total);
     }
     return times;

@@ -1,5 +1,7 @@
 #include "enemy/mite.h"
 
+#include "enemy/enemyfire.h"
+
 #include "enemy/behaviour/curve.h"
 #include "enemy/behaviour/curvesimple.h"
 #include "enemy/distractship.h"
@@ -603,19 +605,14 @@ void Mite::fire(float dt, WeaponList& shots)
 {
     if (!mMayShoot)
         return;
-    for (const auto& weapon : mWeapons) {
-        if (weapon->mTimer < weapon->mShotDelay) {
-            weapon->mTimer += dt;
-            continue;
-        }
-        weapon->mTimer = 0.0f;
+    EnemyFire::eachDue(*this, dt, [&](WeaponDescription& weapon) {
         ShotRequest request = newShotRequest();
-        request.mDescription = weapon.get();
+        request.mDescription = &weapon;
         WeaponList made = WeaponCreator::createEnemyShots(request);
         shots.splice(shots.end(), made);
-        if (weapon->mName == "mite-laser")
+        if (weapon.mName == "mite-laser")
             addMuzzleFlashes(request);
-    }
+    });
 }
 
 // ------------------------------------------------------------ side effects

@@ -25,7 +25,68 @@ std::string describe(const pugi::xml_node& element)
     return text;
 }
 
+thread_local const FileScope* tInnermost = nullptr;
+
+std::string_view fileOr(std::string_view file)
+{
+    return file.empty() ? currentFile() : file;
+}
+
 }  // namespace
+
+FileScope::FileScope(std::string_view file) : mFile(file), mOuter(tInnermost)
+{
+    tInnermost = this;
+}
+
+FileScope::~FileScope()
+{
+    tInnermost = mOuter;
+}
+
+std::string_view currentFile()
+{
+    return tInnermost ? std::string_view(tInnermost->mFile) : std::string_view("a data file");
+}
+
+float readAny(const pugi::xml_node& element, const char* attribute, float fallback)
+{
+    // "12px" has always read as 12: a finite leading number stays the
+    // fallback of text that is not a number (with the warning).
+    const char* text = element.attribute(attribute).value();
+    char* end = nullptr;
+    const double leading = std::strtod(text, &end);
+    if (end != text && std::isfinite(leading) && std::fabs(leading) <= kFieldLimit)
+        fallback = static_cast<float>(leading);
+    return static_cast<float>(read(element, attribute, -kFieldLimit, kFieldLimit, fallback, {}));
+}
+
+int readAnyInt(const pugi::xml_node& element, const char* attribute, int fallback)
+{
+    const char* text = element.attribute(attribute).value();
+    char* end = nullptr;
+    const double leading = std::strtod(text, &end);
+    if (end != text && std::isfinite(leading) && std::fabs(leading) <= kFieldLimit)
+        fallback = static_cast<int>(leading);
+    return readInt(element, attribute, -static_cast<int>(kFieldLimit), static_cast<int>(kFieldLimit), fallback, {});
+}
+
+float textAny(std::string_view text, std::string_view what, float fallback)
+{
+    const std::optional<double> value = parse(text);
+    if (!value) {
+        LOG_WARNING(currentFile() << ": " << what << " " << quoted(text) << " is not a number; " << fallback
+                                  << " used");
+        return fallback;
+    }
+    if (std::fabs(*value) > kFieldLimit) {
+        const double kept = std::clamp(*value, -kFieldLimit, kFieldLimit);
+        LOG_WARNING(currentFile() << ": " << what << " " << quoted(text) << " is outside " << -kFieldLimit << " to "
+                                  << kFieldLimit << "; " << kept << " used");
+        return static_cast<float>(kept);
+    }
+    return static_cast<float>(*value);
+}
 
 std::optional<double> parse(std::string_view text)
 {
@@ -59,6 +120,7 @@ double read(const pugi::xml_node& element, const char* attribute, double low, do
     if (!*text)
         return fallback;
     const std::optional<double> value = parse(text);
+    file = fileOr(file);
     if (!value) {
         LOG_WARNING(file << ": " << describe(element) << " " << attribute << " " << quoted(text)
                          << " is not a number; " << fallback << " used");
@@ -83,6 +145,15 @@ int readInt(const pugi::xml_node& element, const char* attribute, int low, int h
             std::string_view file)
 {
     return clampToInt(std::trunc(read(element, attribute, low, high, fallback, file)), low, high);
+}
+
+std::string key(std::string_view name)
+{
+    if (name.empty())
+        return "\"\" (reading " + std::string(currentFile()) + ")";
+    if (name.size() > kQuotedMax)
+        return quoted(name);
+    return std::string(name);
 }
 
 std::string quoted(std::string_view value)

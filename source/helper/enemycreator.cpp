@@ -1,5 +1,7 @@
 #include "helper/enemycreator.h"
 
+#include "helper/datanumber.h"
+
 #include "enemy/behaviour/curve.h"
 #include "enemy/behaviour/curvesimple.h"
 #include "enemy/behaviour/waypoint.h"
@@ -293,6 +295,7 @@ void EnemyCreator::loadParts(CompositeEnemy* enemy, const std::string& file)
 {
     const std::string path = "data\\config\\enemy\\" + file;
     const auto document = Utils::loadXmlDocument(path);
+    const DataNumber::FileScope numbersOf(path);
     const int d = difficultyLevel();
     for (const EnemyPartRecord& record : EnemyPartRecord::readAll(*document, path)) {
         std::unique_ptr<AbstractPart> part = makePart(record, path);

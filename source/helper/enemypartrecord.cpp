@@ -1,5 +1,7 @@
 #include "helper/enemypartrecord.h"
 
+#include "helper/datanumber.h"
+
 #include "helper/utilsxml.h"
 
 #include <pugixml.hpp>
@@ -8,9 +10,9 @@
 
 namespace {
 
-float readFloat(const pugi::xml_attribute& attribute)
+float readFloat(const pugi::xml_node& element, const char* name)
 {
-    return static_cast<float>(std::strtod(attribute.value(), nullptr));
+    return DataNumber::readAny(element, name);
 }
 
 std::optional<bool> readFlag(const pugi::xml_node& element, const char* name)
@@ -35,17 +37,17 @@ std::optional<std::string> readOptionalText(const pugi::xml_node& element, const
 EnemyViewRecord EnemyViewRecord::read(const pugi::xml_node& point)
 {
     EnemyViewRecord view;
-    view.x = readFloat(point.attribute("x"));
-    view.y = readFloat(point.attribute("y"));
-    view.percent = readFloat(point.attribute("percent"));
+    view.x = readFloat(point, "x");
+    view.y = readFloat(point, "y");
+    view.percent = readFloat(point, "percent");
     view.particle = point.attribute("particle").value();
     view.animation = point.attribute("animation").value();
     const pugi::xml_attribute hx = point.attribute("hx");
     const pugi::xml_attribute hy = point.attribute("hy");
     if (hx && hy)
-        view.hotSpot = PathPoint{readFloat(hx), readFloat(hy), 0};
+        view.hotSpot = PathPoint{readFloat(point, "hx"), readFloat(point, "hy"), 0};
     if (const pugi::xml_attribute scale = point.attribute("scale"))
-        view.scale = readFloat(scale);
+        view.scale = readFloat(point, "scale");
     return view;
 }
 
@@ -60,16 +62,16 @@ EnemyPartRecord EnemyPartRecord::read(const pugi::xml_node& part, const std::str
     record.canDamage = readFlag(part, "canDamage");
     record.head = readFlag(part, "head").value_or(false);
     record.visible = readFlag(part, "visible");
-    record.health = readFloat(part.attribute("health"));
+    record.health = readFloat(part, "health");
     record.body = readFlag(part, "body");
     record.rotateWeapon = readFlag(part, "rotateWeapon");
     record.explosion = readOptionalText(part, "explosion");
     record.weapon = part.attribute("weapon").value();
     record.weaponEx = part.attribute("weaponex").value();
-    record.x = readFloat(part.attribute("x"));
-    record.y = readFloat(part.attribute("y"));
-    record.hotSpotX = readFloat(part.attribute("hx"));
-    record.hotSpotY = readFloat(part.attribute("hy"));
+    record.x = readFloat(part, "x");
+    record.y = readFloat(part, "y");
+    record.hotSpotX = readFloat(part, "hx");
+    record.hotSpotY = readFloat(part, "hy");
     if (const pugi::xml_node explosion = part.child("explosion")) {
         record.hasExplosionChild = true;
         record.explosionPoints = Utils::readPointList(explosion, where + ", explosion");

@@ -77,17 +77,11 @@ std::unique_ptr<DescriptionTable>& cachedTable()
     return table;
 }
 
-// strtod reads "nan" and "inf" too; a piece that moves by them never ends,
-// and its explosion with it. They count as junk, which is 0.
-float toFloat(const char* text)
-{
-    const float value = static_cast<float>(std::strtod(text, nullptr));
-    return std::isfinite(value) ? value : 0.0f;
-}
-
+// "nan" or "inf" would move a piece that never ends, and its explosion
+// with it: junk is 0, with a warning.
 float readFloat(const pugi::xml_node& node, const char* name)
 {
-    return toFloat(node.attribute(name).value());
+    return DataNumber::readAny(node, name);
 }
 
 std::optional<float> readOptionalFloat(const pugi::xml_node& node, const char* name)
@@ -95,7 +89,7 @@ std::optional<float> readOptionalFloat(const pugi::xml_node& node, const char* n
     const pugi::xml_attribute attribute = node.attribute(name);
     if (!attribute)
         return std::nullopt;
-    return toFloat(attribute.value());
+    return readFloat(node, name);
 }
 
 // Clamped while still the wide number: a size far below 0 or above the cap
@@ -158,6 +152,7 @@ const DescriptionTable& table()
     auto& cached = cachedTable();
     if (!cached) {
         const auto document = Utils::loadXmlDocument(kListPath);
+        const DataNumber::FileScope numbersOf(kListPath);
         auto loaded = std::make_unique<DescriptionTable>();
         for (const pugi::xml_node node : document->child("root").children()) {
             if (node.type() != pugi::node_element)

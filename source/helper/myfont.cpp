@@ -121,6 +121,11 @@ HTEXTURE MyFont::loadPage(HGE* hge, const std::string& path, const std::string& 
     return texture;
 }
 
+std::string MyFont::problem() const
+{
+    return mFace ? mFace->problem() : std::string();
+}
+
 int MyFont::glyphIndex(unsigned char chr) const
 {
     return mFace ? mFace->glyphIndex(chr) : -1;

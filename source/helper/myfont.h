@@ -41,6 +41,9 @@ public:
     // The glyph of a byte, or null when the font has none.
     const hgeSprite* getGlyph(unsigned char chr) const { return mLetters[chr]; }
     HTEXTURE getTexture() const { return mTexture; }
+    // Why the description file could not be used as a font; empty when it
+    // parsed (or when there was no file at all).
+    std::string problem() const;
 
 private:
     // The description at path, from the disk or else the pack; false when

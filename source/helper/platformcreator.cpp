@@ -1,5 +1,7 @@
 #include "helper/platformcreator.h"
 
+#include "helper/datanumber.h"
+
 #include "animationresource.h"
 #include "enemy/fire.h"
 #include "enemy/part/gunplatform.h"
@@ -41,7 +43,7 @@ bool has(const pugi::xml_node& element, const char* attribute)
 
 float number(const pugi::xml_node& element, const char* attribute)
 {
-    return element.attribute(attribute).as_float(0.0f);
+    return DataNumber::readAny(element, attribute);
 }
 
 std::string text(const pugi::xml_node& element, const char* attribute)
@@ -51,7 +53,7 @@ std::string text(const pugi::xml_node& element, const char* attribute)
 
 long integer(const pugi::xml_node& element, const char* attribute)
 {
-    return std::strtol(element.attribute(attribute).as_string(), nullptr, 10);
+    return DataNumber::readAnyInt(element, attribute);
 }
 
 // The part health at the game's difficulty d: 100, or a file's own health,
@@ -173,6 +175,7 @@ std::unique_ptr<AbstractPlatform> PlatformCreator::create(const PlatformPlacemen
 {
     const std::string path = kFolder + placement.mFileName;
     const auto document = Utils::loadXmlDocument(path);
+    const DataNumber::FileScope numbersOf(path);
     const pugi::xml_node element = document->child("root").child("platform");
     const pugi::xml_node properties = element.child("properties");
 

@@ -1,5 +1,7 @@
 #include "helper/property.h"
 
+#include "helper/datanumber.h"
+
 #include "helper/utilsxml.h"
 #include "log.h"
 
@@ -41,10 +43,11 @@ Table<std::string>& texts()
 void load(const std::string& path)
 {
     const auto document = Utils::loadXmlDocument(path);
+    const DataNumber::FileScope numbersOf(path);
     const pugi::xml_node root = document->child("root");
     for (pugi::xml_node item = root.child("item"); item; item = item.next_sibling("item")) {
         const char* name = item.attribute("name").value();
-        const float value = static_cast<float>(std::strtod(item.attribute("value").value(), nullptr));
+        const float value = DataNumber::readAny(item, "value");
         floats().insert_or_assign(std::string(name), value);
     }
 }

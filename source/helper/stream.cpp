@@ -1,5 +1,7 @@
 #include "helper/stream.h"
 
+#include "helper/datanumber.h"
+
 #include "helper/packer.h"
 #include "helper/utilstext.h"
 #include "helper/utilsxml.h"
@@ -387,7 +389,7 @@ void Stream::onActionParams(std::unique_ptr<AppearanceParams> params)
             return;
         // The whole part of the speed that was written out as text.
         const auto speed = params->find("speedFade");
-        const float fade = speed == params->end() ? 100.0f : std::trunc(std::strtof(speed->second.c_str(), nullptr));
+        const float fade = speed == params->end() ? 100.0f : std::trunc(DataNumber::textAny(speed->second, "speedFade", 100.0f));
         playMusic(next, fade, -1.0f, true);
     } else if (action == kActionStopSound) {
         stopSound(paramOf(*params, "sound"), -1.0f);

@@ -1,5 +1,7 @@
 #include "helper/utilslevel.h"
 
+#include "helper/datanumber.h"
+
 #include "enemy/enemydescription.h"
 #include "game.h"
 #include "helper/utilsshape.h"
@@ -43,16 +45,11 @@ StartOffsetPlacement advanceByStartOffset(float initial, float speed, float firs
     return StartOffsetPlacement{};
 }
 
-// strtod rules (leading number, 0 when there is none); "nan", "inf" and
-// values beyond float range are junk and give 0 as well, so that no wave
+// Junk ("nan", "12px", 1e30) gives 0 with a warning, so that no wave
 // carries a number that poisons every later sum.
 float readNumber(const pugi::xml_node& element, const char* name)
 {
-    const double value = std::strtod(element.attribute(name).value(), nullptr);
-    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) {
-        return 0.0f;
-    }
-    return static_cast<float>(value);
+    return DataNumber::readAny(element, name);
 }
 
 namespace {

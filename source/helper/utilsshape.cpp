@@ -1,5 +1,7 @@
 #include "helper/utilsshape.h"
 
+#include "helper/datanumber.h"
+
 #include "helper/property.h"
 #include "helper/utilsxml.h"
 
@@ -12,11 +14,6 @@ namespace Utils {
 
 namespace {
 
-float readFloat(const char* text)
-{
-    return static_cast<float>(std::strtod(text, nullptr));
-}
-
 }  // namespace
 
 FormationShape readShape(const pugi::xml_node& map, std::string_view name)
@@ -27,16 +24,16 @@ FormationShape readShape(const pugi::xml_node& map, std::string_view name)
             continue;
         for (pugi::xml_node object : element.children("object")) {
             PathPoint point;
-            point.x = readFloat(object.attribute("x").value());
-            point.y = readFloat(object.attribute("y").value());
+            point.x = DataNumber::readAny(object, "x");
+            point.y = DataNumber::readAny(object, "y");
             shape.points.push_back(point);
         }
         const pugi::xml_node properties = element.child("properties");
         if (const auto values = properties ? readProperties(properties) : nullptr) {
             if (const auto width = values->find("width"); width != values->end())
-                shape.ellipseWidth = readFloat(width->second.c_str());
+                shape.ellipseWidth = DataNumber::textAny(width->second, "property \"width\"");
             if (const auto height = values->find("height"); height != values->end())
-                shape.ellipseHeight = readFloat(height->second.c_str());
+                shape.ellipseHeight = DataNumber::textAny(height->second, "property \"height\"");
             if (const auto flyBack = values->find("fly-back"); flyBack != values->end()) {
                 shape.hasFlyBack = true;
                 shape.flyBack = flyBack->second == "true";
@@ -52,6 +49,7 @@ FormationShape loadShape(std::string_view name)
     const std::string path = "data\\config\\shapes\\shape-list-" +
                              std::to_string(Property::getInt("current-planet-id")) + ".xml";
     const auto document = loadXmlDocument(path);
+    const DataNumber::FileScope numbersOf(path);
     return readShape(document->child("map"), name);
 }
 

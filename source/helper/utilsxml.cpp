@@ -1,9 +1,12 @@
 #include "helper/utilsxml.h"
 
+#include "helper/datanumber.h"
+
 #include "helper/utilstext.h"
 #include "log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -24,8 +27,8 @@ std::vector<PathPoint> readPointList(const pugi::xml_node& element, std::string_
     points.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         PathPoint point;
-        point.x = static_cast<float>(std::atoi(xs[i].c_str()));
-        point.y = static_cast<float>(std::atoi(ys[i].c_str()));
+        point.x = std::trunc(DataNumber::textAny(xs[i], "point x"));
+        point.y = std::trunc(DataNumber::textAny(ys[i], "point y"));
         points.push_back(point);
     }
     return points;

@@ -97,6 +97,7 @@ hgeFontFace::hgeFontFace(std::string_view text, const std::function<HTEXTURE(con
             first = false;
             if (line != "[HGEFONT]") {
                 mBadFormat = true;
+                mProblem = "the first line is not [HGEFONT]";
                 return;
             }
             continue;
@@ -104,12 +105,20 @@ hgeFontFace::hgeFontFace(std::string_view text, const std::function<HTEXTURE(con
         if (line.starts_with("Bitmap")) {
             const std::string name = bitmapName(line);
             page = name.empty() ? 0 : loadPage(name);
-            if (!page) return;  // glyphs read so far stay, without this page
+            if (!page) {
+                // Glyphs read so far stay, without this page.
+                mProblem = "no page \"" + name + "\"";
+                return;
+            }
             mPages.push_back(page);
         } else if (line.starts_with("Char")) {
+            // A glyph line that does not parse makes no glyph; the font
+            // still shows the others.
             parseChar(line, page);
         }
     }
+    if (mProblem.empty() && std::none_of(mGlyphs.begin(), mGlyphs.end(), [](const Glyph& g) { return g.defined; }))
+        mProblem = "no glyph";
 }
 
 hgeFontFace::~hgeFontFace()
@@ -118,15 +127,15 @@ hgeFontFace::~hgeFontFace()
     mHge->Release();
 }
 
-void hgeFontFace::parseChar(std::string_view line, HTEXTURE page)
+bool hgeFontFace::parseChar(std::string_view line, HTEXTURE page)
 {
     size_t at = line.find('=');
-    if (at == std::string_view::npos) return;
+    if (at == std::string_view::npos) return false;
     ++at;
     while (at < line.size() && isBlank(line[at])) ++at;
     unsigned code = 0;
     if (at < line.size() && line[at] == '"') {
-        if (at + 2 >= line.size()) return;
+        if (at + 2 >= line.size()) return false;
         code = static_cast<unsigned char>(line[at + 1]);
         at += 3;  // the character and its closing quote
     } else {
@@ -135,14 +144,15 @@ void hgeFontFace::parseChar(std::string_view line, HTEXTURE page)
             code = std::min(code * 16 + static_cast<unsigned>(digit), 0x10000u);
         }
     }
-    if (code > 255) return;
+    if (code > 255) return true;  // a code this font format cannot show
     // The numbers are decimal integers; a line without all six makes no glyph.
     const std::string rest(line.substr(at));
     int x, y, w, h, pre, post;
-    if (std::sscanf(rest.c_str(), " , %d , %d , %d , %d , %d , %d", &x, &y, &w, &h, &pre, &post) != 6) return;
+    if (std::sscanf(rest.c_str(), " , %d , %d , %d , %d , %d , %d", &x, &y, &w, &h, &pre, &post) != 6) return false;
     Glyph& glyph = mGlyphs[code];
     glyph = Glyph{true, page, float(x), float(y), float(w), float(h), float(pre), float(post)};
     if (glyph.h > mHeight) mHeight = glyph.h;
+    return true;
 }
 
 int hgeFontFace::glyphIndex(unsigned char chr) const

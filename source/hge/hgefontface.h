@@ -45,6 +45,9 @@ public:
     ~hgeFontFace();
 
     bool badFormat() const { return mBadFormat; }
+    // Why the description is not a usable font: a wrong first line, a page
+    // that could not be had, or no glyph at all; empty for a sound file.
+    const std::string& problem() const { return mProblem; }
     const Glyph& glyph(unsigned char chr) const { return mGlyphs[chr]; }
     // The glyph drawn for a byte: its own, else the '?' glyph, else -1.
     int glyphIndex(unsigned char chr) const;
@@ -66,11 +69,13 @@ public:
     static int filesRead();
 
 private:
-    void parseChar(std::string_view line, HTEXTURE page);
+    // False when the line does not describe a glyph.
+    bool parseChar(std::string_view line, HTEXTURE page);
 
     HGE* mHge;
     std::vector<HTEXTURE> mPages;
     std::array<Glyph, 256> mGlyphs{};
     float mHeight = 0.0f;
     bool mBadFormat = false;
+    std::string mProblem;
 };

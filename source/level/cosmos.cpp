@@ -18,6 +18,8 @@ Cosmos::Cosmos()
         point.y = static_cast<float>(mHge->Random_Int(0, 768));
         point.speed = mHge->Random_Float(20.0f, 100.0f);
     }
+    // Never 0: xorshift would stay there.
+    mTwinkle = static_cast<std::uint32_t>(mHge->Random_Int(1, 0x7FFFFFFF));
 }
 
 void Cosmos::update(float dt)
@@ -34,12 +36,19 @@ void Cosmos::update(float dt)
 
 void Cosmos::render()
 {
+    std::uint32_t twinkle = mTwinkle;
     for (const Point& point : mPoints) {
-        const DWORD colour = static_cast<DWORD>(mHge->Random_Int(50, 255)) << 24 | kColour;
+        twinkle ^= twinkle << 13;
+        twinkle ^= twinkle >> 17;
+        twinkle ^= twinkle << 5;
+        // 50 to 255, as the engine's Random_Int(50, 255) gave.
+        const DWORD alpha = 50u + (twinkle >> 8) % 206u;
+        const DWORD colour = alpha << 24 | kColour;
         const float x = point.x;
         const float y = point.y;
         mHge->Gfx_RenderLine(x, y, x + 1.0f, y + 1.0f, colour, kDepth);
         mHge->Gfx_RenderLine(x + 1.0f, y + 1.0f, x - 1.0f, y + 1.0f, colour, kDepth);
         mHge->Gfx_RenderLine(x - 1.0f, y + 1.0f, x, y, colour, kDepth);
     }
+    mTwinkle = twinkle;
 }

@@ -3,6 +3,7 @@
 #include "entity/abstractentity.h"
 
 #include <array>
+#include <cstdint>
 
 // A field of 300 tiny points falling at their own speeds and twinkling: each
 // is drawn as a small triangle of lines with a new alpha every frame.
@@ -26,4 +27,7 @@ public:
 
 private:
     std::array<Point, kPoints> mPoints;
+    // The twinkle's own generator (xorshift), seeded from the engine's: 300
+    // draws a frame without a call into the engine each.
+    std::uint32_t mTwinkle = 1;
 };

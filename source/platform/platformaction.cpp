@@ -1,5 +1,7 @@
 #include "platform/platformaction.h"
 
+#include "helper/datanumber.h"
+
 #include "levelworld.h"
 
 #include <cstdlib>
@@ -30,8 +32,8 @@ void PlatformAction::raiseOnce(const std::string& property)
 void PlatformAction::onAction(const std::string& name)
 {
     if (name == "init") {
-        mWidth = static_cast<float>(std::atof(getProperty("width", true).c_str()));
-        mHeight = static_cast<float>(std::atof(getProperty("height", true).c_str()));
+        mWidth = DataNumber::textAny(getProperty("width", true), "property \"width\"");
+        mHeight = DataNumber::textAny(getProperty("height", true), "property \"height\"");
     } else if (name == "off-auto-generate-enemy") {
         LevelWorld::instance()->mAutoGenerate = false;
     } else if (name == "on-auto-generate-enemy") {

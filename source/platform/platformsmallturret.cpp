@@ -1,5 +1,7 @@
 #include "platform/platformsmallturret.h"
 
+#include "helper/datanumber.h"
+
 #include "enemy/part/gunplatform.h"
 
 #include <cstdlib>
@@ -14,5 +16,5 @@ void PlatformSmallTurret::onAction(const std::string& name)
     gun->mShielded = false;
     const std::string speed = getProperty("speedRotate", false);
     if (auto* turning = dynamic_cast<GunPlatform*>(gun); turning && !speed.empty())
-        turning->mTurnSpeed = static_cast<float>(std::atof(speed.c_str()));
+        turning->mTurnSpeed = DataNumber::textAny(speed, "property \"speedRotate\"");
 }

@@ -1,5 +1,7 @@
 #include "platform/spray.h"
 
+#include "helper/datanumber.h"
+
 #include "entity/entity.h"
 #include "helper/utilsgeometry.h"
 
@@ -10,7 +12,7 @@ void Spray::onAction(const std::string& name)
     if (name != "init")
         return;
     if (PlatformAnimation* spray = findAnimation("spray-fire")) {
-        const float angle = static_cast<float>(std::atof(getProperty("angleFire", true).c_str()));
+        const float angle = DataNumber::textAny(getProperty("angleFire", true), "property \"angleFire\"");
         spray->mEntity->mAngle = Utils::normalizeAngle(angle);
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/turret8.h"
 
+#include "helper/datanumber.h"
+
 #include "enemy/part/gunplatform.h"
 #include "game.h"
 #include "helper/utilsgeometry.h"
@@ -56,7 +58,7 @@ void Turret8::onAction(const std::string& name)
     if (!gun)
         return;
     gun->mTurnSpeed = 0.0f;
-    const float angle = static_cast<float>(std::atof(getProperty("angle-rotate", true).c_str()));
+    const float angle = DataNumber::textAny(getProperty("angle-rotate", true), "property \"angle-rotate\"");
     gun->mAngle = Utils::normalizeAngle(angle);
     gun->mAngleRad = Utils::toRadians(gun->mAngle);
     // A gun without a weapon or a centre barrel has no direction to keep.

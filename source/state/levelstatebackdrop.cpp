@@ -2,6 +2,8 @@
 // two picture layers, the stars of every kind, the fog and the mists.
 #include "state/levelstate.h"
 
+#include "helper/datanumber.h"
+
 #include "animationresource.h"
 #include "helper/utilslevel.h"
 #include "helper/utilstext.h"
@@ -41,7 +43,7 @@ std::string backdropPath(int levelNumber)
 
 int readInt(const pugi::xml_node& element, const char* name)
 {
-    return static_cast<int>(std::strtol(element.attribute(name).value(), nullptr, 10));
+    return DataNumber::readAnyInt(element, name);
 }
 
 // The number, or the fallback when the attribute is not there at all.
@@ -187,6 +189,7 @@ void LevelState::loadStars()
 {
     const std::string path = backdropPath(mLevelNumber);
     const auto document = Utils::loadXmlDocument(path);
+    const DataNumber::FileScope numbersOf(path);
     const pugi::xml_node root = document->child("root");
     int index = 0;
     for (const pugi::xml_node& element : root.children("star")) {
@@ -209,6 +212,7 @@ void LevelState::createFog(const std::string& spriteKey)
 void LevelState::loadMists()
 {
     const auto document = Utils::loadXmlDocument(backdropPath(mLevelNumber));
+    const DataNumber::FileScope numbersOf(backdropPath(mLevelNumber));
     for (const pugi::xml_node& element : document->child("root").child("mists").children("mist")) {
         const std::string name = element.attribute("name").value();
         const int quantity = readInt(element, "quantity");

@@ -3,6 +3,8 @@
 // "background" one, scrolled in from the map's bottom edge.
 #include "state/levelstate.h"
 
+#include "helper/datanumber.h"
+
 #include "enemy/platformplacement.h"
 #include "helper/utilsgeometry.h"
 #include "helper/utilslevel.h"
@@ -41,8 +43,7 @@ float readAngle(const std::string* value)
 {
     if (!value)
         return 0.0f;
-    const double angle = std::strtod(value->c_str(), nullptr);
-    return std::isfinite(angle) && std::fabs(angle) < 1e6 ? static_cast<float>(angle) : 0.0f;
+    return DataNumber::textAny(*value, "property \"angle\"");
 }
 
 bool isTrue(const std::string* value)
@@ -56,6 +57,7 @@ void LevelState::loadConstructionMap()
 {
     const std::string path = "data\\config\\construction\\" + levelText(mLevelNumber) + ".xml";
     const auto document = Utils::loadXmlDocument(path);
+    const DataNumber::FileScope numbersOf(path);
     const pugi::xml_node map = document->child("map");
     const float mapHeight = Utils::readNumber(map, "height") * Utils::readNumber(map, "tileheight");
 
@@ -67,7 +69,7 @@ void LevelState::loadConstructionMap()
         if (!speedText) {
             LOG_FATAL("Can not load speed for construction \"" << mLevelNumber << ".xml\" (" << path << ")");
         }
-        speed = std::atoi(speedText->c_str());
+        speed = static_cast<int>(DataNumber::textAny(*speedText, "property \"speed\"", kDefaultSpeed));
         tile = isTrue(findProperty(properties.get(), "tile"));
     }
 

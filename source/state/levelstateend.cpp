@@ -2,6 +2,8 @@
 // restock, the checks that close the level's windows and the level's events.
 #include "state/levelstate.h"
 
+#include "helper/datanumber.h"
+
 #include "bonus/bonuscreator.h"
 #include "brief/itemdata.h"
 #include "cursor.h"
@@ -18,6 +20,7 @@
 #include "level/titlemusic.h"
 #include "level/uilevel.h"
 #include "level/user.h"
+#include "levelworld.h"
 #include "log.h"
 #include "modifier/timermodifier.h"
 #include "resourcemanager.h"
@@ -46,7 +49,7 @@ const char* const kItemShop = "data\\config\\item-shop.xml";
 pugi::xml_node childWithId(const pugi::xml_document& document, int id)
 {
     for (pugi::xml_node child : document.child("root").children()) {
-        if (child.attribute("id").as_int(-1) == id)
+        if (DataNumber::readAnyInt(child, "id", -1) == id)
             return child;
     }
     return {};
@@ -86,8 +89,10 @@ void LevelState::updateCheckpoints()
 
 void LevelState::checkMissionComplete()
 {
+    // Pieces queued in this pass (a plasma ball that burst in its logic
+    // step) join the lists only in the next one: they hold the mission too.
     if (!mCompleted && mEnemyShots.empty() && mEnemies.empty() && mExplosions.empty() && mWaves.empty() &&
-        mBonuses.empty() && mEffects.empty() && mUser->mDeathState == User::kAlive) {
+        mBonuses.empty() && mEffects.empty() && !mWorld->hasPending() && mUser->mDeathState == User::kAlive) {
         completeMission();
     }
     if (gcn::Widget* box = LevelWindows::gone(mTop, "msgboxex")) {

@@ -2,6 +2,8 @@
 // installations, bonuses and waves, and the two random-enemy files.
 #include "state/levelstate.h"
 
+#include "helper/datanumber.h"
+
 #include "brief/itemdata.h"
 #include "enemy/enemydescription.h"
 #include "enemy/platformplacement.h"
@@ -94,6 +96,7 @@ void LevelState::loadLevelFile()
     const float start = mMissionTime;
     const std::string path = levelFilePath(mLevelNumber);
     const auto document = Utils::loadXmlDocument(path);
+    const DataNumber::FileScope numbersOf(path);
     const pugi::xml_node root = document->child("root");
 
     if (!mRestarted) {
@@ -126,8 +129,7 @@ void LevelState::loadLevelFile()
         if (delay < start)
             continue;
         const std::string name = bonus.attribute("name").value();
-        const pugi::xml_attribute quantity = bonus.attribute("quantity");
-        const int count = quantity ? static_cast<int>(std::strtol(quantity.value(), nullptr, 10)) : 1;
+        const int count = DataNumber::readAnyInt(bonus, "quantity", 1);
         // Only the launcher that fires them needs these.
         if (name == "bomb" && launcherId != ITEM_LAUNCHER_03)
             continue;
@@ -164,6 +166,7 @@ void LevelState::loadLevelFile()
     mWorld->mWaves = &mWaves;
 
     const auto random = Utils::loadXmlDocument(kRandomEnemies);
+    const DataNumber::FileScope randomNumbersOf(kRandomEnemies);
     for (const pugi::xml_node& enemy : levelElement(*random, mLevelNumber).children("enemy"))
         mRandomEnemies.push_back({enemy.attribute("name").value(), enemy.attribute("behaviour").value()});
 }
@@ -172,6 +175,7 @@ void LevelState::loadRandomEnemyDescriptions()
 {
     const float difficulty = Game::instance()->mDifficulty;
     const auto document = Utils::loadXmlDocument(kRandomDescriptions);
+    const DataNumber::FileScope numbersOf(kRandomDescriptions);
     for (const pugi::xml_node& enemy : levelElement(*document, mLevelNumber).children("enemy")) {
         auto& group = mDescriptionEnemyMap[enemy.attribute("name").value()];
         for (const pugi::xml_node& behaviour : enemy.children("behaviour")) {

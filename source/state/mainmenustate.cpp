@@ -1,5 +1,7 @@
 #include "state/mainmenustate.h"
 
+#include "helper/datanumber.h"
+
 #include "brief/itemlists.h"
 #include "entity/entity.h"
 #include "game.h"
@@ -154,6 +156,7 @@ void MainMenuState::buildMenu()
     mPanel = resources->getSprite("template");
 
     const auto menu = Utils::loadXmlDocument(kMenuFile);
+    const DataNumber::FileScope numbersOf(kMenuFile);
     const pugi::xml_node root = menu->child("menu");
     readMainWidgets(root.child("main"));
     createInputBlocker();
@@ -194,6 +197,8 @@ void MainMenuState::readMainWidgets(const pugi::xml_node& main)
         const std::string_view name = element.attribute("name").value();
         for (const auto& [kind, read] : kReaders) {
             if (kind == name) {
+                // Some widgets keep lists in x and y ("230,520,820"): their
+                // first number is the position.
                 (this->*read)(element, element.attribute("x").as_int(), element.attribute("y").as_int());
                 break;
             }
@@ -246,7 +251,7 @@ void MainMenuState::readRadar(const pugi::xml_node&, int x, int y)
 void MainMenuState::readOscillograph(const pugi::xml_node& element, int x, int y)
 {
     mOscillograph = std::make_unique<Oscillograph>(ResourceManager::instance()->getSprite("oscillograph"));
-    mOscillograph->setSpeed(element.attribute("speed").as_float());
+    mOscillograph->setSpeed(DataNumber::readAny(element, "speed"));
     mOscillograph->setPosition(x, y);
     mTop->add(mOscillograph.get());
 }
@@ -264,9 +269,9 @@ void MainMenuState::readPlanShip(const pugi::xml_node&, int x, int y)
 void MainMenuState::readShine(const pugi::xml_node& element, int, int)
 {
     mShine = std::make_unique<Shine>(ResourceManager::instance()->getSprite("shine"),
-                                     element.attribute("speedRotation").as_float(),
-                                     element.attribute("speedScale").as_float(),
-                                     element.attribute("interval").as_float());
+                                     DataNumber::readAny(element, "speedRotation"),
+                                     DataNumber::readAny(element, "speedScale"),
+                                     DataNumber::readAny(element, "interval"));
     mShine->setPositions(element.attribute("x").value(), element.attribute("y").value());
     mTop->add(mShine.get());
 }
@@ -298,10 +303,11 @@ void MainMenuState::loadBackdrop()
 {
     ResourceManager* resources = ResourceManager::instance();
     const auto document = Utils::loadXmlDocument(kSpaceFile);
+    const DataNumber::FileScope numbersOf(kSpaceFile);
     const pugi::xml_node root = document->child("root");
 
     hgeSprite* layer = resources->getSprite(root.attribute("name").value());
-    const float speed = root.attribute("speed").as_float();
+    const float speed = DataNumber::readAny(root, "speed");
     const float layerHeight = static_cast<float>(mHge->Texture_GetHeight(layer->GetTexture(), true));
     mBackground.push_back(std::make_unique<Background>(layer, 0.0f, 0.0f, speed));
     mBackground.push_back(std::make_unique<Background>(layer, 0.0f, -layerHeight, speed));
@@ -321,11 +327,11 @@ void MainMenuState::loadBackdrop()
     const pugi::xml_node cosmos = root.child("cosmos");
     for (pugi::xml_node picture = cosmos.child("picture"); picture; picture = picture.next_sibling("picture")) {
         const std::string name = picture.attribute("name").value();
-        const float x = picture.attribute("x").as_float();
-        const float y = picture.attribute("y").as_float();
+        const float x = DataNumber::readAny(picture, "x");
+        const float y = DataNumber::readAny(picture, "y");
         if (name == "planet") {
             mBackground.push_back(std::make_unique<RotatePlanet>(resources->getSprite("planet"), x, y,
-                                                                 picture.attribute("speed").as_float()));
+                                                                 DataNumber::readAny(picture, "speed")));
         } else if (name == "planet-shadow") {
             auto shadow = std::make_unique<Entity>(x, y, resources->getSprite("planet-shadow", true));
             shadow->getSprite()->SetHotSpot(512.0f, 512.0f);
@@ -339,7 +345,7 @@ void MainMenuState::loadBackdrop()
 
     const pugi::xml_node ps = cosmos.child("ps");
     mParticles = resources->getParticle(ps.attribute("name").value());
-    mParticles->FireAt(ps.attribute("x").as_float(), ps.attribute("y").as_float());
+    mParticles->FireAt(DataNumber::readAny(ps, "x"), DataNumber::readAny(ps, "y"));
 }
 
 void MainMenuState::loadStars(const pugi::xml_node& root)
@@ -348,15 +354,15 @@ void MainMenuState::loadStars(const pugi::xml_node& root)
     const float width = Game::instance()->mWidth;
     const float height = Game::instance()->mHeight;
     for (pugi::xml_node star = root.child("star"); star; star = star.next_sibling("star")) {
-        const int quantity = star.attribute("quantity").as_int();
+        const int quantity = DataNumber::readAnyInt(star, "quantity");
         if (quantity < 1) {
             continue;
         }
         hgeSprite* sprite = resources->getSprite(star.attribute("name").value());
-        const float speedFrom = star.attribute("speedFrom").as_float();
-        const float speedTo = star.attribute("speedTo").as_float();
-        const float delay = star.attribute("delay").as_float();
-        const float interval = star.attribute("interval").as_float();
+        const float speedFrom = DataNumber::readAny(star, "speedFrom");
+        const float speedTo = DataNumber::readAny(star, "speedTo");
+        const float delay = DataNumber::readAny(star, "delay");
+        const float interval = DataNumber::readAny(star, "interval");
         const bool slope = std::string(star.attribute("direction").value()) == "slope";
         for (int i = 0; i < quantity; ++i) {
             const float speed = mHge->Random_Float(speedFrom, speedTo);

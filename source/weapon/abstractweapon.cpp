@@ -89,10 +89,14 @@ AbstractWeapon* AbstractWeapon::reflect(float angle)
 
 void AbstractWeapon::onAction(const std::string& id)
 {
-    if (id == kBlackHoleId) {
-        mExplode = false;
-        hit(nullptr);
-    }
+    if (id == kBlackHoleId)
+        onPullArrived();
+}
+
+void AbstractWeapon::onPullArrived()
+{
+    mExplode = false;
+    hit(nullptr);
 }
 
 bool AbstractWeapon::isRocket(const AbstractWeapon* weapon)

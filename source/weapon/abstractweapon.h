@@ -5,6 +5,7 @@
 #include "modifier/appearancelistener.h"
 #include "modifier/modifiable.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,9 +84,18 @@ public:
     // Moves the weapon into the hole at (x, y), where it vanishes without an
     // explosion. A second pull while the first runs changes nothing.
     virtual void suckIntoBlackHole(float x, float y);
+    // The pull has brought the weapon into the hole; by default it ends
+    // without an explosion.
+    virtual void onPullArrived();
     // Ends the weapon without a burst: a hit on nothing with the explode
     // flag cleared.
     virtual void vanish();
+    // One step of flight at the weapon's speed along the heading (radians).
+    void flyStraight(float radians, float dt)
+    {
+        mX += std::cos(radians) * mSpeed * dt;
+        mY += std::sin(radians) * mSpeed * dt;
+    }
     // The description's damage, then its speed through setSpeed.
     void arm(const WeaponDescription& description);
     // Turned back by the player's reflecting shield toward the given
@@ -103,7 +113,8 @@ public:
     // Return a string literal: the hit sound's name is kept by its address.
     virtual std::string_view getClassName() const { return "AbstractWeapon"; }
 
-    // The black-hole pull arriving ends the weapon without an explosion.
+    // The black-hole pull arriving calls onPullArrived; classes with timers
+    // of their own handle those and pass every other id on to here.
     void onAction(const std::string& id) override;
 
     // Missiles always explode on impact: kinds 28, 29, 30 and 33. Null is

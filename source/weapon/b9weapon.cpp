@@ -75,10 +75,8 @@ void B9Weapon::fire()
 
 void B9Weapon::onAction(const std::string& id)
 {
-    if (id == kFire) {
+    if (id == kFire)
         fire();
-    } else if (id == "invisible-weapon-black-hole") {
-        mExplode = false;
-        hit(nullptr);
-    }
+    else
+        Weapon::onAction(id);
 }

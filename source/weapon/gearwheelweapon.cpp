@@ -90,8 +90,14 @@ AbstractWeapon* GearWheelWeapon::reflect(float angle)
 
 void GearWheelWeapon::onAction(const std::string& id)
 {
-    // The end of the fade; or the black hole's pull arriving, which took the
-    // fade with the other modifiers.
-    if (id == kEndAlpha || id == "invisible-weapon-black-hole")
+    if (id == kEndAlpha)
         mDead = true;
+    else
+        AbstractWeapon::onAction(id);
+}
+
+void GearWheelWeapon::onPullArrived()
+{
+    // The pull took the fade with the other modifiers.
+    mDead = true;
 }

@@ -21,6 +21,7 @@ public:
     void process() override;
     AbstractWeapon* reflect(float angle) override;
     void onAction(const std::string& id) override;
+    void onPullArrived() override;
     std::string_view getClassName() const override { return "GearWheelWeapon"; }
 
     Entity* getVisual() const { return mVisual.get(); }

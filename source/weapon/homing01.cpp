@@ -188,14 +188,17 @@ bool Homing01::hasTargets() const
     return hasPlatformTargets();
 }
 
+bool Homing01::withinBearing(float low, float high, const AbstractEntity& entity) const
+{
+    const float bearing = Utils::angleTo(mX, mY, entity.mX, entity.mY);
+    return low < bearing && bearing < high;
+}
+
 Homing01::TargetList Homing01::filterByBearing(float low, float high, const TargetList& list) const
 {
     TargetList kept;
     for (const auto& entry : list) {
-        if (!entry)
-            continue;
-        const float bearing = Utils::angleTo(mX, mY, entry->mX, entry->mY);
-        if (low < bearing && bearing < high)
+        if (entry && withinBearing(low, high, *entry))
             kept.push_back(entry);
     }
     return kept;
@@ -219,17 +222,27 @@ std::shared_ptr<AbstractEnemy> Homing01::findNearest(const TargetList& list) con
 
 std::weak_ptr<AbstractEnemy> Homing01::findTarget()
 {
+    // findNearest(filterByBearing(...)) over the enemies that take
+    // missiles, window by window, without building a list: searches run
+    // every pass while a missile has no target.
     std::shared_ptr<AbstractEnemy> enemy;
     if (mTargets) {
-        TargetList candidates;
-        for (const auto& entry : *mTargets) {
-            if (entry && takesMissiles(*entry))
-                candidates.push_back(entry);
-        }
         for (const auto& window : kEnemyWindows) {
-            enemy = findNearest(filterByBearing(window[0], window[1], candidates));
-            if (enemy)
+            const std::shared_ptr<AbstractEnemy>* nearest = nullptr;
+            float best = -1.0f;
+            for (const auto& entry : *mTargets) {
+                if (!entry || !takesMissiles(*entry) || !withinBearing(window[0], window[1], *entry))
+                    continue;
+                const float d = Utils::distance(entry->mX, entry->mY, mX, mY);
+                if (best < 0.0f || best > d) {
+                    best = d;
+                    nearest = &entry;
+                }
+            }
+            if (nearest) {
+                enemy = *nearest;
                 break;
+            }
         }
     }
     selectPlatformTarget();

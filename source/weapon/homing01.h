@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+class AbstractPart;
+class AbstractPlatform;
 class hgeSprite;
 
 // The player's homing missile. From 0.08 s after launch it steers toward
@@ -43,6 +45,9 @@ public:
     // The entry nearest to the missile (the earlier on equal distances), or
     // empty.
     std::shared_ptr<AbstractEnemy> findNearest(const TargetList& list) const;
+    // Whether the entity's bearing from the missile lies strictly between
+    // low and high.
+    bool withinBearing(float low, float high, const AbstractEntity& entity) const;
     // Turns the heading toward the desired heading by turn rate x dt the
     // shorter way; within 5 degrees of it the heading stays.
     void turnToTarget(float dt);
@@ -78,6 +83,16 @@ public:
     std::weak_ptr<AbstractEnemy> mTarget;
     // Stands for an installation's target while it is chosen.
     std::shared_ptr<AbstractEnemy> mPlatformTarget;
+    // The nearest part of each installation on screen, kept between
+    // searches so that a search allocates nothing but the chosen wrapper.
+    struct PlatformCandidate
+    {
+        AbstractPlatform* platform;
+        AbstractPart* part;
+        float x;
+        float y;
+    };
+    std::vector<PlatformCandidate> mPlatformCandidates;
 
 protected:
     // Size, codes, trail and clocks shared by every constructor.

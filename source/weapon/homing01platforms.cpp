@@ -3,6 +3,7 @@
 #include "weapon/homing01.h"
 
 #include "enemy/temporaryenemy.h"
+#include "helper/utilsgeometry.h"
 #include "levelworld.h"
 #include "platform/abstractplatform.h"
 
@@ -25,29 +26,43 @@ const PlatformList* installations()
 
 void Homing01::selectPlatformTarget()
 {
-    TargetList candidates;
+    mPlatformCandidates.clear();
     if (const PlatformList* platforms = installations()) {
         for (AbstractPlatform* platform : *platforms) {
             if (!isOnScreen(*platform))
                 continue;
             float point[2] = {0.0f, 0.0f};
-            AbstractPart* part = platform->findNearestTarget(point);
-            if (!part)
-                continue;
-            auto wrapper = std::make_shared<TemporaryEnemy>();
-            wrapper->mPart = part;
-            wrapper->mPlatform = platform;
-            wrapper->setPosition(point[0], point[1]);
-            candidates.push_back(std::move(wrapper));
+            if (AbstractPart* part = platform->findNearestTarget(point))
+                mPlatformCandidates.push_back(PlatformCandidate{platform, part, point[0], point[1]});
         }
     }
-    std::shared_ptr<AbstractEnemy> chosen;
+    // The nearest within the narrowest window that has one, the earlier on
+    // equal distances; only that one is wrapped as an enemy.
+    const PlatformCandidate* chosen = nullptr;
     for (const auto& window : kPlatformWindows) {
-        chosen = findNearest(filterByBearing(window[0], window[1], candidates));
+        float best = -1.0f;
+        for (const PlatformCandidate& candidate : mPlatformCandidates) {
+            const float bearing = Utils::angleTo(mX, mY, candidate.x, candidate.y);
+            if (!(window[0] < bearing && bearing < window[1]))
+                continue;
+            const float d = Utils::distance(candidate.x, candidate.y, mX, mY);
+            if (best < 0.0f || best > d) {
+                best = d;
+                chosen = &candidate;
+            }
+        }
         if (chosen)
             break;
     }
-    mPlatformTarget = std::move(chosen);
+    if (!chosen) {
+        mPlatformTarget.reset();
+        return;
+    }
+    auto wrapper = std::make_shared<TemporaryEnemy>();
+    wrapper->mPart = chosen->part;
+    wrapper->mPlatform = chosen->platform;
+    wrapper->setPosition(chosen->x, chosen->y);
+    mPlatformTarget = std::move(wrapper);
 }
 
 bool Homing01::isPlatformTargetValid() const

@@ -1,6 +1,7 @@
 #include "weapon/laser02.h"
 
 #include "levelworld.h"
+#include "modifier/repeatsequencemodifier.h"
 #include "modifier/timermodifier.h"
 #include "weapon/shot3.h"
 
@@ -23,7 +24,13 @@ Laser02::Laser02(float x, float y, float angle) : Vulcan01(x, y, angle)
 void Laser02::startDisjoint()
 {
     mKind = kLaser02;
-    addModifier(new TimerModifier(kDisjoint, this, kFirstSpray));
+    // One timer rewound after every pair, rather than a new one per pair;
+    // the repeat carries the event's id, so that it is found by it.
+    auto* sprays = new RepeatSequenceModifier();
+    sprays->setId(kDisjoint);
+    mSprayTimer = new TimerModifier(kDisjoint, this, kFirstSpray);
+    sprays->addModifier(mSprayTimer);
+    addModifier(sprays);
 }
 
 const Laser02::Spray& Laser02::spray() const
@@ -64,7 +71,8 @@ void Laser02::sprayPair()
     const Spray& s = spray();
     queueSideShot(mAngle - s.spread, s.leftDamage);
     queueSideShot(mAngle + s.spread, s.rightDamage);
-    addModifier(new TimerModifier(kDisjoint, this, s.period));
+    // Called by the timer itself as it ends: it is alive, and rewound after.
+    mSprayTimer->setDuration(s.period);
 }
 
 void Laser02::queueSideShot(float heading, float damage)

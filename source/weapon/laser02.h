@@ -2,6 +2,8 @@
 
 #include "weapon/vulcan01.h"
 
+class TimerModifier;
+
 // The laser-02 shot: while it flies it sprays pairs of small side shots
 // (Shot3) to both sides of its heading, until its first hit. Drawn unscaled.
 class Laser02 : public Vulcan01
@@ -36,5 +38,7 @@ protected:
 
 private:
     void sprayPair();
+    // The spray timer, owned by the repeat among the modifiers.
+    TimerModifier* mSprayTimer = nullptr;
     void queueSideShot(float heading, float damage);
 };

@@ -75,8 +75,14 @@ void PlasmaDivision::onAction(const std::string& id)
         divide();
     } else if (id == kEllipse) {
         wobble();
-    } else if (id == "invisible-weapon-black-hole") {
-        // The pull took the timers that would end it: it stays in the hole.
-        mDead = true;
+    } else {
+        // Not Shot8's: its own timers end a plasma otherwise.
+        AbstractWeapon::onAction(id);
     }
+}
+
+void PlasmaDivision::onPullArrived()
+{
+    // The pull took the timers that would end it: it stays in the hole.
+    mDead = true;
 }

@@ -15,6 +15,7 @@ public:
     void process() override;
     AbstractWeapon* reflect(float angle) override;
     void onAction(const std::string& id) override;
+    void onPullArrived() override;
     std::string_view getClassName() const override { return "PlasmaDivision"; }
 
     // Set when the factory makes it; cleared by a reflection.

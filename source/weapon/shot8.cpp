@@ -44,9 +44,7 @@ void Shot8::init(const ShotRequest* request)
 
 void Shot8::update(float dt)
 {
-    const float heading = Utils::toRadians(mAngle);
-    mX += std::cos(heading) * mSpeed * dt;
-    mY += std::sin(heading) * mSpeed * dt;
+    flyStraight(Utils::toRadians(mAngle), dt);
     if (mParticles) {
         mParticles->MoveTo(mX, mY, false);
         mParticles->Update(dt);
@@ -108,9 +106,13 @@ void Shot8::hit(AbstractEntity*)
 
 void Shot8::onAction(const std::string& id)
 {
-    if (id == "invisible-weapon-black-hole") {
-        vanish();
-    } else if (id == "destroy") {
+    if (id == "destroy")
         hit(nullptr);
-    }
+    else
+        AbstractWeapon::onAction(id);
+}
+
+void Shot8::onPullArrived()
+{
+    vanish();
 }

@@ -20,6 +20,7 @@ public:
     void process() override;
     void hit(AbstractEntity* target) override;
     void onAction(const std::string& id) override;
+    void onPullArrived() override;
     std::string_view getClassName() const override { return "Shot8"; }
 
     // The Modifier side.

@@ -49,8 +49,7 @@ void Simple01::advanceLook(float dt)
 
 void Simple01::flightStep(float dt)
 {
-    mX += std::cos(mAngleRad) * mSpeed * dt;
-    mY += std::sin(mAngleRad) * mSpeed * dt;
+    flyStraight(mAngleRad, dt);
 }
 
 void Simple01::update(float dt)

@@ -51,9 +51,7 @@ void Vulcan01::useSprite(std::string_view name)
 
 void Vulcan01::flightStep(float dt)
 {
-    const float radians = mAngle * Utils::kPi / 180.0f;
-    mX += std::cos(radians) * mSpeed * dt;
-    mY += std::sin(radians) * mSpeed * dt;
+    flyStraight(mAngle * Utils::kPi / 180.0f, dt);
 }
 
 void Vulcan01::flightStepThenEnd(float dt)

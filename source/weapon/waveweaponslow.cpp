@@ -3,14 +3,12 @@
 #include "enemy/compositeenemy.h"
 #include "enemy/part/abstractpart.h"
 #include "helper/utilsgeometry.h"
-#include "modifier/timermodifier.h"
 #include "weapon/shield.h"
 
 #include <algorithm>
 
 namespace {
 
-const std::string kNextEnemy = "next-enemy";
 const std::string kNextPart = "next-part";
 // How long a ring claims every enemy after damaging one.
 constexpr float kClaim = 0.005f;
@@ -35,9 +33,30 @@ void WaveWeaponSlow::flash(AbstractEnemy& enemy)
     enemy.addEffect(std::move(shield));
 }
 
+// The claim keeps the steps of a timer added at the hit: it starts counting
+// after the next logic pass and ends in the first logic pass that finds its
+// time up.
+void WaveWeaponSlow::update(float dt)
+{
+    WaveWeapon::update(dt);
+    if (mClaiming && !mClaimStarting && mClaimed < kClaim)
+        mClaimed += dt;
+}
+
+void WaveWeaponSlow::process()
+{
+    if (mClaiming) {
+        if (mClaimStarting)
+            mClaimStarting = false;
+        else if (mClaimed >= kClaim)
+            mClaiming = false;
+    }
+    WaveWeapon::process();
+}
+
 bool WaveWeaponSlow::hitEnemy(AbstractEnemy* enemy)
 {
-    if (findModifierById(kNextEnemy))
+    if (mClaiming)
         return true;
     if (!touches(*enemy))
         return false;
@@ -62,9 +81,11 @@ bool WaveWeaponSlow::hitEnemy(AbstractEnemy* enemy)
         }
         enemy->takeDamage(mDamage);
     }
-    // Nothing handles the timer's end: while it runs, the ring claims every
-    // enemy it meets without hurting it.
-    addModifier(new TimerModifier(kNextEnemy, this, kClaim));
+    // While the claim runs, the ring claims every enemy it meets without
+    // hurting it (a clock of its own: rings hit every frame).
+    mClaiming = true;
+    mClaimStarting = true;
+    mClaimed = 0.0f;
     return true;
 }
 

@@ -12,9 +12,16 @@ public:
 
     bool hitPart(AbstractPart* part) override;
     bool hitEnemy(AbstractEnemy* enemy) override;
+    void update(float dt) override;
+    void process() override;
     std::string_view getClassName() const override { return "WaveWeaponSlow"; }
 
 private:
     // A hit flash on the enemy, turned at random, as strong as its ring.
     void flash(AbstractEnemy& enemy);
+
+    // After a hurt enemy the ring claims every enemy for a moment.
+    bool mClaiming = false;
+    bool mClaimStarting = false;
+    float mClaimed = 0.0f;
 };

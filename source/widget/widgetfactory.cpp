@@ -1,5 +1,7 @@
 #include "widget/widgetfactory.h"
 
+#include "helper/datanumber.h"
+
 #include "helper/hgeimagefont.h"
 #include "helper/utilstext.h"
 #include "resourcemanager.h"
@@ -30,7 +32,7 @@ std::string text(const pugi::xml_node& element, const char* name)
 
 int number(const pugi::xml_node& element, const char* name)
 {
-    return static_cast<int>(std::strtol(element.attribute(name).value(), nullptr, 10));
+    return DataNumber::readAnyInt(element, name);
 }
 
 bool flag(const pugi::xml_node& element, const char* name)

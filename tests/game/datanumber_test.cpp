@@ -67,4 +67,39 @@ TEST_F(DataNumberReadTest, BadOrFarValuesAreReplacedWithAWarningNamingWhere)
                                "...\" is not a number; 1 used");
 }
 
+
+TEST_F(DataNumberReadTest, ReadersWithoutAFileNameTheOneBeingReadAndKeepFieldsFinite)
+{
+    pugi::xml_document document;
+    document.load_string("<root><enemy name='a' x='12' y='12px' health='1e30' speed='-nan'/></root>");
+    const pugi::xml_node enemy = document.child("root").child("enemy");
+    EXPECT_EQ(DataNumber::currentFile(), "a data file");
+    {
+        const DataNumber::FileScope outer("data\\config\\levels\\level-01.xml");
+        {
+            const DataNumber::FileScope inner("data\\config\\enemy\\a.xml");
+            EXPECT_FLOAT_EQ(DataNumber::readAny(enemy, "x"), 12.0f);
+            // A leading number is what such text always read as.
+            EXPECT_FLOAT_EQ(DataNumber::readAny(enemy, "y", 3.0f), 12.0f);
+            EXPECT_FLOAT_EQ(DataNumber::readAny(enemy, "health"), static_cast<float>(DataNumber::kFieldLimit));
+        }
+        EXPECT_EQ(DataNumber::readAnyInt(enemy, "speed", 7), 7);
+        EXPECT_FLOAT_EQ(DataNumber::textAny(" 2.5 ", "property \"angle\""), 2.5f);
+        EXPECT_FLOAT_EQ(DataNumber::textAny("inf", "property \"angle\""), 0.0f);
+        EXPECT_EQ(DataNumber::key(""), "\"\" (reading data\\config\\levels\\level-01.xml)");
+    }
+    EXPECT_EQ(DataNumber::currentFile(), "a data file");
+    EXPECT_EQ(DataNumber::key("boom"), "boom");
+    EXPECT_EQ(DataNumber::key(std::string(200, 'k')), "\"" + std::string(80, 'k') + "...\"");
+
+    const auto messages = logMessages();
+    ASSERT_EQ(messages.size(), 4u);
+    EXPECT_EQ(messages[0], "WARNING: data\\config\\enemy\\a.xml: enemy \"a\" y \"12px\" is not a number; 12 used");
+    EXPECT_EQ(messages[1],
+              "WARNING: data\\config\\enemy\\a.xml: enemy \"a\" health \"1e30\" is outside -1e+07 to 1e+07; 1e+07 used");
+    EXPECT_EQ(messages[2], "WARNING: data\\config\\levels\\level-01.xml: enemy \"a\" speed \"-nan\" is not a number; 7 used");
+    EXPECT_EQ(messages[3],
+              "WARNING: data\\config\\levels\\level-01.xml: property \"angle\" \"inf\" is not a number; 0 used");
+}
+
 }  // namespace

@@ -352,7 +352,8 @@ TEST_F(PartTest, UnknownWeaponNamesAreFatal)
 {
     PartSprite part("wing");
     EXPECT_EQ(fatalMessage([&] { part.setWeapons("single,nope"); }), "Can not find weapon name nope");
-    EXPECT_EQ(fatalMessage([&] { part.setWeaponsEx("burst,,single"); }), "Can not find weaponEX name ");
+    EXPECT_EQ(fatalMessage([&] { part.setWeaponsEx("burst,,single"); }),
+              "Can not find weaponEX name \"\" (reading a data file)");
     part.setWeapons("single,twin,");
     EXPECT_EQ(part.getWeapons().size(), 2u) << "a trailing comma names nothing";
 }

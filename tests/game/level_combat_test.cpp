@@ -5,6 +5,8 @@
 #include "bonus/bonus.h"
 #include "enemy/abstractenemy.h"
 #include "enemy/enemydescription.h"
+#include "helper/property.h"
+#include "levelworld.h"
 #include "level/user.h"
 #include "platform/turret5.h"
 #include "weapon/abstractweapon.h"
@@ -278,6 +280,73 @@ TEST_F(LevelCombatTest, TheTurretBonusUnfoldsAnAlliedTurretCentredOnIt)
     EXPECT_FLOAT_EQ(allied->mSpeed, 13.0f);
     EXPECT_NE(allied->getAppearance(), nullptr) << "its arrival show plays";
     EXPECT_EQ(allied->mShots, &mLevel->mEnemyShots);
+}
+
+
+// An enemy that notes each ram the level asks the ship to check against it
+// and takes the ram itself (the ship stays unhurt).
+struct RammedTarget : Target
+{
+    bool collideWithUser(User*) override
+    {
+        ++mRams;
+        return true;
+    }
+    int mRams = 0;
+};
+
+TEST_F(LevelCombatTest, TheShipRamsSolidEnemiesOnlyOutsideGodAndInvisibleMode)
+{
+    enter({});
+    auto target = std::make_shared<RammedTarget>();
+    target->setPosition(mLevel->mUser->mCenterX, mLevel->mUser->mCenterY);
+    target->mRadius = 400.0f;
+    mLevel->mEnemies = {target};
+    const struct {
+        const char* what;
+        bool god;
+        int invisible;
+        bool solid;
+        bool rammed;
+    } cases[] = {
+        {"plain", false, 0, true, true},
+        {"god mode", true, 0, true, false},
+        {"invisible mode", false, 1, true, false},
+        {"not solid", false, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        target->mRams = 0;
+        target->mSolid = c.solid;
+        LevelWorld::instance()->mGodMode = c.god;
+        Property::setInt("invisible-mode", c.invisible);
+        mLevel->checkCollisions();
+        // Once for each hull rectangle it overlaps.
+        EXPECT_EQ(target->mRams > 0, c.rammed) << c.what;
+    }
+    LevelWorld::instance()->mGodMode = false;
+    Property::setInt("invisible-mode", 0);
+}
+
+TEST_F(LevelCombatTest, ABonusTouchingTheShipIsTakenWhilePausedAndOneFarOffStandsStill)
+{
+    enter({});
+    // Rectangles where their first frames would have put them: while paused
+    // they are not moved. One covers the whole screen, the ship with it.
+    auto* touching = new Bonus("simple-01", 500.0f, 400.0f);
+    touching->mRect.Set(-100.0f, -100.0f, 1200.0f, 900.0f);
+    auto* far = new Bonus("simple-01", 100.0f, 100.0f);
+    far->mRect.Set(-500.0f, -500.0f, -480.0f, -480.0f);
+    mLevel->mBonuses = {touching, far};
+    mLevel->setPaused();
+    const float farY = far->mY;
+    for (int frame = 0; frame < 5; ++frame) {
+        mLevel->logic();
+        mLevel->update(0.01f);
+    }
+    ASSERT_EQ(mLevel->mBonuses.size(), 1u);
+    EXPECT_EQ(mLevel->mBonuses.front(), far);
+    EXPECT_FLOAT_EQ(far->mY, farY);
+    EXPECT_EQ(mLevel->mTally.mBonusesTaken, 1);
 }
 
 }  // namespace

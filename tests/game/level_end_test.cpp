@@ -3,12 +3,17 @@
 // won faction mission.
 #include "level_state_support.h"
 
+#include "bonus/bonus.h"
 #include "brief/itemdata.h"
+#include "enemy/enemydescription.h"
+#include "explosion/explosion.h"
 #include "helper/stream.h"
 #include "level/bararmor3.h"
 #include "level/uilevel.h"
 #include "modifier/appearancelistener.h"
 #include "state/exitgamestate.h"
+#include "levelworld.h"
+#include "weapon/abstractweapon.h"
 #include "weapondescription.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +22,7 @@
 #include <guichan/keyevent.hpp>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -229,6 +235,93 @@ TEST_F(LevelEndTest, AWonFactionMissionPaysRestocksThePrunedShopAndBillsTheArmou
     mShop.clear();
     delete goods;
     mHold.clear();
+}
+
+
+// An enemy shot; one that splits leaves its pieces with the world in its
+// logic step and ends, as a bursting plasma ball does.
+struct EnemyShot : AbstractWeapon
+{
+    void process() override
+    {
+        if (!mSplits)
+            return;
+        mSplits = false;
+        for (int i = 0; i < 2; ++i)
+            LevelWorld::instance()->addPendingEnemyShot(new EnemyShot());
+        mDead = true;
+    }
+    bool mSplits = false;
+};
+
+class MissionOpenTest : public LevelEndTest
+{
+protected:
+    void SetUp() override
+    {
+        LevelEndTest::SetUp();
+        folder().writeText("data\\config\\gifts.xml", "<root/>");
+        folder().writeText("data\\config\\reward.xml", R"(<root><item name="zet-level-7" value="1"/></root>)");
+        Property::load("data\\config\\reward.xml");
+        folder().writeText("data\\config\\item-shop.xml", R"(<root><shop id="8" weapon=""/></root>)");
+        folder().writeText("data\\config\\bonus-art.xml", R"(<root><animations>
+  <animation name="energy" file="data\images\icon.png" frames="1" fps="1" width="32" height="32"/>
+</animations></root>)");
+        ResourceManager::instance()->load("data\\config\\bonus-art.xml");
+        enter({});
+        // No wave left to come: only what is alive holds the mission.
+        for (EnemyDescription* wave : mLevel->mWaves)
+            EnemyDescription::deleteWave(wave);
+        mLevel->mWaves.clear();
+    }
+
+    void TearDown() override
+    {
+        for (ItemData* stock : mShop)
+            delete stock;
+        mShop.clear();
+        LevelEndTest::TearDown();
+    }
+};
+
+TEST_F(MissionOpenTest, AnEnemyShotAnExplosionOrABonusStillAliveKeepsTheMissionOpen)
+{
+    const struct {
+        const char* what;
+        std::function<void()> add;
+    } keepers[] = {
+        {"enemy shot", [&] { mLevel->mEnemyShots.push_back(new EnemyShot()); }},
+        {"explosion", [&] { mLevel->mExplosions.push_back(new Explosion(100.0f, 100.0f)); }},
+        {"bonus", [&] { mLevel->mBonuses.push_back(new Bonus("energy", 100.0f, 100.0f)); }},
+    };
+    for (const auto& keeper : keepers) {
+        keeper.add();
+        mLevel->checkMissionComplete();
+        EXPECT_FALSE(mLevel->mCompleted) << keeper.what;
+        for (AbstractWeapon* shot : mLevel->mEnemyShots)
+            delete shot;
+        mLevel->mEnemyShots.clear();
+        for (Explosion* explosion : mLevel->mExplosions)
+            delete explosion;
+        mLevel->mExplosions.clear();
+        for (Bonus* bonus : mLevel->mBonuses)
+            delete bonus;
+        mLevel->mBonuses.clear();
+    }
+    mLevel->checkMissionComplete();
+    EXPECT_TRUE(mLevel->mCompleted) << "with nothing alive the mission is won";
+}
+
+TEST_F(MissionOpenTest, ThePiecesOfTheLastEnemyShotSplittingKeepTheMissionOpen)
+{
+    auto* plasma = new EnemyShot();
+    plasma->mSplits = true;
+    mLevel->mEnemyShots.push_back(plasma);
+    mLevel->logic();
+    EXPECT_FALSE(mLevel->mCompleted) << "the pieces are still on their way into the list";
+    mLevel->logic();
+    EXPECT_EQ(mLevel->mEnemyShots.size(), 2u);
+    EXPECT_FALSE(mLevel->mCompleted);
 }
 
 }  // namespace

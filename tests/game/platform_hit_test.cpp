@@ -2,6 +2,7 @@
 // shields, the top edge, damage, and the zones that swallow shots.
 #include "platform_support.h"
 
+#include "enemy/enemy.h"
 #include "enemy/part/abstractpart.h"
 #include "level/shothits.h"
 #include "weapon/shield.h"
@@ -216,6 +217,35 @@ TEST_F(PlatformHitTest, TheBroadPhaseMeetsTheSameShotsAsThePlainLoop)
     EXPECT_LT(hits.calls(), points.size());
     for (const char* part : {"gun", "body", "wall"})
         EXPECT_EQ(binned->findPart(part)->mHealth, plain->findPart(part)->mHealth) << part;
+}
+
+
+TEST_F(PlatformHitTest, OnePassOffersEachShotTheEnemiesFirstThenTheInstallations)
+{
+    AbstractPlatform* platform = makeTarget();
+    // Over the installation's body, nearer than its gun.
+    auto enemy = std::make_shared<Enemy>();
+    enemy->setPosition(130.0f, 225.0f);
+    enemy->mRadius = 12.0f;
+    enemy->mHealth = enemy->mMaxHealth = 100.0f;
+    enemy->mExplosions = &mExplosions;
+    const float body = platform->findPart("body")->mHealth;
+
+    TestShot overBoth(130.0f, 225.0f);
+    TestShot overGun(160.0f, 240.0f);
+    TestShot extraOverGun(160.0f, 240.0f);
+    const PlatformList listed{platform};
+    ShotHits hits;
+    hits.prepare({enemy}, {&listed});
+    hits.offer({&overBoth, &overGun}, true);
+    // Shots of the second list (drones, reflections) meet enemies only.
+    hits.offer({&extraOverGun}, false);
+
+    EXPECT_EQ(overBoth.mHits, 1);
+    EXPECT_FLOAT_EQ(enemy->mHealth, 93.0f);
+    EXPECT_FLOAT_EQ(platform->findPart("body")->mHealth, body) << "the enemy took the shot first";
+    EXPECT_EQ(overGun.mHits, 1);
+    EXPECT_EQ(extraOverGun.mHits, 0);
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(ResourceManagerTest, UnloadingASpriteTheNextFileReplacedKeepsTheCurrentOn
 TEST_F(ResourceManagerTest, UnloadingASpriteWithoutANameIsFatal)
 {
     writeResources("data\\config\\nameless.xml", "<sprites><sprite/></sprites>");
-    EXPECT_EQ(fatalMessage([&] { manager()->unload("data\\config\\nameless.xml"); }), "name sprite is null");
+    EXPECT_EQ(fatalMessage([&] { manager()->unload("data\\config\\nameless.xml"); }), "name sprite is null in data\\config\\nameless.xml");
 }
 
 }  // namespace

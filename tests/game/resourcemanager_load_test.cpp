@@ -3,6 +3,7 @@
 #include "animationresource.h"
 #include "helper/hgeimagefont.h"
 #include "helper/myfont.h"
+#include "helper/utilstext.h"
 #include "hge/hgeanim.h"
 #include "hge/hgeparticle.h"
 #include "hge/hgesprite.h"
@@ -242,6 +243,27 @@ TEST_F(ResourceManagerTest, FileErrorsAreFatalAndNameTheFile)
     // Every fatal line is reported by the resource manager.
     for (const std::string& line : logLines())
         EXPECT_EQ(line.rfind("resourcemanager [", 0), 0u) << line;
+}
+
+TEST_F(ResourceManagerTest, FontFilesThatDoNotParseAreFatalAndNameTheFile)
+{
+    ResourceManager::release();
+    const std::string path = Utils::getCurrentDirectory() + "data\\fonts\\neuropol-13.fnt";
+    const struct {
+        const char* text;
+        const char* problem;
+    } cases[] = {
+        {"", "the first line is not [HGEFONT]"},
+        {"\x89PNG garbage\n", "the first line is not [HGEFONT]"},
+        {"[HGEFONT]\n", "no glyph"},
+        // Cut before its first whole glyph.
+        {"[HGEFONT]\nBitmap = glyphs.png\nChar=41,0,0,1", "no glyph"},
+        {"[HGEFONT]\nBitmap = gone.png\nChar=41,0,0,10,12,1,2\n", "no page \"gone.png\""},
+    };
+    for (const auto& test : cases) {
+        folder().writeText("data\\fonts\\neuropol-13.fnt", test.text);
+        EXPECT_EQ(fatalMessage([&] { manager(); }), "Could not load font " + path + ": " + test.problem);
+    }
 }
 
 TEST_F(ResourceManagerTest, ImagesThatDoNotLoadGiveSpritesThatDrawNothing)

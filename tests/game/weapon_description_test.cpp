@@ -90,7 +90,7 @@ TEST_F(WeaponTest, TypesNeedTheirPictureAttributes)
     };
     for (const auto& test : cases) {
         EXPECT_EQ(fatalMessage([&] { loadWeapons(std::string("<weapons>") + test.weapon + "</weapons>"); }),
-                  test.message);
+                  std::string("data\\config\\weapons.xml: ") + test.message);
     }
 
     // speedRotate only has to be there; a particle trail, or a sprite with an
@@ -158,7 +158,7 @@ TEST_F(WeaponTest, AMissileMustNameARegisteredWeapon)
     EXPECT_EQ(fatalMessage([&] {
                   loadWeapons(R"(<rockets><launcher name="launcher-02"><missile name="ghost"/></launcher></rockets>)");
               }),
-              "Can not find weapon ghost of launcher launcher-02");
+              "Can not find weapon ghost of launcher launcher-02 in data\\config\\weapons.xml");
 }
 
 TEST(WeaponDescription, CopiesOwnTheirBarrels)

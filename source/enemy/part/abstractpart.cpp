@@ -1,5 +1,7 @@
 #include "enemy/part/abstractpart.h"
 
+#include "helper/datanumber.h"
+
 #include "enemy/part/viewpart.h"
 #include "explosion/explosionrequest.h"
 #include "hge/hgesprite.h"
@@ -129,7 +131,7 @@ void copyDescriptions(const std::string& names, std::vector<std::unique_ptr<Weap
     for (const std::string& name : pieces) {
         const WeaponDescription* model = ResourceManager::instance()->getWeapon(name);
         if (!model) {
-            ::zlog::fatal(file, line, message + name);
+            ::zlog::fatal(file, line, message + DataNumber::key(name));
         }
         into.push_back(std::make_unique<WeaponDescription>(*model));
     }
