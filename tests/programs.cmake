@@ -217,9 +217,9 @@ set_tests_properties(program.whole_game_again PROPERTIES FIXTURES_REQUIRED whole
 # publisher's logo.
 add_test(NAME program.whole_game_final
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_whole_game_final -DFRAMES=30000 -DMENU=1
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_whole_game_final -DFRAMES=160000 -DMENU=1
                  -DOPTIONS=god=1 -DPROFILE=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/profile/level-14.dat
-                 "-DPLAYER=NOOPENING|FROM|2700|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/final-campaign.txt"
+                 "-DPLAYER=NOOPENING|FROM|2700|Y|420-640|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/final-campaign.txt"
                  "-DEXPECT_LOG=briefing: level 14, money 30000|mission-start: level 14|campaign finished: Veteran$|profile saved: Veteran, level 14|state: EndingState|ending: back to the publisher's logo|state: LogoStatePellor"
                  -DEXPECT_PROFILE=written -DEXPECT_SNAPSHOTS=map-14.png
                  -P ${ZARVO_MISSION_SCRIPT})
