@@ -13,6 +13,8 @@
 #include <hge.h>
 
 #include <algorithm>
+#include <chrono>
+#include <iomanip>
 
 Game* Game::sInstance = nullptr;
 
@@ -108,11 +110,20 @@ void Game::changeState(Transition* fadeIn, Transition* fadeOut, BaseState* state
 
 void Game::swapStates()
 {
+    using Clock = std::chrono::steady_clock;
+    const auto milliseconds = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    };
+    const Clock::time_point start = Clock::now();
+    Clock::time_point left = start;
+    Clock::time_point deleted = start;
     if (!mStates.empty()) {
         BaseState* old = mStates.back();
         old->leave();
+        left = Clock::now();
         delete old;
         mStates.pop_back();
+        deleted = Clock::now();
     }
     if (!mPendingState) {
         LOG_FATAL("NextState can not was NULL.");
@@ -120,9 +131,12 @@ void Game::swapStates()
     mStates.push_back(mPendingState);
     mPendingState = nullptr;
     mStates.back()->enter();
+    const Clock::time_point entered = Clock::now();
     // One line per change, so that a run's log shows the route taken (after
-    // enter: some states take their name there).
-    LOG_INFO("state: " << mStates.back()->mStateName);
+    // enter: some states take their name there) and what each change cost.
+    LOG_INFO("state: " << mStates.back()->mStateName << std::fixed << std::setprecision(1) << ", leave "
+                       << milliseconds(start, left) << " ms, delete " << milliseconds(left, deleted)
+                       << " ms, enter " << milliseconds(deleted, entered) << " ms");
 }
 
 void Game::update(float dt)

@@ -501,6 +501,12 @@ WeaponDescription* ResourceManager::getWeapon(std::string_view name)
     return found == mWeapons.end() ? nullptr : found->second.description.get();
 }
 
+std::string ResourceManager::getWeaponFile(std::string_view name) const
+{
+    const auto found = mWeapons.find(name);
+    return found == mWeapons.end() ? std::string() : found->second.file;
+}
+
 MissileList* ResourceManager::getLauncher(int itemId)
 {
     if (itemId < ITEM_LAUNCHER_01 || itemId > ITEM_LAUNCHER_05)

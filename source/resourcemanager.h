@@ -60,6 +60,9 @@ public:
     MyFont* getFont(std::string_view key);
     HGEImageFont* getGuiFont(std::string_view key);
     WeaponDescription* getWeapon(std::string_view name);
+    // The description file that registered the weapon ("" for none): what a
+    // fatal line about the weapon's data names.
+    std::string getWeaponFile(std::string_view name) const;
     // The missiles of "launcher-01" to "launcher-05" for the item ids 34 to
     // 38; null for other ids or a launcher that is not registered.
     MissileList* getLauncher(int itemId);

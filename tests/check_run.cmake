@@ -22,6 +22,7 @@ if(NOT first STREQUAL "**********************************************"
   message(FATAL_ERROR "unexpected banner: ${first} / ${banner}")
 endif()
 zarvo_expect_clean_end(lines)
+zarvo_report_state_changes(lines)
 string(REPLACE "|" ";" expected_lines "${EXPECT_LOG}")
 zarvo_expect_log_order(lines ${expected_lines})
 string(REPLACE "|" ";" tallies "${EXPECT_TALLY}")

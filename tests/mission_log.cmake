@@ -9,6 +9,10 @@
 #       a line matching each expression, each after the one before
 #   zarvo_count_log_lines(<out-var> <lines-var> <regex>)
 #       how many lines match
+#   zarvo_report_state_changes(<lines-var>)
+#       prints the slowest step (leave, delete, enter) of the state changes
+#       the log timed; the sanitized build is far slower than a player's, so
+#       this only reports
 #   zarvo_expect_tally(<lines-var> <level> [<figure>...])
 #       the last "mission-tally: level <level>, ..." line exists, is well
 #       formed, destroys no more enemies than entered, and has each figure
@@ -74,6 +78,24 @@ function(zarvo_count_log_lines out lines_var pattern)
     endif()
   endforeach()
   set(${out} ${count} PARENT_SCOPE)
+endfunction()
+
+function(zarvo_report_state_changes lines_var)
+  set(slowest 0)
+  set(slowest_line "")
+  foreach(line IN LISTS ${lines_var})
+    if(line MATCHES "state: [^,]+, leave ([0-9]+)\\.[0-9] ms, delete ([0-9]+)\\.[0-9] ms, enter ([0-9]+)\\.[0-9] ms$")
+      foreach(step ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3})
+        if(step GREATER slowest)
+          set(slowest ${step})
+          set(slowest_line "${line}")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  if(NOT slowest_line STREQUAL "")
+    message(STATUS "slowest state change step ${slowest} ms: ${slowest_line}")
+  endif()
 endfunction()
 
 function(zarvo_expect_tally lines_var level)

@@ -2,9 +2,13 @@
 # player does, with nothing tied to the frame a wave or a box appears at:
 #
 #   zarvo_player_script(<file> FRAMES <n> [Y <y> | Y <low>-<high>] [NOFIRE]
-#                       [SNAPSHOT <frame> <name>]... [LATE <name>])
+#                       [FROM <frame>] [UNTIL <frame>] [NOOPENING]
+#                       [SNAPSHOT <frame> <name>]... [LATE <name>]
+#                       [EXTRA <script file>])
 #
-# The opening's pages are turned (enter, space, a click), then until frame n:
+# The opening's pages are turned (enter, space, a click; NOOPENING: not,
+# where EXTRA's lines go through the menu), then from frame 3000 (or FROM)
+# until frame n (or UNTIL):
 # - the mouse sweeps across the screen, 20 pixels every 15 frames, at row y
 #   (600 when not given) or up and down between the two rows given;
 # - every 3 s Escape is pressed twice, three frames apart: a hint or message
@@ -14,14 +18,22 @@
 #   keeps up (NOFIRE: never), and the right button launches a rocket once
 #   every 3 s;
 # - SNAPSHOT takes a picture at a frame; LATE one at the last frame, which a
-#   run that must end by itself may never reach.
+#   run that must end by itself may never reach;
+# - EXTRA's lines (a script file) join the others in frame order: what a
+#   player does before and after the fight.
 function(zarvo_player_script file)
-  cmake_parse_arguments(PLAY "NOFIRE" "FRAMES;Y;LATE" "SNAPSHOT" ${ARGN})
+  cmake_parse_arguments(PLAY "NOFIRE;NOOPENING" "FRAMES;Y;LATE;FROM;UNTIL;EXTRA" "SNAPSHOT" ${ARGN})
   if(NOT PLAY_FRAMES)
     message(FATAL_ERROR "zarvo_player_script: FRAMES missing")
   endif()
   if(NOT PLAY_Y)
     set(PLAY_Y 600)
+  endif()
+  if(NOT PLAY_FROM)
+    set(PLAY_FROM 3000)
+  endif()
+  if(NOT PLAY_UNTIL)
+    set(PLAY_UNTIL ${PLAY_FRAMES})
   endif()
   if(PLAY_Y MATCHES "^([0-9]+)-([0-9]+)$")
     set(low ${CMAKE_MATCH_1})
@@ -38,20 +50,28 @@ function(zarvo_player_script file)
       list(APPEND events "${frame} ${command}")
     endif()
   endmacro()
+  # The fight's events stop at UNTIL (a held button is let go there).
+  macro(add_fight_event frame command)
+    if(${frame} LESS PLAY_UNTIL)
+      add_event(${frame} "${command}")
+    endif()
+  endmacro()
 
-  add_event(2100 "key enter")
-  add_event(2200 "key space")
-  add_event(2300 "move 300 300")
-  add_event(2301 "press l")
-  add_event(2302 "release l")
+  if(NOT PLAY_NOOPENING)
+    add_event(2100 "key enter")
+    add_event(2200 "key space")
+    add_event(2300 "move 300 300")
+    add_event(2301 "press l")
+    add_event(2302 "release l")
+  endif()
 
   set(x 40)
   set(dx 20)
   set(y ${low})
   set(dy 7)
-  set(frame 3000)
-  while(frame LESS PLAY_FRAMES)
-    add_event(${frame} "move ${x} ${y}")
+  set(frame ${PLAY_FROM})
+  while(frame LESS PLAY_UNTIL)
+    add_fight_event(${frame} "move ${x} ${y}")
     math(EXPR x "${x} + ${dx}")
     if(x GREATER 880 OR x LESS 40)
       math(EXPR dx "-(${dx})")
@@ -67,21 +87,28 @@ function(zarvo_player_script file)
     math(EXPR frame "${frame} + 15")
   endwhile()
 
-  set(frame 3000)
-  while(frame LESS PLAY_FRAMES)
-    add_event(${frame} "key escape")
+  set(frame ${PLAY_FROM})
+  while(frame LESS PLAY_UNTIL)
+    add_fight_event(${frame} "key escape")
     math(EXPR next "${frame} + 3")
-    add_event(${next} "key escape")
+    add_fight_event(${next} "key escape")
     if(NOT PLAY_NOFIRE)
       math(EXPR next "${frame} + 100")
-      add_event(${next} "press l")
-      math(EXPR next "${frame} + 700")
-      add_event(${next} "release l")
+      add_fight_event(${next} "press l")
+      if(next LESS PLAY_UNTIL)
+        math(EXPR next "${frame} + 700")
+        if(next GREATER PLAY_UNTIL)
+          set(next ${PLAY_UNTIL})
+        endif()
+        add_event(${next} "release l")
+      endif()
     endif()
     math(EXPR next "${frame} + 500")
-    add_event(${next} "press r")
-    math(EXPR next "${frame} + 504")
-    add_event(${next} "release r")
+    if(next LESS PLAY_UNTIL)
+      add_event(${next} "press r")
+      math(EXPR next "${frame} + 504")
+      add_event(${next} "release r")
+    endif()
     math(EXPR frame "${frame} + 750")
   endwhile()
 
@@ -93,6 +120,11 @@ function(zarvo_player_script file)
   if(PLAY_LATE)
     math(EXPR last "${PLAY_FRAMES} - 1")
     add_event(${last} "snapshot ${PLAY_LATE}")
+  endif()
+
+  if(PLAY_EXTRA)
+    file(STRINGS ${PLAY_EXTRA} extra REGEX "^[0-9]+ ")
+    list(APPEND events ${extra})
   endif()
 
   list(SORT events COMPARE NATURAL)

@@ -10,12 +10,15 @@ add_test(NAME program.headless_run
                  -P ${ZARVO_RUN_SCRIPT})
 
 # The whole opening as a player sees it: both logos move on by their timers,
-# keys and a click turn the comics' pages, and the briefing opens.
+# keys and a click turn the comics' pages, and the main menu opens, where a
+# new player's pilot is kept in profile.dat.
+set(ZARVO_OPENING_ROUTE "state: LogoStatePellor$|state: LogoState,|state: ComicsState,|state: MainMenuState,")
 add_test(NAME program.opening_flow
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
                  -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_opening -DFRAMES=4000
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/opening.txt
                  -DEXPECT_SNAPSHOTS=pellor.png|logo.png|comics.png|late.png
+                 "-DEXPECT_LOG=${ZARVO_OPENING_ROUTE}" -DEXPECT_FILES=profile.dat
                  -P ${ZARVO_RUN_SCRIPT})
 
 # The same opening from resources.pak alone.
@@ -26,6 +29,7 @@ if(TARGET packtool)
                    -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_packed -DFRAMES=4000
                    -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/opening.txt
                    -DEXPECT_SNAPSHOTS=pellor.png|logo.png|comics.png|late.png
+                   "-DEXPECT_LOG=${ZARVO_OPENING_ROUTE}" -DEXPECT_FILES=profile.dat
                    -P ${ZARVO_RUN_SCRIPT})
 endif()
 
@@ -179,6 +183,46 @@ add_test(NAME program.editor
                  "-DEXPECT_LOG=curve saved: data.config.curve.demo.xml"
                  -DEXPECT_SNAPSHOTS=editor.png -DEXPECT_FILES=data/config/curve/demo.xml
                  -P ${ZARVO_RUN_SCRIPT})
+# The whole game as a player meets it, through the main menu (no level in
+# options.ini): a new pilot's "new game", the map's "agree", mission 1 in god
+# mode from 100 s (the player script's sweeps and Escape pairs win it and
+# close its box), the briefing at level 2 with the profile saved, one record
+# bought in the shop and paid, "off" to the main menu, which stores the
+# result, and Escape there ends the game. Each state change prints its time.
+add_test(NAME program.whole_game
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_whole_game -DFRAMES=28000 -DMENU=1
+                 "-DOPTIONS=god=1|offset=100"
+                 "-DPLAYER=NOOPENING|FROM|2700|UNTIL|23000|Y|730|LATE|late.png|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/whole-game.txt"
+                 "-DEXPECT_LOG=state: MainMenuState, leave [0-9.]+ ms, delete [0-9.]+ ms, enter [0-9.]+ ms$|briefing: level 1, money 5000, faction none|mission-start: level 1|mission-complete: level 1, reward [0-9]+, next level 2|mission-tally: level 1,|profile saved: Pilot, level 2, money 7500$|briefing: level 2, money 7500, faction zet|briefing closed: level 2, money 2500$|main menu: result stored, level 2, money 2500$|state: MainMenuState|state: ExitGameState"
+                 "-DEXPECT_TALLY=1:enemies,shots" -DEXPECT_PROFILE=written
+                 "-DEXPECT_SNAPSHOTS=briefing.png|shop.png|paid.png|menu.png" -DEXPECT_NO_SNAPSHOTS=late.png
+                 -P ${ZARVO_MISSION_SCRIPT})
+set_tests_properties(program.whole_game PROPERTIES FIXTURES_SETUP whole_game_profile)
+# The next start on the profile.dat that run left: "new game" opens the
+# briefing at level 2 with the money left after the purchase, and "off"
+# stores back exactly what was loaded (the bought record still in the hold).
+add_test(NAME program.whole_game_again
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_whole_game_again -DFRAMES=4500 -DMENU=1
+                 -DOPTIONS=god=1 -DPROFILE=${CMAKE_CURRENT_BINARY_DIR}/program_whole_game/profile.dat
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/whole-game-again.txt
+                 "-DEXPECT_LOG=briefing: level 2, money 2500,|briefing closed: level 2, money 2500$|main menu: result stored, level 2, money 2500$|state: ExitGameState"
+                 -DEXPECT_PROFILE=same -DEXPECT_SNAPSHOTS=hold.png -DEXPECT_NO_SNAPSHOTS=late.png
+                 -P ${ZARVO_MISSION_SCRIPT})
+set_tests_properties(program.whole_game_again PROPERTIES FIXTURES_REQUIRED whole_game_profile)
+# A veteran at level 14 (fixtures/profile/level-14.dat, engine and radar
+# fitted): "new game", the map's "toPortal", the final battle won in god
+# mode, the campaign finished and saved, the ending, a click and back to the
+# publisher's logo.
+add_test(NAME program.whole_game_final
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_whole_game_final -DFRAMES=160000 -DMENU=1
+                 -DOPTIONS=god=1 -DPROFILE=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/profile/level-14.dat
+                 "-DPLAYER=NOOPENING|FROM|2700|Y|420-640|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/final-campaign.txt"
+                 "-DEXPECT_LOG=briefing: level 14, money 30000|mission-start: level 14|campaign finished: Veteran$|profile saved: Veteran, level 14|state: EndingState|ending: back to the publisher's logo|state: LogoStatePellor"
+                 -DEXPECT_PROFILE=written -DEXPECT_SNAPSHOTS=map-14.png
+                 -P ${ZARVO_MISSION_SCRIPT})
 # A new pilot's first minute: without god mode, sweeping across the lower
 # half with the guns held, the ship reaches the 60 s checkpoint alive in at
 # least four of five seeds.

@@ -7,9 +7,13 @@
 #           FRAMES frames ("-" alone: its defaults).
 # Checks what check_run.cmake checks (the banner, the clean end, no warning,
 # the log lines EXPECT_LOG in order, the mission tallies EXPECT_TALLY, the
-# snapshots EXPECT_SNAPSHOTS and the absence of EXPECT_NO_SNAPSHOTS), and that
-# neither profile.dat nor settings.ini was written (profile.dat may be when
-# MENU is set: the main menu keeps the pilots there).
+# snapshots EXPECT_SNAPSHOTS and the absence of EXPECT_NO_SNAPSHOTS), and
+# that settings.ini was not written. profile.dat is as expected:
+#   PROFILE        a profile.dat the run starts with (else none)
+#   MENU           the run goes through the main menu, which keeps the pilots
+#                  in profile.dat: it may write it (else it must not)
+#   EXPECT_PROFILE "written": the run wrote profile.dat; "same": the run
+#                  ends with the bytes it started with (PROFILE)
 include(${CMAKE_CURRENT_LIST_DIR}/player_script.cmake)
 
 file(REMOVE_RECURSE ${WORKDIR})
@@ -18,6 +22,12 @@ if(NOT EXISTS ${GAME_DIR}/data/config)
   message(FATAL_ERROR "no game folder at ${GAME_DIR}: build the gamedata target first")
 endif()
 file(COPY ${GAME_DIR}/data DESTINATION ${WORKDIR})
+if(PROFILE)
+  if(NOT EXISTS ${PROFILE})
+    message(FATAL_ERROR "no profile.dat at ${PROFILE} to start with")
+  endif()
+  configure_file(${PROFILE} ${WORKDIR}/profile.dat COPYONLY)
+endif()
 if(OPTIONS)
   string(REPLACE "|" "\n" options "[options]|${OPTIONS}")
   file(WRITE ${WORKDIR}/options.ini "${options}\n")
@@ -42,9 +52,21 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "zarvo exited with ${rc}")
 endif()
 
-if(MENU)
+if(MENU OR PROFILE)
   set(NOT_WRITTEN "settings.ini")
 else()
   set(NOT_WRITTEN "profile.dat|settings.ini")
+endif()
+if(NOT EXPECT_PROFILE)
+elseif(EXPECT_PROFILE STREQUAL "written")
+  set(EXPECT_FILES "${EXPECT_FILES}|profile.dat")
+elseif(EXPECT_PROFILE STREQUAL "same")
+  file(SHA256 ${PROFILE} before)
+  file(SHA256 ${WORKDIR}/profile.dat after)
+  if(NOT before STREQUAL after)
+    message(FATAL_ERROR "profile.dat changed: what the run stored back differs from what it started with")
+  endif()
+else()
+  message(FATAL_ERROR "EXPECT_PROFILE must be written or same, not ${EXPECT_PROFILE}")
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/check_run.cmake)

@@ -384,7 +384,10 @@ bool Profile::save(Profile& record)
     record.mCurrent = 1;
     bytes.resize(count * kRecordSize);
     bytes.replace(match * kRecordSize, kRecordSize, record.toStored());
-    return writeProfileFile(bytes);
+    if (!writeProfileFile(bytes))
+        return false;
+    LOG_INFO("profile saved: " << record.mName << ", level " << record.mMissionCount << ", money " << record.mMoney);
+    return true;
 }
 
 std::unique_ptr<Profile> Profile::loadCurrent()

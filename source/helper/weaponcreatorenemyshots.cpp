@@ -8,6 +8,7 @@
 #include "helper/utilsgeometry.h"
 #include "log.h"
 #include "objectfactory.h"
+#include "resourcemanager.h"
 #include "weapon/homingenemy.h"
 #include "weapon/rocketenemy.h"
 #include "weapon/shot1.h"
@@ -132,7 +133,9 @@ WeaponList WeaponCreator::createEnemyShots(const ShotRequest& request)
     if (!type) {
         make = ObjectFactory::instance()->findShot(d.mType);
         if (!make)
-            LOG_FATAL("Can not find shot type \"" << d.mType << "\" of weapon \"" << d.mName << "\"");
+            LOG_FATAL("Can not find shot type \"" << d.mType << "\" of weapon \"" << d.mName << "\" in "
+                                                  << ResourceManager::instance()->getWeaponFile(d.mName)
+                                                  << ": no such shot type");
     }
 
     const PathPoint origin{request.mX, request.mY, 0};

@@ -87,8 +87,8 @@ void BriefState::enter()
         stream->playMusic("menu", 100.0f, -1.0f, true);
     Cursor::instance()->mVisible = true;
     buildGui();
-    LOG_INFO("briefing: level " << mLevelNumber << ", money " << mShop->getMoney() << ", armour damage "
-                                << mDamagedArmor);
+    LOG_INFO("briefing: level " << mLevelNumber << ", money " << mShop->getMoney() << ", faction "
+                                << (mFaction.empty() ? "none" : mFaction) << ", armour damage " << mDamagedArmor);
 }
 
 void BriefState::buildGui()

@@ -20,6 +20,7 @@
 #include "appearance/expandappearance.h"
 #include "appearance/minimizeappearance.h"
 #include "state/exitgamestate.h"
+#include "log.h"
 #include "state/fadeintransition.h"
 #include "state/fadeouttransition.h"
 #include "state/stateroutes.h"
@@ -296,6 +297,7 @@ void MainMenuState::storeResult()
     }
     mCurrentProfile->setShipState(*mResult);
     mProfileWnd->saveProfiles();
+    LOG_INFO("main menu: result stored, level " << mResult->missionCount << ", money " << mResult->money);
     mResult.reset();
 }
 

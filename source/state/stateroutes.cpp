@@ -126,10 +126,7 @@ void finishCampaign()
     if (std::unique_ptr<Profile> current = Profile::loadCurrent()) {
         current->setCampaignCompleted(true);
         LOG_INFO("campaign finished: " << current->getName());
-        if (Profile::save(*current))
-            LOG_INFO("profile saved: " << current->getName() << ", level " << current->getMissionCount()
-                                       << ", money " << current->getMoney());
-        else
+        if (!Profile::save(*current))
             LOG_WARNING("profile.dat could not be written: the finished campaign of " << current->getName()
                                                                                        << " is not stored");
     } else {

@@ -173,3 +173,23 @@ TEST_F(ProfileTest, UnreadableFileIsNeverReplaced)
     EXPECT_EQ(fatalMessages([&] { Profile::save(ann); }).back(), "Can not open file profile.dat");
     EXPECT_TRUE(std::filesystem::exists(std::string(kFile) + "/keep"));
 }
+
+// The whole-game run's veteran: a pilot at level 14 with engine and radar,
+// the only record and current, stored in today's format (a change of the
+// record would leave the run a file it reads differently).
+TEST_F(ProfileTest, Level14FixtureIsACurrentVeteranWithEngineAndRadar)
+{
+    const std::string bytes = readFile(ZARVO_TEST_DATA "profile/level-14.dat");
+    ASSERT_EQ(bytes.size(), Profile::kRecordSize);
+    const Profile veteran = Profile::fromStored(bytes.data());
+    EXPECT_EQ(veteran.getName(), "Veteran");
+    EXPECT_TRUE(veteran.isCurrent());
+    EXPECT_FALSE(veteran.isCampaignCompleted());
+    EXPECT_EQ(veteran.getMissionCount(), 14);
+    EXPECT_EQ(veteran.getMoney(), 30000);
+    std::vector<std::string> fitted;
+    veteran.getFittedItems(fitted);
+    EXPECT_NE(std::find(fitted.begin(), fitted.end(), "engine-01"), fitted.end());
+    EXPECT_NE(std::find(fitted.begin(), fitted.end(), "radar-01"), fitted.end());
+    EXPECT_EQ(veteran.toStored(), bytes);
+}

@@ -202,6 +202,7 @@ TEST_F(EnemyShotCreatorTest, UnknownTypeWordIsFatalNamingWordAndWeapon)
     const std::string message = fatalMessage([&] { WeaponCreator::createEnemyShots(request("w-unknown")); });
     EXPECT_NE(message.find("no-such-shot"), std::string::npos) << message;
     EXPECT_NE(message.find("w-unknown"), std::string::npos) << message;
+    EXPECT_NE(message.find("data\\config\\art.xml"), std::string::npos) << "the file that holds it: " << message;
 }
 
 TEST_F(EnemyShotCreatorTest, ShotMapHoldsTheFourSpecialShots)
