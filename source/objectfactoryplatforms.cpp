@@ -1,9 +1,15 @@
 #include "objectfactory.h"
 
+#include "platform/bulb.h"
+#include "platform/cupola.h"
+#include "platform/energo.h"
+#include "platform/factory03.h"
 #include "platform/gearwheel.h"
+#include "platform/light.h"
 #include "platform/platform.h"
 #include "platform/platform1.h"
 #include "platform/platformaction.h"
+#include "platform/platformhelicopter.h"
 #include "platform/platformrotate.h"
 #include "platform/platformship.h"
 #include "platform/platformsmallturret.h"
@@ -45,4 +51,12 @@ void ObjectFactory::registerPlatforms()
     addPlatform("platform-tank", make<PlatformTank>);
     addPlatform("gear-wheel", make<GearWheel>);
     addPlatform("turret5", make<Turret5>);
+    // Lit buildings, factories and their launchers.
+    addPlatform("energo", make<Energo>);
+    addPlatform("bulb", make<Bulb>);
+    addPlatform("light", make<Light>);
+    addPlatform("platform-helicopter", make<PlatformHelicopter>);
+    addPlatform("helicopter-flame", make<HelicopterFlame>);
+    addPlatform("cupola", make<Cupola>);
+    addPlatform("factory03", make<Factory03>);
 }
