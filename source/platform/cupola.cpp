@@ -1,6 +1,8 @@
 #include "platform/cupola.h"
 
 #include "enemy/linearenemy.h"
+#include "enemy/part/abstractpart.h"
+#include "log.h"
 #include "platform/platformsteps.h"
 
 namespace {
@@ -53,4 +55,9 @@ void Cupola::onAction(const std::string& name)
         return;
     }
     mLauncher.onAction(name, *this, *this, *this);
+}
+
+void Cupola::afterPartDestroyed(PlatformPartRecord& record, bool)
+{
+    LOG_INFO(mType << " part destroyed: " << record.mPart->mName);
 }

@@ -6,6 +6,7 @@
 #include "hge/hgeanim.h"
 #include "modifier/rotationmodifier.h"
 #include "platform/platformdecor.h"
+#include "log.h"
 #include "platform/platformsteps.h"
 
 namespace {
@@ -90,4 +91,9 @@ void Factory03::onAction(const std::string& name)
         return;
     }
     mLauncher.onAction(name, *this, *this, *this);
+}
+
+void Factory03::afterPartDestroyed(PlatformPartRecord& record, bool)
+{
+    LOG_INFO(mType << " part destroyed: " << record.mPart->mName);
 }

@@ -9,6 +9,7 @@
 #include "modifier/rotationlimitmodifier.h"
 #include "modifier/scalemodifier.h"
 #include "modifier/timermodifier.h"
+#include "log.h"
 #include "platform/abstractplatform.h"
 
 #include <cmath>
@@ -94,6 +95,7 @@ void PlaneLauncher::launch(AbstractPlatform& platform, Modifiable& timers, Appea
     if (platform.mEnemies)
         platform.mEnemies->push_back(std::shared_ptr<AbstractEnemy>(plane.release()));
     part->mVisible = false;
+    LOG_INFO(platform.mType << " launched plane " << mNext << " of " << mRecord.count);
 
     if (mNext < mRecord.count) {
         ++mNext;

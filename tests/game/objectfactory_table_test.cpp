@@ -186,6 +186,13 @@ protected:
                                       std::filesystem::copy_options::overwrite_existing);
         }
         Property::load("data\\config\\property.xml");
+        // The grounded helicopters take their rotor pictures when made.
+        folder().writeText("data\\config\\rotor-looks.xml", R"(<root><sprites>
+  <sprite name="airscrew-up-left" file="data\images\airscrew-up-left.png"/>
+  <sprite name="helicopter-cover" file="data\images\helicopter-cover.png"/>
+  <sprite name="hf" file="data\images\hf.png"/>
+  <sprite name="tile88" file="data\images\tile88.png"/>
+</sprites></root>)");
         for (const char* file : kResourceFiles)
             ResourceManager::instance()->load(file);
     }
@@ -200,7 +207,8 @@ protected:
 
     static constexpr const char* kResourceFiles[] = {"data\\config\\weapons-user.xml",
                                                      "data\\config\\weapons-enemy.xml",
-                                                     "data\\config\\levels\\level-02-resource.xml"};
+                                                     "data\\config\\levels\\level-02-resource.xml",
+                                                     "data\\config\\rotor-looks.xml"};
 };
 
 }  // namespace
