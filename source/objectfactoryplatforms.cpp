@@ -10,6 +10,8 @@
 #include "platform/platform1.h"
 #include "platform/platformaction.h"
 #include "platform/platformhelicopter.h"
+#include "platform/productionline.h"
+#include "platform/smeltery.h"
 #include "platform/platformrotate.h"
 #include "platform/platformship.h"
 #include "platform/platformsmallturret.h"
@@ -59,4 +61,6 @@ void ObjectFactory::registerPlatforms()
     addPlatform("helicopter-flame", make<HelicopterFlame>);
     addPlatform("cupola", make<Cupola>);
     addPlatform("factory03", make<Factory03>);
+    addPlatform("production-line", make<ProductionLine>);
+    addPlatform("smeltery", make<Smeltery>);
 }

@@ -86,12 +86,12 @@ add_test(NAME program.mission_03
                  -DEXPECT_SNAPSHOTS=machines.png
                  -P ${ZARVO_MISSION_SCRIPT})
 # Mission 5 started by options.ini: the same sweeps as mission 3 break the
-# domes and factories of the district and shoot down the planes they launch.
+# domes and factories of the district while they launch their planes.
 add_test(NAME program.mission_05
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
                  -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_05 -DFRAMES=72000 "-DOPTIONS=god=1|level=5"
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-05.txt
-                 "-DEXPECT_LOG=factory03 launched plane 4 of 4|[a-z0-9]+ part destroyed: [a-z0-9-]+|mission-complete: level 5, reward [0-9]+, next level 6"
+                 "-DEXPECT_LOG=[a-z0-9]+ part destroyed: [a-z0-9-]+|cupola launched plane 3 of 3|mission-complete: level 5, reward [0-9]+, next level 6"
                  -DEXPECT_SNAPSHOTS=district.png
                  -P ${ZARVO_MISSION_SCRIPT})
 # The final battle's first form (mission 14 with the director stand-in) in

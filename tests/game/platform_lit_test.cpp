@@ -15,6 +15,7 @@
 #include "platform/factory03.h"
 #include "platform/light.h"
 #include "platform/platformhelicopter.h"
+#include "platform/platformslide.h"
 
 #include <hgetest.h>
 
@@ -301,6 +302,52 @@ TEST_F(PlatformLitTest, HelicoptersTakeTheBladeSizeTurnTheirBladesAndLeaveAHundr
     EXPECT_NEAR(flame->bladeAngle(2), 240.0f, 1e-3f);
     // Still scrolling straight down.
     EXPECT_NEAR(flame->mY, 110.0f, 1e-3f);
+}
+
+TEST_F(PlatformLitTest, ConveyorBeltJumpsBackToTheLeftEndAndSmelteryTurnsOneWay)
+{
+    writePlatform("line.xml", R"(<platform type="production-line" sprite="deck">
+  <touchable><poly id="productionline1" x="0,8,8" y="0,0,8"><before texture="gun" x="30" y="0"/></poly></touchable>
+</platform>)");
+    AbstractPlatform* line = build("line.xml");
+    EXPECT_FLOAT_EQ(line->mWidth, 1021.0f);
+    EXPECT_FLOAT_EQ(line->mHeight, 91.0f);
+    AbstractPart* belt = line->findPart("productionline1");
+    run(*line, 16.9f);
+    EXPECT_NEAR(belt->mX, 30.0f + 60.0f * 16.9f, 2.0f);
+    run(*line, 0.3f);
+    // Jumped back to the left end and runs on from there.
+    EXPECT_LT(belt->mX, -1000.0f);
+    run(*line, 17.0f);
+    // 17 s after the 1020 px of the first run (at 17 s), 34.2 s in.
+    EXPECT_NEAR(belt->mX, -1020.0f + 60.0f * (34.2f - 17.0f), 3.0f);
+
+    writePlatform("smeltery.xml", R"(<platform type="smeltery" sprite="deck">
+  <touchable><poly id="molten" x="0,8,8" y="0,0,8"><before texture="gun"/></poly>
+    <poly id="fog" x="0,8,8" y="0,0,8"><before texture="gun"/></poly></touchable>
+  <animation><anim name="energy" id="molten2"/></animation>
+</platform>)");
+    AbstractPlatform* smeltery = build("smeltery.xml");
+    run(*smeltery, 1.0f);
+    for (const char* name : {"molten", "fog"})
+        EXPECT_NEAR(smeltery->findPart(name)->mAngle, 20.0f, 0.5f) << name;
+    EXPECT_FLOAT_EQ(smeltery->findAnimation("molten2")->mEntity->mScale, 1.7f);
+}
+
+TEST_F(PlatformLitTest, ASlidePastItsEndLineReportsAtOnce)
+{
+    writePlatform("line.xml", R"(<platform type="production-line" sprite="deck">
+  <touchable><poly id="productionline1" x="0,8,8" y="0,0,8"><before texture="gun"/></poly></touchable>
+</platform>)");
+    AbstractPlatform* line = build("line.xml");
+    AbstractPart* part = line->findPart("productionline1");
+    part->mX = 0.0f;
+    PlatformSlides::slide(*part, 500.0f, 0.0f, -50.0f, "end-path1", line);
+    part->process();
+    part->update(0.01f);
+    part->process();
+    // The report came: the belt was put back at the left end.
+    EXPECT_LT(part->mX, -1000.0f);
 }
 
 }  // namespace
