@@ -10,6 +10,7 @@
 #include "platform/platform1.h"
 #include "platform/platformaction.h"
 #include "platform/platformhelicopter.h"
+#include "platform/platformrhomb.h"
 #include "platform/productionline.h"
 #include "platform/smeltery.h"
 #include "platform/platformrotate.h"
@@ -63,4 +64,5 @@ void ObjectFactory::registerPlatforms()
     addPlatform("factory03", make<Factory03>);
     addPlatform("production-line", make<ProductionLine>);
     addPlatform("smeltery", make<Smeltery>);
+    addPlatform("platform-rhomb", make<PlatformRhomb>);
 }

@@ -93,7 +93,7 @@ const Row kRows[] = {
     {kInstallation, "platformturret2x", "PlatformTurret2x", nullptr},
     {kInstallation, "platform", "Platform", nullptr},
     {kInstallation, "platform-small-turret", "PlatformSmallTurret", nullptr},
-    {kInstallation, "platform-rhomb", "PlatformRhomb", kInstallationsIII},
+    {kInstallation, "platform-rhomb", "PlatformRhomb", nullptr},
     {kInstallation, "platform-helicopter", "PlatformHelicopter", nullptr},
     {kInstallation, "helicopter-wall", "HelicopterWall", kInstallationsII},
     {kInstallation, "helicopter-radar", "HelicopterRadar", kInstallationsII},
@@ -186,13 +186,19 @@ protected:
                                       std::filesystem::copy_options::overwrite_existing);
         }
         Property::load("data\\config\\property.xml");
-        // The grounded helicopters take their rotor pictures when made.
+        // The grounded helicopters and the rhomb take their pictures when
+        // made.
         folder().writeText("data\\config\\rotor-looks.xml", R"(<root><sprites>
   <sprite name="airscrew-up-left" file="data\images\airscrew-up-left.png"/>
   <sprite name="helicopter-cover" file="data\images\helicopter-cover.png"/>
   <sprite name="hf" file="data\images\hf.png"/>
   <sprite name="tile88" file="data\images\tile88.png"/>
-</sprites></root>)");
+  <sprite name="lamp" file="data\images\lamp.png"/>
+  <sprite name="lamp-all" file="data\images\lamp-all.png"/>
+  <sprite name="rhomb-glow" file="data\images\bulb.png"/>
+</sprites><particles>
+  <particle name="platform-rhomb" file="data\particles\platform-rhomb.psi" sprite="rhomb-glow"/>
+</particles></root>)");
         for (const char* file : kResourceFiles)
             ResourceManager::instance()->load(file);
     }

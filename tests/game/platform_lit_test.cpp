@@ -15,6 +15,7 @@
 #include "platform/factory03.h"
 #include "platform/light.h"
 #include "platform/platformhelicopter.h"
+#include "platform/platformrhomb.h"
 #include "platform/platformslide.h"
 
 #include <hgetest.h>
@@ -45,9 +46,12 @@ protected:
     <sprite name="crab-fly" file="data\art\plane.png"/>
     <sprite name="bulb" file="data\art\dot.png"/>
     <sprite name="factory03-roof-smoke" file="data\art\dot.png"/>
+    <sprite name="lamp" file="data\art\dot.png"/>
+    <sprite name="lamp-all" file="data\art\dot.png"/>
   </sprites>
   <particles>
     <particle name="factory03-smoke" file="data\particles\trail.psi" sprite="shot"/>
+    <particle name="platform-rhomb" file="data\particles\trail.psi" sprite="shot"/>
   </particles>
 </root>
 )");
@@ -348,6 +352,35 @@ TEST_F(PlatformLitTest, ASlidePastItsEndLineReportsAtOnce)
     part->process();
     // The report came: the belt was put back at the left end.
     EXPECT_LT(part->mX, -1000.0f);
+}
+
+TEST_F(PlatformLitTest, RhombLightsOneLampAFrameThenBlinksThreeTimesAndStartsOver)
+{
+    writePlatform("rhomb.xml", R"(<platform type="platform-rhomb" sprite="deck"/>)");
+    auto* rhomb = dynamic_cast<PlatformRhomb*>(build("rhomb.xml", 100.0f, 100.0f, 0.0f));
+    ASSERT_NE(rhomb, nullptr);
+    auto lit = [&] {
+        return std::count_if(rhomb->lamps().begin(), rhomb->lamps().end(), [](const auto& lamp) { return lamp.lit; });
+    };
+    // A long frame still lights a single lamp.
+    rhomb->update(0.1f);
+    rhomb->update(1.0f);
+    rhomb->update(1.0f);
+    EXPECT_EQ(lit(), 1);
+    int frames = 0;
+    while (!rhomb->allLampsLit() && frames < 1000) {
+        rhomb->update(0.01f);
+        rhomb->process();
+        ++frames;
+    }
+    // Each later lamp a little over 0.2 s after the one before.
+    EXPECT_NEAR(frames * 0.01f, 7 * 0.21f, 0.1f);
+    // 0.4 s, three blinks of 0.6 + 0.6 s, 0.8 s dark: then lighting again.
+    run(*rhomb, 0.4f + 2 * 1.2f + 0.7f);
+    EXPECT_EQ(lit(), 8);
+    run(*rhomb, 0.4f);
+    EXPECT_LE(lit(), 1);
+    EXPECT_EQ(rhomb->lamps()[0].sprite->GetColor(), 0xFFFFFFFFu);
 }
 
 }  // namespace
