@@ -51,7 +51,7 @@ endforeach()
 set(ZARVO_MISSION_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/run_mission.cmake)
 add_test(NAME program.mission_won
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_won -DFRAMES=56000 -DOPTIONS=god=1
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_won -DFRAMES=56000 "-DOPTIONS=god=1|level=1"
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-god.txt
                  "-DEXPECT_LOG=mission-complete: level 1, reward [0-9]+, next level 2"
                  "-DEXPECT_SNAPSHOTS=hint.png|mission.png|complete.png|mission2.png"
@@ -60,7 +60,7 @@ add_test(NAME program.mission_won
 # first checkpoint, the mission is aborted and the game ends by itself.
 add_test(NAME program.mission_lost
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_lost -DFRAMES=30000
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_lost -DFRAMES=30000 -DOPTIONS=level=1
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-lost.txt
                  "-DEXPECT_LOG=mission-lost: level 1|mission-aborted: level 1"
                  -DEXPECT_SNAPSHOTS=hint.png -DEXPECT_NO_SNAPSHOTS=late.png
@@ -70,7 +70,7 @@ add_test(NAME program.mission_lost
 add_test(NAME program.mission_offset
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
                  -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_offset -DFRAMES=21000
-                 "-DOPTIONS=god=1|offset=100"
+                 "-DOPTIONS=god=1|offset=100|level=1"
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-offset.txt
                  "-DEXPECT_LOG=mission-complete: level 1, reward [0-9]+, next level 2"
                  "-DEXPECT_SNAPSHOTS=offset.png|offset-complete.png"
@@ -93,6 +93,15 @@ add_test(NAME program.mission_05
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-05.txt
                  "-DEXPECT_LOG=[a-z0-9]+ part destroyed: [a-z0-9-]+|cupola launched plane 3 of 3|mission-complete: level 5, reward [0-9]+, next level 6"
                  -DEXPECT_SNAPSHOTS=district.png
+                 -P ${ZARVO_MISSION_SCRIPT})
+# The main menu after the opening: a pilot is made and kept in profile.dat,
+# its window flies open and shut, and "new game" leads on to the mission.
+add_test(NAME program.main_menu
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_main_menu -DFRAMES=3600 -DMENU=1
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/main-menu.txt
+                 "-DEXPECT_LOG=state: ComicsState|state: MainMenuState|state: levelstate"
+                 "-DEXPECT_SNAPSHOTS=menu.png|profile.png|mission.png"
                  -P ${ZARVO_MISSION_SCRIPT})
 # The final battle's first form (mission 14 with the director stand-in) in
 # god mode: once the sky is clear the campaign is finished, the ending plays,

@@ -4,7 +4,8 @@
 # check_run.cmake checks (the banner, the clean end, no warning, the log lines
 # EXPECT_LOG in order, the snapshots EXPECT_SNAPSHOTS and the absence of
 # EXPECT_NO_SNAPSHOTS), and that neither profile.dat nor settings.ini was
-# written.
+# written (profile.dat may be when MENU is set: the main menu keeps the
+# pilots there).
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
 if(NOT EXISTS ${GAME_DIR}/data/config)
@@ -26,5 +27,9 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "zarvo exited with ${rc}")
 endif()
 
-set(NOT_WRITTEN "profile.dat|settings.ini")
+if(MENU)
+  set(NOT_WRITTEN "settings.ini")
+else()
+  set(NOT_WRITTEN "profile.dat|settings.ini")
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/check_run.cmake)

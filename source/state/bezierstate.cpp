@@ -58,6 +58,7 @@ int clampToInt(double value)
 
 BezierState::BezierState(const std::string& backEditor)
 {
+    mStateName = "BezierState";
     ResourceManager* resources = ResourceManager::instance();
     resources->load(kResourceFile);
     mTop->addMouseListener(this);

@@ -55,6 +55,7 @@ constexpr float kMeteoriteDistance = 2000.0f;
 
 EndingState::EndingState()
 {
+    mStateName = "EndingState";
     mGui->addGlobalKeyListener(this);
 }
 

@@ -12,6 +12,7 @@
 #include "state/fadeintransition.h"
 #include "state/fadeouttransition.h"
 #include "state/levelstate.h"
+#include "state/mainmenustate.h"
 
 #include <hgepath.h>
 
@@ -56,11 +57,20 @@ BaseState* makeBriefing(BriefingStart start)
     return makeLevel(start.levelNumber, start.money, start.faction);
 }
 
+BaseState* makeMission(std::unique_ptr<ItemLists> lists, int levelNumber, int money, const std::string& faction)
+{
+    run() = std::move(lists);
+    return makeLevel(levelNumber, money, faction);
+}
+
 BaseState* makeMainMenu(std::optional<ShipState> result)
 {
-    // options.ini "level" starts a test run at that mission.
-    const int levelNumber = std::max(1, LevelWorld::instance()->mStartLevel);
-    if (result || !hasLevelFile(levelNumber))
+    // options.ini "level" starts a test run at that mission, past the menu.
+    const int startLevel = LevelWorld::instance()->mStartLevel;
+    if (result || startLevel < 1)
+        return new MainMenuState(std::move(result));
+    const int levelNumber = startLevel;
+    if (!hasLevelFile(levelNumber))
         return new ExitGameState();
     const std::unique_ptr<Profile> current = Profile::loadCurrent();
     const Profile profile = current ? *current : Profile();
