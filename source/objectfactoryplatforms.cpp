@@ -24,6 +24,7 @@
 #include "platform/turret5.h"
 #include "platform/turret8.h"
 #include "platform/turretfourbarrel.h"
+#include "standin/shiplauncher.h"
 
 namespace {
 
@@ -65,4 +66,6 @@ void ObjectFactory::registerPlatforms()
     addPlatform("production-line", make<ProductionLine>);
     addPlatform("smeltery", make<Smeltery>);
     addPlatform("platform-rhomb", make<PlatformRhomb>);
+    addPlatform("factory02", [] { return static_cast<AbstractPlatform*>(new ShipLauncher(ShipLauncher::Plasmers)); });
+    addPlatform("hangar", [] { return static_cast<AbstractPlatform*>(new ShipLauncher(ShipLauncher::Pogankas)); });
 }

@@ -56,6 +56,18 @@ add_test(NAME program.mission_won
                  "-DEXPECT_LOG=mission-complete: level 1, reward [0-9]+, next level 2"
                  "-DEXPECT_SNAPSHOTS=hint.png|mission.png|complete.png|mission2.png"
                  -P ${ZARVO_MISSION_SCRIPT})
+# The last enemies' missions, started by options.ini's level=N: a player in
+# god mode sweeps with the guns held, fires rockets and presses Enter now and
+# then for any box; each mission is won with enemies shot down on the way.
+foreach(level 6 7)
+  add_test(NAME program.mission_0${level}
+           COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                   -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_0${level} -DFRAMES=60000
+                   "-DOPTIONS=god=1|level=${level}"
+                   -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-last-enemies.txt
+                   "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level ${level}|mission-complete: level ${level}"
+                   -P ${ZARVO_MISSION_SCRIPT})
+endforeach()
 # Parked in the enemies' path without god mode: the ship dies before the
 # first checkpoint, the mission is aborted and the game ends by itself.
 add_test(NAME program.mission_lost

@@ -155,6 +155,8 @@ public:
     bool mFireHeld = false;
     bool mLaunchHeld = false;
     bool mCompleted = false;
+    // Enemies shot down this mission (for the log).
+    int mEnemiesDestroyed = 0;
     bool mPauseShown = false;
     bool mRestarted = false;
     bool mAutoGenerate = false;

@@ -168,6 +168,7 @@ void LevelState::finishMission()
     Property::setInt("cost-repair-armor", repairCost);
     Property::setInt("damaged-armor", armourDamage);
 
+    LOG_INFO("enemies destroyed: " << mEnemiesDestroyed << " in level " << completed);
     LOG_INFO("mission-complete: level " << completed << ", reward " << reward << ", next level " << mLevelNumber);
     MissionResult result{mLevelNumber, reward, mFaction, true, armourDamage, repairCost};
     Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.3f),

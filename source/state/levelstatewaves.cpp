@@ -2,10 +2,13 @@
 // deaths, and the hovering groups of the distract ships.
 #include "state/levelstate.h"
 
+#include "enemy/compositeenemy.h"
+
 #include "bonus/bonus.h"
 #include "bonus/bonuscreator.h"
 #include "enemy/abstractenemy.h"
 #include "enemy/behaviour/curve.h"
+#include "enemy/compositeenemy.h"
 #include "enemy/distractship.h"
 #include "enemy/enemydescription.h"
 #include "enemy/platformplacement.h"
@@ -117,6 +120,20 @@ AbstractPlatform* LevelState::createPlatform(const PlatformPlacement& placement)
     return platform.release();
 }
 
+namespace {
+
+// Killed rather than gone off the screen: a composite counts once every part
+// is gone.
+bool shotDown(const AbstractEnemy& enemy)
+{
+    if (enemy.mKind != AbstractEnemy::KindComposite)
+        return enemy.mDestroyed || enemy.mHealth <= 0.0f;
+    const auto* composite = dynamic_cast<const CompositeEnemy*>(&enemy);
+    return enemy.mDestroyed || (composite && composite->getParts().empty());
+}
+
+}  // namespace
+
 void LevelState::updateEnemies(float dt)
 {
     for (auto it = mEnemies.begin(); it != mEnemies.end();) {
@@ -131,6 +148,8 @@ void LevelState::updateEnemies(float dt)
             ++it;
             continue;
         }
+        if (shotDown(enemy))
+            ++mEnemiesDestroyed;
         if (enemy.mKind != AbstractEnemy::KindComposite && enemy.mHealth <= 0.0f) {
             ExplosionRequest request;
             request.x = enemy.mX;

@@ -39,7 +39,6 @@ struct Row
 
 const char* const kInstallationsII = "installations II";
 const char* const kInstallationsIII = "installations III";
-const char* const kLastEnemies = "last enemies";
 const char* const kBosses = "bosses";
 const char* const kFinalBattle = "final battle";
 
@@ -49,9 +48,9 @@ const Row kRows[] = {
     {kEnemy, "distract-ship-random", "DistractShipRandom", nullptr},
     {kEnemy, "linear-enemy", "LinearEnemy", nullptr},
     {kEnemy, "linear-hor-enemy", "LinearHorEnemy", nullptr},
-    {kEnemy, "geo", "Geo", kLastEnemies},
-    {kEnemy, "geo2", "Geo2", kLastEnemies},
-    {kEnemy, "geored", "GeoRed", kLastEnemies},
+    {kEnemy, "geo", "Geo", nullptr},
+    {kEnemy, "geo2", "Geo2", nullptr},
+    {kEnemy, "geored", "GeoRed", nullptr},
     {kEnemy, "rocket-ship", "RocketShip", kBosses},
     {kEnemy, "enemy", "Enemy", nullptr},
     {kEnemy, "horiz-enemy", "HorizEnemy", nullptr},
@@ -62,12 +61,12 @@ const Row kRows[] = {
     {kEnemy, "cargo", "Cargo", nullptr},
     {kEnemy, "gnat", "Gnat", nullptr},
     {kEnemy, "ghost", "Ghost", nullptr},
-    {kEnemy, "catamaran", "Catamaran", kLastEnemies},
-    {kEnemy, "runway", "RunWay", kLastEnemies},
+    {kEnemy, "catamaran", "Catamaran", nullptr},
+    {kEnemy, "runway", "RunWay", nullptr},
     {kEnemy, "enemy-homing", "EnemyHoming", nullptr},
     {kEnemy, "kamikaze", "Kamikaze", nullptr},
-    {kEnemy, "piramid-rotate", "PiramidRotate", kLastEnemies},
-    {kEnemy, "mosquito", "Mosquito", kLastEnemies},
+    {kEnemy, "piramid-rotate", "PiramidRotate", nullptr},
+    {kEnemy, "mosquito", "Mosquito", nullptr},
     {kEnemy, "boss-9", "Boss9", kFinalBattle},
     {kEnemy, "boss-hangar", "BossHangar", kFinalBattle},
     {kEnemy, "mite-hangar", "MiteHangar", kFinalBattle},
@@ -76,9 +75,9 @@ const Row kRows[] = {
     {kGun, "gun-helicopter", "GunHelicopter", nullptr},
     {kGun, "gun-turret4", "GunTurret4", nullptr},
     {kGun, "gun-turret5", "GunTurret5", nullptr},
-    {kGun, "gun-turret8", "GunTurret8", kLastEnemies},
-    {kGun, "gun-turret11", "GunTurret11", kLastEnemies},
-    {kGun, "gun-turret13", "GunTurret13", kLastEnemies},
+    {kGun, "gun-turret8", "GunTurret8", nullptr},
+    {kGun, "gun-turret11", "GunTurret11", nullptr},
+    {kGun, "gun-turret13", "GunTurret13", nullptr},
     {kGun, "gun-platform", "GunPlatform", nullptr},
     {kGun, "gun-tank", "GunTank", nullptr},
     {kShot, "shot7", "Shot7", nullptr},
@@ -111,7 +110,9 @@ const Row kRows[] = {
     {kInstallation, "thresher-right", "ThresherRight", kInstallationsII},
     {kInstallation, "platform-ship", "PlatformShip", nullptr},
     {kInstallation, "factory01", "Factory01", kInstallationsIII},
-    {kInstallation, "factory02", "Factory02", kInstallationsIII},
+    // The ship launcher stands in for the factory and the hangar until the
+    // installations III work builds them.
+    {kInstallation, "factory02", "ShipLauncher", nullptr},
     {kInstallation, "factory03", "Factory03", nullptr},
     {kInstallation, "factory04", "Factory04", kInstallationsIII},
     {kInstallation, "gear-wheel", "GearWheel", nullptr},
@@ -125,7 +126,7 @@ const Row kRows[] = {
     {kInstallation, "weapons-system", "WeaponsSystem", kBosses},
     {kInstallation, "bulb", "Bulb", nullptr},
     {kInstallation, "energo", "Energo", nullptr},
-    {kInstallation, "hangar", "Hangar", kInstallationsIII},
+    {kInstallation, "hangar", "ShipLauncher", nullptr},
     {kInstallation, "solar", "Solar", kInstallationsII},
     {kInstallation, "gate", "Gate", kInstallationsIII},
     {kInstallation, "spray", "Spray", nullptr},
@@ -213,7 +214,7 @@ protected:
 
     static constexpr const char* kResourceFiles[] = {"data\\config\\weapons-user.xml",
                                                      "data\\config\\weapons-enemy.xml",
-                                                     "data\\config\\levels\\level-02-resource.xml",
+                                                     "data\\config\\levels\\level-06-resource.xml",
                                                      "data\\config\\rotor-looks.xml"};
 };
 

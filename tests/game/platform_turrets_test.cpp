@@ -9,8 +9,8 @@
 #include "helper/utilsgeometry.h"
 #include "hge/hgeanim.h"
 #include "platform/turret5.h"
-#include "standin/guntank.h"
-#include "standin/gunturret4.h"
+#include "enemy/part/guntank.h"
+#include "enemy/part/gunturret4.h"
 #include "weapon/homing01.h"
 #include "weapondescription.h"
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "weapon/weapontank.h"
+
+class AppearanceListener;
+class Modifiable;
+
+// The burn test of beams and flame jets: the ship's outline points, in
+// order, against the hazard's area. The first point the ship takes a hit at
+// ends the test and starts a 0.1 s pause; a hit it shrugs off (god mode)
+// lets the next point try. Special shields keep it from burning at all.
+namespace ShipBurn {
+
+class Area
+{
+public:
+    virtual ~Area() = default;
+    virtual bool contains(float x, float y) const = 0;
+};
+
+// Damage for a base hit x at the game's difficulty: x when the difficulty
+// truncates to 1, otherwise x - x * d / 10.
+float damageFor(float base, float difficulty);
+
+// Returns whether the ship took a hit. The carrier is reused from call to
+// call; the pause timer goes to the owner's modifiers.
+bool burn(const Area& area, float baseDamage, WeaponTank& carrier, Modifiable& owner, AppearanceListener* listener);
+
+}  // namespace ShipBurn
