@@ -158,7 +158,7 @@ TEST_F(TurretsTest, Turret4RocksOncePerShotAndStopsForGoodWhenItsGunBlowsUp)
         EXPECT_EQ(rock->GetFrame(), 0);
         auto* gun = dynamic_cast<GunTurret4*>(turret->findPart("gun"));
         ASSERT_NE(gun, nullptr);
-        EXPECT_EQ(gun->mOwner, turret);
+        EXPECT_EQ(gun->getOwner(), turret);
 
         // A shot: the platform plays from its first frame; a second one
         // replays it.

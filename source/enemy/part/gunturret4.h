@@ -20,6 +20,7 @@ public:
 
     // The installation that hears "fire"; not owned.
     void setOwner(AppearanceListener* owner) { mOwner = owner; }
+    AppearanceListener* getOwner() const { return mOwner; }
     int getTurnSign() const { return mTurnSign; }
     const PathPoint& getTarget() const { return mTarget; }
 
