@@ -11,6 +11,7 @@
 // which nothing fired, was hit or changed. The figures mean something in a
 // Release build.
 #include "benchharness.h"
+#include "benchrun.h"
 
 #include "enemy/catamaran.h"
 #include "enemy/enemy.h"
@@ -41,8 +42,8 @@
 namespace {
 
 constexpr float kDt = 0.004f;
-constexpr int kWarmUpFrames = 700;
-constexpr int kFrames = 2000;
+const int kWarmUpFrames = bench::count(700, 10);
+const int kFrames = bench::count(2000, 10);
 constexpr int kShots = 100;
 
 EnemyDescription wave(const char* name, float speed)
@@ -270,7 +271,8 @@ int main(int argc, char** argv)
     int inside = 0;
     const long long burnAllocationsBefore = bench::gAllocations.load();
     const auto burnFrom = bench::Clock::now();
-    for (int round = 0; round < 100000; ++round) {
+    const int burnRounds = bench::count(100000, 100);
+    for (int round = 0; round < burnRounds; ++round) {
         for (int point = 0; point < 10; ++point) {
             const float x = 100.0f + 30.0f * static_cast<float>(point);
             const float y = 600.0f + static_cast<float>(round % 50);
@@ -281,7 +283,7 @@ int main(int argc, char** argv)
     const double burnTime = bench::microseconds(burnFrom, bench::Clock::now());
     std::printf("burn tests of ten outline points against a beam and a jet: %.3f us each, %lld heap allocations "
                 "(%d inside)\n",
-                burnTime / 100000.0, bench::gAllocations.load() - burnAllocationsBefore, inside);
+                burnTime / burnRounds, bench::gAllocations.load() - burnAllocationsBefore, inside);
 
     enemies.clear();
     targets.clear();

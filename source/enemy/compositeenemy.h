@@ -78,6 +78,8 @@ public:
     void start() override {}
     void onBlackHole(float x, float y) override { captureByBlackHole(x, y); }
     void hitBy(AbstractWeapon* shot) override;
+    // The parts' shapes reach beyond any one ring: every shot is offered.
+    bool hitBounds(hgeRect&) const override { return false; }
     // The parts fire in the update.
     void fire(float dt, WeaponList& shots) override {}
     // Only while the shell holds (health 0 or more); never kills.

@@ -164,7 +164,7 @@ void Mite::breakWing(SideRecord& side, AbstractPart& part)
 
 void Mite::destroyWing(SideRecord& side)
 {
-    removeSideEffects(side.name);
+    removeSideEffects(side.side);
     AbstractPart* bad = mRoles[sideRole(side.side, WingBad)];
     AbstractPart* dead = mRoles[sideRole(side.side, WingDead)];
     if (!bad || !dead)
@@ -309,7 +309,7 @@ void Mite::escape()
     setSpeed(20.0f);
     Stream::instance()->playEffect("enemy-engine-start", false, false);
     addModifier(new FollowedByAngle(this, new float(90.0f)));
-    addModifier(new SpeedModifier(mEngine, 20.0f, 1, 35.0f));
+    addModifier(new SpeedModifier(mEngine.get(), 20.0f, 1, 35.0f));
     for (const int turbine : {Turbine1, Turbine2}) {
         hgeAnimation* animation = mDecorations[turbine].animation.get();
         animation->Play();

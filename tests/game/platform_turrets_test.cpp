@@ -190,15 +190,18 @@ TEST_F(TurretsTest, Turret4WithoutItsPlatformAnimationIgnoresFire)
     EXPECT_EQ(turret->findPart("gun"), nullptr);
 }
 
-TEST_F(TurretsTest, Turret4GunsRaiseFireOnTheirOwnerAfterEachShot)
+TEST_F(TurretsTest, Turret4GunsRaiseFireOnTheirOwnerWhenTheyComeToRest)
 {
+    // The gun's own shots and timing are the gun's tests; here the
+    // installation hears "fire" once the gun has turned to its target.
     writePlatform("t4.xml", turret4(true));
     AbstractPlatform* turret = build("t4.xml", 100.0f, 100.0f);
     hgeAnimation* rock = turret->findAnimation("turret4-platform")->mEntity->getAnimation();
-    for (int i = 0; i < 10 && !rock->IsPlaying(); ++i)
+    // The gun rests, then turns toward a random point at 20 degrees a
+    // second: within 20 s at the latest.
+    for (int i = 0; i < 80 && !rock->IsPlaying(); ++i)
         MachinesTest::frame(*turret, 0.25f);
     EXPECT_TRUE(rock->IsPlaying());
-    EXPECT_FALSE(LevelWorld::instance()->mPendingEnemyShots.empty());
 }
 
 TEST_F(TurretsTest, Turret4AndTheShipTestFlyZonesWhereTheMouseLeadsTheShip)
