@@ -3,7 +3,14 @@
 #include "platform/bulb.h"
 #include "platform/cupola.h"
 #include "platform/energo.h"
+#include "platform/factory01.h"
+#include "platform/factory02.h"
 #include "platform/factory03.h"
+#include "platform/factory04.h"
+#include "platform/gate.h"
+#include "platform/hangar.h"
+#include "platform/platformarc.h"
+#include "platform/ufo1.h"
 #include "platform/gearwheel.h"
 #include "platform/light.h"
 #include "platform/platform.h"
@@ -24,7 +31,6 @@
 #include "platform/turret5.h"
 #include "platform/turret8.h"
 #include "platform/turretfourbarrel.h"
-#include "standin/shiplauncher.h"
 
 namespace {
 
@@ -66,6 +72,12 @@ void ObjectFactory::registerPlatforms()
     addPlatform("production-line", make<ProductionLine>);
     addPlatform("smeltery", make<Smeltery>);
     addPlatform("platform-rhomb", make<PlatformRhomb>);
-    addPlatform("factory02", [] { return static_cast<AbstractPlatform*>(new ShipLauncher(ShipLauncher::Plasmers)); });
-    addPlatform("hangar", [] { return static_cast<AbstractPlatform*>(new ShipLauncher(ShipLauncher::Pogankas)); });
+    addPlatform("factory01", make<Factory01>);
+    addPlatform("arc", make<PlatformArc>);
+    addPlatform("factory04", make<Factory04>);
+    addPlatform("gate", make<Gate>);
+    addPlatform("factory02", make<Factory02>);
+    addPlatform("ufo1", make<Ufo1>);
+    addPlatform("ufo2", make<Ufo2>);
+    addPlatform("hangar", make<Hangar>);
 }

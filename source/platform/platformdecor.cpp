@@ -2,6 +2,7 @@
 
 #include "entity/entity.h"
 #include "entity/entityrenderable.h"
+#include "hge/hgeanim.h"
 #include "hge/hgeparticle.h"
 #include "modifier/repeatsequencemodifier.h"
 #include "platform/platformsteps.h"
@@ -18,34 +19,47 @@ constexpr float kFastestBlink = 800.0f;
 
 }  // namespace
 
-void add(EntityRenderable& entities, std::span<const Row> rows)
+Entity* make(const Row& row)
 {
     ResourceManager* resources = ResourceManager::instance();
-    for (const Row& row : rows) {
-        auto* entity = new Entity();
-        if (row.kind == Kind::Sprite) {
-            entity->setSprite(resources->getSprite(row.resource, true, true));
-        } else {
-            hgeParticleSystem* particles = resources->getParticle(row.resource, true, true);
-            entity->setParticleSystem(particles);
-            particles->Fire();
-        }
-        entity->setPosition(row.x, row.y);
-        entities.addEntity(entity);
+    auto* entity = new Entity();
+    switch (row.kind) {
+    case Kind::Sprite:
+        entity->setSprite(resources->getSprite(row.resource, true, true));
+        break;
+    case Kind::Animation: {
+        hgeAnimation* animation = resources->getAnimation(row.resource, true, true);
+        entity->setAnimation(animation);
+        animation->Play();
+        break;
     }
+    case Kind::Particles: {
+        hgeParticleSystem* particles = resources->getParticle(row.resource, true, true);
+        entity->setParticleSystem(particles);
+        entity->mParticlesFollow = row.particlesFollow;
+        particles->Fire();
+        break;
+    }
+    }
+    entity->mName = row.name;
+    entity->setPosition(row.x, row.y);
+    return entity;
+}
+
+void add(EntityRenderable& entities, std::span<const Row> rows)
+{
+    for (const Row& row : rows)
+        entities.addEntity(make(row));
 }
 
 void addBulbs(EntityRenderable& entities, std::span<const PathPoint> points)
 {
-    ResourceManager* resources = ResourceManager::instance();
+    HGE* hge = hgeCreate(HGE_VERSION);
     for (const PathPoint& point : points) {
-        hgeSprite* bulb = resources->getSprite("bulb", true, true);
-        auto* entity = new Entity();
-        entity->setSprite(bulb);
-        entity->setPosition(point.x, point.y);
-        entity->addModifier(PlatformSteps::blink(bulb, entity->mHge->Random_Float(kSlowestBlink, kFastestBlink), false));
-        entities.addEntity(entity);
+        const float speed = hge->Random_Float(kSlowestBlink, kFastestBlink);
+        entities.addEntity(PlatformSteps::makeBlinkingSprite("bulb", point.x, point.y, speed, false));
     }
+    hge->Release();
 }
 
 }  // namespace PlatformDecor

@@ -4,6 +4,7 @@
 
 #include <span>
 
+class Entity;
 class EntityRenderable;
 
 // The looks an installation adds to its entity list at "init": pictures
@@ -11,7 +12,7 @@ class EntityRenderable;
 // draw offsets follow it), and blinking bulbs.
 namespace PlatformDecor {
 
-enum class Kind { Sprite, Particles };
+enum class Kind { Sprite, Particles, Animation };
 
 struct Row
 {
@@ -19,9 +20,17 @@ struct Row
     const char* resource;
     float x;
     float y;
+    // The entity's name, for scripts and follow steps that look for it.
+    const char* name = "";
+    // Emitted particles move with the emitter.
+    bool particlesFollow = true;
 };
 
-// Own copies of the named resources (each must exist).
+// One entity with an own copy of the named resource (must exist): a
+// sprite sized by its texture, a playing animation, or particles fired at
+// once.
+Entity* make(const Row& row);
+// One entity per row, into the list.
 void add(EntityRenderable& entities, std::span<const Row> rows);
 // A "bulb" at each point, blinking for ever at a pace drawn per bulb.
 void addBulbs(EntityRenderable& entities, std::span<const PathPoint> points);

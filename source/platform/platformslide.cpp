@@ -16,4 +16,12 @@ void slide(AbstractPart& part, float speed, float angle, float distance, const s
     part.addModifier(move);
 }
 
+void slide(AbstractPart& part, float speed, float angle, float distance, std::unique_ptr<AppearanceParams> params,
+           AppearanceListener* listener)
+{
+    auto* move = new MoveModifier(&part, speed, angle, std::max(distance, 0.0f));
+    move->setParams(std::move(params), listener);
+    part.addModifier(move);
+}
+
 }  // namespace PlatformSlides

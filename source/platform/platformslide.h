@@ -1,9 +1,11 @@
 #pragma once
 
+#include "modifier/appearancelistener.h"
+
+#include <memory>
 #include <string>
 
 class AbstractPart;
-class AppearanceListener;
 
 namespace PlatformSlides {
 
@@ -12,6 +14,9 @@ namespace PlatformSlides {
 // its end line) is taken as none, so the event comes at once instead of
 // the slide running for ever.
 void slide(AbstractPart& part, float speed, float angle, float distance, const std::string& id,
+           AppearanceListener* listener);
+// The same, reporting the argument map (its "actionId" names the event).
+void slide(AbstractPart& part, float speed, float angle, float distance, std::unique_ptr<AppearanceParams> params,
            AppearanceListener* listener);
 
 }  // namespace PlatformSlides

@@ -38,7 +38,6 @@ struct Row
 };
 
 const char* const kInstallationsII = "installations II";
-const char* const kInstallationsIII = "installations III";
 const char* const kBosses = "bosses";
 const char* const kFinalBattle = "final battle";
 
@@ -109,16 +108,14 @@ const Row kRows[] = {
     {kInstallation, "thresher", "Thresher", kInstallationsII},
     {kInstallation, "thresher-right", "ThresherRight", kInstallationsII},
     {kInstallation, "platform-ship", "PlatformShip", nullptr},
-    {kInstallation, "factory01", "Factory01", kInstallationsIII},
-    // The ship launcher stands in for the factory and the hangar until the
-    // installations III work builds them.
-    {kInstallation, "factory02", "ShipLauncher", nullptr},
+    {kInstallation, "factory01", "Factory01", nullptr},
+    {kInstallation, "factory02", "Factory02", nullptr},
     {kInstallation, "factory03", "Factory03", nullptr},
-    {kInstallation, "factory04", "Factory04", kInstallationsIII},
+    {kInstallation, "factory04", "Factory04", nullptr},
     {kInstallation, "gear-wheel", "GearWheel", nullptr},
     {kInstallation, "platform-tank", "PlatformTank", nullptr},
     {kInstallation, "platform-vulcan", "PlatformVulcan", nullptr},
-    {kInstallation, "arc", "PlatformArc", kInstallationsIII},
+    {kInstallation, "arc", "PlatformArc", nullptr},
     {kInstallation, "flame-thrower", "FlameThrower", kInstallationsII},
     {kInstallation, "turret-four-barrel", "TurretFourBarrel", nullptr},
     {kInstallation, "turret8", "Turret8", nullptr},
@@ -126,16 +123,16 @@ const Row kRows[] = {
     {kInstallation, "weapons-system", "WeaponsSystem", kBosses},
     {kInstallation, "bulb", "Bulb", nullptr},
     {kInstallation, "energo", "Energo", nullptr},
-    {kInstallation, "hangar", "ShipLauncher", nullptr},
+    {kInstallation, "hangar", "Hangar", nullptr},
     {kInstallation, "solar", "Solar", kInstallationsII},
-    {kInstallation, "gate", "Gate", kInstallationsIII},
+    {kInstallation, "gate", "Gate", nullptr},
     {kInstallation, "spray", "Spray", nullptr},
     {kInstallation, "solar2", "Solar2", kInstallationsII},
     {kInstallation, "light", "Light", nullptr},
     {kInstallation, "laser-radar", "LaserRadar", kInstallationsII},
     {kInstallation, "turret-laser-radar", "TurretLaserRadar", kInstallationsII},
-    {kInstallation, "ufo1", "Ufo1", kInstallationsIII},
-    {kInstallation, "ufo2", "Ufo2", kInstallationsIII},
+    {kInstallation, "ufo1", "Ufo1", nullptr},
+    {kInstallation, "ufo2", "Ufo2", nullptr},
 };
 
 std::string demangled(const std::type_info& type)
