@@ -325,6 +325,7 @@ void AbstractPlatform::destroyPart(PlatformPartRecord& record)
             mBonuses->push_back(Bonus::create(*record.mBonus, x, y));
         }
     }
+    LOG_INFO(mType << " part destroyed: " << part.mName);
     raisePartAction(record);
     afterPartDestroyed(record, exploded);
 }

@@ -56,8 +56,3 @@ void Cupola::onAction(const std::string& name)
     }
     mLauncher.onAction(name, *this, *this, *this);
 }
-
-void Cupola::afterPartDestroyed(PlatformPartRecord& record, bool)
-{
-    LOG_INFO(mType << " part destroyed: " << record.mPart->mName);
-}

@@ -18,9 +18,6 @@ public:
     void process() override;
     void onAction(const std::string& name) override;
 
-protected:
-    void afterPartDestroyed(PlatformPartRecord& record, bool exploded) override;
-
 public:
     static std::unique_ptr<LinearEnemy> createPlane(float x, float y, float angle);
     const PlaneLauncher& launcher() const { return mLauncher; }

@@ -92,8 +92,3 @@ void Factory03::onAction(const std::string& name)
     }
     mLauncher.onAction(name, *this, *this, *this);
 }
-
-void Factory03::afterPartDestroyed(PlatformPartRecord& record, bool)
-{
-    LOG_INFO(mType << " part destroyed: " << record.mPart->mName);
-}

@@ -3,6 +3,7 @@
 #include "enemy/compositeenemy.h"
 #include "enemy/enemydescription.h"
 #include "levelworld.h"
+#include "log.h"
 #include "platform/abstractplatform.h"
 
 namespace ShipSend {
@@ -20,6 +21,7 @@ std::shared_ptr<CompositeEnemy> send(AbstractPlatform& from, const Record& recor
     ShipLaunch::launch(*ship, x, y, flight);
     if (from.mEnemies)
         from.mEnemies->push_back(ship);
+    LOG_INFO(from.mType << " sent a ship of " << record.file);
     return ship;
 }
 
