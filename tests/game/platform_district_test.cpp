@@ -5,6 +5,7 @@
 #include "cursor.h"
 #include "enemy/compositeenemy.h"
 #include "enemy/part/abstractpart.h"
+#include "enemy/part/partsprite.h"
 #include "enemy/plasmer.h"
 #include "enemy/poganka.h"
 #include "entity/entity.h"
@@ -356,6 +357,97 @@ TEST_F(PlatformDistrictTest, GateLeavesStopShotsAndKillTheShipUnlessGodMode)
     LevelWorld::instance()->mGodMode = false;
     barrier->process();
     EXPECT_NE(mUser->mDeathState, User::kAlive);
+}
+
+TEST_F(PlatformDistrictTest, HangarZonesTakeOnlyShotsThePartsLeft)
+{
+    writePlatform("hangar.xml", R"(<platform type="hangar" sprite="deck"><touchable>
+      <poly id="hall" hotspotx="10" hotspoty="10"><before texture="gun" x="50" y="40"/>
+        <fly><zone x="30" y="20" width="40" height="40" weaponCollision="1"/></fly></poly>
+      </touchable></platform>)");
+    AbstractPlatform* hall = build("hangar.xml", 100.0f, 200.0f, 0.0f, {{"angleFly", "90"}});
+    hall->mScreenState = AbstractPlatform::OnScreen;
+    PlayerShot onPart(150.0f, 240.0f);
+    hall->hitBy(&onPart);
+    EXPECT_EQ(onPart.mHits, 1);
+    PlayerShot inZoneOnly(165.0f, 255.0f);
+    hall->hitBy(&inZoneOnly);
+    EXPECT_EQ(inZoneOnly.mHits, 1);
+}
+
+TEST_F(PlatformDistrictTest, SaucerLetsSmokeOutOnlyOnceItsLidIsOpen)
+{
+    const char* saucer = R"(<platform type="ufo1" sprite="deck"><touchable>
+      <poly id="disk" hotspotx="10" hotspoty="10"><before texture="gun" x="50" y="40"/></poly>
+      <poly id="lid" health="10" hotspotx="10" hotspoty="10"><before texture="gun" x="20" y="20"/></poly>
+      </touchable></platform>)";
+    writePlatform("ufo1.xml", saucer);
+    auto* ufo = dynamic_cast<Ufo1*>(build("ufo1.xml", 100.0f, 100.0f));
+    ASSERT_NE(ufo, nullptr);
+    auto smokeAlpha = [&](Ufo1& one) {
+        auto* smoke = dynamic_cast<Entity*>(one.findEntityByName("smoke"));
+        return smoke ? smoke->getAnimation()->GetColor() >> 24 : 999u;
+    };
+    // 2 s closed, then 35 degrees at 30 per second.
+    run(*ufo, 3.0f);
+    EXPECT_EQ(smokeAlpha(*ufo), 0u);
+    EXPECT_NEAR(ufo->findPart("lid")->mAngle, 30.0f, 1.0f);
+    run(*ufo, 0.5f);
+    EXPECT_GT(smokeAlpha(*ufo), 0u);
+    // 13 lights and the smoke.
+    EXPECT_EQ(ufo->entityCount(), 14u);
+
+    writePlatform("ufo2.xml", std::string(saucer).replace(std::string(saucer).find("ufo1"), 4, "ufo2"));
+    auto* broken = dynamic_cast<Ufo2*>(build("ufo2.xml", 100.0f, 100.0f));
+    ASSERT_NE(broken, nullptr);
+    broken->findPart("lid")->mHealth = 0.0f;
+    run(*broken, 8.0f);
+    EXPECT_EQ(broken->findPart("lid"), nullptr);
+    EXPECT_EQ(smokeAlpha(*broken), 0u);
+    EXPECT_EQ(broken->entityCount(), 14u);
+}
+
+TEST_F(PlatformDistrictTest, LitFactoriesBlinkOutOfStepAndTheirEffectsFollow)
+{
+    writePlatform("factory01.xml", R"(<platform type="factory01" sprite="deck"><touchable>
+      <poly id="val" hotspotx="10" hotspoty="10"><before texture="gun" x="50" y="40"/></poly>
+      </touchable><animation><anim name="vent" id="val" x="0" y="0"/></animation></platform>)");
+    auto* lit = dynamic_cast<Factory01*>(build("factory01.xml", 100.0f, 100.0f));
+    ASSERT_NE(lit, nullptr);
+    ASSERT_EQ(lit->bulbs().size(), 4u);
+    EXPECT_NE(lit->lightingLeft()->getAnimation()->GetFrame(), lit->lightingRight()->getAnimation()->GetFrame());
+    lit->onAction("explode-val");
+    EXPECT_FALSE(lit->findAnimation("val")->mEntity->mVisible);
+    EXPECT_TRUE(lit->findPart("val")->mVisible);
+    // The glow fades out from 255 at 400 per second.
+    run(*lit, 0.3f);
+    EXPECT_NEAR(static_cast<float>(lit->bulbs().back()->getSprite()->GetColor() >> 24), 255.0f - 120.0f, 4.0f);
+
+    writePlatform("factory04.xml", R"(<platform type="factory04" sprite="deck"><touchable>
+      <poly id="radar" hotspotx="10" hotspoty="10"><before texture="gun" x="50" y="40"/></poly>
+      </touchable></platform>)");
+    auto* smoky = dynamic_cast<Factory04*>(build("factory04.xml", 100.0f, 100.0f));
+    ASSERT_NE(smoky, nullptr);
+    EXPECT_EQ(smoky->entityCount(), 0u);
+    smoky->process();
+    EXPECT_EQ(smoky->entityCount(), 5u);
+    AbstractPart* radar = smoky->findPart("radar");
+    const float before = radar->mAngle;
+    run(*smoky, 0.1f);
+    EXPECT_NEAR(std::remainder(radar->mAngle - before, 360.0f), -7.0f, 0.5f);
+    // The flames follow the building.
+    EXPECT_FLOAT_EQ(smoky->flameLeft()->mOffsetX, 100.0f);
+
+    writePlatform("arc.xml", R"(<platform type="arc" sprite="deck"><touchable>
+      <poly id="circle1" hotspotx="10" hotspoty="10"><before texture="gun" x="50" y="40"/></poly>
+      <poly id="bulb1" canDamage="0"><before texture="gun" x="10" y="10"/></poly>
+      </touchable></platform>)");
+    AbstractPlatform* arc = build("arc.xml", 100.0f, 100.0f);
+    AbstractPart* ring = arc->findPart("circle1");
+    const float ringBefore = ring->mAngle;
+    run(*arc, 0.1f);
+    EXPECT_NEAR(std::fabs(std::remainder(ring->mAngle - ringBefore, 360.0f)), 8.0f, 0.5f);
+    EXPECT_LT(dynamic_cast<PartSprite*>(arc->findPart("bulb1"))->getSprite()->GetColor() >> 24, 255u);
 }
 
 }  // namespace
