@@ -99,6 +99,7 @@ void machinesScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
         placement.mFileName = file;
         placement.mX = x;
         placement.mY = y;
+        placement.mProperties["angleFly"] = "90";
         AbstractPlatform* platform = PlatformCreator::create(placement).release();
         platform->mExplosions = world->mExplosions;
         platform->mShots = &enemyShots;
@@ -156,9 +157,11 @@ void machinesScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
     world->mGunShots = nullptr;
 }
 
-// The "district" scene: 3 crab factories, 2 domes, the conveyor, the
-// smeltery, the rhomb, a helicopter and 10 lamps and searchlights, with 30
-// launched planes in the air under 100 player shots, through whole frames.
+// The "district" scene: 3 crab factories, the lit factory, the Plasmer
+// factory, a hangar, the gate in its cycle, 2 saucers, 2 domes, the
+// conveyor, the smeltery, the rhomb, a helicopter and 10 lamps and
+// searchlights, with 30 launched planes and ships in the air under 100
+// player shots, through whole frames.
 void districtScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
 {
     ResourceManager::instance()->unload("data\\config\\levels\\level-03-resource.xml");
@@ -173,6 +176,7 @@ void districtScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
         placement.mFileName = file;
         placement.mX = x;
         placement.mY = y;
+        placement.mProperties["angleFly"] = "90";
         AbstractPlatform* platform = PlatformCreator::create(placement).release();
         platform->mExplosions = world->mExplosions;
         platform->mShots = &enemyShots;
@@ -188,6 +192,12 @@ void districtScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
     place("smeltery.xml", 420.0f, 100.0f);
     place("platform-rhomb.xml", 300.0f, 260.0f);
     place("platform-helicopter.xml", 500.0f, 150.0f);
+    place("factory01.xml", 600.0f, 100.0f);
+    place("factory02.xml", 200.0f, 150.0f);
+    place("hangar.xml", 800.0f, 200.0f);
+    place("gate.xml", 0.0f, 300.0f);
+    place("ufo1.xml", 0.0f, -100.0f);
+    place("ufo2.xml", 600.0f, 250.0f);
     for (int i = 0; i < 10; ++i)
         place(i % 2 == 0 ? "bulb.xml" : "light.xml", 40.0f + 95.0f * static_cast<float>(i), 380.0f);
     std::vector<std::unique_ptr<TestShot>> shots;
@@ -229,8 +239,8 @@ void districtScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
         frame();
     const Timing district = measure(hge, frame);
     hge->Gfx_EndScene();
-    std::printf("district (3 factories, 2 domes, belt, smeltery, rhomb, helicopter, 10 lamps, 30 planes, "
-                "100 shots): %.1f us a frame, %.2f heap allocations a frame\n",
+    std::printf("district (5 factories, hangar, gate, 2 saucers, 2 domes, belt, smeltery, rhomb, helicopter, "
+                "10 lamps, 30 planes and ships, 100 shots): %.1f us a frame, %.2f heap allocations a frame\n",
                 district.median, static_cast<double>(district.allocations) / kRounds);
     enemies.clear();
     for (AbstractPlatform* platform : platforms)
