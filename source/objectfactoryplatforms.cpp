@@ -31,6 +31,7 @@
 #include "platform/turret5.h"
 #include "platform/turret8.h"
 #include "platform/turretfourbarrel.h"
+#include "standin/weaponssystem.h"
 
 namespace {
 
@@ -80,4 +81,6 @@ void ObjectFactory::registerPlatforms()
     addPlatform("ufo1", make<Ufo1>);
     addPlatform("ufo2", make<Ufo2>);
     addPlatform("hangar", make<Hangar>);
+    // The weapons system of the final battle.
+    addPlatform("weapons-system", make<WeaponsSystem>);
 }
