@@ -9,8 +9,9 @@
 // homing missile steering among them: the steps while it holds a target
 // (which must not allocate) and one target search from scratch (one wrapper
 // per installation that offers a part). Last the "machines" scene: tanks,
-// vulcans, the gear wheel and allied turrets fighting, whole frames. The
-// figures mean something in a Release build.
+// vulcans, the gear wheel and allied turrets fighting, whole frames; and the
+// "district" scene of lit buildings, factories and the planes they launch.
+// The figures mean something in a Release build.
 #include "allocationcounter.h"
 #include "benchrun.h"
 #include "cursor.h"
@@ -23,7 +24,9 @@
 #include "helper/stream.h"
 #include "levelworld.h"
 #include "objectfactory.h"
+#include "enemy/linearenemy.h"
 #include "platform/abstractplatform.h"
+#include "platform/planelaunch.h"
 #include "platform/turret5.h"
 #include "resourcemanager.h"
 #include "standin/testshot.h"
@@ -96,6 +99,7 @@ void machinesScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
         placement.mFileName = file;
         placement.mX = x;
         placement.mY = y;
+        placement.mProperties["angleFly"] = "90";
         AbstractPlatform* platform = PlatformCreator::create(placement).release();
         platform->mExplosions = world->mExplosions;
         platform->mShots = &enemyShots;
@@ -144,6 +148,101 @@ void machinesScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
     std::printf("machines (2 tanks, 4 vulcans, a gear wheel, 2 allied turrets, 100 shots): %.1f us a frame, "
                 "%.2f heap allocations a frame (shots, flames, shells made)\n",
                 machines.median, static_cast<double>(machines.allocations) / kRounds);
+    for (AbstractPlatform* platform : platforms)
+        delete platform;
+    platforms.clear();
+    for (AbstractWeapon* shot : playerShots)
+        delete shot;
+    world->mEnemies = nullptr;
+    world->mGunShots = nullptr;
+}
+
+// The "district" scene: 3 crab factories, the lit factory, the Plasmer
+// factory, a hangar, the gate in its cycle, 2 saucers, 2 domes, the
+// conveyor, the smeltery, the rhomb, a helicopter and 10 lamps and
+// searchlights, with 30 launched planes and ships in the air under 100
+// player shots, through whole frames.
+void districtScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
+{
+    ResourceManager::instance()->unload("data\\config\\levels\\level-03-resource.xml");
+    ResourceManager::instance()->load("data\\config\\levels\\level-05-resource.xml");
+    LevelWorld* world = LevelWorld::instance();
+    EnemyList enemies;
+    WeaponList playerShots;
+    world->mEnemies = &enemies;
+    world->mGunShots = &playerShots;
+    const auto place = [&](const char* file, float x, float y) {
+        PlatformPlacement placement;
+        placement.mFileName = file;
+        placement.mX = x;
+        placement.mY = y;
+        placement.mProperties["angleFly"] = "90";
+        AbstractPlatform* platform = PlatformCreator::create(placement).release();
+        platform->mExplosions = world->mExplosions;
+        platform->mShots = &enemyShots;
+        platform->mEnemies = &enemies;
+        platforms.push_back(platform);
+        return platform;
+    };
+    for (const float x : {0.0f, 340.0f, 680.0f})
+        place("factory03.xml", x, 420.0f);
+    place("cupola.xml", 120.0f, 250.0f);
+    place("cupola.xml", 700.0f, 250.0f);
+    place("production-line.xml", 0.0f, 0.0f);
+    place("smeltery.xml", 420.0f, 100.0f);
+    place("platform-rhomb.xml", 300.0f, 260.0f);
+    place("platform-helicopter.xml", 500.0f, 150.0f);
+    place("factory01.xml", 600.0f, 100.0f);
+    place("factory02.xml", 200.0f, 150.0f);
+    place("hangar.xml", 800.0f, 200.0f);
+    place("gate.xml", 0.0f, 300.0f);
+    place("ufo1.xml", 0.0f, -100.0f);
+    place("ufo2.xml", 600.0f, 250.0f);
+    for (int i = 0; i < 10; ++i)
+        place(i % 2 == 0 ? "bulb.xml" : "light.xml", 40.0f + 95.0f * static_cast<float>(i), 380.0f);
+    std::vector<std::unique_ptr<TestShot>> shots;
+    for (int i = 0; i < 100; ++i)
+        shots.push_back(std::make_unique<TestShot>(static_cast<float>(i % 20) * 50.0f + 7.0f,
+                                                   static_cast<float>(i / 20) * 60.0f + 640.0f, 270.0f, 0.0f, 0.0f));
+    const auto frame = [&] {
+        for (AbstractPlatform* platform : platforms)
+            platform->process();
+        for (const auto& enemy : enemies)
+            enemy->process();
+        world->flushPending();
+        for (AbstractPlatform* platform : platforms)
+            platform->update(kDt);
+        for (const auto& enemy : enemies)
+            enemy->update(kDt);
+        for (const auto& shot : shots) {
+            for (AbstractPlatform* platform : platforms) {
+                if (platform->mScreenState != AbstractPlatform::Above)
+                    platform->hitBy(shot.get());
+            }
+        }
+        for (AbstractPlatform* platform : platforms)
+            platform->render();
+        for (const auto& enemy : enemies)
+            enemy->render();
+        // Planes that left are replaced: the sky stays full.
+        enemies.remove_if([](const std::shared_ptr<AbstractEnemy>& enemy) { return enemy->isDead() || enemy->mDead; });
+        while (enemies.size() < 30) {
+            std::unique_ptr<LinearEnemy> plane =
+                PlaneLauncher::makePlane("kamikaze", static_cast<float>(enemies.size() * 31 % 1000), 100.0f, 90.0f);
+            plane->mY = 300.0f;
+            enemies.push_back(std::shared_ptr<AbstractEnemy>(plane.release()));
+        }
+    };
+    hge->Gfx_BeginScene();
+    // The planes leave and the lamps start their cycles.
+    for (int i = 0; i < 1500; ++i)
+        frame();
+    const Timing district = measure(hge, frame);
+    hge->Gfx_EndScene();
+    std::printf("district (5 factories, hangar, gate, 2 saucers, 2 domes, belt, smeltery, rhomb, helicopter, "
+                "10 lamps, 30 planes and ships, 100 shots): %.1f us a frame, %.2f heap allocations a frame\n",
+                district.median, static_cast<double>(district.allocations) / kRounds);
+    enemies.clear();
     for (AbstractPlatform* platform : platforms)
         delete platform;
     platforms.clear();
@@ -271,6 +370,7 @@ int main(int argc, char** argv)
         delete platform;
     platforms.clear();
     machinesScene(hge, platforms, enemyShots);
+    districtScene(hge, platforms, enemyShots);
     for (AbstractWeapon* shot : enemyShots)
         delete shot;
     for (Explosion* explosion : explosions)

@@ -1,9 +1,25 @@
 #include "objectfactory.h"
 
+#include "platform/bulb.h"
+#include "platform/cupola.h"
+#include "platform/energo.h"
+#include "platform/factory01.h"
+#include "platform/factory02.h"
+#include "platform/factory03.h"
+#include "platform/factory04.h"
+#include "platform/gate.h"
+#include "platform/hangar.h"
+#include "platform/platformarc.h"
+#include "platform/ufo1.h"
 #include "platform/gearwheel.h"
+#include "platform/light.h"
 #include "platform/platform.h"
 #include "platform/platform1.h"
 #include "platform/platformaction.h"
+#include "platform/platformhelicopter.h"
+#include "platform/platformrhomb.h"
+#include "platform/productionline.h"
+#include "platform/smeltery.h"
 #include "platform/platformrotate.h"
 #include "platform/platformship.h"
 #include "platform/platformsmallturret.h"
@@ -15,7 +31,6 @@
 #include "platform/turret5.h"
 #include "platform/turret8.h"
 #include "platform/turretfourbarrel.h"
-#include "standin/shiplauncher.h"
 #include "standin/weaponssystem.h"
 
 namespace {
@@ -47,8 +62,25 @@ void ObjectFactory::registerPlatforms()
     addPlatform("platform-tank", make<PlatformTank>);
     addPlatform("gear-wheel", make<GearWheel>);
     addPlatform("turret5", make<Turret5>);
-    addPlatform("factory02", [] { return static_cast<AbstractPlatform*>(new ShipLauncher(ShipLauncher::Plasmers)); });
-    addPlatform("hangar", [] { return static_cast<AbstractPlatform*>(new ShipLauncher(ShipLauncher::Pogankas)); });
+    // Lit buildings, factories and their launchers.
+    addPlatform("energo", make<Energo>);
+    addPlatform("bulb", make<Bulb>);
+    addPlatform("light", make<Light>);
+    addPlatform("platform-helicopter", make<PlatformHelicopter>);
+    addPlatform("helicopter-flame", make<HelicopterFlame>);
+    addPlatform("cupola", make<Cupola>);
+    addPlatform("factory03", make<Factory03>);
+    addPlatform("production-line", make<ProductionLine>);
+    addPlatform("smeltery", make<Smeltery>);
+    addPlatform("platform-rhomb", make<PlatformRhomb>);
+    addPlatform("factory01", make<Factory01>);
+    addPlatform("arc", make<PlatformArc>);
+    addPlatform("factory04", make<Factory04>);
+    addPlatform("gate", make<Gate>);
+    addPlatform("factory02", make<Factory02>);
+    addPlatform("ufo1", make<Ufo1>);
+    addPlatform("ufo2", make<Ufo2>);
+    addPlatform("hangar", make<Hangar>);
     // The weapons system of the final battle.
     addPlatform("weapons-system", make<WeaponsSystem>);
 }

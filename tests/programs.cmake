@@ -139,6 +139,16 @@ add_test(NAME program.mission_03
                  "-DEXPECT_LOG=gear-wheel broken: 1[0-9] parts destroyed|enemies destroyed: [1-9][0-9]* in level 3|mission-complete: level 3, reward [0-9]+, next level 4"
                  -DEXPECT_SNAPSHOTS=machines.png
                  -P ${ZARVO_MISSION_SCRIPT})
+# Mission 5 started by options.ini: the player's sweeps over the lower half
+# of the screen meet the planes of the domes and factories and the ships of
+# the Plasmer factory and the hangars until the district is won.
+add_test(NAME program.mission_05
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_05 -DFRAMES=72000 "-DOPTIONS=god=1|level=5"
+                 "-DPLAYER=Y|450-650|SNAPSHOT|24050|district.png|SNAPSHOT|40500|gate.png"
+                 "-DEXPECT_LOG=[a-z0-9]+ part destroyed: [a-z0-9-]+|cupola launched plane 3 of 3|factory02 sent a ship of plasmer.xml|hangar sent a ship of poganka.xml|mission-complete: level 5, reward [0-9]+, next level 6"
+                 "-DEXPECT_SNAPSHOTS=district.png|gate.png"
+                 -P ${ZARVO_MISSION_SCRIPT})
 # The main menu after the opening: a pilot is made and kept in profile.dat,
 # its window flies open and shut, "new game" leads on to the briefing and its
 # map's "agree" to the mission.

@@ -275,6 +275,8 @@ void PlatformCreator::readParts(const pugi::xml_node& platformElement, AbstractP
         }
         part.mOriginX = platform.mX;
         part.mOriginY = platform.mY;
+        record->mHomeX = part.mX;
+        record->mHomeY = part.mY;
         readFires(poly, record->mFires);
         platform.addPart(std::move(record));
     }

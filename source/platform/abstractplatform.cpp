@@ -251,9 +251,11 @@ void AbstractPlatform::checkFlyZones(const PlatformPartRecord& record)
     const float shipY = fromCursor ? Cursor::instance()->mY : mUser->mY;
     const float shipCentreX = shipX + shipWidth / 2.0f;
     const float shipCentreY = shipY + shipHeight / 2.0f;
+    const float originX = rule.zonesFollowPart ? record.mPart->mX : mX;
+    const float originY = rule.zonesFollowPart ? mY + record.mPart->mY : mY;
     for (const FlyZone& zone : record.mFlyZones) {
-        const float zoneCentreX = mX + zone.mX + zone.mWidth / 2.0f;
-        const float zoneCentreY = mY + zone.mY + zone.mHeight / 2.0f;
+        const float zoneCentreX = originX + zone.mX + zone.mWidth / 2.0f;
+        const float zoneCentreY = originY + zone.mY + zone.mHeight / 2.0f;
         const bool overlap = std::fabs(zoneCentreX - shipCentreX) < (zone.mWidth + shipWidth) / 2.0f &&
                              std::fabs(zoneCentreY - shipCentreY) < (zone.mHeight + shipHeight) / 2.0f;
         if (overlap && mUser->mDeathState == User::kAlive && !shipSparedByZones())
@@ -323,6 +325,7 @@ void AbstractPlatform::destroyPart(PlatformPartRecord& record)
             mBonuses->push_back(Bonus::create(*record.mBonus, x, y));
         }
     }
+    LOG_INFO(mType << " part destroyed: " << part.mName);
     raisePartAction(record);
     afterPartDestroyed(record, exploded);
 }

@@ -149,6 +149,8 @@ protected:
     // After a destroyed part has been handled (exploded: it had an
     // explosion name), its action included.
     virtual void afterPartDestroyed(PlatformPartRecord& record, bool exploded) {}
+    // A player shot claimed a part by its own test, or damaged a head.
+    virtual void onPartStruck() {}
     // The Own layer of the render rule.
     virtual void renderOwnLayer() {}
     // The platform's centre, about which turning machines turn their parts.

@@ -53,15 +53,24 @@ void AbstractPlatform::hitBy(AbstractWeapon* shot)
     const bool polygonForAll = rule.shape == PlatformHitRule::Shape::PolygonForAll;
     for (const auto& record : mParts) {
         AbstractPart* part = record->mPart.get();
-        if (!part->mVisible || !part->mCanDamage)
+        if (!part->mVisible || (!part->mCanDamage && !rule.zonesOfUndamageable))
             continue;
-        bool hit = asksPart(rule.askPart, *shot) && shot->hitPart(part);
-        if (!hit && !part->mHead && !polygonForAll)
-            hit = hitGunByCircle(*record, *shot);
-        else if (!hit)
-            hit = hitByPolygon(*record, *shot);
+        bool hit = false;
+        bool claimed = false;
+        if (part->mCanDamage) {
+            claimed = asksPart(rule.askPart, *shot) && shot->hitPart(part);
+            if (claimed)
+                onPartStruck();
+            else if (!part->mHead && !polygonForAll)
+                hit = hitGunByCircle(*record, *shot);
+            else
+                hit = hitByPolygon(*record, *shot);
+        }
+        const float zoneX = rule.zonesFollowPart ? part->mX : mX;
+        const float zoneY = rule.zonesFollowPart ? mY + part->mY : mY;
         for (const FlyZone& zone : record->mFlyZones) {
-            if (!zone.mWeaponCollision || hit || !insideZone(zone, mX, mY, shot->mX, shot->mY))
+            const bool spent = claimed || (rule.zonesAfterPartHit ? shot->mExplode : hit);
+            if (!zone.mWeaponCollision || spent || !insideZone(zone, zoneX, zoneY, shot->mX, shot->mY))
                 continue;
             shot->mExplode = zone.mWeaponExplosion;
             shot->hit(this);
@@ -82,10 +91,19 @@ bool AbstractPlatform::hitGunByCircle(PlatformPartRecord& record, AbstractWeapon
         const float size = std::min(part->mWidth, part->mHeight);
         addPartEffect(part, std::make_unique<Shield>(partX, partY, Utils::angleTo(partX, partY, shot.mX, shot.mY),
                                                      shot.mCategory, static_cast<float>(static_cast<int>(size))));
+        if (mHitRule->shieldPassesShot)
+            return false;
         shot.hit(this);
         return true;
     }
     shot.mExplode = true;
+    if (mHitRule->gunLine == PlatformHitRule::GunLine::TopEdgeSpentShot) {
+        shot.hit(this);
+        AbstractWeapon::playHitSound(shot);
+        if (partY - part->mHotSpotY > 0.0f && !shot.mActive)
+            damagePart(*part, shot, true);
+        return true;
+    }
     if (mHitRule->gunLine == PlatformHitRule::GunLine::TopEdge) {
         AbstractWeapon::playHitSound(shot);
         if (partY - part->mHotSpotY > 0.0f)
@@ -138,6 +156,8 @@ bool AbstractPlatform::hitByPolygon(PlatformPartRecord& record, AbstractWeapon& 
     taker->mTint = 0.0f;
     if (rule.damageExplosion)
         ExplosionCreator::createDamageExplosion(shot, part->getTexture());
+    if (part->mHead)
+        onPartStruck();
     return true;
 }
 

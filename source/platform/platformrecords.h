@@ -36,6 +36,10 @@ struct PlatformPartRecord
     PlatformPartRecord& operator=(const PlatformPartRecord&) = delete;
 
     std::unique_ptr<AbstractPart> mPart;
+    // Where the description file put the part, for scripts that put it
+    // back.
+    float mHomeX = 0.0f;
+    float mHomeY = 0.0f;
     // The wreck sprite; empty for none.
     std::string mAfterTexture;
     float mAfterX = 0.0f;

@@ -26,7 +26,9 @@ struct PlatformHitRule
     // A circle-hit gun: damage once its middle is below the screen's top and
     // the shot spent itself (the hit sound with the damage), or once its top
     // edge is below the screen's top whatever the shot (the sound always).
-    enum class GunLine : std::uint8_t { MiddleSpentShot, TopEdge };
+    // TopEdgeSpentShot: the sound always, the damage once the top edge is
+    // below the screen's top and the shot spent itself.
+    enum class GunLine : std::uint8_t { MiddleSpentShot, TopEdge, TopEdgeSpentShot };
     // When a polygon hit plays the shot's hit sound: once the shot is spent,
     // only with the damage, or when the part survives the damage.
     enum class Sound : std::uint8_t { WhenSpent, WithDamage, WhenSurvives };
@@ -47,6 +49,15 @@ struct PlatformHitRule
     // The shot's point is turned by minus the part's angle about the
     // installation's centre first: the parts turn about that centre.
     bool turnShotAboutCentre = false;
+    // A part that cannot be damaged still stops shots with its fly zones.
+    bool zonesOfUndamageable = false;
+    // A shielded gun only flashes: the shot flies on, untouched.
+    bool shieldPassesShot = false;
+    // Fly zones are offered the shot whenever it has not exploded, even
+    // when it has just met the record's part.
+    bool zonesAfterPartHit = false;
+    // Fly zones start at the part's position: they move with their part.
+    bool zonesFollowPart = false;
 };
 
 // The logic step: fly zones, what destroyed parts leave behind.
@@ -76,6 +87,8 @@ struct PlatformProcessRule
     // installation's centre and placed on the screen.
     bool turnExplosionPoints = false;
     Arming arming = Arming::AllZones;
+    // Fly zones start at the part's position: they move with their part.
+    bool zonesFollowPart = false;
 };
 
 // The drawing: which layers in which order, and whether the visible flag

@@ -11,6 +11,11 @@
 #include "log.h"
 #include "modifier/alphamodifier.h"
 #include "modifier/repeatsequencemodifier.h"
+#include "enemy/part/gunplatformanim.h"
+#include "enemy/part/partanim.h"
+#include "enemy/part/partsprite.h"
+#include "hge/hgeanim.h"
+#include "resourcemanager.h"
 
 #include <utility>
 
@@ -93,7 +98,7 @@ void childOfWrongClass(const AbstractPlatform& child, const char* className)
     LOG_FATAL(child.mFileName << " makes \"" << child.mType << "\", not a " << className);
 }
 
-RepeatSequenceModifier* blink(hgeSprite* image, float speed, bool fadeInFirst)
+Modifier* blink(hgeSprite* image, float speed, bool fadeInFirst)
 {
     const int first = fadeInFirst ? 1 : -1;
     // Each fade sets the image to its starting alpha when made: the second
@@ -118,6 +123,54 @@ void followAndDrop(EntityRenderable& entities, float x, float y, float dt)
         effect->update(dt);
         return !effect->hasModifiers();
     });
+}
+
+void followAnchors(EntityRenderable& entities, std::span<const Anchor> anchors, float x, float y,
+                   std::string_view dropName, float dt)
+{
+    entities.updateEntitiesDropping([&](AbstractEntity& entity) {
+        auto* effect = dynamic_cast<Entity*>(&entity);
+        if (!effect) {
+            entity.update(dt);
+            return false;
+        }
+        if (!dropName.empty() && effect->mName == dropName && !effect->hasModifiers())
+            return true;
+        float anchorX = x;
+        float anchorY = y;
+        for (const Anchor& anchor : anchors) {
+            if (effect->mName == anchor.name) {
+                anchorX = anchor.x;
+                anchorY = anchor.y;
+                break;
+            }
+        }
+        effect->mOffsetX = anchorX;
+        effect->mOffsetY = anchorY;
+        effect->update(dt);
+        return false;
+    });
+}
+
+hgeSprite* partImage(AbstractPart& part)
+{
+    if (auto* animated = dynamic_cast<PartAnim*>(&part))
+        return animated->getAnimation();
+    if (auto* animatedGun = dynamic_cast<GunPlatformAnim*>(&part))
+        return animatedGun->getAnimation();
+    if (auto* sprite = dynamic_cast<PartSprite*>(&part))
+        return sprite->getSprite();
+    return nullptr;
+}
+
+Entity* makeBlinkingSprite(const char* sprite, float x, float y, float speed, bool fadeInFirst)
+{
+    hgeSprite* image = ResourceManager::instance()->getSprite(sprite, true, true);
+    auto* entity = new Entity();
+    entity->setSprite(image);
+    entity->setPosition(x, y);
+    entity->addModifier(blink(image, speed, fadeInFirst));
+    return entity;
 }
 
 }  // namespace PlatformSteps

@@ -7,12 +7,16 @@
 // calling it from the slot it fills.
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
+class AbstractPart;
 class AbstractPlatform;
+class Entity;
 class EntityRenderable;
 class Modifiable;
-class RepeatSequenceModifier;
+class Modifier;
 class hgeSprite;
 
 namespace PlatformSteps {
@@ -52,12 +56,34 @@ std::unique_ptr<T> buildChildAs(const std::string& file, float x, float y, float
 // An endless blink of the image: a fade out then in (or in then out), over
 // and over, at speed alpha steps per second. The caller adds it to the
 // modifier list that should run it.
-RepeatSequenceModifier* blink(hgeSprite* image, float speed, bool fadeInFirst);
+Modifier* blink(hgeSprite* image, float speed, bool fadeInFirst);
 
 // The frame step of effect entities that follow a point: each entity's draw
 // offset becomes (x, y), it advances, and one without an active modifier
 // left is deleted, so nothing that has finished its show lingers.
 void followAndDrop(EntityRenderable& entities, float x, float y, float dt);
+
+// A named point that effect entities of that name follow.
+struct Anchor
+{
+    std::string_view name;
+    float x;
+    float y;
+};
+
+// Like followAndDrop, but an entity named after an anchor follows that
+// anchor, the others follow (x, y), and only those named dropName are
+// deleted once their modifiers have ended.
+void followAnchors(EntityRenderable& entities, std::span<const Anchor> anchors, float x, float y,
+                   std::string_view dropName, float dt);
+
+// The picture a part draws (its sprite, or its animation for an animated
+// part); null for a part without one.
+hgeSprite* partImage(AbstractPart& part);
+
+// A new entity holding an own copy of the named sprite (must exist), at
+// (x, y), blinking for ever at speed.
+Entity* makeBlinkingSprite(const char* sprite, float x, float y, float speed, bool fadeInFirst);
 
 template <class T>
 std::unique_ptr<T> buildChildAs(const std::string& file, float x, float y, float speed, const char* className)

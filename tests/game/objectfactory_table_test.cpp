@@ -38,7 +38,6 @@ struct Row
 };
 
 const char* const kInstallationsII = "installations II";
-const char* const kInstallationsIII = "installations III";
 const char* const kBosses = "bosses";
 const char* const kFinalBattle = "final battle";
 
@@ -85,57 +84,55 @@ const Row kRows[] = {
     {kShot, "plasma-division", "PlasmaDivision", nullptr},
     {kShot, "gear-wheel-weapon", "GearWheelWeapon", nullptr},
     {kInstallation, "platform-rotate", "PlatformRotate", nullptr},
-    {kInstallation, "helicopter-flame", "HelicopterFlame", kInstallationsIII},
+    {kInstallation, "helicopter-flame", "HelicopterFlame", nullptr},
     {kInstallation, "platformbarrier", "PlatformBarrier", kInstallationsII},
     {kInstallation, "platform1", "Platform1", nullptr},
     {kInstallation, "platformvilka", "PlatformVilka", kInstallationsII},
     {kInstallation, "platformturret2x", "PlatformTurret2x", nullptr},
     {kInstallation, "platform", "Platform", nullptr},
     {kInstallation, "platform-small-turret", "PlatformSmallTurret", nullptr},
-    {kInstallation, "platform-rhomb", "PlatformRhomb", kInstallationsIII},
-    {kInstallation, "platform-helicopter", "PlatformHelicopter", kInstallationsIII},
+    {kInstallation, "platform-rhomb", "PlatformRhomb", nullptr},
+    {kInstallation, "platform-helicopter", "PlatformHelicopter", nullptr},
     {kInstallation, "helicopter-wall", "HelicopterWall", kInstallationsII},
     {kInstallation, "helicopter-radar", "HelicopterRadar", kInstallationsII},
     {kInstallation, "laser-double", "PlatformLaser", kInstallationsII},
-    {kInstallation, "cupola", "Cupola", kInstallationsIII},
+    {kInstallation, "cupola", "Cupola", nullptr},
     {kInstallation, "turret-3", "Turret3", kInstallationsII},
     {kInstallation, "turret4", "Turret4", nullptr},
     {kInstallation, "turret5", "Turret5", nullptr},
     {kInstallation, "laser-triple", "LaserTriple", kInstallationsII},
     {kInstallation, "platform-stone", "PlatformStone", kInstallationsII},
-    {kInstallation, "smeltery", "Smeltery", kInstallationsIII},
+    {kInstallation, "smeltery", "Smeltery", nullptr},
     {kInstallation, "platform-flame", "PlatformFlame", kInstallationsII},
-    {kInstallation, "production-line", "ProductionLine", kInstallationsIII},
+    {kInstallation, "production-line", "ProductionLine", nullptr},
     {kInstallation, "thresher", "Thresher", kInstallationsII},
     {kInstallation, "thresher-right", "ThresherRight", kInstallationsII},
     {kInstallation, "platform-ship", "PlatformShip", nullptr},
-    {kInstallation, "factory01", "Factory01", kInstallationsIII},
-    // The ship launcher stands in for the factory and the hangar until the
-    // installations III work builds them.
-    {kInstallation, "factory02", "ShipLauncher", nullptr},
-    {kInstallation, "factory03", "Factory03", kInstallationsIII},
-    {kInstallation, "factory04", "Factory04", kInstallationsIII},
+    {kInstallation, "factory01", "Factory01", nullptr},
+    {kInstallation, "factory02", "Factory02", nullptr},
+    {kInstallation, "factory03", "Factory03", nullptr},
+    {kInstallation, "factory04", "Factory04", nullptr},
     {kInstallation, "gear-wheel", "GearWheel", nullptr},
     {kInstallation, "platform-tank", "PlatformTank", nullptr},
     {kInstallation, "platform-vulcan", "PlatformVulcan", nullptr},
-    {kInstallation, "arc", "PlatformArc", kInstallationsIII},
+    {kInstallation, "arc", "PlatformArc", nullptr},
     {kInstallation, "flame-thrower", "FlameThrower", kInstallationsII},
     {kInstallation, "turret-four-barrel", "TurretFourBarrel", nullptr},
     {kInstallation, "turret8", "Turret8", nullptr},
     {kInstallation, "platform-action", "PlatformAction", nullptr},
     {kInstallation, "weapons-system", "WeaponsSystem", nullptr},
-    {kInstallation, "bulb", "Bulb", kInstallationsIII},
-    {kInstallation, "energo", "Energo", kInstallationsIII},
-    {kInstallation, "hangar", "ShipLauncher", nullptr},
+    {kInstallation, "bulb", "Bulb", nullptr},
+    {kInstallation, "energo", "Energo", nullptr},
+    {kInstallation, "hangar", "Hangar", nullptr},
     {kInstallation, "solar", "Solar", kInstallationsII},
-    {kInstallation, "gate", "Gate", kInstallationsIII},
+    {kInstallation, "gate", "Gate", nullptr},
     {kInstallation, "spray", "Spray", nullptr},
     {kInstallation, "solar2", "Solar2", kInstallationsII},
-    {kInstallation, "light", "Light", kInstallationsIII},
+    {kInstallation, "light", "Light", nullptr},
     {kInstallation, "laser-radar", "LaserRadar", kInstallationsII},
     {kInstallation, "turret-laser-radar", "TurretLaserRadar", kInstallationsII},
-    {kInstallation, "ufo1", "Ufo1", kInstallationsIII},
-    {kInstallation, "ufo2", "Ufo2", kInstallationsIII},
+    {kInstallation, "ufo1", "Ufo1", nullptr},
+    {kInstallation, "ufo2", "Ufo2", nullptr},
 };
 
 std::string demangled(const std::type_info& type)
@@ -187,6 +184,19 @@ protected:
                                       std::filesystem::copy_options::overwrite_existing);
         }
         Property::load("data\\config\\property.xml");
+        // The grounded helicopters and the rhomb take their pictures when
+        // made.
+        folder().writeText("data\\config\\rotor-looks.xml", R"(<root><sprites>
+  <sprite name="airscrew-up-left" file="data\images\airscrew-up-left.png"/>
+  <sprite name="helicopter-cover" file="data\images\helicopter-cover.png"/>
+  <sprite name="hf" file="data\images\hf.png"/>
+  <sprite name="tile88" file="data\images\tile88.png"/>
+  <sprite name="lamp" file="data\images\lamp.png"/>
+  <sprite name="lamp-all" file="data\images\lamp-all.png"/>
+  <sprite name="rhomb-glow" file="data\images\bulb.png"/>
+</sprites><particles>
+  <particle name="platform-rhomb" file="data\particles\platform-rhomb.psi" sprite="rhomb-glow"/>
+</particles></root>)");
         for (const char* file : kResourceFiles)
             ResourceManager::instance()->load(file);
     }
@@ -201,7 +211,8 @@ protected:
 
     static constexpr const char* kResourceFiles[] = {"data\\config\\weapons-user.xml",
                                                      "data\\config\\weapons-enemy.xml",
-                                                     "data\\config\\levels\\level-06-resource.xml"};
+                                                     "data\\config\\levels\\level-06-resource.xml",
+                                                     "data\\config\\rotor-looks.xml"};
 };
 
 }  // namespace

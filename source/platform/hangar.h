@@ -1,0 +1,28 @@
+#pragma once
+
+#include "entity/entityrenderable.h"
+#include "platform/abstractplatform.h"
+
+// A hangar that sends Poganka ships out one after another once it is near
+// the top of the screen: a ship shape slides out of it, a real ship takes
+// its place and flies off, and the shape starts over, until the hangar's
+// "explode-hangar" burns it out.
+class Hangar : public AbstractPlatform, public EntityRenderable
+{
+public:
+    Hangar();
+
+    void update(float dt) override;
+    void render() override;
+    void process() override;
+    void onAction(const std::string& name) override;
+
+    void launchShip();
+    bool started() const { return mStarted; }
+
+protected:
+    void onPartStruck() override;
+
+private:
+    bool mStarted = false;
+};
