@@ -15,6 +15,7 @@
 #include "platform/turret5.h"
 #include "platform/turret8.h"
 #include "platform/turretfourbarrel.h"
+#include "platform/weaponssystem.h"
 #include "standin/shiplauncher.h"
 
 namespace {
@@ -48,4 +49,6 @@ void ObjectFactory::registerPlatforms()
     addPlatform("turret5", make<Turret5>);
     addPlatform("factory02", [] { return static_cast<AbstractPlatform*>(new ShipLauncher(ShipLauncher::Plasmers)); });
     addPlatform("hangar", [] { return static_cast<AbstractPlatform*>(new ShipLauncher(ShipLauncher::Pogankas)); });
+    // Bosses.
+    addPlatform("weapons-system", make<WeaponsSystem>);
 }

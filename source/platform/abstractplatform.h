@@ -159,6 +159,7 @@ private:
     void leaveWreck(const PlatformPartRecord& record);
     void raisePartAction(PlatformPartRecord& record);
     void checkFlyZones(const PlatformPartRecord& record);
+    void checkSpinningZones(const PlatformPartRecord& record, float shipX, float shipY);
     // The process rule's protection of the ship from fly zones.
     bool shipSparedByZones();
     bool hitGunByCircle(PlatformPartRecord& record, AbstractWeapon& shot);

@@ -24,9 +24,11 @@ struct PlatformHitRule
     // shield flash and heads by polygon, or every part by polygon alone.
     enum class Shape : std::uint8_t { CircleForGuns, PolygonForAll };
     // A circle-hit gun: damage once its middle is below the screen's top and
-    // the shot spent itself (the hit sound with the damage), or once its top
-    // edge is below the screen's top whatever the shot (the sound always).
-    enum class GunLine : std::uint8_t { MiddleSpentShot, TopEdge };
+    // the shot spent itself (the hit sound with the damage), once its top
+    // edge is below the screen's top whatever the shot (the sound always),
+    // or once its top edge is below the screen's top and the shot spent
+    // itself (the sound with the damage).
+    enum class GunLine : std::uint8_t { MiddleSpentShot, TopEdge, TopSpentShot };
     // When a polygon hit plays the shot's hit sound: once the shot is spent,
     // only with the damage, or when the part survives the damage.
     enum class Sound : std::uint8_t { WhenSpent, WithDamage, WhenSurvives };
@@ -47,6 +49,12 @@ struct PlatformHitRule
     // The shot's point is turned by minus the part's angle about the
     // installation's centre first: the parts turn about that centre.
     bool turnShotAboutCentre = false;
+    // The shield flash of a circle-hit gun is as large as the gun's larger
+    // side (else its smaller one).
+    bool shieldByLargerSide = false;
+    // The part of this id spins about its own hot spot: the shot's point is
+    // turned back by minus its angle about that point first. Null: none.
+    const char* spinningPart = nullptr;
 };
 
 // The logic step: fly zones, what destroyed parts leave behind.
@@ -76,6 +84,14 @@ struct PlatformProcessRule
     // installation's centre and placed on the screen.
     bool turnExplosionPoints = false;
     Arming arming = Arming::AllZones;
+    // Fly zones are tested only while the ship's bounding rectangle meets
+    // the installation's square (x, y) to (x + m, y + h / 2 + m / 2), m the
+    // larger side: a large installation spares the distant ship the tests.
+    bool squarePreTest = false;
+    // The zones of the part of this id spin with it about its hot spot: the
+    // ship's outline points are turned back by minus the part's angle and
+    // any one inside a zone is a hit. Null: none.
+    const char* spinningPart = nullptr;
 };
 
 // The drawing: which layers in which order, and whether the visible flag

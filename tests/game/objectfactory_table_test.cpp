@@ -123,7 +123,7 @@ const Row kRows[] = {
     {kInstallation, "turret-four-barrel", "TurretFourBarrel", nullptr},
     {kInstallation, "turret8", "Turret8", nullptr},
     {kInstallation, "platform-action", "PlatformAction", nullptr},
-    {kInstallation, "weapons-system", "WeaponsSystem", kBosses},
+    {kInstallation, "weapons-system", "WeaponsSystem", nullptr},
     {kInstallation, "bulb", "Bulb", kInstallationsIII},
     {kInstallation, "energo", "Energo", kInstallationsIII},
     {kInstallation, "hangar", "ShipLauncher", nullptr},
