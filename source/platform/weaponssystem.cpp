@@ -10,6 +10,7 @@
 #include "helper/utilsgeometry.h"
 #include "hge/hgeanim.h"
 #include "level/user.h"
+#include "log.h"
 #include "modifier/ellipsemodifier.h"
 #include "modifier/movemodifier.h"
 #include "modifier/repeatsequencemodifier.h"
@@ -165,6 +166,7 @@ void WeaponsSystem::onAction(const std::string& name)
     } else if (name == "move-to-user") {
         lunge();
     } else if (name == "explosion-all") {
+        LOG_INFO("weapons-system destroyed: " << mLaunched << " Plasmers launched");
         mDead = true;
     }
 }
