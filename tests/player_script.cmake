@@ -1,12 +1,14 @@
 # Writes an input script for the headless back-end that plays the way a
 # player does, with nothing tied to the frame a wave or a box appears at:
 #
-#   zarvo_player_script(<file> FRAMES <n> [Y <y> | Y <low>-<high>] [NOFIRE]
+#   zarvo_player_script(<file> FRAMES <n> [Y <y> | Y <low>-<high>] [X <left>-<right>] [NOFIRE]
 #                       [SNAPSHOT <frame> <name>]... [LATE <name>])
 #
 # The opening's pages are turned (enter, space, a click), then until frame n:
 # - the mouse sweeps across the screen, 20 pixels every 15 frames, at row y
-#   (600 when not given) or up and down between the two rows given;
+#   (600 when not given) or up and down between the two rows given, from
+#   x 40 to 880 or between the two columns given (a player who keeps under
+#   a boss);
 # - every 3 s Escape is pressed twice, three frames apart: a hint or message
 #   box closes (the second press reaches it while it slides away), and when
 #   there is none the pause window opens and closes again;
@@ -16,7 +18,7 @@
 # - SNAPSHOT takes a picture at a frame; LATE one at the last frame, which a
 #   run that must end by itself may never reach.
 function(zarvo_player_script file)
-  cmake_parse_arguments(PLAY "NOFIRE" "FRAMES;Y;LATE" "SNAPSHOT" ${ARGN})
+  cmake_parse_arguments(PLAY "NOFIRE" "FRAMES;Y;X;LATE" "SNAPSHOT" ${ARGN})
   if(NOT PLAY_FRAMES)
     message(FATAL_ERROR "zarvo_player_script: FRAMES missing")
   endif()
@@ -45,7 +47,13 @@ function(zarvo_player_script file)
   add_event(2301 "press l")
   add_event(2302 "release l")
 
-  set(x 40)
+  set(left 40)
+  set(right 880)
+  if(PLAY_X MATCHES "^([0-9]+)-([0-9]+)$")
+    set(left ${CMAKE_MATCH_1})
+    set(right ${CMAKE_MATCH_2})
+  endif()
+  set(x ${left})
   set(dx 20)
   set(y ${low})
   set(dy 7)
@@ -53,7 +61,7 @@ function(zarvo_player_script file)
   while(frame LESS PLAY_FRAMES)
     add_event(${frame} "move ${x} ${y}")
     math(EXPR x "${x} + ${dx}")
-    if(x GREATER 880 OR x LESS 40)
+    if(x GREATER right OR x LESS left)
       math(EXPR dx "-(${dx})")
       math(EXPR x "${x} + 2 * ${dx}")
     endif()
