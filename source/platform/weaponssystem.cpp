@@ -422,6 +422,16 @@ AbstractPart* WeaponsSystem::findNearestTarget(float* point)
     return mTurret.findNearestTarget(mVulcan.findNearestTarget(own, point), point);
 }
 
+std::size_t WeaponsSystem::hitChildren(const AbstractPlatform* (&out)[kMaxHitChildren]) const
+{
+    std::size_t count = 0;
+    for (const PlatformChild* child : {&mVulcan, &mTurret}) {
+        if (*child)
+            out[count++] = child->get();
+    }
+    return count;
+}
+
 AbstractPart* WeaponsSystem::damageTaker(AbstractPart& hit)
 {
     // The rotor only turns shots away.

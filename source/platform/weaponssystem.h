@@ -37,6 +37,7 @@ public:
     void hitBy(AbstractWeapon* shot) override;
     // Its own parts first, then the vulcan's, then the turret's.
     AbstractPart* findNearestTarget(float* point) override;
+    std::size_t hitChildren(const AbstractPlatform* (&out)[kMaxHitChildren]) const override;
     void onAction(const std::string& name) override;
 
     // Null clears the link.

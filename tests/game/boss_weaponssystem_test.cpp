@@ -10,6 +10,7 @@
 #include "enemy/plasmer.h"
 #include "helper/platformcreator.h"
 #include "helper/stream.h"
+#include "level/shothits.h"
 #include "hge/hgeanim.h"
 #include "hge/hgesprite.h"
 #include "platform/platformvulcan.h"
@@ -197,6 +198,17 @@ TEST_F(WeaponsSystemTest, ShotsMeetTheTurnedRotorTheHangarAndOnlyThenTheChildren
     EXPECT_LT(hangar->mHealth, hangarHealth);
     EXPECT_FLOAT_EQ(boss->findPart("roof")->mTint, 0.0f);
 
+    // The level offers it the shots over its children too, also once its
+    // own parts beside them are gone.
+    breakPart(*boss, "vulcan-up");
+    runFrame();
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    ASSERT_TRUE(ShotHits::platformBounds(*boss, left, top, right, bottom));
+    EXPECT_GE(right, boss->getVulcan()->mX + 81.0f);
+
     // The homing target falls back on the children once its own are gone.
     float point[2] = {0.0f, 0.0f};
     EXPECT_NE(boss->findNearestTarget(point), nullptr);
@@ -346,3 +358,4 @@ TEST_F(WeaponsSystemTest, TheRotorIsDrawnOverTheOpenVulcanAndTheTurretOverTheRot
 }
 
 }  // namespace
+
