@@ -104,7 +104,7 @@ add_test(NAME program.mission_08
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
                  -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_08 -DFRAMES=150000
                  "-DOPTIONS=god=1|level=8" "-DPLAYER=Y|500-640|X|150-780|SNAPSHOT|45000|boss.png|LATE|late.png"
-                 "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level 8|weapons-system destroyed|mission-complete: level 8"
+                 "-DEXPECT_LOG=weapons-system destroyed|enemies destroyed: [1-9][0-9]* in level 8|mission-complete: level 8"
                  -P ${ZARVO_MISSION_SCRIPT})
 add_test(NAME program.mission_09
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
