@@ -17,6 +17,7 @@
 #include "platform/turretfourbarrel.h"
 #include "platform/weaponssystem.h"
 #include "standin/shiplauncher.h"
+#include "standin/weaponssystem.h"
 
 namespace {
 
@@ -49,6 +50,10 @@ void ObjectFactory::registerPlatforms()
     addPlatform("turret5", make<Turret5>);
     addPlatform("factory02", [] { return static_cast<AbstractPlatform*>(new ShipLauncher(ShipLauncher::Plasmers)); });
     addPlatform("hangar", [] { return static_cast<AbstractPlatform*>(new ShipLauncher(ShipLauncher::Pogankas)); });
+<<<<<<< HEAD
     // Bosses.
+=======
+    // The weapons system of the final battle.
+>>>>>>> main
     addPlatform("weapons-system", make<WeaponsSystem>);
 }
