@@ -17,7 +17,6 @@
 #include "platform/turretfourbarrel.h"
 #include "platform/weaponssystem.h"
 #include "standin/shiplauncher.h"
-#include "standin/weaponssystem.h"
 
 namespace {
 
@@ -50,10 +49,6 @@ void ObjectFactory::registerPlatforms()
     addPlatform("turret5", make<Turret5>);
     addPlatform("factory02", [] { return static_cast<AbstractPlatform*>(new ShipLauncher(ShipLauncher::Plasmers)); });
     addPlatform("hangar", [] { return static_cast<AbstractPlatform*>(new ShipLauncher(ShipLauncher::Pogankas)); });
-<<<<<<< HEAD
-    // Bosses.
-=======
-    // The weapons system of the final battle.
->>>>>>> main
+    // Bosses: the weapons system of mission 8 and the final battle.
     addPlatform("weapons-system", make<WeaponsSystem>);
 }
