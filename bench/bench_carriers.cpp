@@ -7,21 +7,28 @@
 // 100 player shots per frame spread over their boxes, through the level's
 // passes (logic, fire, update, render, hit tests). Prints the CPU time per
 // frame and the heap allocations, separately for the frames in which
-// nothing fired, was hit or changed. The figures mean something in a
-// Release build.
+// nothing fired, was hit or changed. Then the weapons-system boss of
+// mission 8 with its vulcan and turret, hovering, its parts made to last,
+// takes 100 player shots a frame spread over its box. The figures mean
+// something in a Release build.
 #include "allocationcounter.h"
 #include "benchrun.h"
 #include "enemy/cargo.h"
 #include "enemy/enemydescription.h"
 #include "enemy/mite.h"
 #include "enemy/part/abstractpart.h"
+#include "enemy/platformplacement.h"
 #include "enemy/projectile.h"
 #include "explosion/explosion.h"
 #include "game.h"
 #include "helper/explosioncreator.h"
+#include "helper/platformcreator.h"
 #include "helper/property.h"
 #include "helper/stream.h"
 #include "levelworld.h"
+#include "platform/abstractplatform.h"
+#include "platform/platformvulcan.h"
+#include "platform/weaponssystem.h"
 #include "resourcemanager.h"
 #include "standin/testshot.h"
 
@@ -250,6 +257,78 @@ int main(int argc, char** argv)
     enemies.clear();
     carriers.clear();
     mite.reset();
+
+    // The weapons system: mission 8's files in place of mission 2's.
+    resources->unload("data\\config\\levels\\level-02-resource.xml");
+    resources->load("data\\config\\levels\\level-08-resource.xml");
+    {
+        PlatformPlacement placement;
+        placement.mFileName = "weapons-system-ex.xml";
+        placement.mX = 184.0f;
+        placement.mY = -50.0f;
+        std::unique_ptr<AbstractPlatform> boss = PlatformCreator::create(placement);
+        boss->mExplosions = &explosions;
+        boss->mShots = &enemyShots;
+        boss->mEnemies = &enemies;
+        auto* system = static_cast<WeaponsSystem*>(boss.get());
+        for (AbstractPlatform* platform : {boss.get(), static_cast<AbstractPlatform*>(system->getVulcan()),
+                                           system->getTurret()}) {
+            for (const auto& record : platform->getParts())
+                record->mPart->mHealth = 1.0e9f;
+        }
+        double quietTime = 0.0;
+        double busyTime = 0.0;
+        int quietFrames = 0;
+        long long quietAllocations = 0;
+        long long maxQuietAllocations = 0;
+        for (int frame = 0; frame < kWarmUpFrames + kFrames; ++frame) {
+            hge->Gfx_BeginScene();
+            for (auto& shot : shots) {
+                rearm(*shot, hge->Random_Float(boss->mX, boss->mX + boss->mWidth),
+                      hge->Random_Float(boss->mY, boss->mY + boss->mHeight));
+            }
+            const std::size_t shotsBefore = enemyShots.size() + world->mPendingEnemyShots.size();
+            const long long allocationsBefore = bench::gAllocations.load();
+            const auto from = std::chrono::steady_clock::now();
+            boss->process();
+            boss->update(kDt);
+            boss->render();
+            for (const auto& shot : shots)
+                boss->hitBy(shot.get());
+            const double spent =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count();
+            const long long allocations = bench::gAllocations.load() - allocationsBefore;
+            hge->Gfx_EndScene();
+            bool changed = enemyShots.size() + world->mPendingEnemyShots.size() != shotsBefore ||
+                           !explosions.empty() || !enemies.empty();
+            for (const auto& shot : shots)
+                changed = changed || shot->mExplode;
+            world->flushPending();
+            for (AbstractWeapon* shot : enemyShots)
+                delete shot;
+            enemyShots.clear();
+            for (Explosion* explosion : explosions)
+                delete explosion;
+            explosions.clear();
+            enemies.clear();
+            if (frame < kWarmUpFrames)
+                continue;
+            if (changed) {
+                busyTime += spent;
+            } else {
+                ++quietFrames;
+                quietTime += spent;
+                quietAllocations += allocations;
+                maxQuietAllocations = std::max(maxQuietAllocations, allocations);
+            }
+        }
+        std::printf("the weapons system with its vulcan and turret, %d player shots a frame, %d frames:\n", kShots,
+                    kFrames);
+        std::printf("  quiet frames: %d, %.1f us per frame, %.2f heap allocations per frame (at most %lld)\n",
+                    quietFrames, quietFrames ? quietTime / quietFrames : 0.0,
+                    quietFrames ? double(quietAllocations) / quietFrames : 0.0, maxQuietAllocations);
+        std::printf("  all frames: %.1f us per frame\n", (quietTime + busyTime) / kFrames);
+    }
     shots.clear();
     world->clearLevel();
     LevelWorld::destroy();

@@ -31,7 +31,7 @@
 #include "platform/turret5.h"
 #include "platform/turret8.h"
 #include "platform/turretfourbarrel.h"
-#include "standin/weaponssystem.h"
+#include "platform/weaponssystem.h"
 
 namespace {
 
@@ -81,6 +81,6 @@ void ObjectFactory::registerPlatforms()
     addPlatform("ufo1", make<Ufo1>);
     addPlatform("ufo2", make<Ufo2>);
     addPlatform("hangar", make<Hangar>);
-    // The weapons system of the final battle.
+    // Bosses: the weapons system of mission 8 and the final battle.
     addPlatform("weapons-system", make<WeaponsSystem>);
 }

@@ -1,7 +1,7 @@
 # Writes an input script for the headless back-end that plays the way a
 # player does, with nothing tied to the frame a wave or a box appears at:
 #
-#   zarvo_player_script(<file> FRAMES <n> [Y <y> | Y <low>-<high>] [NOFIRE]
+#   zarvo_player_script(<file> FRAMES <n> [Y <y> | Y <low>-<high>] [X <left>-<right>] [NOFIRE]
 #                       [FROM <frame>] [UNTIL <frame>] [NOOPENING]
 #                       [SNAPSHOT <frame> <name>]... [LATE <name>]
 #                       [EXTRA <script file>])
@@ -10,7 +10,9 @@
 # where EXTRA's lines go through the menu), then from frame 3000 (or FROM)
 # until frame n (or UNTIL):
 # - the mouse sweeps across the screen, 20 pixels every 15 frames, at row y
-#   (600 when not given) or up and down between the two rows given;
+#   (600 when not given) or up and down between the two rows given, from
+#   x 40 to 880 or between the two columns given (a player who keeps under
+#   a boss);
 # - every 3 s Escape is pressed twice, three frames apart: a hint or message
 #   box closes (the second press reaches it while it slides away), and when
 #   there is none the pause window opens and closes again;
@@ -22,7 +24,7 @@
 # - EXTRA's lines (a script file) join the others in frame order: what a
 #   player does before and after the fight.
 function(zarvo_player_script file)
-  cmake_parse_arguments(PLAY "NOFIRE;NOOPENING" "FRAMES;Y;LATE;FROM;UNTIL;EXTRA" "SNAPSHOT" ${ARGN})
+  cmake_parse_arguments(PLAY "NOFIRE;NOOPENING" "FRAMES;Y;X;LATE;FROM;UNTIL;EXTRA" "SNAPSHOT" ${ARGN})
   if(NOT PLAY_FRAMES)
     message(FATAL_ERROR "zarvo_player_script: FRAMES missing")
   endif()
@@ -65,7 +67,13 @@ function(zarvo_player_script file)
     add_event(2302 "release l")
   endif()
 
-  set(x 40)
+  set(left 40)
+  set(right 880)
+  if(PLAY_X MATCHES "^([0-9]+)-([0-9]+)$")
+    set(left ${CMAKE_MATCH_1})
+    set(right ${CMAKE_MATCH_2})
+  endif()
+  set(x ${left})
   set(dx 20)
   set(y ${low})
   set(dy 7)
@@ -73,7 +81,7 @@ function(zarvo_player_script file)
   while(frame LESS PLAY_UNTIL)
     add_fight_event(${frame} "move ${x} ${y}")
     math(EXPR x "${x} + ${dx}")
-    if(x GREATER 880 OR x LESS 40)
+    if(x GREATER right OR x LESS left)
       math(EXPR dx "-(${dx})")
       math(EXPR x "${x} + 2 * ${dx}")
     endif()

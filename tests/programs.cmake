@@ -101,6 +101,21 @@ foreach(level 6 7)
                    "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level ${level}|mission-complete: level ${level}"
                    -P ${ZARVO_MISSION_SCRIPT})
 endforeach()
+# The bosses' missions: after the flyers the weapons system descends and
+# mission 8 completes only once its border is shot down ("explosion-all"),
+# while its stones keep falling; mission 9 ends with the Geo.
+add_test(NAME program.mission_08
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_08 -DFRAMES=150000
+                 "-DOPTIONS=god=1|level=8" "-DPLAYER=Y|500-640|X|150-780|SNAPSHOT|45000|boss.png|LATE|late.png"
+                 "-DEXPECT_LOG=weapons-system destroyed|enemies destroyed: [1-9][0-9]* in level 8|mission-complete: level 8"
+                 -P ${ZARVO_MISSION_SCRIPT})
+add_test(NAME program.mission_09
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_09 -DFRAMES=70000
+                 "-DOPTIONS=god=1|level=9" "-DPLAYER=Y|500-640"
+                 "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level 9|mission-complete: level 9"
+                 -P ${ZARVO_MISSION_SCRIPT})
 # Mission 2 on its own (options.ini level=2).
 add_test(NAME program.mission_2_won
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}

@@ -19,7 +19,7 @@
 #include "modifier/movemodifier.h"
 #include "modifier/scalemodifier.h"
 #include "modifier/timermodifier.h"
-#include "standin/weaponssystem.h"
+#include "platform/weaponssystem.h"
 #include "state/levelstate.h"
 #include "state/stateroutes.h"
 

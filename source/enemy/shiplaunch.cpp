@@ -17,7 +17,6 @@ namespace ShipLaunch {
 
 namespace {
 
-constexpr float kTurn = 90.0f;
 constexpr float kGrowth = 1.0f;
 
 }  // namespace
@@ -34,7 +33,7 @@ void launch(CompositeEnemy& ship, float x, float y, const Record& record)
     move->setId(record.endEvent);
     move->setListener(&ship);
     flight->addModifier(move);
-    flight->addModifier(new EllipseModifier(&ship, 20.0f, 50.0f, 100.0f));
+    flight->addModifier(new EllipseModifier(&ship, record.hoverX, record.hoverY, record.hoverTurn));
     ship.addModifier(flight);
 
     AbstractPart* part = ship.findPart(record.part);
@@ -54,7 +53,7 @@ void launch(CompositeEnemy& ship, float x, float y, const Record& record)
     part->addModifier(grow);
     // One swing that ends as the ship arrives.
     const float seconds = std::max(distance / record.speed, 0.001f);
-    auto* turn = new RotationLimitModifier(part, kTurn / seconds, kTurn);
+    auto* turn = new RotationLimitModifier(part, record.turn / seconds, record.turn);
     turn->setDirection(record.turnDirection);
     turn->setSwingCount(1);
     part->addModifier(turn);

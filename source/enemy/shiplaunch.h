@@ -23,8 +23,13 @@ struct Record
     float growFrom = 0.6f;
     // Told to the ship once the part is full size; null for nobody.
     const char* grownEvent = nullptr;
-    // The part turns by 90 degrees this way during the flight.
+    // The part turns by this many degrees this way during the flight.
+    float turn = 90.0f;
     int turnDirection = 1;
+    // The circling at the target point (EllipseModifier's three speeds).
+    float hoverX = 20.0f;
+    float hoverY = 50.0f;
+    float hoverTurn = 100.0f;
     // The part's shots start at their barrel offsets, unturned.
     bool unturnedShots = false;
     // Set when the part starts from a given angle.

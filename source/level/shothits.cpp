@@ -61,6 +61,17 @@ bool ShotHits::platformBounds(const AbstractPlatform& platform, float& left, flo
             grow(left, top, right, bottom, x, y, x + zone.mWidth, y + zone.mHeight);
         }
     }
+    // Shots reach the installations a boss carries through the boss.
+    const AbstractPlatform* children[AbstractPlatform::kMaxHitChildren];
+    const std::size_t count = platform.hitChildren(children);
+    for (std::size_t i = 0; i < count; ++i) {
+        float childLeft = 0.0f;
+        float childTop = 0.0f;
+        float childRight = 0.0f;
+        float childBottom = 0.0f;
+        if (platformBounds(*children[i], childLeft, childTop, childRight, childBottom))
+            grow(left, top, right, bottom, childLeft, childTop, childRight, childBottom);
+    }
     return left <= right && top <= bottom;
 }
 

@@ -36,7 +36,8 @@ public:
     std::size_t calls() const { return mCalls; }
 
     // The box of every shot position an installation's hit test can take
-    // (parts' rings and shapes, fly zones); false when it has none.
+    // (parts' rings and shapes, fly zones, and those of the installations
+    // it hands shots on to); false when it has none.
     static bool platformBounds(const AbstractPlatform& platform, float& left, float& top, float& right,
                                float& bottom);
 

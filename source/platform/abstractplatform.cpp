@@ -8,6 +8,7 @@
 #include "helper/property.h"
 #include "helper/utilsgeometry.h"
 #include "hge/hgeanim.h"
+#include "hge/hgerect.h"
 #include "hge/hgesprite.h"
 #include "level/user.h"
 #include "levelworld.h"
@@ -20,6 +21,7 @@
 #include "weapon/abstractweapon.h"
 #include "weapon/shield.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -249,6 +251,16 @@ void AbstractPlatform::checkFlyZones(const PlatformPartRecord& record)
     const bool fromCursor = rule.shipFrom == PlatformProcessRule::ShipFrom::Cursor;
     const float shipX = fromCursor ? Cursor::instance()->mX : mUser->mX;
     const float shipY = fromCursor ? Cursor::instance()->mY : mUser->mY;
+    if (rule.squarePreTest) {
+        const float side = std::max(mWidth, mHeight);
+        const hgeRect square(mX, mY, mX + side, mY + mHeight / 2.0f + side / 2.0f);
+        if (!square.Intersect(&mUser->mBoundingRect))
+            return;
+    }
+    if (rule.spinningPart && record.mPart->mName == rule.spinningPart) {
+        checkSpinningZones(record, shipX, shipY);
+        return;
+    }
     const float shipCentreX = shipX + shipWidth / 2.0f;
     const float shipCentreY = shipY + shipHeight / 2.0f;
     const float originX = rule.zonesFollowPart ? record.mPart->mX : mX;
@@ -260,6 +272,25 @@ void AbstractPlatform::checkFlyZones(const PlatformPartRecord& record)
                              std::fabs(zoneCentreY - shipCentreY) < (zone.mHeight + shipHeight) / 2.0f;
         if (overlap && mUser->mDeathState == User::kAlive && !shipSparedByZones())
             mUser->die(-1.0f, -1.0f);
+    }
+}
+
+void AbstractPlatform::checkSpinningZones(const PlatformPartRecord& record, float shipX, float shipY)
+{
+    if (mUser->mDeathState != User::kAlive || shipSparedByZones())
+        return;
+    const AbstractPart& part = *record.mPart;
+    const PathPoint about{part.screenX(), part.screenY()};
+    for (const FlyZone& zone : record.mFlyZones) {
+        const float left = mX + zone.mX;
+        const float top = mY + zone.mY;
+        for (const User::OutlinePoint& outline : mUser->mOutline) {
+            const PathPoint p = Utils::rotatePoint(PathPoint{shipX + outline.x, shipY + outline.y}, about, -part.mAngle);
+            if (p.x >= left && p.x <= left + zone.mWidth && p.y >= top && p.y <= top + zone.mHeight) {
+                mUser->die(-1.0f, -1.0f);
+                return;
+            }
+        }
     }
 }
 

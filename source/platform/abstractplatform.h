@@ -58,6 +58,11 @@ public:
     virtual AbstractPart* findNearestTarget(float* point);
     // Width and height become the whole texture's.
     virtual void setSprite(hgeSprite* sprite);
+    // The child installations that take the shots handed on by hitBy, so
+    // that the level offers it the shots over them too; how many were
+    // written to out.
+    static constexpr std::size_t kMaxHitChildren = 4;
+    virtual std::size_t hitChildren(const AbstractPlatform* (&out)[kMaxHitChildren]) const { return 0; }
 
     // A missing property gives "", or with mustExist ends the program
     // naming the property and the description file.
@@ -161,6 +166,7 @@ private:
     void leaveWreck(const PlatformPartRecord& record);
     void raisePartAction(PlatformPartRecord& record);
     void checkFlyZones(const PlatformPartRecord& record);
+    void checkSpinningZones(const PlatformPartRecord& record, float shipX, float shipY);
     // The process rule's protection of the ship from fly zones.
     bool shipSparedByZones();
     bool hitGunByCircle(PlatformPartRecord& record, AbstractWeapon& shot);

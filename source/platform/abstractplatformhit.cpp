@@ -88,7 +88,8 @@ bool AbstractPlatform::hitGunByCircle(PlatformPartRecord& record, AbstractWeapon
     const float partX = mX + part->mX;
     const float partY = mY + part->mY;
     if (part->mShielded) {
-        const float size = std::min(part->mWidth, part->mHeight);
+        const float size = mHitRule->shieldByLargerSide ? std::max(part->mWidth, part->mHeight)
+                                                        : std::min(part->mWidth, part->mHeight);
         addPartEffect(part, std::make_unique<Shield>(partX, partY, Utils::angleTo(partX, partY, shot.mX, shot.mY),
                                                      shot.mCategory, static_cast<float>(static_cast<int>(size))));
         if (mHitRule->shieldPassesShot)
@@ -113,7 +114,8 @@ bool AbstractPlatform::hitGunByCircle(PlatformPartRecord& record, AbstractWeapon
     }
     shot.hit(this);
     // A gun still above the screen's top takes no damage.
-    const bool belowTop = partY - part->mHotSpotY + part->mHeight * 0.5f > 0.0f;
+    const bool byTop = mHitRule->gunLine == PlatformHitRule::GunLine::TopSpentShot;
+    const bool belowTop = partY - part->mHotSpotY + (byTop ? 0.0f : part->mHeight * 0.5f) > 0.0f;
     if (belowTop && !shot.mActive) {
         AbstractWeapon::playHitSound(shot);
         damagePart(*part, shot, true);
@@ -130,6 +132,8 @@ bool AbstractPlatform::hitByPolygon(PlatformPartRecord& record, AbstractWeapon& 
     PathPoint point{shot.mX, shot.mY};
     if (rule.turnShotAboutCentre)
         point = Utils::rotatePoint(point, PathPoint{mX + mWidth / 2.0f, mY + mHeight / 2.0f}, -part->mAngle);
+    else if (rule.spinningPart && part->mName == rule.spinningPart)
+        point = Utils::rotatePoint(point, PathPoint{part->screenX(), part->screenY()}, -part->mAngle);
     if (!part->containsPoint(point.x, point.y, 0.0f, 0.0f))
         return false;
     shot.mExplode = true;

@@ -226,10 +226,7 @@ void GearWheel::process()
         prolongStoneWaves(3.0f, false);
     if (!mMusicStarted && mScreenState == Entering) {
         mMusicStarted = true;
-        Stream* stream = Stream::instance();
-        stream->removeAllModifiers();
-        stream->fadeOutMusic(stream->getCurrentMusicName(), getMusic(), 100.0f);
-        stream->setCurrentMusic(getMusic());
+        PlatformSteps::switchMusic(getMusic());
     }
 }
 
@@ -259,15 +256,7 @@ void GearWheel::afterPartDestroyed(PlatformPartRecord& record, bool exploded)
 
 void GearWheel::prolongStoneWaves(float seconds, bool force)
 {
-    const WaveList* waves = LevelWorld::instance()->mWaves;
-    if (!waves)
-        return;
-    for (EnemyDescription* wave : *waves) {
-        if (wave->mName != "stone")
-            continue;
-        if (force || wave->mClock >= wave->mDelay + wave->mDuration - kStoneWaveRunOut)
-            wave->mDuration += seconds;
-    }
+    PlatformSteps::prolongStoneWaves(seconds, kStoneWaveRunOut, force);
 }
 
 void GearWheel::dimGlows()

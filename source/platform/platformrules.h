@@ -27,8 +27,9 @@ struct PlatformHitRule
     // the shot spent itself (the hit sound with the damage), or once its top
     // edge is below the screen's top whatever the shot (the sound always).
     // TopEdgeSpentShot: the sound always, the damage once the top edge is
-    // below the screen's top and the shot spent itself.
-    enum class GunLine : std::uint8_t { MiddleSpentShot, TopEdge, TopEdgeSpentShot };
+    // below the screen's top and the shot spent itself. TopSpentShot: the
+    // same line and shot, but the sound only with the damage.
+    enum class GunLine : std::uint8_t { MiddleSpentShot, TopEdge, TopEdgeSpentShot, TopSpentShot };
     // When a polygon hit plays the shot's hit sound: once the shot is spent,
     // only with the damage, or when the part survives the damage.
     enum class Sound : std::uint8_t { WhenSpent, WithDamage, WhenSurvives };
@@ -58,6 +59,12 @@ struct PlatformHitRule
     bool zonesAfterPartHit = false;
     // Fly zones start at the part's position: they move with their part.
     bool zonesFollowPart = false;
+    // The shield flash of a circle-hit gun is as large as the gun's larger
+    // side (else its smaller one).
+    bool shieldByLargerSide = false;
+    // The part of this id spins about its own hot spot: the shot's point is
+    // turned back by minus its angle about that point first. Null: none.
+    const char* spinningPart = nullptr;
 };
 
 // The logic step: fly zones, what destroyed parts leave behind.
@@ -89,6 +96,14 @@ struct PlatformProcessRule
     Arming arming = Arming::AllZones;
     // Fly zones start at the part's position: they move with their part.
     bool zonesFollowPart = false;
+    // Fly zones are tested only while the ship's bounding rectangle meets
+    // the installation's square (x, y) to (x + m, y + h / 2 + m / 2), m the
+    // larger side: a large installation spares the distant ship the tests.
+    bool squarePreTest = false;
+    // The zones of the part of this id spin with it about its hot spot: the
+    // ship's outline points are turned back by minus the part's angle and
+    // any one inside a zone is a hit. Null: none.
+    const char* spinningPart = nullptr;
 };
 
 // The drawing: which layers in which order, and whether the visible flag

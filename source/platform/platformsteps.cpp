@@ -6,6 +6,8 @@
 #include "platform/abstractplatform.h"
 #include "entity/entity.h"
 #include "game.h"
+#include "enemy/enemydescription.h"
+#include "helper/stream.h"
 #include "helper/platformcreator.h"
 #include "enemy/platformplacement.h"
 #include "log.h"
@@ -96,6 +98,27 @@ std::unique_ptr<AbstractPlatform> buildChild(const std::string& file, float x, f
 void childOfWrongClass(const AbstractPlatform& child, const char* className)
 {
     LOG_FATAL(child.mFileName << " makes \"" << child.mType << "\", not a " << className);
+}
+
+void prolongStoneWaves(float seconds, float runOut, bool force)
+{
+    const WaveList* waves = LevelWorld::instance()->mWaves;
+    if (!waves)
+        return;
+    for (EnemyDescription* wave : *waves) {
+        if (wave->mName != "stone")
+            continue;
+        if (force || wave->mClock >= wave->mDelay + wave->mDuration - runOut)
+            wave->mDuration += seconds;
+    }
+}
+
+void switchMusic(const std::string& music)
+{
+    Stream* stream = Stream::instance();
+    stream->removeAllModifiers();
+    stream->fadeOutMusic(stream->getCurrentMusicName(), music, 100.0f);
+    stream->setCurrentMusic(music);
 }
 
 Modifier* blink(hgeSprite* image, float speed, bool fadeInFirst)

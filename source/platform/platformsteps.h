@@ -53,6 +53,13 @@ template <class T>
 std::unique_ptr<T> buildChildAs(const std::string& file, float x, float y, float speed, const char* className);
 [[noreturn]] void childOfWrongClass(const AbstractPlatform& child, const char* className);
 
+// Every "stone" wave of the level whose clock has come within the run-out
+// of its end (or any, with force) runs seconds longer: a boss keeps its
+// escort of stones falling while it lives.
+void prolongStoneWaves(float seconds, float runOut, bool force);
+// The installation's own music takes over from the level's, fading it out.
+void switchMusic(const std::string& music);
+
 // An endless blink of the image: a fade out then in (or in then out), over
 // and over, at speed alpha steps per second. The caller adds it to the
 // modifier list that should run it.

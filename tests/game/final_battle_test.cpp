@@ -23,7 +23,7 @@
 #include "resourcemanager.h"
 #include "modifier/timermodifier.h"
 #include "standin/testshot.h"
-#include "standin/weaponssystem.h"
+#include "platform/weaponssystem.h"
 
 #include <memory>
 #include <string>

@@ -13,6 +13,8 @@
 #include "platform/platform.h"
 #include "platform/platformrules.h"
 #include "platform/platformsteps.h"
+#include "cursor.h"
+#include "level/user.h"
 
 #include <string>
 #include <vector>
@@ -137,6 +139,61 @@ TEST_F(PlatformRulesTest, TurnedExplosionPointsLandOnTheScreenTurnedAboutTheCent
     EXPECT_NEAR(explosions.front()->mY, 250.0f, 0.01f);
     for (Explosion* explosion : explosions)
         delete explosion;
+}
+
+TEST_F(PlatformRulesTest, ASpinningPartsZoneMeetsTheShipTurnedBackAndOnlyNearTheSquare)
+{
+    PlatformProcessRule rule;
+    rule.shipFrom = PlatformProcessRule::ShipFrom::Cursor;
+    rule.squarePreTest = true;
+    rule.spinningPart = "rotor";
+    RuledPlatform platform(&rule);
+    platform.mX = 100.0f;
+    platform.mY = 100.0f;
+    platform.mWidth = 200.0f;
+    platform.mHeight = 100.0f;
+    platform.mUser = mUser.get();
+    // A bar written for angle 0 about its hub (200, 150) on the screen,
+    // standing upright.
+    auto record = std::make_unique<PlatformPartRecord>();
+    record->mPart = std::make_unique<PartSprite>("body");
+    record->mPart->mName = "rotor";
+    record->mPart->setPosition(100.0f, 50.0f);
+    record->mPart->mAngle = 90.0f;
+    record->mPart->mCanDamage = false;
+    FlyZone bar;
+    bar.mX = 60.0f;
+    bar.mY = 45.0f;
+    bar.mWidth = 80.0f;
+    bar.mHeight = 10.0f;
+    record->mFlyZones.push_back(bar);
+    platform.addPart(std::move(record));
+    // The ship's outline shrunk to the pointer itself.
+    for (User::OutlinePoint& point : mUser->mOutline)
+        point = User::OutlinePoint{0.0f, 0.0f, 0.0f};
+    const hgeRect near(150.0f, 150.0f, 250.0f, 250.0f);
+    const hgeRect far(900.0f, 600.0f, 1000.0f, 700.0f);
+    struct Case
+    {
+        float x;
+        float y;
+        const hgeRect* box;
+        bool dies;
+    };
+    const Case cases[] = {
+        {200.0f, 180.0f, &near, true},   // on the upright bar
+        {230.0f, 150.0f, &near, false},  // where the bar lay before it turned
+        {200.0f, 180.0f, &far, false},   // the ship's box far from the square
+    };
+    for (const Case& c : cases) {
+        mUser->mDeathState = User::kAlive;
+        mUser->mBoundingRect = *c.box;
+        Cursor::instance()->mX = c.x;
+        Cursor::instance()->mY = c.y;
+        platform.process();
+        EXPECT_EQ(mUser->mDeathState != User::kAlive, c.dies) << c.x << ", " << c.y;
+    }
+    mUser->mDeathState = User::kAlive;
 }
 
 TEST_F(PlatformRulesTest, TheFarAboveMarginDecidesWhenPartsStartToRun)
