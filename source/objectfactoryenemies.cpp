@@ -1,5 +1,7 @@
 #include "objectfactory.h"
 
+#include "enemy/boss9.h"
+#include "enemy/bosshangar.h"
 #include "enemy/cargo.h"
 #include "enemy/catamaran.h"
 #include "enemy/geo.h"
@@ -22,6 +24,7 @@
 #include "enemy/projectile.h"
 #include "enemy/runway.h"
 #include "enemy/stone.h"
+#include "standin/mitehangar.h"
 #include "standin/sequenceenemy.h"
 
 namespace {
@@ -60,4 +63,7 @@ void ObjectFactory::registerEnemies()
     addEnemy("mosquito", make<Mosquito>);
     addEnemy("runway", make<RunWay>);
     addEnemy("sequence-enemy", make<SequenceEnemy>);
+    addEnemy("boss-hangar", make<BossHangar>);
+    addEnemy("boss-9", make<Boss9>);
+    addEnemy("mite-hangar", make<MiteHangar>);
 }

@@ -97,6 +97,17 @@ foreach(level 6 7)
                    "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level ${level}|mission-complete: level ${level}"
                    -P ${ZARVO_MISSION_SCRIPT})
 endforeach()
+# Mission 13 started by options.ini: the approach to the portal, the Mite
+# at about a minute and the hangar ship as the closing boss. The player
+# sweeps the guns over the lower half; once the hangar's vulcans and arms are
+# shot away and the sky is clear it releases its carrier and leaves, and the
+# mission is won with enemies shot down on the way.
+add_test(NAME program.mission_13
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_13 -DFRAMES=110000
+                 "-DOPTIONS=god=1|level=13" "-DPLAYER=Y|420-640"
+                 "-DEXPECT_LOG=hangar ship: carrier released|enemies destroyed: [1-9][0-9]* in level 13|mission-complete: level 13, reward [0-9]+, next level 14"
+                 -P ${ZARVO_MISSION_SCRIPT})
 # Mission 2 on its own (options.ini level=2).
 add_test(NAME program.mission_2_won
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
