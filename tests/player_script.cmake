@@ -2,11 +2,15 @@
 # player does, with nothing tied to the frame a wave or a box appears at:
 #
 #   zarvo_player_script(<file> FRAMES <n> [Y <y> | Y <low>-<high>] [NOFIRE]
+#                       [X <low>-<high>... [PHASE <frames>]]
 #                       [SNAPSHOT <frame> <name>]... [LATE <name>])
 #
 # The opening's pages are turned (enter, space, a click), then until frame n:
 # - the mouse sweeps across the screen, 20 pixels every 15 frames, at row y
-#   (600 when not given) or up and down between the two rows given;
+#   (600 when not given) or up and down between the two rows given; with X
+#   ranges it sweeps only within one range and turns to the next every
+#   PHASE frames, round and round, as a player who works on one target area
+#   after another;
 # - every 3 s Escape is pressed twice, three frames apart: a hint or message
 #   box closes (the second press reaches it while it slides away), and when
 #   there is none the pause window opens and closes again;
@@ -16,7 +20,7 @@
 # - SNAPSHOT takes a picture at a frame; LATE one at the last frame, which a
 #   run that must end by itself may never reach.
 function(zarvo_player_script file)
-  cmake_parse_arguments(PLAY "NOFIRE" "FRAMES;Y;LATE" "SNAPSHOT" ${ARGN})
+  cmake_parse_arguments(PLAY "NOFIRE" "FRAMES;Y;LATE;PHASE" "SNAPSHOT;X" ${ARGN})
   if(NOT PLAY_FRAMES)
     message(FATAL_ERROR "zarvo_player_script: FRAMES missing")
   endif()
@@ -45,15 +49,35 @@ function(zarvo_player_script file)
   add_event(2301 "press l")
   add_event(2302 "release l")
 
+  if(NOT PLAY_X)
+    set(PLAY_X 40-880)
+  endif()
+  if(NOT PLAY_PHASE)
+    set(PLAY_PHASE ${PLAY_FRAMES})
+  endif()
+  list(LENGTH PLAY_X ranges)
+  set(range -1)
   set(x 40)
   set(dx 20)
   set(y ${low})
   set(dy 7)
   set(frame 3000)
   while(frame LESS PLAY_FRAMES)
+    math(EXPR now "((${frame} - 3000) / ${PLAY_PHASE}) % ${ranges}")
+    list(GET PLAY_X ${now} span)
+    if(NOT span MATCHES "^([0-9]+)-([0-9]+)$")
+      message(FATAL_ERROR "zarvo_player_script: X range \"${span}\" is not <low>-<high>")
+    endif()
+    set(left ${CMAKE_MATCH_1})
+    set(right ${CMAKE_MATCH_2})
+    if(NOT now EQUAL range)
+      set(range ${now})
+      set(x ${left})
+      set(dx 20)
+    endif()
     add_event(${frame} "move ${x} ${y}")
     math(EXPR x "${x} + ${dx}")
-    if(x GREATER 880 OR x LESS 40)
+    if(x GREATER right OR x LESS left)
       math(EXPR dx "-(${dx})")
       math(EXPR x "${x} + 2 * ${dx}")
     endif()

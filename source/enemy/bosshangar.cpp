@@ -38,7 +38,6 @@ constexpr float kDescent = 387.0f;
 // Below every height the hangar carries its vulcans: they stay shut.
 constexpr float kVulcansClosed = 500.0f;
 constexpr float kVulcansOpen = 10.0f;
-constexpr float kVulcanHealth = 500.0f;
 constexpr DWORD kTransparent = 0x00FFFFFF;
 constexpr float kSkyCheckPause = 0.5f;
 constexpr float kPlasmerX = 559.0f;
@@ -128,6 +127,7 @@ void BossHangar::init(const EnemyDescription& description)
     setPosition(kWidth / 2.0f, -kHeight / 2.0f);
     mRadius = 1.0f;
     addModifier(move(this, kSpeed, 90.0f, kDescent, "arrived", this));
+    mArms = {findPart("manipulator-left"), findPart("manipulator-right")};
 
     std::unique_ptr<PlatformVulcan> right = buildVulcan(originX() + kRightVulcanX, originY() + kVulcanY);
     mRightVulcan = right.get();
@@ -149,10 +149,6 @@ void BossHangar::setupParts()
         BossParts::turnTo(*gun, 0.0f);
         gun->mRotateWeapon = false;
         gun->mMayFire = false;
-    }
-    for (PlatformVulcan* vulcan : {mRightVulcan, mLeftVulcan}) {
-        if (AbstractPart* gun = vulcan->findPart("vulcan"))
-            gun->mHealth = kVulcanHealth;
     }
     if (AbstractPart* plasmer = findPart("plasmer")) {
         BossParts::turnTo(*plasmer, 90.0f);
@@ -201,11 +197,19 @@ void BossHangar::process()
     processEntities();
     mRight.process();
     mLeft.process();
-    if (mSkyCheck || hasVulcanGun(mRight) || hasVulcanGun(mLeft) || hasPart("manipulator-left") ||
-        hasPart("manipulator-right"))
+    if (mSkyCheck || mArms[0] || mArms[1] || hasVulcanGun(mRight) || hasVulcanGun(mLeft))
         return;
     mSkyCheck = true;
+    LOG_INFO("hangar ship: production stopped");
     onAction("checking-enemy-in-screen");
+}
+
+void BossHangar::partRemoved(const AbstractPart& part)
+{
+    for (AbstractPart*& arm : mArms) {
+        if (arm == &part)
+            arm = nullptr;
+    }
 }
 
 void BossHangar::onPartDeath(AbstractPart& part)
@@ -296,6 +300,7 @@ void BossHangar::onAction(const std::string& name)
         if (AbstractPart* arm = findPart("manipulator-right"))
             arm->addModifier(swing(arm, 90.0f));
     } else if (name == "activate-vulcan") {
+        LOG_INFO("hangar ship: vulcans open");
         mRightVulcan->mOpenHeight = kVulcansOpen;
         mLeftVulcan->mOpenHeight = kVulcansOpen;
         if (AbstractPart* door = findPart("door-up2"))

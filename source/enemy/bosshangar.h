@@ -4,6 +4,7 @@
 #include "entity/entityrenderable.h"
 #include "platform/platformchild.h"
 
+#include <array>
 #include <string>
 
 class PlatformVulcan;
@@ -42,6 +43,9 @@ public:
     PlatformVulcan* leftVulcan() const { return mLeftVulcan; }
     bool isSkyCheckStarted() const { return mSkyCheck; }
 
+protected:
+    void partRemoved(const AbstractPart& part) override;
+
 private:
     void onPartDeath(AbstractPart& part) override;
     void launchPlasmer();
@@ -53,4 +57,6 @@ private:
     PlatformVulcan* mRightVulcan = nullptr;
     PlatformVulcan* mLeftVulcan = nullptr;
     bool mSkyCheck = false;
+    // The two arms, looked at every pass until the sky check starts.
+    std::array<AbstractPart*, 2> mArms{};
 };

@@ -87,7 +87,6 @@ TEST_F(CarrierBossTest, TheHangarComesDownToTheTopEdgeWithItsVulcansShut)
     EXPECT_NEAR(boss->leftVulcan()->mY, 63.0f, 1.0f);
     EXPECT_FLOAT_EQ(boss->rightVulcan()->mOpenHeight, 500.0f);
     EXPECT_FALSE(boss->rightVulcan()->getNuclearPartTest());
-    EXPECT_FLOAT_EQ(boss->rightVulcan()->findPart("vulcan")->mHealth, 500.0f);
 }
 
 TEST_F(CarrierBossTest, OnlyTheSecondHomingStageOpensTheVulcansAndStartsThePlasmers)
