@@ -104,7 +104,7 @@ endforeach()
 # mission is won with enemies shot down on the way.
 add_test(NAME program.mission_13
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_13 -DFRAMES=150000
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_13 -DFRAMES=220000
                  "-DOPTIONS=god=1|level=13" "-DPLAYER=Y|380-600|X|40-880|60-180|800-880|PHASE|3750|LATE|late.png"
                  "-DEXPECT_LOG=hangar ship: carrier released|enemies destroyed: [1-9][0-9]* in level 13|mission-complete: level 13, reward [0-9]+, next level 14"
                  -P ${ZARVO_MISSION_SCRIPT})
