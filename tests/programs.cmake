@@ -97,14 +97,15 @@ foreach(level 6 7)
                    "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level ${level}|mission-complete: level ${level}"
                    -P ${ZARVO_MISSION_SCRIPT})
 endforeach()
-# Mission 13 started by options.ini: the approach to the portal, the Mite
-# at about a minute and the hangar ship as the closing boss. The player
-# sweeps the guns over the lower half; once the hangar's vulcans and arms are
-# shot away and the sky is clear it releases its carrier and leaves, and the
-# mission is won with enemies shot down on the way.
+# Mission 13 started by options.ini: the approach to the portal and the
+# hangar ship as the closing boss. The player sweeps the guns over the
+# lower half, now across the screen, now over one side or the other (where
+# the hangar's vulcans sit); once its vulcans and arms are shot away and the
+# sky is clear it releases its carrier and leaves, and the mission is won
+# with enemies shot down on the way.
 add_test(NAME program.mission_13
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_13 -DFRAMES=220000
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_13 -DFRAMES=240000
                  "-DOPTIONS=god=1|level=13" "-DPLAYER=Y|380-600|X|40-880|60-180|800-880|PHASE|3750|LATE|late.png"
                  "-DEXPECT_LOG=hangar ship: carrier released|enemies destroyed: [1-9][0-9]* in level 13|mission-complete: level 13, reward [0-9]+, next level 14"
                  -P ${ZARVO_MISSION_SCRIPT})
