@@ -9,10 +9,13 @@
 // frame and the heap allocations, separately for the frames in which
 // nothing fired, was hit or changed. Then the weapons-system boss of
 // mission 8 with its vulcan and turret, hovering, its parts made to last,
-// takes 100 player shots a frame spread over its box. The figures mean
-// something in a Release build.
+// takes 100 player shots a frame spread over its box; and the final battle's
+// Boss9 with its turrets awake, both lasers burning and 200 of its sphere
+// shots in the air, under 100 player shots a frame: the CPU time per frame.
+// The figures mean something in a Release build.
 #include "allocationcounter.h"
 #include "benchrun.h"
+#include "enemy/boss9.h"
 #include "enemy/cargo.h"
 #include "enemy/enemydescription.h"
 #include "enemy/mite.h"
@@ -65,6 +68,99 @@ void makeLasting(CompositeEnemy& enemy)
 {
     for (const auto& part : enemy.getParts())
         part->mHealth = 1.0e9f;
+}
+
+// Boss9 in the middle of its fight, standing still: both lasers shown, the
+// turret guns awake, 200 sphere shots held where they were fired. Returns
+// the mean CPU time of a frame in microseconds.
+double runBoss9(HGE* hge, int warmUpFrames, int frames)
+{
+    ResourceManager::instance()->load("data\\config\\levels\\level-14-resource.xml");
+    EnemyList enemies;
+    WeaponList enemyShots;
+    ExplosionList explosions;
+    LevelWorld* world = LevelWorld::instance();
+    world->mEnemies = &enemies;
+    world->mEnemyShots = &enemyShots;
+    world->mExplosions = &explosions;
+    auto boss = std::make_shared<Boss9>();
+    boss->init(wave("boss-9", 0, ""));
+    boss->removeAllModifiers();
+    boss->setPosition(512.0f, 250.0f);
+    boss->mEnemyShots = &enemyShots;
+    boss->mExplosions = &explosions;
+    makeLasting(*boss);
+    for (const char* laser : {"laser-right", "laser-right2", "laser-left", "laser-left2"}) {
+        if (AbstractPart* beam = boss->findPart(laser))
+            beam->mVisible = true;
+    }
+    boss->activateTurretGun(Boss9::Right);
+    boss->activateTurretGun(Boss9::Left);
+    enemies.push_back(boss);
+    boss->update(kDt);
+    for (int i = 0; i < 200; ++i)
+        boss->fireSphereShot(i % 2 == 0 ? Boss9::Right : Boss9::Left);
+    boss->removeAllModifiers();
+    world->flushPending();
+    for (AbstractWeapon* shot : enemyShots) {
+        shot->removeAllModifiers();
+        shot->setPosition(hge->Random_Float(100.0f, 924.0f), hge->Random_Float(300.0f, 700.0f));
+    }
+    const std::size_t sphereShots = enemyShots.size();
+
+    std::vector<std::unique_ptr<TestShot>> shots;
+    for (int i = 0; i < kShots; ++i)
+        shots.push_back(std::make_unique<TestShot>(0.0f, 0.0f, 270.0f, 0.0f, 0.0f));
+    double total = 0.0;
+    hge->Gfx_BeginScene();
+    for (int frame = 0; frame < warmUpFrames + frames; ++frame) {
+        hge->Gfx_EndScene();
+        hge->Gfx_BeginScene();
+        const hgeRect& box = boss->getBoundingRect();
+        for (const auto& shot : shots) {
+            shot->setPosition(hge->Random_Float(box.x1, box.x2), hge->Random_Float(box.y1, box.y2));
+            shot->mExplode = false;
+            shot->mActive = true;
+            shot->mDead = false;
+            shot->mState = AbstractWeapon::kFlying;
+        }
+        const auto from = std::chrono::steady_clock::now();
+        boss->process();
+        auto it = enemyShots.begin();
+        for (std::size_t i = 0; i < sphereShots && it != enemyShots.end(); ++i, ++it) {
+            (*it)->update(kDt);
+            (*it)->process();
+            (*it)->render();
+        }
+        boss->fire(kDt, enemyShots);
+        boss->update(kDt);
+        boss->render();
+        for (const auto& shot : shots)
+            boss->hitBy(shot.get());
+        const double spent = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count();
+        // What the turrets fired and the hits made go; the sphere shots stay.
+        world->flushPending();
+        while (enemyShots.size() > sphereShots) {
+            delete enemyShots.back();
+            enemyShots.pop_back();
+        }
+        for (Explosion* explosion : explosions)
+            delete explosion;
+        explosions.clear();
+        if (frame >= warmUpFrames)
+            total += spent;
+    }
+    hge->Gfx_EndScene();
+    std::printf("Boss9 with its turrets, both lasers and %zu sphere shots, %d player shots a frame, %d frames:\n",
+                sphereShots, kShots, frames);
+    std::printf("  all frames: %.1f us per frame\n", total / frames);
+    enemies.clear();
+    boss.reset();
+    for (AbstractWeapon* shot : enemyShots)
+        delete shot;
+    enemyShots.clear();
+    world->clearLevel();
+    return total / frames;
 }
 
 }  // namespace
@@ -331,6 +427,9 @@ int main(int argc, char** argv)
     }
     shots.clear();
     world->clearLevel();
+    // One mission's resources at a time.
+    resources->unload("data\\config\\levels\\level-02-resource.xml");
+    runBoss9(hge, kWarmUpFrames, kFrames);
     LevelWorld::destroy();
     ExplosionCreator::forget();
     Game::destroy();

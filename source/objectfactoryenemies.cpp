@@ -1,5 +1,7 @@
 #include "objectfactory.h"
 
+#include "enemy/boss9.h"
+#include "enemy/bosshangar.h"
 #include "enemy/cargo.h"
 #include "enemy/catamaran.h"
 #include "enemy/geo.h"
@@ -24,8 +26,6 @@
 #include "enemy/runway.h"
 #include "enemy/sequenceenemy.h"
 #include "enemy/stone.h"
-#include "standin/boss9.h"
-#include "standin/bosshangar.h"
 #include "standin/rocketship.h"
 
 namespace {

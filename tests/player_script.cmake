@@ -1,7 +1,8 @@
 # Writes an input script for the headless back-end that plays the way a
 # player does, with nothing tied to the frame a wave or a box appears at:
 #
-#   zarvo_player_script(<file> FRAMES <n> [Y <y> | Y <low>-<high>] [X <left>-<right>] [NOFIRE]
+#   zarvo_player_script(<file> FRAMES <n> [Y <y> | Y <low>-<high>] [NOFIRE]
+#                       [X <left>-<right>... [PHASE <frames>]]
 #                       [FROM <frame>] [UNTIL <frame>] [NOOPENING]
 #                       [SNAPSHOT <frame> <name>]... [LATE <name>]
 #                       [EXTRA <script file>])
@@ -11,8 +12,10 @@
 # until frame n (or UNTIL):
 # - the mouse sweeps across the screen, 20 pixels every 15 frames, at row y
 #   (600 when not given) or up and down between the two rows given, from
-#   x 40 to 880 or between the two columns given (a player who keeps under
-#   a boss);
+#   x 40 to 880 or within the columns given (a player who keeps under a
+#   boss); with several X ranges it turns to the next every PHASE frames,
+#   round and round, as a player who works on one target area after
+#   another;
 # - every 3 s Escape is pressed twice, three frames apart: a hint or message
 #   box closes (the second press reaches it while it slides away), and when
 #   there is none the pause window opens and closes again;
@@ -24,7 +27,7 @@
 # - EXTRA's lines (a script file) join the others in frame order: what a
 #   player does before and after the fight.
 function(zarvo_player_script file)
-  cmake_parse_arguments(PLAY "NOFIRE;NOOPENING" "FRAMES;Y;X;LATE;FROM;UNTIL;EXTRA" "SNAPSHOT" ${ARGN})
+  cmake_parse_arguments(PLAY "NOFIRE;NOOPENING" "FRAMES;Y;LATE;FROM;UNTIL;EXTRA;PHASE" "SNAPSHOT;X" ${ARGN})
   if(NOT PLAY_FRAMES)
     message(FATAL_ERROR "zarvo_player_script: FRAMES missing")
   endif()
@@ -67,18 +70,32 @@ function(zarvo_player_script file)
     add_event(2302 "release l")
   endif()
 
-  set(left 40)
-  set(right 880)
-  if(PLAY_X MATCHES "^([0-9]+)-([0-9]+)$")
-    set(left ${CMAKE_MATCH_1})
-    set(right ${CMAKE_MATCH_2})
+  if(NOT PLAY_X)
+    set(PLAY_X 40-880)
   endif()
-  set(x ${left})
+  if(NOT PLAY_PHASE)
+    set(PLAY_PHASE ${PLAY_FRAMES})
+  endif()
+  list(LENGTH PLAY_X ranges)
+  set(range -1)
+  set(x 40)
   set(dx 20)
   set(y ${low})
   set(dy 7)
   set(frame ${PLAY_FROM})
   while(frame LESS PLAY_UNTIL)
+    math(EXPR now "((${frame} - ${PLAY_FROM}) / ${PLAY_PHASE}) % ${ranges}")
+    list(GET PLAY_X ${now} span)
+    if(NOT span MATCHES "^([0-9]+)-([0-9]+)$")
+      message(FATAL_ERROR "zarvo_player_script: X range \"${span}\" is not <low>-<high>")
+    endif()
+    set(left ${CMAKE_MATCH_1})
+    set(right ${CMAKE_MATCH_2})
+    if(NOT now EQUAL range)
+      set(range ${now})
+      set(x ${left})
+      set(dx 20)
+    endif()
     add_fight_event(${frame} "move ${x} ${y}")
     math(EXPR x "${x} + ${dx}")
     if(x GREATER right OR x LESS left)

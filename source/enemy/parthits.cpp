@@ -1,7 +1,9 @@
 #include "enemy/parthits.h"
 
 #include "enemy/compositeenemy.h"
+#include "enemy/hitgate.h"
 #include "enemy/part/abstractpart.h"
+#include "helper/explosioncreator.h"
 #include "weapon/abstractweapon.h"
 
 namespace PartHits {
@@ -29,6 +31,37 @@ bool strike(CompositeEnemy& enemy, AbstractPart& part, AbstractWeapon& shot, boo
     part.mHealth -= shot.mDamage;
     part.mTint = 0.0f;
     return true;
+}
+
+namespace {
+
+constexpr const char* kHullFlashes[] = {"turbine1", "turbine2", "turbine3", "engine1", "engine2"};
+
+}  // namespace
+
+void hitCarrier(CompositeEnemy& enemy, AbstractWeapon& shot, bool blackHoleSkipsQuery)
+{
+    if (!HitGate::passes(enemy, shot, HitGate::kActive | HitGate::kScale | HitGate::kSolid))
+        return;
+    if (shot.mPointTest && !enemy.getBoundingRect().TestPoint(shot.mX, shot.mY))
+        return;
+    const bool asksShot = shot.mKind != AbstractWeapon::kNuclear &&
+                          !(blackHoleSkipsQuery && shot.mKind == AbstractWeapon::kBlackHole);
+    if (asksShot && shot.hitEnemy(&enemy))
+        return;
+    for (const auto& part : enemy.getParts()) {
+        if (!part->mVisible || !part->mCanDamage || !part->containsPoint(shot.mX, shot.mY, 0.0f, 0.0f))
+            continue;
+        if (!strike(enemy, *part, shot, true))
+            continue;
+        ExplosionCreator::createDamageExplosion(shot, part->getTexture());
+        if (part->mName != "dead-body")
+            continue;
+        for (const char* name : kHullFlashes) {
+            if (AbstractPart* flash = enemy.findPart(name))
+                flash->mTint = 0.0f;
+        }
+    }
 }
 
 }  // namespace PartHits

@@ -31,4 +31,13 @@ void run(CompositeEnemy& enemy, AbstractWeapon& shot, Hook& hook);
 // the part loses the shot's damage and flashes red. True when it did.
 bool strike(CompositeEnemy& enemy, AbstractPart& part, AbstractWeapon& shot, bool onlyWhenSpent);
 
+// The hit test of the bosses that carry child installations, once the
+// children have had the shot: the common gate (active shot, full scale,
+// solid enemy); a point-testing shot must lie in the bounding rectangle;
+// the shot's own enemy test first unless it is a nuclear ring (or, with
+// blackHoleSkipsQuery, a black hole); then every visible damageable part
+// under it takes the hit with a damage explosion. A hit on the burning hull
+// "dead-body" flashes its turbines and engines too.
+void hitCarrier(CompositeEnemy& enemy, AbstractWeapon& shot, bool blackHoleSkipsQuery);
+
 }  // namespace PartHits

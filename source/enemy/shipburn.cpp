@@ -2,10 +2,13 @@
 
 #include "entity/entity.h"
 #include "game.h"
+#include "hge/hgerect.h"
 #include "level/user.h"
 #include "levelworld.h"
 #include "modifier/modifiable.h"
 #include "modifier/timermodifier.h"
+
+#include <hge.h>
 
 #include <string_view>
 
@@ -55,6 +58,33 @@ bool burn(const Area& area, float baseDamage, WeaponTank& carrier, Modifiable& o
         }
     }
     return false;
+}
+
+bool burnRect(const hgeRect& beam, float narrowX, float baseDamage, WeaponTank& carrier, Modifiable& owner,
+              std::string_view pause)
+{
+    const LevelWorld* world = LevelWorld::instance();
+    User* user = world->mUser;
+    if (!user || world->mGodMode || shielded(*user) || owner.findModifierById(pause))
+        return false;
+    hgeRect ship = user->mBoundingRect;
+    ship.x1 += narrowX;
+    ship.x2 -= narrowX;
+    if (!ship.Intersect(&beam))
+        return false;
+    HGE* hge = hgeCreate(HGE_VERSION);
+    const float dx = hge->Random_Int(0, 1) == 0 ? -1.0f : 1.0f;
+    const float dy = hge->Random_Int(0, 1) == 0 ? -1.0f : 1.0f;
+    hge->Release();
+    carrier.mActive = true;
+    carrier.mExplode = false;
+    carrier.mDamage = damageFor(baseDamage, Game::instance()->mDifficulty);
+    carrier.setPosition((ship.x1 + ship.x2) / 2.0f + dx, (ship.y1 + ship.y2) / 2.0f + dy);
+    user->hitByShot(&carrier);
+    if (carrier.mActive)
+        return false;
+    owner.addModifier(new TimerModifier(std::string(pause), nullptr, kPauseSeconds));
+    return true;
 }
 
 }  // namespace ShipBurn

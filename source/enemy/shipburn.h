@@ -2,7 +2,10 @@
 
 #include "weapon/weapontank.h"
 
+#include <string_view>
+
 class AppearanceListener;
+class hgeRect;
 class Modifiable;
 
 // The burn test of beams and flame jets: the ship's outline points, in
@@ -25,5 +28,13 @@ float damageFor(float base, float difficulty);
 // Returns whether the ship took a hit. The carrier is reused from call to
 // call; the pause timer goes to the owner's modifiers.
 bool burn(const Area& area, float baseDamage, WeaponTank& carrier, Modifiable& owner, AppearanceListener* listener);
+
+// The same burn for a beam drawn as a rectangle: the ship counts by its
+// bounding rectangle narrowed by narrowX on the left and on the right (its
+// wing tips do not catch fire), and a hit lands on its centre, a pixel off
+// either way on each axis. God mode spares the ship here; the pause that
+// follows a hit carries the owner's name for it.
+bool burnRect(const hgeRect& beam, float narrowX, float baseDamage, WeaponTank& carrier, Modifiable& owner,
+              std::string_view pause);
 
 }  // namespace ShipBurn
