@@ -20,7 +20,9 @@
 #include "enemy/miner.h"
 #include "enemy/mite.h"
 #include "enemy/projectile.h"
+#include "enemy/rocketship.h"
 #include "enemy/runway.h"
+#include "enemy/runway2.h"
 #include "enemy/stone.h"
 #include "standin/sequenceenemy.h"
 
@@ -59,5 +61,7 @@ void ObjectFactory::registerEnemies()
     addEnemy("geo2", make<Geo2>);
     addEnemy("mosquito", make<Mosquito>);
     addEnemy("runway", make<RunWay>);
+    addEnemy("rocket-ship", make<RocketShip>);
+    addEnemy("runway2", make<RunWay2>);
     addEnemy("sequence-enemy", make<SequenceEnemy>);
 }

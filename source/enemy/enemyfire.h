@@ -4,6 +4,7 @@
 
 class AbstractEnemy;
 class Enemy;
+struct ShotRequest;
 
 // The two ways the simple flyers fire, each from the drawn nose of the ship
 // (x - height / 2, y - width / 2: it is drawn turned by 90 degrees).
@@ -19,8 +20,17 @@ void volley(AbstractEnemy& enemy, WeaponList& shots);
 // is not looked at: callers decide when to call.
 void timed(AbstractEnemy& enemy, float dt, WeaponList& shots, Enemy* muzzleFlashes = nullptr);
 
+// Told of each request that fired, after its shots joined the list (muzzle
+// flashes of one weapon, say).
+class Fired
+{
+public:
+    virtual ~Fired() = default;
+    virtual void onFired(const ShotRequest& request) = 0;
+};
+
 // The same timers, every weapon fired from (x, y) (a composite's top-left
 // corner).
-void timedFrom(AbstractEnemy& enemy, float dt, WeaponList& shots, float x, float y);
+void timedFrom(AbstractEnemy& enemy, float dt, WeaponList& shots, float x, float y, Fired* fired = nullptr);
 
 }  // namespace EnemyFire
