@@ -7,6 +7,7 @@
 #include "hge/hgeanim.h"
 #include "hge/hgesprite.h"
 #include "modifier/alphamodifier.h"
+#include "modifier/modifier.h"
 #include "modifier/rotationlimitmodifier.h"
 #include "modifier/rotationmodifier.h"
 #include "modifier/scalemodifier.h"
@@ -187,7 +188,9 @@ void InterceptorBlackLight::start()
             flap->setListener(this);
             eventGiven = true;
         }
-        addModifier(flap);
+        // On the wing's own list: a wing shot off mid-flap takes its flap
+        // with it instead of leaving it turning a deleted part.
+        upper->addModifier(flap);
     }
 }
 
@@ -317,6 +320,26 @@ void InterceptorBlackLight::onPartDeath(AbstractPart& part)
         loseWing(kLeft);
     else if (part.mName == kRight.lowerWing)
         loseWing(kRight);
+    else if (part.mName == kLeft.upperWing || part.mName == kRight.upperWing)
+        handOverFlap(part);
+}
+
+void InterceptorBlackLight::handOverFlap(AbstractPart& wing)
+{
+    Modifier* carrier = wing.findModifierById("play-anim");
+    if (!carrier)
+        return;
+    // The flap that was to start the lamps goes with its wing: the other
+    // wing's flap takes over the event, or the next flap comes at once.
+    const char* other = wing.mName == kLeft.upperWing ? kRight.upperWing : kLeft.upperWing;
+    if (AbstractPart* otherWing = findPart(other)) {
+        if (Modifier* flap = otherWing->findModifierByName("rotationlimitmodifier")) {
+            flap->setId("play-anim");
+            flap->setListener(this);
+            return;
+        }
+    }
+    addModifier(new TimerModifier("initBehaviour", this, 0.0f));
 }
 
 void InterceptorBlackLight::loseWing(const Side& side)

@@ -41,6 +41,7 @@ private:
 
     void buildPieces();
     void onPartDeath(AbstractPart& part) override;
+    void handOverFlap(AbstractPart& wing);
     void lightUpper(const Side& side);
     void lightLamp(const Side& side, int row, float speed);
     void growSphere();

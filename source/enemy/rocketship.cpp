@@ -145,7 +145,9 @@ void RocketShip::swing(const char* engine, float degrees, float speed, int direc
     AbstractPart* part = findPart(engine);
     if (!part)
         return;
-    addRotationLimitModifier(part, speed, degrees, direction, event ? this : nullptr, event ? event : "");
+    // On the engine's own list: the swing goes with the engine when it is
+    // shot off mid-swing, instead of turning a deleted part.
+    part->addRotationLimitModifier(part, speed, degrees, direction, event ? this : nullptr, event ? event : "");
 }
 
 void RocketShip::fadeFlame(EngineFlame& flame, int direction, float speed, const char* event)
@@ -283,6 +285,10 @@ void RocketShip::fireTurret(const std::string& suffix)
 void RocketShip::loseEngine()
 {
     removeAllModifiers();
+    for (const char* engine : {kEngineLeft, kEngineRight}) {
+        if (AbstractPart* part = findPart(engine))
+            part->removeModifierByName("rotationlimitmodifier");
+    }
     for (auto [flame, engine] : {std::pair{&mEngineRight, kEngineRight}, std::pair{&mEngineLeft, kEngineLeft}}) {
         if (!flame->visible)
             continue;

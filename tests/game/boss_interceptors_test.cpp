@@ -37,10 +37,15 @@ protected:
     {
         int count = 0;
         reported = false;
-        for (Modifier* modifier : light.allModifiers()) {
-            if (modifier->getName() == "rotationlimitmodifier") {
-                ++count;
-                reported = reported || modifier->getId() == "play-anim";
+        for (const char* wing : {"wing-left-up", "wing-right-up"}) {
+            const AbstractPart* part = light.findPart(wing);
+            if (!part)
+                continue;
+            for (Modifier* modifier : part->allModifiers()) {
+                if (modifier->getName() == "rotationlimitmodifier") {
+                    ++count;
+                    reported = reported || modifier->getId() == "play-anim";
+                }
             }
         }
         return count;
@@ -99,7 +104,7 @@ TEST_F(InterceptorBlackLightTest, WithOnlyTheRightLowerWingTheFirstFrameLightsOn
 TEST_F(InterceptorBlackLightTest, AMissingUpperWingLeavesTheFlapToTheOtherSide)
 {
     auto light = make();
-    light->removeAllModifiers();
+    light->findPart("wing-right-up")->removeAllModifiers();
     light->removePart("wing-left-up");
     light->start();
     bool reported = false;
@@ -161,6 +166,43 @@ TEST_F(InterceptorBlackLightTest, OnlyThePlainInterceptorFallsIntoABlackHole)
     ASSERT_NE(plain, nullptr);
     plain->onBlackHole(500.0f, 400.0f);
     EXPECT_NE(plain->findBehaviour("wayblackhole"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The plain interceptor's shell breaks, then its body, and it is gone.
+TEST_F(InterceptorBlackLightTest, ThePlainInterceptorIsShotDown)
+{
+    EnemyDescription plainWave = wave("interceptor-black.xml", 4, 200);
+    auto plain = std::dynamic_pointer_cast<InterceptorBlack>(EnemyCreator::createEnemies(plainWave).front());
+    mScene->addEnemy(plain);
+    plain->removeAllModifiers();
+    plain->setPosition(500.0f, 300.0f);
+    runFrame();
+    for (int i = 0; i < 40 && !plain->mDead; ++i) {
+        auto shot = shotAt(500.0f, 300.0f, 1.0f);
+        plain->hitBy(shot.get());
+        runFrame();
+    }
+    EXPECT_TRUE(plain->mDead) << plain->mHealth << " " << plain->getParts().size();
+}
+
+}  // namespace
+
+namespace {
+
+// An upper wing shot off mid-flap takes its flap with it (nothing turns a
+// deleted part) and hands the lamps' event to the other wing.
+TEST_F(InterceptorBlackLightTest, AnUpperWingLostMidFlapHandsOverTheEvent)
+{
+    auto light = make();
+    runSeconds(1.0f);
+    light->findPart("wing-left-up")->mHealth = -1.0f;
+    runSeconds(2.0f);
+    ASSERT_FALSE(light->hasPart("wing-left-up"));
+    EXPECT_TRUE(shown(*light, "light-up-right"));
 }
 
 }  // namespace

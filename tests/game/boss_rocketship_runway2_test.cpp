@@ -166,6 +166,22 @@ TEST_F(RocketShipTest, ATurnedEngineIsHitWhereItIsDrawn)
     EXPECT_FLOAT_EQ(engine->mHealth, health - 1.0f);
 }
 
+// An engine shot off mid-swing takes its swing with it; the other engine's
+// swing stops with the flights.
+TEST_F(RocketShipTest, AnEngineLostMidSwingEndsTheFlights)
+{
+    auto ship = arrive();
+    for (int frame = 0; frame < 5000 && ship->count("arrived") == 0; ++frame)
+        runFrame();
+    runSeconds(0.3f);
+    ship->findPart("rocket-engine-right")->mHealth = -1.0f;
+    runSeconds(2.0f);
+    ASSERT_FALSE(ship->hasPart("rocket-engine-right"));
+    EXPECT_EQ(ship->count("finish-rot-engine-left"), 0);
+    EXPECT_EQ(ship->findPart("rocket-engine-left")->findModifierByName("rotationlimitmodifier"), nullptr);
+    EXPECT_FALSE(ship->hasLaser());
+}
+
 TEST_F(RocketShipTest, ABlackHoleLeavesItAlone)
 {
     auto ship = arrive();
