@@ -7,10 +7,11 @@
 // 100 player shots per frame spread over their boxes, through the level's
 // passes (logic, fire, update, render, hit tests). Prints the CPU time per
 // frame and the heap allocations, separately for the frames in which
-// nothing fired, was hit or changed. The figures mean something in a
-// Release build.
+// nothing fired, was hit or changed; then the bosses of missions 10 to 12
+// alone (carriers_bosses.h). The figures mean something in a Release build.
 #include "allocationcounter.h"
 #include "benchrun.h"
+#include "carriers_bosses.h"
 #include "enemy/cargo.h"
 #include "enemy/enemydescription.h"
 #include "enemy/mite.h"
@@ -252,6 +253,9 @@ int main(int argc, char** argv)
     mite.reset();
     shots.clear();
     world->clearLevel();
+    // One mission's resources at a time: each boss brings its own.
+    resources->unload("data\\config\\levels\\level-02-resource.xml");
+    bosses::runBossScenes(hge, kFrames);
     LevelWorld::destroy();
     ExplosionCreator::forget();
     Game::destroy();

@@ -182,6 +182,19 @@ TEST_F(RocketShipTest, AnEngineLostMidSwingEndsTheFlights)
     EXPECT_FALSE(ship->hasLaser());
 }
 
+// A weapon the bosses fire by name and the weapon file lacks ends the game
+// with its name.
+TEST_F(RocketShipTest, AMissingBossWeaponIsFatalNamingIt)
+{
+    auto ship = arrive();
+    ship->setPosition(512.0f, 300.0f);
+    ResourceManager::instance()->unload("data\\config\\weapons-enemy.xml");
+    EXPECT_EQ(fatalMessage([&] { ship->onAction("fire"); }), "Can not find weapon name rocket-ship-turrel-right-1");
+    ship->removePart("rocket-left");
+    ship->removePart("rocket-right");
+    EXPECT_EQ(fatalMessage([&] { ship->onAction("fire"); }), "Can not find weapon name rocket-ship-laser");
+}
+
 TEST_F(RocketShipTest, ABlackHoleLeavesItAlone)
 {
     auto ship = arrive();

@@ -1,0 +1,172 @@
+// The bosses of missions 10 to 12 in bench_carriers: the light black
+// interceptor on its patrol curve, the rocket ship flying a leg with its
+// laser on, and the second runway while its hangar launches a wave, each
+// alone under 100 player shots a frame anywhere in its box, its parts made
+// to last. Included once, by bench_carriers.cpp (whose allocation counter
+// it reads).
+#pragma once
+
+#include "allocationcounter.h"
+#include "enemy/compositeenemy.h"
+#include "enemy/enemydescription.h"
+#include "enemy/part/abstractpart.h"
+#include "enemy/rocketship.h"
+#include "enemy/runway2.h"
+#include "explosion/explosion.h"
+#include "helper/enemycreator.h"
+#include "levelworld.h"
+#include "resourcemanager.h"
+#include "standin/testshot.h"
+
+#include <hge.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace bosses {
+
+struct BossScene
+{
+    const char* name;
+    const char* resources;
+    // Frames before the measured ones: the runway's hangar opens after 5 s.
+    int warmUp;
+    std::shared_ptr<CompositeEnemy> (*make)();
+};
+
+inline EnemyDescription bossWave(const char* name, float speed, const char* curve)
+{
+    EnemyDescription description;
+    description.mName = name;
+    description.mHealth = 1000;
+    description.mSpeed = speed;
+    description.mInterval = 1.0f;
+    description.mCurve = curve;
+    return description;
+}
+
+inline std::shared_ptr<CompositeEnemy> makeLight()
+{
+    EnemyDescription description = bossWave("interceptor-black-light.xml", 120, "10\\ibl-patrol");
+    return std::static_pointer_cast<CompositeEnemy>(EnemyCreator::createEnemies(description).front());
+}
+
+inline std::shared_ptr<CompositeEnemy> makeRocketShip()
+{
+    auto ship = std::make_shared<RocketShip>();
+    ship->init(bossWave("rocket-ship", 40, ""));
+    ship->removeAllModifiers();
+    ship->setPosition(600.0f, 250.0f);
+    // Its engines turned out, on a leg to the left with the laser on.
+    for (const char* engine : {"rocket-engine-right", "rocket-engine-left"})
+        ship->findPart(engine)->mAngle = 90.0f;
+    ship->onAction("finish-rot-engine-right");
+    ship->onAction("finish-rot-engine-left");
+    return ship;
+}
+
+inline std::shared_ptr<CompositeEnemy> makeRunWay()
+{
+    auto runway = std::make_shared<RunWay2>();
+    runway->init(bossWave("runway2", 100, ""));
+    return runway;
+}
+
+// Prints one line per boss: time per frame, quiet and busy apart, and the
+// heap allocations of the quiet frames.
+inline void runBossScenes(HGE* hge, int frames)
+{
+    const BossScene scenes[] = {
+        {"the light black interceptor", "data\\config\\levels\\level-10-resource.xml", 250, makeLight},
+        {"the rocket ship in flight", "data\\config\\levels\\level-11-resource.xml", 250, makeRocketShip},
+        {"the second runway mid-wave", "data\\config\\levels\\level-12-resource.xml", 1400, makeRunWay},
+    };
+    ResourceManager* resources = ResourceManager::instance();
+    LevelWorld* world = LevelWorld::instance();
+    for (const BossScene& scene : scenes) {
+        resources->load(scene.resources);
+        EnemyList enemies;
+        WeaponList enemyShots;
+        ExplosionList explosions;
+        world->mEnemies = &enemies;
+        world->mEnemyShots = &enemyShots;
+        world->mExplosions = &explosions;
+        std::shared_ptr<CompositeEnemy> boss = scene.make();
+        boss->mEnemyShots = &enemyShots;
+        boss->mExplosions = &explosions;
+        for (const auto& part : boss->getParts())
+            part->mHealth = 1.0e9f;
+        enemies.push_back(boss);
+        std::vector<std::unique_ptr<TestShot>> shots;
+        for (int i = 0; i < 100; ++i)
+            shots.push_back(std::make_unique<TestShot>(0.0f, 0.0f, 270.0f, 0.0f, 0.0f));
+        double quietTime = 0.0;
+        double busyTime = 0.0;
+        int quietFrames = 0;
+        long long quietAllocations = 0;
+        const int warmUp = bench::quick() ? 2 : scene.warmUp;
+        for (int frame = 0; frame < warmUp + frames; ++frame) {
+            hge->Gfx_EndScene();
+            hge->Gfx_BeginScene();
+            const hgeRect& box = boss->getBoundingRect();
+            for (const auto& shot : shots) {
+                shot->setPosition(hge->Random_Float(box.x1, box.x2), hge->Random_Float(box.y1, box.y2));
+                shot->mExplode = false;
+                shot->mActive = true;
+                shot->mDead = false;
+                shot->mState = AbstractWeapon::kFlying;
+            }
+            const std::size_t shotsBefore = enemyShots.size() + world->mPendingEnemyShots.size();
+            const std::size_t explosionsBefore = explosions.size();
+            const long long allocationsBefore = bench::gAllocations.load();
+            const auto from = std::chrono::steady_clock::now();
+            boss->process();
+            boss->fire(0.004f, enemyShots);
+            boss->update(0.004f);
+            boss->render();
+            for (const auto& shot : shots)
+                boss->hitBy(shot.get());
+            const double spent =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count();
+            const long long allocations = bench::gAllocations.load() - allocationsBefore;
+            bool changed = enemyShots.size() + world->mPendingEnemyShots.size() != shotsBefore ||
+                           explosions.size() != explosionsBefore || !boss->mChildren.empty();
+            for (const auto& shot : shots)
+                changed = changed || shot->mExplode;
+            // The level would take the launched ships and the shots.
+            boss->mChildren.clear();
+            world->flushPending();
+            for (AbstractWeapon* shot : enemyShots)
+                delete shot;
+            enemyShots.clear();
+            for (Explosion* explosion : explosions)
+                delete explosion;
+            explosions.clear();
+            if (frame < warmUp)
+                continue;
+            if (changed) {
+                busyTime += spent;
+            } else {
+                ++quietFrames;
+                quietTime += spent;
+                quietAllocations += allocations;
+            }
+        }
+        const int busyFrames = frames - quietFrames;
+        std::printf("%s, 100 player shots a frame, %d frames: %.1f us per frame; quiet %d frames, %.1f us, "
+                    "%.2f heap allocations per frame; busy %d frames, %.1f us\n",
+                    scene.name, frames, (quietTime + busyTime) / frames, quietFrames,
+                    quietFrames ? quietTime / quietFrames : 0.0,
+                    quietFrames ? double(quietAllocations) / quietFrames : 0.0, busyFrames,
+                    busyFrames ? busyTime / busyFrames : 0.0);
+        enemies.clear();
+        boss.reset();
+        shots.clear();
+        world->clearLevel();
+        resources->unload(scene.resources);
+    }
+}
+
+}  // namespace bosses
