@@ -50,7 +50,11 @@ inline EnemyDescription bossWave(const char* name, float speed, const char* curv
 inline std::shared_ptr<CompositeEnemy> makeLight()
 {
     EnemyDescription description = bossWave("interceptor-black-light.xml", 120, "10\\ibl-patrol");
-    return std::static_pointer_cast<CompositeEnemy>(EnemyCreator::createEnemies(description).front());
+    auto light = std::static_pointer_cast<CompositeEnemy>(EnemyCreator::createEnemies(description).front());
+    // Its shell already broken: the shots go to the parts, as through most
+    // of the fight.
+    light->mHealth = -1.0f;
+    return light;
 }
 
 inline std::shared_ptr<CompositeEnemy> makeRocketShip()
@@ -99,24 +103,64 @@ inline void runBossScenes(HGE* hge, int frames)
         for (const auto& part : boss->getParts())
             part->mHealth = 1.0e9f;
         enemies.push_back(boss);
+        struct Phase
+        {
+            const char* name;
+            double quietTime = 0.0;
+            double busyTime = 0.0;
+            int quietFrames = 0;
+            int busyFrames = 0;
+            long long quietAllocations = 0;
+        };
+        Phase phases[2] = {{"100 shots a frame missing every part"}, {"100 shots a frame anywhere in its box"}};
         std::vector<std::unique_ptr<TestShot>> shots;
         for (int i = 0; i < 100; ++i)
             shots.push_back(std::make_unique<TestShot>(0.0f, 0.0f, 270.0f, 0.0f, 0.0f));
-        double quietTime = 0.0;
-        double busyTime = 0.0;
-        int quietFrames = 0;
-        long long quietAllocations = 0;
+        const auto rearm = [](TestShot& shot, float x, float y) {
+            shot.setPosition(x, y);
+            shot.mExplode = false;
+            shot.mActive = true;
+            shot.mDead = false;
+            shot.mState = AbstractWeapon::kFlying;
+        };
+        const auto clearLists = [&] {
+            // The level would take the launched ships and the shots.
+            boss->mChildren.clear();
+            world->flushPending();
+            for (AbstractWeapon* shot : enemyShots)
+                delete shot;
+            enemyShots.clear();
+            for (Explosion* explosion : explosions)
+                delete explosion;
+            explosions.clear();
+        };
         const int warmUp = bench::quick() ? 2 : scene.warmUp;
-        for (int frame = 0; frame < warmUp + frames; ++frame) {
+        // Two phases: shots at points of the box that miss every part (the
+        // hit loops run in full, nothing changes), then anywhere in the box.
+        std::vector<std::pair<float, float>> misses;
+        for (int frame = 0; frame < warmUp + 2 * frames; ++frame) {
             hge->Gfx_EndScene();
             hge->Gfx_BeginScene();
+            const bool anywhere = frame >= warmUp + frames;
             const hgeRect& box = boss->getBoundingRect();
-            for (const auto& shot : shots) {
-                shot->setPosition(hge->Random_Float(box.x1, box.x2), hge->Random_Float(box.y1, box.y2));
-                shot->mExplode = false;
-                shot->mActive = true;
-                shot->mDead = false;
-                shot->mState = AbstractWeapon::kFlying;
+            if (frame == warmUp) {
+                // Where the boss stands now: the points that miss it.
+                TestShot probe(0.0f, 0.0f, 270.0f, 0.0f, 0.0f);
+                for (int tries = 0; tries < 100000 && misses.size() < shots.size(); ++tries) {
+                    const float x = hge->Random_Float(box.x1, box.x2);
+                    const float y = hge->Random_Float(box.y1, box.y2);
+                    rearm(probe, x, y);
+                    boss->hitBy(&probe);
+                    if (!probe.mExplode && !probe.mDead)
+                        misses.emplace_back(x, y);
+                }
+                clearLists();
+            }
+            for (std::size_t i = 0; i < shots.size(); ++i) {
+                if (anywhere || frame < warmUp || misses.empty())
+                    rearm(*shots[i], hge->Random_Float(box.x1, box.x2), hge->Random_Float(box.y1, box.y2));
+                else
+                    rearm(*shots[i], misses[i % misses.size()].first, misses[i % misses.size()].second);
             }
             const std::size_t shotsBefore = enemyShots.size() + world->mPendingEnemyShots.size();
             const std::size_t explosionsBefore = explosions.size();
@@ -134,33 +178,28 @@ inline void runBossScenes(HGE* hge, int frames)
             bool changed = enemyShots.size() + world->mPendingEnemyShots.size() != shotsBefore ||
                            explosions.size() != explosionsBefore || !boss->mChildren.empty();
             for (const auto& shot : shots)
-                changed = changed || shot->mExplode;
-            // The level would take the launched ships and the shots.
-            boss->mChildren.clear();
-            world->flushPending();
-            for (AbstractWeapon* shot : enemyShots)
-                delete shot;
-            enemyShots.clear();
-            for (Explosion* explosion : explosions)
-                delete explosion;
-            explosions.clear();
+                changed = changed || shot->mExplode || shot->mDead;
+            clearLists();
             if (frame < warmUp)
                 continue;
+            Phase& phase = phases[anywhere ? 1 : 0];
             if (changed) {
-                busyTime += spent;
+                ++phase.busyFrames;
+                phase.busyTime += spent;
             } else {
-                ++quietFrames;
-                quietTime += spent;
-                quietAllocations += allocations;
+                ++phase.quietFrames;
+                phase.quietTime += spent;
+                phase.quietAllocations += allocations;
             }
         }
-        const int busyFrames = frames - quietFrames;
-        std::printf("%s, 100 player shots a frame, %d frames: %.1f us per frame; quiet %d frames, %.1f us, "
-                    "%.2f heap allocations per frame; busy %d frames, %.1f us\n",
-                    scene.name, frames, (quietTime + busyTime) / frames, quietFrames,
-                    quietFrames ? quietTime / quietFrames : 0.0,
-                    quietFrames ? double(quietAllocations) / quietFrames : 0.0, busyFrames,
-                    busyFrames ? busyTime / busyFrames : 0.0);
+        for (const Phase& phase : phases) {
+            std::printf("%s, %s, %d frames: %.1f us per frame; quiet %d frames, %.1f us, %.2f heap allocations "
+                        "per frame; busy %d frames, %.1f us\n",
+                        scene.name, phase.name, frames, (phase.quietTime + phase.busyTime) / frames,
+                        phase.quietFrames, phase.quietFrames ? phase.quietTime / phase.quietFrames : 0.0,
+                        phase.quietFrames ? double(phase.quietAllocations) / phase.quietFrames : 0.0,
+                        phase.busyFrames, phase.busyFrames ? phase.busyTime / phase.busyFrames : 0.0);
+        }
         enemies.clear();
         boss.reset();
         shots.clear();
