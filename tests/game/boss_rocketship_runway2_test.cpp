@@ -9,6 +9,7 @@
 #include "helper/utilsgeometry.h"
 #include "hge/hgeanim.h"
 #include "resourcemanager.h"
+#include "weapon/nuclearweapon.h"
 #include "weapondescription.h"
 
 #include <string>
@@ -261,6 +262,24 @@ TEST_F(RunWay2Test, WithoutItsDeckTheDamagedBodyIsOnlyRevealed)
     runway->showBodyDamaged();
     EXPECT_TRUE(runway->findPart("runway2-body-damaged")->mVisible);
     EXPECT_TRUE(runway->findPart("tick-fly-1")->mVisible);
+}
+
+// A nuclear blast is not asked its own enemy test (which would hurt every
+// part): it strikes the part at its point like any shot.
+TEST_F(RunWay2Test, ANuclearBlastStrikesThePartAtItsPoint)
+{
+    auto runway = arrive();
+    runSeconds(6.0f);
+    AbstractPart* vulcan = runway->findPart("runway-vulcan-left");
+    AbstractPart* turbine = runway->findPart("runway-turbine-right");
+    const float vulcanHealth = vulcan->mHealth;
+    const float turbineHealth = turbine->mHealth;
+    NuclearWeapon blast("blast-wave-04", runway->originX() + 55.0f, runway->originY() + 210.0f);
+    blast.mDamage = 2.0f;
+    blast.mActive = true;
+    runway->hitBy(&blast);
+    EXPECT_FLOAT_EQ(vulcan->mHealth, vulcanHealth - 2.0f);
+    EXPECT_FLOAT_EQ(turbine->mHealth, turbineHealth);
 }
 
 TEST_F(RunWay2Test, ABlackHoleLeavesItAlone)
