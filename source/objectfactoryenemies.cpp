@@ -19,12 +19,15 @@
 #include "enemy/linearhorenemy.h"
 #include "enemy/miner.h"
 #include "enemy/mite.h"
+#include "enemy/mitehangar.h"
 #include "enemy/projectile.h"
 #include "enemy/rocketship.h"
 #include "enemy/runway.h"
 #include "enemy/runway2.h"
+#include "enemy/sequenceenemy.h"
 #include "enemy/stone.h"
-#include "standin/sequenceenemy.h"
+#include "standin/boss9.h"
+#include "standin/bosshangar.h"
 
 namespace {
 
@@ -64,4 +67,7 @@ void ObjectFactory::registerEnemies()
     addEnemy("rocket-ship", make<RocketShip>);
     addEnemy("runway2", make<RunWay2>);
     addEnemy("sequence-enemy", make<SequenceEnemy>);
+    addEnemy("mite-hangar", make<MiteHangar>);
+    addEnemy("boss-hangar", make<BossHangar>);
+    addEnemy("boss-9", make<Boss9>);
 }

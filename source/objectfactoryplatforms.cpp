@@ -16,6 +16,7 @@
 #include "platform/turret8.h"
 #include "platform/turretfourbarrel.h"
 #include "standin/shiplauncher.h"
+#include "standin/weaponssystem.h"
 
 namespace {
 
@@ -48,4 +49,6 @@ void ObjectFactory::registerPlatforms()
     addPlatform("turret5", make<Turret5>);
     addPlatform("factory02", [] { return static_cast<AbstractPlatform*>(new ShipLauncher(ShipLauncher::Plasmers)); });
     addPlatform("hangar", [] { return static_cast<AbstractPlatform*>(new ShipLauncher(ShipLauncher::Pogankas)); });
+    // The weapons system of the final battle.
+    addPlatform("weapons-system", make<WeaponsSystem>);
 }
