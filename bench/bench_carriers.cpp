@@ -9,12 +9,14 @@
 // frame and the heap allocations, separately for the frames in which
 // nothing fired, was hit or changed. Then the weapons-system boss of
 // mission 8 with its vulcan and turret, hovering, its parts made to last,
-// takes 100 player shots a frame spread over its box; and the final battle's
-// Boss9 with its turrets awake, both lasers burning and 200 of its sphere
-// shots in the air, under 100 player shots a frame: the CPU time per frame.
-// The figures mean something in a Release build.
+// takes 100 player shots a frame spread over its box; the bosses of missions
+// 10 to 12 alone (carriers_bosses.h); and the final battle's Boss9 with its
+// turrets awake, both lasers burning and 200 of its sphere shots in the air,
+// under 100 player shots a frame: the CPU time per frame. The figures mean
+// something in a Release build.
 #include "allocationcounter.h"
 #include "benchrun.h"
+#include "carriers_bosses.h"
 #include "enemy/boss9.h"
 #include "enemy/cargo.h"
 #include "enemy/enemydescription.h"
@@ -427,8 +429,9 @@ int main(int argc, char** argv)
     }
     shots.clear();
     world->clearLevel();
-    // One mission's resources at a time.
-    resources->unload("data\\config\\levels\\level-02-resource.xml");
+    // One mission's resources at a time: each boss brings its own.
+    resources->unload("data\\config\\levels\\level-08-resource.xml");
+    bosses::runBossScenes(hge, kFrames);
     runBoss9(hge, kWarmUpFrames, kFrames);
     LevelWorld::destroy();
     ExplosionCreator::forget();

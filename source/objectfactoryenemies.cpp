@@ -23,10 +23,11 @@
 #include "enemy/mite.h"
 #include "enemy/mitehangar.h"
 #include "enemy/projectile.h"
+#include "enemy/rocketship.h"
 #include "enemy/runway.h"
+#include "enemy/runway2.h"
 #include "enemy/sequenceenemy.h"
 #include "enemy/stone.h"
-#include "standin/rocketship.h"
 
 namespace {
 
@@ -63,9 +64,10 @@ void ObjectFactory::registerEnemies()
     addEnemy("geo2", make<Geo2>);
     addEnemy("mosquito", make<Mosquito>);
     addEnemy("runway", make<RunWay>);
+    addEnemy("rocket-ship", make<RocketShip>);
+    addEnemy("runway2", make<RunWay2>);
     addEnemy("sequence-enemy", make<SequenceEnemy>);
     addEnemy("mite-hangar", make<MiteHangar>);
-    addEnemy("rocket-ship", make<RocketShip>);
     addEnemy("boss-hangar", make<BossHangar>);
     addEnemy("boss-9", make<Boss9>);
 }

@@ -128,6 +128,23 @@ add_test(NAME program.mission_13
                  "-DOPTIONS=god=1|level=13" "-DPLAYER=Y|380-600|X|40-880|60-180|800-880|PHASE|3750|LATE|late.png"
                  "-DEXPECT_LOG=hangar ship: carrier released|enemies destroyed: [1-9][0-9]* in level 13|mission-complete: level 13, reward [0-9]+, next level 14"
                  -P ${ZARVO_MISSION_SCRIPT})
+# The boss missions 10 and 11: a player in god mode sweeps up and down the
+# lower screen with the guns held and rockets fired, shooting the patrolling
+# interceptors and the bosses down; mission 12 as the last enemies' runs.
+foreach(level 10 11)
+  add_test(NAME program.mission_${level}
+           COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                   -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_${level} -DFRAMES=75000
+                   "-DOPTIONS=god=1|level=${level}" "-DPLAYER=Y|250-650"
+                   "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level ${level}|mission-complete: level ${level}"
+                   -P ${ZARVO_MISSION_SCRIPT})
+endforeach()
+add_test(NAME program.mission_12
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_12 -DFRAMES=60000 "-DOPTIONS=god=1|level=12"
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-last-enemies.txt
+                 "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level 12|mission-complete: level 12"
+                 -P ${ZARVO_MISSION_SCRIPT})
 # Mission 2 on its own (options.ini level=2).
 add_test(NAME program.mission_2_won
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}

@@ -26,7 +26,8 @@ ShotRequest requestFor(const AbstractEnemy& enemy, WeaponDescription* descriptio
 }
 
 template <class MakeRequest>
-void timedBy(AbstractEnemy& enemy, float dt, WeaponList& shots, Enemy* muzzleFlashes, MakeRequest makeRequest)
+void timedBy(AbstractEnemy& enemy, float dt, WeaponList& shots, Enemy* muzzleFlashes, MakeRequest makeRequest,
+             Fired* fired = nullptr)
 {
     eachDue(enemy, dt, [&](WeaponDescription& description) {
         const ShotRequest request = makeRequest(&description);
@@ -34,6 +35,8 @@ void timedBy(AbstractEnemy& enemy, float dt, WeaponList& shots, Enemy* muzzleFla
         shots.splice(shots.end(), made);
         if (muzzleFlashes)
             muzzleFlashes->addMuzzleFlashes(request);
+        if (fired)
+            fired->onFired(request);
     });
 }
 
@@ -57,10 +60,11 @@ void timed(AbstractEnemy& enemy, float dt, WeaponList& shots, Enemy* muzzleFlash
             [&enemy](WeaponDescription* description) { return requestFor(enemy, description); });
 }
 
-void timedFrom(AbstractEnemy& enemy, float dt, WeaponList& shots, float x, float y)
+void timedFrom(AbstractEnemy& enemy, float dt, WeaponList& shots, float x, float y, Fired* fired)
 {
-    timedBy(enemy, dt, shots, nullptr,
-            [x, y](WeaponDescription* description) { return requestAt(x, y, description); });
+    timedBy(
+        enemy, dt, shots, nullptr, [x, y](WeaponDescription* description) { return requestAt(x, y, description); },
+        fired);
 }
 
 }  // namespace EnemyFire

@@ -5,6 +5,7 @@
 #include "weapondescription.h"
 
 class Enemy;
+struct ShotRequest;
 
 // The two ways the simple flyers fire, each from the drawn nose of the ship
 // (x - height / 2, y - width / 2: it is drawn turned by 90 degrees).
@@ -20,9 +21,18 @@ void volley(AbstractEnemy& enemy, WeaponList& shots);
 // is not looked at: callers decide when to call.
 void timed(AbstractEnemy& enemy, float dt, WeaponList& shots, Enemy* muzzleFlashes = nullptr);
 
+// Told of each request that fired, after its shots joined the list (muzzle
+// flashes of one weapon, say).
+class Fired
+{
+public:
+    virtual ~Fired() = default;
+    virtual void onFired(const ShotRequest& request) = 0;
+};
+
 // The same timers, every weapon fired from (x, y) (a composite's top-left
 // corner).
-void timedFrom(AbstractEnemy& enemy, float dt, WeaponList& shots, float x, float y);
+void timedFrom(AbstractEnemy& enemy, float dt, WeaponList& shots, float x, float y, Fired* fired = nullptr);
 
 // The timer walk under all of them: each weapon whose timer has reached its
 // shot delay (passed it, with strictlyAfter) restarts its timer and is

@@ -88,6 +88,11 @@ float RunWay::weaponDelay()
 
 void RunWay::init(const EnemyDescription& description)
 {
+    initFrom(description, "runway.xml");
+}
+
+void RunWay::initFrom(const EnemyDescription& description, const std::string& partFile)
+{
     mMaxHealth = -1.0f;
     mHealth = -1.0f;
     mShipKinds["tick-fly"] = ShipKind{"distract-ship-explosion", "shot-tick"};
@@ -96,7 +101,7 @@ void RunWay::init(const EnemyDescription& description)
     mShipHomeX = 204.0f;
     mShipHomeY = 88.0f;
     setSpeed(description.mSpeed);
-    EnemyCreator::loadParts(this, "runway.xml");
+    EnemyCreator::loadParts(this, partFile);
     for (int role = 0; role < RoleCount; ++role)
         mRoles[role] = findPart(kRoleNames[role]);
     for (Role role : {PlasmaRight, PlasmaLeft}) {
@@ -294,7 +299,7 @@ void RunWay::onPartDeath(AbstractPart& part)
     else if (&part == mRoles[VulcanLeft])
         removeModifierByName(kVulcanLeft.sequence);
     if (++mDestroyedParts == kDepartureLosses)
-        flyAway();
+        onLastLoss();
 }
 
 void RunWay::flyAway()
@@ -441,14 +446,19 @@ private:
 
 void RunWay::hitBy(AbstractWeapon* shot)
 {
-    if (!HitGate::passes(*this, *shot, HitGate::kScale | HitGate::kSolid))
+    hitParts(*shot, true);
+}
+
+void RunWay::hitParts(AbstractWeapon& shot, bool askShot)
+{
+    if (!HitGate::passes(*this, shot, HitGate::kScale | HitGate::kSolid))
         return;
-    if (shot->mPointTest && !getBoundingRect().TestPoint(shot->mX, shot->mY))
+    if (shot.mPointTest && !getBoundingRect().TestPoint(shot.mX, shot.mY))
         return;
-    if (shot->hitEnemy(this))
+    if (askShot && shot.hitEnemy(this))
         return;
     RunWayHits hook(*this);
-    PartHits::run(*this, *shot, hook);
+    PartHits::run(*this, shot, hook);
 }
 
 std::string RunWay::findNearestTarget(PathPoint& point)

@@ -68,6 +68,12 @@ public:
     int shipPart() const { return mShipPart; }
 
 protected:
+    // The carrier's set-up from its part file.
+    void initFrom(const EnemyDescription& description, const std::string& partFile);
+    // The ninth lost part: the carrier races off.
+    virtual void onLastLoss() { flyAway(); }
+    // The hit rules; askShot first offers the shot its own enemy test.
+    void hitParts(AbstractWeapon& shot, bool askShot);
     void partRemoved(const AbstractPart& part) override;
     void onPartDeath(AbstractPart& part) override;
 

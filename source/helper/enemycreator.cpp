@@ -32,8 +32,8 @@
 #include "modifier/movemodifierease.h"
 #include "objectfactory.h"
 #include "resourcemanager.h"
-#include "standin/interceptorblack.h"
-#include "standin/interceptorblacklight.h"
+#include "enemy/interceptorblack.h"
+#include "enemy/interceptorblacklight.h"
 #include "weapondescription.h"
 
 #include <hge.h>
@@ -131,13 +131,18 @@ std::shared_ptr<AbstractEnemy> makeInterceptorBlack(const EnemyDescription& desc
 
 std::shared_ptr<AbstractEnemy> makeInterceptorBlackLight(const EnemyDescription& description)
 {
+    // The ship flies nothing but its curve: a wave without one is a broken
+    // level file, not a ship that hangs above the screen.
+    if (description.mCurve.empty())
+        LOG_FATAL("Wave \"" << description.mName << "\""
+                  << (description.mSource.empty() ? "" : " of " + description.mSource) << " has no curve");
+    if (description.mCurve == "waypoint")
+        LOG_FATAL("waypoint is not implement");
     auto enemy = std::make_shared<InterceptorBlackLight>();
     enemy->setSpeed(description.mSpeed);
     enemy->mHealth = description.mHealth;
     enemy->mMaxHealth = description.mHealth;
     EnemyCreator::loadParts(enemy.get(), description.mName);
-    if (description.mCurve == "waypoint")
-        LOG_FATAL("waypoint is not implement");
     auto curve = makeCurve(enemy.get(), description.mCurve, 0);
     if (!description.mShape.empty())
         curve->setShape(description.mShape);

@@ -26,7 +26,7 @@
 #include "objectfactory.h"
 #include "resourcemanager.h"
 #include "weapondescription.h"
-#include "standin/interceptorblack.h"
+#include "enemy/interceptorblack.h"
 
 #include <cmath>
 #include <typeinfo>
@@ -173,6 +173,10 @@ TEST_F(EnemyCreatorTest, UnknownNamesAndEmptyCurvesAreFatal)
     folder().writeText("data\\config\\enemy\\interceptor-black-light.xml",
                        R"(<root><part name="hull" type="sprite" head="1"/></root>)");
     EXPECT_EQ(fatalMessage([&] { EnemyCreator::createEnemies(light); }), "waypoint is not implement");
+    light.mCurve.clear();
+    light.mSource = "data\\config\\levels\\level-10.xml";
+    EXPECT_EQ(fatalMessage([&] { EnemyCreator::createEnemies(light); }),
+              "Wave \"interceptor-black-light.xml\" of data\\config\\levels\\level-10.xml has no curve");
 }
 
 TEST_F(EnemyCreatorTest, SecondWayPointLiesOnTheOtherHalf)

@@ -69,7 +69,7 @@ const Row kRows[] = {
     {kEnemy, "boss-9", "Boss9", nullptr},
     {kEnemy, "boss-hangar", "BossHangar", nullptr},
     {kEnemy, "mite-hangar", "MiteHangar", nullptr},
-    {kEnemy, "runway2", "RunWay2", kBosses},
+    {kEnemy, "runway2", "RunWay2", nullptr},
     {kEnemy, "sequence-enemy", "SequenceEnemy", nullptr},
     {kGun, "gun-helicopter", "GunHelicopter", nullptr},
     {kGun, "gun-turret4", "GunTurret4", nullptr},

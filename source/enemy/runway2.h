@@ -1,0 +1,24 @@
+#pragma once
+
+#include "enemy/runway.h"
+
+// The second runway carrier: a RunWay from its own part file that black
+// holes cannot catch. After nine lost parts it does not race off but shows
+// its damaged body, which must be shot down to remove it. A nuclear blast
+// always reaches its parts.
+class RunWay2 : public RunWay
+{
+public:
+    RunWay2();
+    ~RunWay2() override;
+
+    void init(const EnemyDescription& description) override;
+    void onBlackHole(float x, float y) override {}
+    void hitBy(AbstractWeapon* shot) override;
+
+    void showBodyDamaged();
+
+protected:
+    void onLastLoss() override { showBodyDamaged(); }
+    void onPartDeath(AbstractPart& part) override;
+};
