@@ -1,15 +1,21 @@
 #include "objectfactory.h"
 
+#include "platform/flamethrower.h"
 #include "platform/gearwheel.h"
 #include "platform/platform.h"
 #include "platform/platform1.h"
 #include "platform/platformaction.h"
+#include "platform/platformbarrier.h"
+#include "platform/platformflame.h"
 #include "platform/platformrotate.h"
 #include "platform/platformship.h"
 #include "platform/platformsmallturret.h"
+#include "platform/platformstone.h"
 #include "platform/platformtank.h"
 #include "platform/platformturret2x.h"
 #include "platform/platformvulcan.h"
+#include "platform/solar.h"
+#include "platform/solar2.h"
 #include "platform/spray.h"
 #include "platform/turret4.h"
 #include "platform/turret5.h"
@@ -45,4 +51,11 @@ void ObjectFactory::registerPlatforms()
     addPlatform("platform-tank", make<PlatformTank>);
     addPlatform("gear-wheel", make<GearWheel>);
     addPlatform("turret5", make<Turret5>);
+    // Lasers, flames and panels.
+    addPlatform("platformbarrier", make<PlatformBarrier>);
+    addPlatform("platform-flame", make<PlatformFlame>);
+    addPlatform("platform-stone", make<PlatformStone>);
+    addPlatform("solar", make<Solar>);
+    addPlatform("solar2", make<Solar2>);
+    addPlatform("flame-thrower", make<FlameThrower>);
 }

@@ -85,3 +85,12 @@ add_test(NAME program.mission_03
                  "-DEXPECT_LOG=gear-wheel broken: 1[0-9] parts destroyed|mission-complete: level 3, reward [0-9]+, next level 4"
                  -DEXPECT_SNAPSHOTS=machines.png
                  -P ${ZARVO_MISSION_SCRIPT})
+# Mission 4 started by options.ini: the sweeps break the laser barrier's
+# generators and the flames, and win the mission.
+add_test(NAME program.mission_04
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_04 -DFRAMES=72000 "-DOPTIONS=god=1|level=4"
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-04.txt
+                 "-DEXPECT_LOG=laser barrier broken down|mission-complete: level 4"
+                 -DEXPECT_SNAPSHOTS=hazards.png
+                 -P ${ZARVO_MISSION_SCRIPT})
