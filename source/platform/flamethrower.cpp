@@ -88,7 +88,7 @@ void FlameThrower::burnShip()
     const AbstractPart* nozzle = findPart(kNozzle);
     if (!mFlame || !nozzle)
         return;
-    HazardSteps::burnShip(mCarrier, *this, this, mFlame->mOffsetX + mFlame->mX, mFlame->mOffsetY + mFlame->mY,
+    HazardSteps::burnShip(mUser, mCarrier, *this, this, mFlame->mOffsetX + mFlame->mX, mFlame->mOffsetY + mFlame->mY,
                           nozzle->mAngle);
 }
 

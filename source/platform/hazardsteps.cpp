@@ -94,11 +94,13 @@ bool flashShieldCircle(AbstractPlatform& platform, EntityRenderable& entities, A
     return true;
 }
 
-void burnShip(WeaponTank& carrier, Modifiable& delays, AppearanceListener* listener, float x, float y, float angle)
+void burnShip(User* ship, WeaponTank& carrier, Modifiable& delays, AppearanceListener* listener, float x, float y,
+              float angle)
 {
     if (delays.findModifierById(kBurnDelayId))
         return;
-    User* ship = LevelWorld::instance()->mUser;
+    if (!ship)
+        ship = LevelWorld::instance()->mUser;
     if (!ship || ship->hasHellOrGoldShield() ||
         (ship->mSpecialShield && ship->mSpecialShield->mName == "shield-invisible")) {
         return;

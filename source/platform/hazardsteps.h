@@ -14,6 +14,7 @@ class AppearanceListener;
 class Entity;
 class EntityRenderable;
 class Modifiable;
+class User;
 class WeaponTank;
 
 namespace HazardSteps {
@@ -42,7 +43,8 @@ bool flashShieldCircle(AbstractPlatform& platform, EntityRenderable& entities, A
 // outline inside it that the ship takes a hit from starts the 0.1 s
 // "delay-befor-damage" timer in delays; while it runs nothing burns. The
 // special shields of hell, gold and invisibility are never burnt. carrier
-// is reused for every hit.
-void burnShip(WeaponTank& carrier, Modifiable& delays, AppearanceListener* listener, float x, float y, float angle);
+// is reused for every hit. A null ship is the level's.
+void burnShip(User* ship, WeaponTank& carrier, Modifiable& delays, AppearanceListener* listener, float x, float y,
+              float angle);
 
 }  // namespace HazardSteps

@@ -6,6 +6,7 @@
 #include "entity/entity.h"
 #include "hge/hgeanim.h"
 #include "hge/hgeparticle.h"
+#include "level/barshield.h"
 #include "modifier/modifiable.h"
 #include "platform/flamethrower.h"
 #include "platform/platformbarrier.h"
@@ -14,6 +15,8 @@
 #include "platform/solar2.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -102,7 +105,6 @@ TEST_F(HazardsTest, BarrierBreaksDownAtTheSecondDestroyedGenerator)
     writePlatform("barrier.xml", kBarrier);
     auto* barrier = dynamic_cast<PlatformBarrier*>(build("barrier.xml", 0.0f, 100.0f));
     ASSERT_NE(barrier, nullptr);
-    barrier->onAction("init");
     frames(*barrier, 5, 0.01f);
 
     barrier->findPart("generator-left")->mHealth = 0.0f;
@@ -141,11 +143,208 @@ TEST_F(HazardsTest, BarrierWithoutPathStillBreaksDown)
   <touchable><poly id="g" health="10" x="0,40,40,0" y="0,0,30,30"><before texture="body"/></poly></touchable>
 </platform>)");
     auto* barrier = dynamic_cast<PlatformBarrier*>(build("nopath.xml"));
-    barrier->onAction("init");
     barrier->onAction("a");
     barrier->onAction("b");
     EXPECT_FALSE(barrier->getLaser()->getAnimation()->IsPlaying());
     EXPECT_TRUE(barrier->getLine()->hasModifiers());
+}
+
+const char* const kFlame = R"(<platform type="platform-flame" sprite="deck">
+  <properties><property name="scale" value="1.5"/></properties>
+  <touchable>
+    <poly id="engine" health="10" x="0,40,40,0" y="0,0,30,30"><before texture="body"/>
+      <action name="engine-explode"/></poly>
+    <poly id="boundingbox" canDamage="false"><before texture="gun" x="50" y="40"/></poly>
+  </touchable>
+  <animation><anim name="flame-anim" id="flame"/></animation>
+</platform>)";
+
+TEST_F(HazardsTest, FlameFlaresUpAfterOneToThreeSecondsThenUpThreeDownTwo)
+{
+    writePlatform("flame.xml", kFlame);
+    for (int seed = 1; seed <= 3; ++seed) {
+        mHge->Random_Seed(seed);
+        AbstractPlatform* flame = build("flame.xml", 100.0f, 100.0f);
+        const AbstractPart* box = flame->findPart("boundingbox");
+        EXPECT_FALSE(box->mVisible);
+        int firstUp = -1;
+        int lastChange = 0;
+        bool shown = false;
+        std::vector<int> spans;
+        for (int i = 1; i <= 1500; ++i) {
+            frame(*flame, 0.01f);
+            if (box->mVisible != shown) {
+                shown = box->mVisible;
+                if (firstUp < 0)
+                    firstUp = i;
+                else
+                    spans.push_back(i - lastChange);
+                lastChange = i;
+            }
+        }
+        EXPECT_GE(firstUp, 100) << seed;
+        EXPECT_LE(firstUp, 302) << seed;
+        ASSERT_GE(spans.size(), 2u) << seed;
+        EXPECT_NEAR(spans[0], 300, 3) << seed;
+        EXPECT_NEAR(spans[1], 200, 3) << seed;
+    }
+}
+
+TEST_F(HazardsTest, AlwaysFlameStaysUpAndTheEngineLossPutsItOut)
+{
+    writePlatform("flame.xml", kFlame);
+    AbstractPlatform* flame = build("flame.xml", 100.0f, 100.0f, 0.0f, {{"always", "1"}});
+    const AbstractPart* box = flame->findPart("boundingbox");
+    EXPECT_TRUE(box->mVisible);
+    EXPECT_FALSE(dynamic_cast<Modifiable*>(flame)->hasModifiers());
+    frames(*flame, 100, 0.01f);
+    Entity* entity = flame->findAnimation("flame")->mEntity.get();
+    EXPECT_NEAR(entity->mScale, 1.5f, 1e-4f);
+
+    flame->findPart("engine")->mHealth = 0.0f;
+    frame(*flame, 0.01f);
+    EXPECT_FALSE(box->mVisible);
+    frames(*flame, 50, 0.01f);
+    const float alpha = static_cast<float>(entity->getAnimation()->GetColor() >> 24);
+    EXPECT_NEAR(alpha, 255.0f - 450.0f * 0.5f, 10.0f);
+    EXPECT_NEAR(entity->mScale, 1.5f, 1e-4f);
+}
+
+TEST_F(HazardsTest, FlameWithoutScaleIsFatalAndFarAboveRunsNothing)
+{
+    writePlatform("noscale.xml", R"(<platform type="platform-flame" sprite="deck">
+  <animation><anim name="flame-anim" id="flame"/></animation></platform>)");
+    EXPECT_EQ(fatalMessage([&] { build("noscale.xml", 100.0f, 100.0f, 0.0f, {{"always", "1"}}); }),
+              "property not found in platform scale (data\\config\\platforms\\noscale.xml)");
+
+    writePlatform("flame.xml", kFlame);
+    AbstractPlatform* flame = build("flame.xml", 100.0f, -1000.0f);
+    frames(*flame, 500, 0.01f);
+    EXPECT_FALSE(flame->findPart("boundingbox")->mVisible);
+}
+
+TEST_F(HazardsTest, StoneCountsHitsOfShotsThatStayActive)
+{
+    writePlatform("stone.xml", R"(<platform type="platform-stone" sprite="deck">
+  <touchable>
+    <poly id="core" head="true" health="20" x="0,40,40,0" y="0,0,30,30"><before texture="body"/></poly>
+  </touchable>
+</platform>)");
+    AbstractPlatform* stone = build("stone.xml", 100.0f, 100.0f);
+    TestShot shot(110.0f, 110.0f, 5.0f);
+    shot.mKeepActive = true;
+    stone->hitBy(&shot);
+    EXPECT_FLOAT_EQ(stone->findPart("core")->mHealth, 15.0f);
+    // An inactive shot is still tested.
+    shot.mActive = false;
+    shot.mExplode = false;
+    stone->hitBy(&shot);
+    EXPECT_FLOAT_EQ(stone->findPart("core")->mHealth, 10.0f);
+}
+
+const char* const kThrower = R"(<platform type="flame-thrower" sprite="deck">
+  <properties><property name="angle-part" value="0"/></properties>
+  <touchable>
+    <poly id="flame-thrower" health="10" canDamage="false"><before texture="gun" x="0" y="0"/>
+      <action name="explode"/></poly>
+  </touchable>
+</platform>)";
+
+TEST_F(HazardsTest, FlameThrowerBurnsABandBelowItsAxis)
+{
+    writePlatform("thrower.xml", kThrower);
+    // The muzzle at angle 0 is (120, 47) from the installation at (0, 300).
+    const float muzzleX = 120.0f;
+    const float muzzleY = 347.0f;
+    struct Case
+    {
+        float along;
+        float across;
+        bool burns;
+    };
+    for (const Case& c : {Case{300.0f, 10.0f, true}, Case{300.0f, -10.0f, false}, Case{520.0f, 10.0f, false}}) {
+        auto* thrower = dynamic_cast<FlameThrower*>(build("thrower.xml", 0.0f, 300.0f));
+        // Only the ship's first outline point lies in the band.
+        const User::OutlinePoint point = mUser->mOutline[0];
+        mUser->mShipX = muzzleX + c.along - point.x;
+        mUser->mShipY = muzzleY + c.across - point.y;
+        for (std::size_t i = 1; i < mUser->mOutline.size(); ++i)
+            mUser->mOutline[i] = {-5000.0f, -5000.0f, 0.0f};
+        mUser->mShieldRadius = 10000.0f;
+        mHud->mShield->setDamagePercent(0.0f);
+        const int shield = mHud->mShield->getPercent();
+        frame(*thrower, 0.0f);
+        EXPECT_EQ(static_cast<Modifiable*>(thrower)->findModifierById("delay-befor-damage") != nullptr, c.burns)
+            << c.along << " " << c.across;
+        EXPECT_EQ(mHud->mShield->getPercent() < shield, c.burns) << shield;
+        mUser->mOutline[0] = point;
+    }
+}
+
+TEST_F(HazardsTest, FlameThrowerFoldsItsAngleAndGoesOut)
+{
+    writePlatform("thrower.xml", kThrower);
+    for (const auto& [given, folded] : {std::pair{370.0f, 10.0f}, std::pair{-30.0f, 330.0f}}) {
+        auto* thrower = dynamic_cast<FlameThrower*>(
+            build("thrower.xml", 0.0f, 0.0f, 0.0f, {{"angle-part", std::to_string(given)}}));
+        EXPECT_NEAR(thrower->findPart("flame-thrower")->mAngle, folded, 1e-3f);
+        ASSERT_NE(thrower->getFlame(), nullptr);
+        thrower->onAction("explode");
+        EXPECT_EQ(thrower->getFlame(), nullptr);
+        thrower->onAction("explode");
+    }
+    writePlatform("noangle.xml", R"(<platform type="flame-thrower" sprite="deck">
+  <touchable><poly id="flame-thrower"><before texture="gun"/></poly></touchable></platform>)");
+    EXPECT_EQ(fatalMessage([&] { build("noangle.xml"); }),
+              "property not found in platform angle-part (data\\config\\platforms\\noangle.xml)");
+}
+
+TEST_F(HazardsTest, SolarShowsWhenItComesInRangeAndExplodeHidesTheBeam)
+{
+    writePlatform("solar.xml", R"(<platform type="solar" sprite="deck">
+  <animation><anim name="solar-light"/></animation></platform>)");
+    auto* solar = dynamic_cast<Solar*>(build("solar.xml", 100.0f, -200.0f, 100.0f));
+    // Deck 80 high: shown once y reaches -130.
+    while (solar->mY < -130.5f) {
+        frame(*solar, 0.01f);
+        EXPECT_FALSE(solar->isShown()) << solar->mY << " " << solar->mHeight;
+    }
+    frames(*solar, 2, 0.01f);
+    EXPECT_TRUE(solar->isShown());
+    Entity* light = solar->findAnimation("solar-light")->mEntity.get();
+    EXPECT_TRUE(light->hasModifiers());
+    solar->onAction("explode");
+    EXPECT_FALSE(light->mVisible);
+    frame(*solar, 0.01f);
+    EXPECT_FALSE(light->hasModifiers());
+}
+
+TEST_F(HazardsTest, Solar2FlashesOneShieldAndPassesShotsOutsideItsCircle)
+{
+    writePlatform("solar2.xml", R"(<platform type="solar2" sprite="deck">
+  <touchable><poly id="cell" health="10" x="0,100,100,0" y="0,0,80,80"><before texture="body"/></poly></touchable>
+</platform>)");
+    auto* panel = dynamic_cast<Solar2*>(build("solar2.xml", 100.0f, 100.0f));
+    TestShot inside(150.0f, 140.0f);
+    panel->hitBy(&inside);
+    EXPECT_FALSE(inside.mActive);
+    frame(*panel, 0.1f);
+    ASSERT_EQ(panel->entityCount(), 1u);
+    TestShot again(160.0f, 140.0f);
+    panel->hitBy(&again);
+    frame(*panel, 0.01f);
+    EXPECT_EQ(panel->entityCount(), 1u);
+    auto* shield = dynamic_cast<Entity*>(panel->findEntityByName("shield"));
+    EXPECT_NEAR(static_cast<float>(shield->getSprite()->GetColor() >> 24), 150.0f, 6.0f);
+    EXPECT_FLOAT_EQ(panel->findPart("cell")->mHealth, 10.0f);
+
+    // A corner of the deck lies outside the circle of radius 100 / 1.9.
+    TestShot corner(102.0f, 102.0f);
+    panel->hitBy(&corner);
+    EXPECT_TRUE(corner.mActive);
+    // The flash fades and leaves.
+    frames(*panel, 60, 0.01f);
+    EXPECT_EQ(panel->entityCount(), 0u);
 }
 
 }  // namespace
