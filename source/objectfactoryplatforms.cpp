@@ -11,6 +11,7 @@
 #include "platform/platformship.h"
 #include "platform/platformsmallturret.h"
 #include "platform/platformstone.h"
+#include "platform/platformvilka.h"
 #include "platform/platformtank.h"
 #include "platform/platformturret2x.h"
 #include "platform/platformvulcan.h"
@@ -53,6 +54,7 @@ void ObjectFactory::registerPlatforms()
     addPlatform("turret5", make<Turret5>);
     // Lasers, flames and panels.
     addPlatform("platformbarrier", make<PlatformBarrier>);
+    addPlatform("platformvilka", make<PlatformVilka>);
     addPlatform("platform-flame", make<PlatformFlame>);
     addPlatform("platform-stone", make<PlatformStone>);
     addPlatform("solar", make<Solar>);

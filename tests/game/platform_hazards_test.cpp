@@ -11,9 +11,11 @@
 #include "platform/flamethrower.h"
 #include "platform/platformbarrier.h"
 #include "platform/platformflame.h"
+#include "platform/platformvilka.h"
 #include "platform/solar.h"
 #include "platform/solar2.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +54,7 @@ protected:
   <sprites>
     <sprite name="line" file="data\art\gun.png"/>
     <sprite name="shield-enemy" file="data\art\shield.png"/>
+    <sprite name="laser-vilka" file="data\art\ring.png"/>
   </sprites>
   <animations>
     <animation name="laser" file="data\art\laser.png" frames="4" width="512" height="64" fps="20"/>
@@ -147,6 +150,38 @@ TEST_F(HazardsTest, BarrierWithoutPathStillBreaksDown)
     barrier->onAction("b");
     EXPECT_FALSE(barrier->getLaser()->getAnimation()->IsPlaying());
     EXPECT_TRUE(barrier->getLine()->hasModifiers());
+}
+
+TEST_F(HazardsTest, ForkBeamsFlowBackAt512AndTurnOffOneSide)
+{
+    writePlatform("vilka.xml", R"(<platform type="platformvilka" sprite="deck">
+  <touchable><poly id="beams" canDamage="false"><before texture="gun"/>
+    <fly><zone id="left-laser" x="0" y="0" width="10" height="10"/>
+         <zone id="right-laser" x="0" y="20" width="10" height="10"/></fly></poly></touchable>
+</platform>)");
+    auto* vilka = dynamic_cast<PlatformVilka*>(build("vilka.xml", 10.0f, 20.0f));
+    ASSERT_NE(vilka, nullptr);
+    LaserVilka& left = vilka->beam(0);
+    EXPECT_FLOAT_EQ(left.mStartX, 266.0f);
+    EXPECT_FLOAT_EQ(left.mBeamY, 49.0f);
+    EXPECT_FLOAT_EQ(vilka->beam(1).mBeamY, 88.0f);
+    float leftmost = left.mBeamX;
+    bool jumped = false;
+    for (int i = 0; i < 400; ++i) {
+        const float before = left.mBeamX;
+        frame(*vilka, 0.01f);
+        leftmost = std::min(leftmost, left.mBeamX);
+        jumped = jumped || left.mBeamX > before;
+    }
+    EXPECT_TRUE(jumped);
+    EXPECT_GT(leftmost, 266.0f - 512.0f);
+
+    vilka->onAction("turn-off-left");
+    EXPECT_FALSE(hasZone(*vilka, "left-laser"));
+    EXPECT_TRUE(hasZone(*vilka, "right-laser"));
+    frame(*vilka, 0.0f);
+    EXPECT_TRUE(left.hasModifiers());
+    EXPECT_FALSE(vilka->beam(1).hasModifiers());
 }
 
 const char* const kFlame = R"(<platform type="platform-flame" sprite="deck">
