@@ -110,7 +110,11 @@ TEST_F(HazardsTest, BarrierBreaksDownAtTheSecondDestroyedGenerator)
     ASSERT_NE(barrier, nullptr);
     frames(*barrier, 5, 0.01f);
 
-    barrier->findPart("generator-left")->mHealth = 0.0f;
+    // Shots meet a generator by its outline.
+    TestShot shot(20.0f, 115.0f, 10.0f);
+    barrier->hitBy(&shot);
+    EXPECT_FALSE(shot.mActive);
+    EXPECT_LE(barrier->findPart("generator-left")->mHealth, 0.0f);
     frames(*barrier, 2, 0.01f);
     EXPECT_EQ(barrier->getEvents(), 1);
     EXPECT_TRUE(barrier->getLaser()->getAnimation()->IsPlaying());
