@@ -97,6 +97,7 @@ void Game::changeState(Transition* fadeIn, Transition* fadeOut, BaseState* state
     if (mStates.empty()) {
         mStates.push_back(state);
         state->enter();
+        LOG_INFO("state: " << state->mStateName);
         return;
     }
     if (mPendingState != state) {
@@ -119,6 +120,9 @@ void Game::swapStates()
     mStates.push_back(mPendingState);
     mPendingState = nullptr;
     mStates.back()->enter();
+    // One line per change, so that a run's log shows the route taken (after
+    // enter: some states take their name there).
+    LOG_INFO("state: " << mStates.back()->mStateName);
 }
 
 void Game::update(float dt)

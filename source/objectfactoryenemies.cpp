@@ -15,6 +15,7 @@
 #include "enemy/mite.h"
 #include "enemy/projectile.h"
 #include "enemy/stone.h"
+#include "standin/sequenceenemy.h"
 
 namespace {
 
@@ -44,4 +45,5 @@ void ObjectFactory::registerEnemies()
     addEnemy("ghost", make<Ghost>);
     addEnemy("enemy-homing", make<EnemyHoming>);
     addEnemy("kamikaze", make<Kamikaze>);
+    addEnemy("sequence-enemy", make<SequenceEnemy>);
 }

@@ -51,7 +51,7 @@ endforeach()
 set(ZARVO_MISSION_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/run_mission.cmake)
 add_test(NAME program.mission_won
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_won -DFRAMES=56000 -DOPTIONS=god=1
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_won -DFRAMES=56000 "-DOPTIONS=god=1|level=1"
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-god.txt
                  "-DEXPECT_LOG=mission-complete: level 1, reward [0-9]+, next level 2"
                  "-DEXPECT_SNAPSHOTS=hint.png|mission.png|complete.png|mission2.png"
@@ -60,7 +60,7 @@ add_test(NAME program.mission_won
 # first checkpoint, the mission is aborted and the game ends by itself.
 add_test(NAME program.mission_lost
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_lost -DFRAMES=30000
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_lost -DFRAMES=30000 -DOPTIONS=level=1
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-lost.txt
                  "-DEXPECT_LOG=mission-lost: level 1|mission-aborted: level 1"
                  -DEXPECT_SNAPSHOTS=hint.png -DEXPECT_NO_SNAPSHOTS=late.png
@@ -70,7 +70,7 @@ add_test(NAME program.mission_lost
 add_test(NAME program.mission_offset
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
                  -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_offset -DFRAMES=21000
-                 "-DOPTIONS=god=1|offset=100"
+                 "-DOPTIONS=god=1|offset=100|level=1"
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-offset.txt
                  "-DEXPECT_LOG=mission-complete: level 1, reward [0-9]+, next level 2"
                  "-DEXPECT_SNAPSHOTS=offset.png|offset-complete.png"
@@ -94,3 +94,33 @@ add_test(NAME program.mission_04
                  "-DEXPECT_LOG=laser barrier broken down|mission-complete: level 4"
                  -DEXPECT_SNAPSHOTS=hazards.png
                  -P ${ZARVO_MISSION_SCRIPT})
+# The main menu after the opening: a pilot is made and kept in profile.dat,
+# its window flies open and shut, and "new game" leads on to the mission.
+add_test(NAME program.main_menu
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_main_menu -DFRAMES=3600 -DMENU=1
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/main-menu.txt
+                 "-DEXPECT_LOG=state: ComicsState|state: MainMenuState|state: levelstate"
+                 "-DEXPECT_SNAPSHOTS=menu.png|profile.png|mission.png"
+                 -P ${ZARVO_MISSION_SCRIPT})
+# The final battle's first form (mission 14 with the director stand-in) in
+# god mode: once the sky is clear the campaign is finished, the ending plays,
+# a click returns to the publisher's logo and the opening leads into the
+# mission again. Without a profile nothing is stored.
+add_test(NAME program.mission_final_battle
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_final_battle -DFRAMES=30000
+                 "-DOPTIONS=god=1|level=14"
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/final-battle.txt
+                 "-DEXPECT_LOG=final battle won: level 14|campaign finished: no current profile|ending: back to the publisher's logo|final battle won: level 14"
+                 -P ${ZARVO_MISSION_SCRIPT})
+# "zarvo editor": the curve editor instead of the opening. Clicks, a drag and
+# the console's break and save as a developer types them write a curve file
+# the game can read; the run ends at its frame limit without a warning.
+add_test(NAME program.editor
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_editor -DFRAMES=200 -DARGS=editor
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/editor.txt
+                 "-DEXPECT_LOG=curve saved: data.config.curve.demo.xml"
+                 -DEXPECT_SNAPSHOTS=editor.png -DEXPECT_FILES=data/config/curve/demo.xml
+                 -P ${ZARVO_RUN_SCRIPT})

@@ -1,10 +1,11 @@
 # A whole mission of the real executable on the headless back-end: the demo
 # game folder copied to WORKDIR with an options.ini of OPTIONS (lines joined
-# by "|"), a fixed frame time, seed and input script. Checks the banner, the
-# clean end, no warning, the log lines EXPECT_LOG (regular expressions, "|"
-# separated, in this order), the snapshots EXPECT_SNAPSHOTS and the absence of
-# EXPECT_NO_SNAPSHOTS, and that neither profile.dat nor settings.ini was
-# written.
+# by "|"), a fixed frame time, seed and input script. Checks what
+# check_run.cmake checks (the banner, the clean end, no warning, the log lines
+# EXPECT_LOG in order, the snapshots EXPECT_SNAPSHOTS and the absence of
+# EXPECT_NO_SNAPSHOTS), and that neither profile.dat nor settings.ini was
+# written (profile.dat may be when MENU is set: the main menu keeps the
+# pilots there).
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
 if(NOT EXISTS ${GAME_DIR}/data/config)
@@ -26,52 +27,9 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "zarvo exited with ${rc}")
 endif()
 
-file(STRINGS ${WORKDIR}/zarvo.log lines)
-list(GET lines -1 last)
-if(NOT last MATCHES "^zarvo \\[[0-9]+\\] : Everything is OK ;\\)$")
-  message(FATAL_ERROR "unexpected last line: ${last}")
+if(MENU)
+  set(NOT_WRITTEN "settings.ini")
+else()
+  set(NOT_WRITTEN "profile.dat|settings.ini")
 endif()
-foreach(line ${lines})
-  if(line MATCHES "WARNING")
-    message(FATAL_ERROR "warning in the log: ${line}")
-  endif()
-endforeach()
-
-# The expected lines, each after the one before.
-string(REPLACE "|" ";" expected_lines "${EXPECT_LOG}")
-set(from 0)
-list(LENGTH lines count)
-foreach(pattern ${expected_lines})
-  set(found -1)
-  set(index ${from})
-  while(index LESS count)
-    list(GET lines ${index} line)
-    if(line MATCHES "${pattern}")
-      set(found ${index})
-      break()
-    endif()
-    math(EXPR index "${index} + 1")
-  endwhile()
-  if(found EQUAL -1)
-    message(FATAL_ERROR "no log line matching \"${pattern}\" after line ${from}")
-  endif()
-  math(EXPR from "${found} + 1")
-endforeach()
-
-string(REPLACE "|" ";" snapshots "${EXPECT_SNAPSHOTS}")
-foreach(name ${snapshots})
-  if(NOT EXISTS ${WORKDIR}/${name})
-    message(FATAL_ERROR "the run ended before the snapshot ${name}")
-  endif()
-endforeach()
-string(REPLACE "|" ";" unexpected "${EXPECT_NO_SNAPSHOTS}")
-foreach(name ${unexpected})
-  if(EXISTS ${WORKDIR}/${name})
-    message(FATAL_ERROR "the run went on until the snapshot ${name}: the game did not end by itself")
-  endif()
-endforeach()
-foreach(name profile.dat settings.ini)
-  if(EXISTS ${WORKDIR}/${name})
-    message(FATAL_ERROR "the run wrote ${name}")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/check_run.cmake)

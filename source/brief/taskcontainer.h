@@ -1,8 +1,8 @@
 #pragma once
 
 // The strip of task cards of the galaxy map: one card shows, "another task"
-// slides the next one in. The briefing adds the card bookkeeping (which card
-// is current, where the cards go after a slide); this is the slide itself.
+// slides the next one in; after the slide the card that left waits at the
+// end of the row.
 
 #include "modifier/appearancelistener.h"
 
@@ -25,9 +25,13 @@ public:
     TaskContainer& operator=(const TaskContainer&) = delete;
     ~TaskContainer() override;
 
-    // Shows the cards side by side, one card width apart; the cards stay
-    // their planet's.
+    // Shows the cards side by side, one card width apart, the first current
+    // and the others hidden; the cards stay their planet's.
     void setTasks(const std::vector<Task*>& cards);
+    // The card shown (current), or null.
+    Task* currentTask() const;
+    // The card after the current one (after the last: the first), or null.
+    Task* followingTask() const;
     const std::vector<Task*>& getTasks() const { return mTasks; }
 
     // Starts the slide to the next card; nothing while one runs or when
@@ -46,5 +50,7 @@ public:
 private:
     HGE* mHge;
     NextTaskAppearance* mSlide = nullptr;
+    Task* mOutgoing = nullptr;
+    Task* mIncoming = nullptr;
     std::vector<Task*> mTasks;
 };

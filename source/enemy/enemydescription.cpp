@@ -18,6 +18,7 @@ std::unique_ptr<EnemyDescription> EnemyDescription::copyTemplate(const EnemyDesc
     copy->mBonus = other.mBonus;
     copy->mShotDelay = other.mShotDelay;
     copy->mDelayBeforeGoAway = other.mDelayBeforeGoAway;
+    copy->mSource = other.mSource;
     // The first spawn happens as soon as the delay is reached.
     copy->mSpawnTimer = other.mInterval + 1.0f;
     return copy;

@@ -37,6 +37,9 @@ public:
     std::string mShape;
     std::string mEngine;
     std::string mMusic;
+    // The file the wave was read from ("" when made in code), for the
+    // reports of names no creator knows.
+    std::string mSource;
     // Wave clock value at which the wave begins to spawn.
     float mDelay = 0.0f;
     // How long after its delay the wave keeps spawning.

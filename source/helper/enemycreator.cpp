@@ -146,7 +146,7 @@ std::vector<std::vector<PathPoint>> EnemyCreator::loadCurve(const std::string& n
 {
     auto groups = Utils::loadCurve(name, cycle, rotate);
     if (groups.empty())
-        LOG_FATAL("Curve file \"data\\config\\curve\\" << name << ".xml\" has no curve groups");
+        LOG_FATAL("Curve file \"" << Utils::curvePath(name) << "\" has no curve groups");
     return groups;
 }
 
@@ -180,7 +180,8 @@ EnemyList EnemyCreator::createEnemies(EnemyDescription& description)
     } else {
         const ObjectFactory::MakeEnemy make = ObjectFactory::instance()->findEnemy(name);
         if (!make)
-            LOG_FATAL("Can not create enemy \"" << name << "\": no such enemy type");
+            LOG_FATAL("Can not create enemy \"" << name << "\""
+                      << (description.mSource.empty() ? "" : " of " + description.mSource) << ": no such enemy type");
         enemy.reset(make());
         enemy->init(description);
     }

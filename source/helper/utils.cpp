@@ -21,17 +21,40 @@ const char* describe(const pugi::xml_parse_result& result)
 
 }  // namespace
 
-std::unique_ptr<pugi::xml_document> loadXmlDocument(const std::string& path)
+namespace {
+
+// The loose file, else the pack entry of that name.
+pugi::xml_parse_result parse(const std::string& path, pugi::xml_document& document)
 {
-    auto document = std::make_unique<pugi::xml_document>();
-    pugi::xml_parse_result result = document->load_file(hgeResolvePath(path).c_str());
+    pugi::xml_parse_result result = document.load_file(hgeResolvePath(path).c_str());
     if (!result) {
         std::uint32_t size = 0;
         std::unique_ptr<char[]> data(Packer::instance()->getFile(path, size));
         if (data) {
-            result = document->load_buffer(data.get(), size);
+            result = document.load_buffer(data.get(), size);
         }
     }
+    return result;
+}
+
+}  // namespace
+
+std::unique_ptr<pugi::xml_document> readXmlDocument(const std::string& path, std::string& problem)
+{
+    auto document = std::make_unique<pugi::xml_document>();
+    const pugi::xml_parse_result result = parse(path, *document);
+    if (!result) {
+        problem = std::string(describe(result)) + " \"" + path + "\", result.offset = " +
+                  std::to_string(result.offset);
+        return nullptr;
+    }
+    return document;
+}
+
+std::unique_ptr<pugi::xml_document> loadXmlDocument(const std::string& path)
+{
+    auto document = std::make_unique<pugi::xml_document>();
+    const pugi::xml_parse_result result = parse(path, *document);
     if (!result) {
         LOG_FATAL_REASON(describe(result) << " \"" << path << "\"");
         LOG_FATAL("result.offset = " << result.offset);

@@ -30,9 +30,33 @@ std::vector<PathPoint> readPointList(const pugi::xml_node& element, std::string_
     return points;
 }
 
+void writePointList(pugi::xml_node& element, const std::vector<PathPoint>& points)
+{
+    std::string xs;
+    std::string ys;
+    for (const PathPoint& point : points) {
+        if (!xs.empty()) {
+            xs += ',';
+            ys += ',';
+        }
+        xs += std::to_string(static_cast<int>(point.x));
+        ys += std::to_string(static_cast<int>(point.y));
+    }
+    element.append_attribute("x") = xs.c_str();
+    element.append_attribute("y") = ys.c_str();
+}
+
+std::string curvePath(std::string_view name)
+{
+    std::string path = "data\\config\\curve\\";
+    path += name;
+    path += ".xml";
+    return path;
+}
+
 std::vector<std::vector<PathPoint>> loadCurve(const std::string& name, bool& cycle, bool& rotate)
 {
-    const std::string path = "data\\config\\curve\\" + name + ".xml";
+    const std::string path = curvePath(name);
     const auto document = loadXmlDocument(path);
     const pugi::xml_node root = document->child("root");
     // A missing attribute, or text not starting with 1, t, T, y or Y, is false.

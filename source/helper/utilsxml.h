@@ -20,11 +20,21 @@ namespace Utils {
 // description file is required: a file found nowhere or one that does not
 // parse ends the program with the parser's status and error offset.
 std::unique_ptr<pugi::xml_document> loadXmlDocument(const std::string& path);
+// The same for a file that may be missing or broken (a tool's input): null,
+// and problem says why, instead of ending the program.
+std::unique_ptr<pugi::xml_document> readXmlDocument(const std::string& path, std::string& problem);
 
 // The points of the element's comma-separated integer lists "x" and "y",
 // paired by index. Pieces without a partner in the other list are dropped
 // with a warning naming where (the file and the element).
 std::vector<PathPoint> readPointList(const pugi::xml_node& element, std::string_view where = {});
+
+// Writes the points as the lists readPointList reads: "x" and "y", decimal
+// integers (fractions cut toward zero) joined by commas without spaces.
+void writePointList(pugi::xml_node& element, const std::vector<PathPoint>& points);
+
+// The data path of the curve file of that name: data\config\curve\<name>.xml.
+std::string curvePath(std::string_view name);
 
 // The control-point lists of data\config\curve\<name>.xml, one per "curve"
 // element, and the "cycle" and "rotate" flags of its "root".

@@ -23,6 +23,7 @@ constexpr float kPictureFadeSpeed = 800.0f;
 
 ComicsState::ComicsState()
 {
+    mStateName = "ComicsState";
     ResourceManager::instance()->load(kResourceFile);
     mGui->addGlobalKeyListener(this);
     mClickArea = addClickArea(this);

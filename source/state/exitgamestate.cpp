@@ -4,6 +4,7 @@
 
 ExitGameState::ExitGameState()
 {
+    mStateName = "ExitGameState";
     Game::instance()->addTransitionListener(this);
 }
 

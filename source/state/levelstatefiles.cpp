@@ -22,6 +22,11 @@
 
 namespace {
 
+std::string levelFilePath(int levelNumber)
+{
+    return "data\\config\\levels\\level-" + LevelState::levelText(levelNumber) + ".xml";
+}
+
 const char* const kRandomDescriptions = "data\\config\\enemy-random-description.xml";
 const char* const kRandomEnemies = "data\\config\\enemy-random.xml";
 
@@ -60,6 +65,7 @@ std::unique_ptr<EnemyDescription> LevelState::readLevelEnemy(const pugi::xml_nod
 {
     const float difficulty = Game::instance()->mDifficulty;
     std::unique_ptr<EnemyDescription> description = Utils::readEnemyDescription(element);
+    description->mSource = levelFilePath(mLevelNumber);
 
     // A level's curves live in its own folder.
     const std::string folder = levelText(mLevelNumber) + "\\";
@@ -84,7 +90,7 @@ std::unique_ptr<EnemyDescription> LevelState::readLevelEnemy(const pugi::xml_nod
 void LevelState::loadLevelFile()
 {
     const float start = mMissionTime;
-    const std::string path = "data\\config\\levels\\level-" + levelText(mLevelNumber) + ".xml";
+    const std::string path = levelFilePath(mLevelNumber);
     const auto document = Utils::loadXmlDocument(path);
     const pugi::xml_node root = document->child("root");
 

@@ -5,6 +5,7 @@
 LogoState::LogoState()
     : LogoScreenState("data\\config\\logo.xml", "logo")
 {
+    mStateName = "LogoState";
 }
 
 BaseState* LogoState::makeNextState()

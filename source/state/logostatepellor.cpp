@@ -5,6 +5,7 @@
 LogoStatePellor::LogoStatePellor()
     : LogoScreenState("data\\config\\logo-pellor.xml", "logo-pellor")
 {
+    mStateName = "LogoStatePellor";
 }
 
 BaseState* LogoStatePellor::makeNextState()

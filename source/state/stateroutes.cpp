@@ -5,8 +5,14 @@
 #include "helper/packer.h"
 #include "helper/profile.h"
 #include "levelworld.h"
+#include "log.h"
+#include "state/bezierstate.h"
+#include "state/endingstate.h"
 #include "state/exitgamestate.h"
+#include "state/fadeintransition.h"
+#include "state/fadeouttransition.h"
 #include "state/levelstate.h"
+#include "state/mainmenustate.h"
 
 #include <hgepath.h>
 
@@ -51,11 +57,20 @@ BaseState* makeBriefing(BriefingStart start)
     return makeLevel(start.levelNumber, start.money, start.faction);
 }
 
+BaseState* makeMission(std::unique_ptr<ItemLists> lists, int levelNumber, int money, const std::string& faction)
+{
+    run() = std::move(lists);
+    return makeLevel(levelNumber, money, faction);
+}
+
 BaseState* makeMainMenu(std::optional<ShipState> result)
 {
-    // options.ini "level" starts a test run at that mission.
-    const int levelNumber = std::max(1, LevelWorld::instance()->mStartLevel);
-    if (result || !hasLevelFile(levelNumber))
+    // options.ini "level" starts a test run at that mission, past the menu.
+    const int startLevel = LevelWorld::instance()->mStartLevel;
+    if (result || startLevel < 1)
+        return new MainMenuState(std::move(result));
+    const int levelNumber = startLevel;
+    if (!hasLevelFile(levelNumber))
         return new ExitGameState();
     const std::unique_ptr<Profile> current = Profile::loadCurrent();
     const Profile profile = current ? *current : Profile();
@@ -75,7 +90,26 @@ BaseState* makeMainMenuState()
 
 BaseState* makeEditorState(const std::string& backEditor)
 {
-    return new ExitGameState();
+    return new BezierState(backEditor);
+}
+
+void finishCampaign()
+{
+    // The next new game of this pilot starts the campaign afresh.
+    if (std::unique_ptr<Profile> current = Profile::loadCurrent()) {
+        current->setCampaignCompleted(true);
+        LOG_INFO("campaign finished: " << current->getName());
+        if (Profile::save(*current))
+            LOG_INFO("profile saved: " << current->getName() << ", level " << current->getMissionCount()
+                                       << ", money " << current->getMoney());
+        else
+            LOG_WARNING("profile.dat could not be written: the finished campaign of " << current->getName()
+                                                                                       << " is not stored");
+    } else {
+        LOG_INFO("campaign finished: no current profile");
+    }
+    Game::instance()->changeState(new FadeInTransition(1.0f, 0.0f), new FadeOutTransition(0.3f),
+                                  new EndingState());
 }
 
 BaseState* makeStateAfterMission(const MissionResult& result)

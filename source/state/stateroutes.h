@@ -9,10 +9,10 @@
 class BaseState;
 struct ItemLists;
 
-// Where screens hand over to screens that are built elsewhere. Until the
-// main menu and the briefing exist, the comics start mission 1 of a new game
-// with the default profile and a won mission starts the next one, each only
-// when its level file exists; every other road ends the game.
+// Where screens hand over to screens that are built elsewhere. The comics
+// lead to the main menu; until the briefing exists, the menu's new game
+// starts the profile's mission and a won mission starts the next one, each
+// only when its level file exists; every other road ends the game.
 
 // How a mission ended, as the briefing would receive it.
 struct MissionResult
@@ -41,10 +41,13 @@ struct BriefingStart
 // The briefing between missions. Until it exists, the mission it would lead
 // to starts at once.
 BaseState* makeBriefing(BriefingStart start);
+// A mission chosen on the galaxy map: the lists go with the game in
+// progress, the mission borrows them.
+BaseState* makeMission(std::unique_ptr<ItemLists> lists, int levelNumber, int money, const std::string& faction);
 // The main menu, with the ship the briefing hands back when the player
-// leaves it (nothing after the opening). Until the menu exists, no result
-// starts a new game of the current profile (else the default record) and a
-// result ends the game.
+// leaves it (nothing after the opening). With options.ini "level" set, the
+// opening goes straight to that mission with the current profile's ship
+// (else the default record), skipping the menu.
 BaseState* makeMainMenu(std::optional<ShipState> result);
 
 // The screen that follows the comics (and Escape on them).
@@ -52,6 +55,10 @@ BaseState* makeMainMenuState();
 // The first screen of the "editor" command line; backEditor names the
 // picture the editor shows behind the curves ("" for the default backdrop).
 BaseState* makeEditorState(const std::string& backEditor);
+// The end of the final battle: the current profile (none: nothing is
+// stored) is marked as having finished the campaign and saved, and the
+// ending follows.
+void finishCampaign();
 // The screen after a mission has ended.
 BaseState* makeStateAfterMission(const MissionResult& result);
 // Frees the lists of the game in progress (none: nothing happens).

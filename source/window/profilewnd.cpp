@@ -141,6 +141,20 @@ Profile* ProfileWnd::createProfile(const std::string& name)
     return record;
 }
 
+Profile* ProfileWnd::recreateProfile(Profile* record)
+{
+    const std::string name = record->getName();
+    auto& list = profiles();
+    const auto at = std::find(list.begin(), list.end(), record);
+    if (at != list.end()) {
+        list.erase(at);
+        delete record;
+    }
+    mListBox->setSelected(-1);
+    Profile::remove(name);
+    return createProfile(name);
+}
+
 void ProfileWnd::selectProfile(Profile* profile)
 {
     const auto& list = profiles();

@@ -47,6 +47,10 @@ public:
     Profile* loadProfiles();
     // A new player's record, added to the list and to profile.dat, current.
     Profile* createProfile(const std::string& name);
+    // A fresh record of the record's name takes its place in the list and in
+    // profile.dat (a finished campaign starts over); the old record is
+    // deleted.
+    Profile* recreateProfile(Profile* record);
     // Selects the record in the list (when it is there); empties the name.
     void selectProfile(Profile* profile);
     Profile* getSelected() const;

@@ -18,6 +18,7 @@
 #include "weapon/abstractweapon.h"
 #include "state/basestate.h"
 #include "resourcemanager.h"
+#include "state/bezierstate.h"
 #include "state/comicsstate.h"
 #include "state/logostatepellor.h"
 
@@ -189,16 +190,19 @@ TEST_F(ApplicationTest, StartsUpAndShutsDownInOrder)
     EXPECT_EQ(mSpy->mCalls, (std::vector<std::string>{"System_Shutdown", "Release"}));
     EXPECT_EQ(ObjectFactory::getInstancesMade(), factoriesMade) << "no registry made only to be deleted";
     const std::vector<std::string> lines = logLines();
-    ASSERT_EQ(lines.size(), 5u);
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], std::string(46, '*'));
     EXPECT_EQ(lines[1], "************** ZARVO 0.9.36 ******************");
     EXPECT_EQ(lines[2], std::string(46, '*'));
     EXPECT_EQ(lines[3], "");
-    EXPECT_TRUE(std::regex_match(lines[4], kLastLine)) << lines[4];
+    EXPECT_TRUE(std::regex_match(lines[4], std::regex(R"(^game \[[0-9]+\] : state: LogoStatePellor$)"))) << lines[4];
+    EXPECT_TRUE(std::regex_match(lines[5], kLastLine)) << lines[5];
 }
 
 TEST_F(ApplicationTest, OpeningRunsToTheComicsByItselfAndEndsByInput)
 {
+    // Past the menu to a mission this folder has no file for: the game ends.
+    mFolder->writeText("options.ini", "[options]\nlevel=99\n");
     Application& app = start("");
     ASSERT_TRUE(app.startUp());
     hgetest::setFrameLimit(2000);
@@ -240,6 +244,8 @@ TEST_F(ApplicationTest, OnlyTheExactWordEditorSkipsTheOpening)
         ASSERT_TRUE(app.startUp());
         const bool logo = dynamic_cast<LogoStatePellor*>(Game::instance()->getTopState()) != nullptr;
         EXPECT_EQ(logo, !c.editor);
+        const bool editor = dynamic_cast<BezierState*>(Game::instance()->getTopState()) != nullptr;
+        EXPECT_EQ(editor, c.editor);
         finish();
     }
     EXPECT_EQ(Application::joinArguments(3, std::vector<const char*>{"zarvo", "editor", "x"}.data()),

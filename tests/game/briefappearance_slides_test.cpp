@@ -149,10 +149,14 @@ TEST_F(TaskSlideTest, TheCardsSlideOneCardLeftAndTheContainerHearsTheEnd)
     // 800 / 170 of the distance left per second, from 569 down to 32.
     EXPECT_NEAR(frames * kFrame, std::log(32.0f / 569.0f) / std::log(1.0f - 800.0f / 170.0f * kFrame) * kFrame,
                 0.02f);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_NEAR(shown[i]->getScrollX(), 539.0f * i - 537.0f, 0.01f);
+    // The card that came in lies at 0, the one that left waits at the end
+    // of the row, the third moved with the slide.
+    EXPECT_EQ(shown[1]->getScrollX(), 0.0f);
+    EXPECT_EQ(shown[0]->getScrollX(), 2.0f * 539.0f);
+    EXPECT_FALSE(shown[0]->isVisible());
+    EXPECT_NEAR(shown[2]->getScrollX(), 2.0f * 539.0f - 537.0f, 0.01f);
+    for (int i = 0; i < 3; ++i)
         EXPECT_EQ(shown[i]->getX(), static_cast<int>(shown[i]->getScrollX()));
-    }
 }
 
 TEST_F(TaskSlideTest, OneCardDoesNotSlide)

@@ -299,4 +299,16 @@ TEST_F(LevelStateTest, AMissingOrBrokenLevelFileEndsTheProgramNamingIt)
     }
 }
 
+TEST_F(LevelStateTest, AWaveOfATypeNoCreatorKnowsEndsTheProgramNamingTypeAndFile)
+{
+    folder().writeText("data\\config\\levels\\level-07.xml",
+                       R"(<root><enemy name="nowhere-ship" delay="0" duration="1" interval="1"/></root>)");
+    makeLevel({});
+    mLevel->mWorld = LevelWorld::instance();
+    mLevel->loadLevelFile();
+    ASSERT_EQ(mLevel->mWaves.size(), 1u);
+    EXPECT_EQ(fatalMessage([&] { mLevel->spawnWave(*mLevel->mWaves.front()); }),
+              "Can not create enemy \"nowhere-ship\" of data\\config\\levels\\level-07.xml: no such enemy type");
+}
+
 }  // namespace

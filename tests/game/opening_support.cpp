@@ -42,6 +42,14 @@ void writeGameData(const gamefolder::GameFolder& folder)
     folder.writeText("data\\config\\logo.xml", spriteFile(sprite("logo")));
     folder.writeText("data\\config\\comics-state-resources.xml",
                      spriteFile(sprite("comics-1") + sprite("comics-2") + sprite("comics-3")));
+    // The curve editor, the first screen of the "editor" command line.
+    folder.writeText("data\\config\\bezier-resource.xml",
+                     spriteFile(sprite("square") + sprite("square-selected") + sprite("input-file") +
+                                sprite("stars-back-base")));
+    folder.writePng("data\\images\\square.png", 12, 12, 0x7DD3FFFFu);
+    folder.writePng("data\\images\\square-selected.png", 12, 12, 0xFFB347FFu);
+    folder.writePng("data\\images\\input-file.png", 495, 40, 0x10243AFFu);
+    folder.writePng("data\\images\\stars-back-base.png", 64, 64, 0x04061AFFu);
     folder.writePng("data\\images\\cursor-default.png", 4, 4, 0xFFFFFFFFu);
     folder.writePng("data\\images\\logo-pellor.png", 64, 32, kPellorColor);
     folder.writePng("data\\images\\logo.png", 128, 48, kLogoColor);

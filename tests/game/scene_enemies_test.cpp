@@ -166,8 +166,10 @@ TEST_F(SceneEnemiesTest, TheFirstMissionsWavesAllFly)
     EXPECT_EQ(kinds.size(), 12u);
     EXPECT_GT(most, 5);
     // Every look, sound and weapon of the waves is in the demo data.
+    // (The Game's own line of each state change is not a complaint.)
     for (const std::string& message : logMessages())
-        ADD_FAILURE() << message;
+        if (message.rfind("state: ", 0) != 0)
+            ADD_FAILURE() << message;
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(OpeningScreensTest, TimerSpentDuringALongFadeInLeavesTheLogoWaitingForInp
     EXPECT_TRUE(pellor->isLeaving());
 }
 
-TEST_F(OpeningScreensTest, ComicsFadeEachPageAwayThenEndTheGame)
+TEST_F(OpeningScreensTest, ComicsFadeEachPageAwayThenLeadToTheMainMenu)
 {
     Game::instance()->changeState(nullptr, nullptr, new ComicsState());
     auto* comics = top<ComicsState>();
@@ -133,10 +133,7 @@ TEST_F(OpeningScreensTest, ComicsFadeEachPageAwayThenEndTheGame)
     press(HGEK_ESCAPE);
     runFrames(1);
     EXPECT_EQ(Game::instance()->getPendingState(), next);
-
-    const int run = runFrames(4 * kHalfSecond);
-    EXPECT_TRUE(Game::instance()->mQuit);
-    EXPECT_LT(run, 2 * kHalfSecond);
+    EXPECT_EQ(next->mStateName, "MainMenuState");
 }
 
 TEST_F(OpeningScreensTest, EscapeSkipsTheComicsOnce)

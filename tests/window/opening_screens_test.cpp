@@ -14,7 +14,7 @@ namespace {
 
 // Frames of 4 ms: each logo is fully shown 0.5 s after it starts, a key
 // then moves on and the next screen needs 0.5 s of fade-out and 0.5 s of
-// fade-in; Escape on the comics ends the game after 0.4 s.
+// fade-in; Escape on the comics leads to the main menu after 0.4 s.
 const char* const kScript =
     "0 move 1010 10\n"
     "140 snapshot pellor.png\n"
@@ -59,7 +59,7 @@ TEST_F(OpeningWindowTest, LogosAndComicsShowTheirPictures)
         Application application("");
         ASSERT_EQ(application.run(), 0);
     }
-    EXPECT_TRUE(std::filesystem::exists(mFolder / "late.png")) << "Escape on the comics starts mission 1";
+    EXPECT_TRUE(std::filesystem::exists(mFolder / "late.png")) << "Escape on the comics leads to the main menu";
 
     // The publisher's emblem centred on black: its amber core in the middle.
     Picture pellor = shot("pellor.png");

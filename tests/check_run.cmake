@@ -1,0 +1,71 @@
+# The checks every headless run of the real executable shares, included by
+# run_headless.cmake and run_mission.cmake after the run in WORKDIR:
+#   the banner first and "Everything is OK ;)" last in zarvo.log, no WARNING,
+#   EXPECT_LOG           regular expressions ("|" separated) matching log
+#                        lines in this order
+#   EXPECT_SNAPSHOTS     files the input script's snapshots must have written
+#   EXPECT_NO_SNAPSHOTS  snapshots that must not exist: the game had ended
+#   EXPECT_FILES         files below WORKDIR the run must have written
+#   NOT_WRITTEN          files the run must not have written
+file(STRINGS ${WORKDIR}/zarvo.log lines)
+list(GET lines 0 first)
+list(GET lines 1 banner)
+list(GET lines -1 last)
+if(NOT first STREQUAL "**********************************************"
+   OR NOT banner STREQUAL "************** ZARVO 0.9.36 ******************")
+  message(FATAL_ERROR "unexpected banner: ${first} / ${banner}")
+endif()
+if(NOT last MATCHES "^zarvo \\[[0-9]+\\] : Everything is OK ;\\)$")
+  message(FATAL_ERROR "unexpected last line: ${last}")
+endif()
+foreach(line ${lines})
+  if(line MATCHES "WARNING")
+    message(FATAL_ERROR "warning in the log: ${line}")
+  endif()
+endforeach()
+
+# The expected lines, each after the one before.
+string(REPLACE "|" ";" expected_lines "${EXPECT_LOG}")
+set(from 0)
+list(LENGTH lines count)
+foreach(pattern ${expected_lines})
+  set(found -1)
+  set(index ${from})
+  while(index LESS count)
+    list(GET lines ${index} line)
+    if(line MATCHES "${pattern}")
+      set(found ${index})
+      break()
+    endif()
+    math(EXPR index "${index} + 1")
+  endwhile()
+  if(found EQUAL -1)
+    message(FATAL_ERROR "no log line matching \"${pattern}\" after line ${from}")
+  endif()
+  math(EXPR from "${found} + 1")
+endforeach()
+
+string(REPLACE "|" ";" snapshots "${EXPECT_SNAPSHOTS}")
+foreach(name ${snapshots})
+  if(NOT EXISTS ${WORKDIR}/${name})
+    message(FATAL_ERROR "the run ended before the snapshot ${name}")
+  endif()
+endforeach()
+string(REPLACE "|" ";" unexpected "${EXPECT_NO_SNAPSHOTS}")
+foreach(name ${unexpected})
+  if(EXISTS ${WORKDIR}/${name})
+    message(FATAL_ERROR "the run went on until the snapshot ${name}: the game did not end by itself")
+  endif()
+endforeach()
+string(REPLACE "|" ";" written "${EXPECT_FILES}")
+foreach(name ${written})
+  if(NOT EXISTS ${WORKDIR}/${name})
+    message(FATAL_ERROR "the run did not write ${name}")
+  endif()
+endforeach()
+string(REPLACE "|" ";" not_written "${NOT_WRITTEN}")
+foreach(name ${not_written})
+  if(EXISTS ${WORKDIR}/${name})
+    message(FATAL_ERROR "the run wrote ${name}")
+  endif()
+endforeach()
