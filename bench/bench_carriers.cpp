@@ -10,6 +10,7 @@
 // nothing fired, was hit or changed. The figures mean something in a
 // Release build.
 #include "allocationcounter.h"
+#include "benchrun.h"
 #include "enemy/cargo.h"
 #include "enemy/enemydescription.h"
 #include "enemy/mite.h"
@@ -38,8 +39,6 @@
 namespace {
 
 constexpr float kDt = 0.004f;
-constexpr int kWarmUpFrames = 250;
-constexpr int kFrames = 2000;
 constexpr int kShots = 100;
 
 EnemyDescription wave(const char* name, float speed, const char* curve, const char* curveEx = "")
@@ -80,13 +79,18 @@ int main(int argc, char** argv)
         return 1;
     }
     hge->Random_Seed(1);
+    // What mission 2 has loaded when it starts: the game's own files, then
+    // the mission's (one mission's resources at a time: the missions share
+    // names).
     ResourceManager* resources = ResourceManager::instance();
     resources->load("data\\config\\weapons-user.xml");
     resources->load("data\\config\\weapons-enemy.xml");
-    resources->load("data\\config\\levels\\level-01-resource.xml");
     resources->load("data\\config\\levels\\level-02-resource.xml");
     Property::load("data\\config\\property.xml");
     Stream::instance()->load("data\\config\\stream-level.xml");
+
+    const int kWarmUpFrames = bench::count(250);
+    const int kFrames = bench::count(2000);
 
     EnemyList enemies;
     WeaponList enemyShots;

@@ -30,7 +30,7 @@ namespace {
 constexpr int kCruisers = 50;
 constexpr int kShotsPerCruiser = 6;
 constexpr int kExplosions = 200;
-constexpr int kRounds = 20;
+const int kRounds = bench::count(20);
 constexpr float kDt = 0.004f;
 
 // Points of a cruiser's box, from its origin, that neither its shell circle

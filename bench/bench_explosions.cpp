@@ -8,7 +8,8 @@
 //    over rounds, and the heap allocations of frames that create and remove
 //    nothing;
 //  - the heap bytes one such explosion holds (each emitter owns a copy of
-//    its particle system, 500 particles).
+//    its particle system, with room for what its description emits);
+//  - the quads drawn in such a frame, and a summary line of the frame.
 // The hit tests of composite enemies belong to the enemy benchmark. The
 // figures mean something in a Release build.
 #include "benchharness.h"
@@ -24,9 +25,9 @@
 
 namespace {
 
-constexpr int kCreations = 100;
+const int kCreations = bench::count(100);
 constexpr int kLive = 200;
-constexpr int kRounds = 20;
+const int kRounds = bench::count(20);
 constexpr float kDt = 0.004f;
 
 using bench::Clock;
@@ -98,6 +99,7 @@ int main(int argc, char** argv)
     std::size_t piecesAfter = 0;
     for (Explosion* explosion : live)
         piecesAfter += explosion->getDebris().size();
+    const std::size_t quads = hgetest::drawCalls().size();
     hge->Gfx_EndScene();
 
     std::printf("explosion creation (\"%s\"): %.1f us each over %d\n", request.name.c_str(),
@@ -106,8 +108,10 @@ int main(int argc, char** argv)
                 live.front()->getDebris().size());
     std::printf("frame of %d live explosions: %.1f us median, %.1f us fastest (%zu pieces, %zu after %d frames)\n",
                 kLive, frames.median, frames.fastest, piecesBefore, piecesAfter, kRounds);
+    std::printf("quads drawn in the last frame: %zu\n", quads);
     std::printf("heap allocations in %d frames: %lld%s\n", kRounds, frames.allocations,
                 piecesAfter == piecesBefore ? "" : " (pieces finished in them)");
+    bench::printSummary(frames.median, frames.fastest, frames.allocationsPerFrame());
 
     for (Explosion* explosion : live)
         delete explosion;

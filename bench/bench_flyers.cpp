@@ -31,8 +31,8 @@
 namespace {
 
 constexpr float kDt = 0.004f;
-constexpr int kWarmUpFrames = 500;
-constexpr int kFrames = 1000;
+const int kWarmUpFrames = bench::count(500);
+const int kFrames = bench::count(1000);
 
 EnemyDescription wave(const char* name, const char* sprite, float speed, const char* weapon)
 {

@@ -11,6 +11,7 @@
 //    objects show it).
 // Defaults: the build's game folder and its packed twin (targets gamedata
 // and gamepack). The figures mean something in a Release build.
+#include "benchrun.h"
 #include "application.h"
 #include "hge/hgefontface.h"
 #include "log.h"
@@ -31,8 +32,8 @@
 
 namespace {
 
-constexpr int kFrames = 10000;
-constexpr int kStartupRuns = 7;
+const int kFrames = bench::count(10000, 20);
+const int kStartupRuns = bench::count(7, 1);
 
 double monotonicSeconds()
 {

@@ -4,11 +4,13 @@
 // the game folder (target gamedata): the real level state with its backdrop,
 // ground, HUD and ship, 300 enemies from the enemy creator, 2,000 slow
 // player shots spread over the screen and burning wrecks' smoke. Prints the
-// CPU time per frame of the logic pass (and of its collision step alone),
-// the update pass and the render submission, and the heap allocations per
-// frame of the frames in which no object was created or removed. The
-// figures mean something in a Release build.
-#include "allocationcounter.h"
+// CPU time per frame of the logic pass (and of the collision step inside
+// it), the update pass and the render submission, all from the same frames,
+// the heap allocations per frame of the frames in which no object was
+// created or removed and no enemy moved on to another behaviour, and a
+// summary line of the whole frame. The figures
+// mean something in a Release build.
+#include "benchharness.h"
 #include "brief/itemlists.h"
 #include "enemy/abstractenemy.h"
 #include "enemy/enemydescription.h"
@@ -32,20 +34,29 @@
 #include <hgetest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr float kDt = 0.004f;
 constexpr int kWarmUpFrames = 200;
-constexpr int kFrames = 500;
+constexpr int kRounds = 10;
+constexpr int kFramesPerRound = 50;
 
-double since(std::chrono::steady_clock::time_point from)
+// Changes when an enemy moves on to another behaviour.
+std::uintptr_t behaviourSignature(const EnemyList& enemies)
 {
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count();
+    std::uintptr_t signature = 0;
+    for (const auto& enemy : enemies) {
+        if (enemy)
+            signature = signature * 31 + reinterpret_cast<std::uintptr_t>(enemy->frontBehaviour());
+    }
+    return signature;
 }
 
 }  // namespace
@@ -126,46 +137,54 @@ int main(int argc, char** argv)
             level->mConstructions.push_back(std::move(smoke));
         }
 
+        // Rounds of frames: each frame's stages are timed from inside one
+        // pass of the level (the logic pass times its own collision step),
+        // the round's figure is its mean whole frame.
+        const int warmUp = bench::count(kWarmUpFrames);
+        const int rounds = bench::count(kRounds);
+        const int framesPerRound = bench::count(kFramesPerRound);
         double logicTime = 0.0;
-        double collisionTime = 0.0;
         double updateTime = 0.0;
         double renderTime = 0.0;
         long long quietAllocations = 0;
         int quietFrames = 0;
         int particles = 0;
+        std::vector<double> roundTimes;
+        level->mTimeCollisions = true;
         hge->Gfx_BeginScene();
-        for (int frame = 0; frame < kWarmUpFrames + kFrames; ++frame) {
+        for (int frame = 0; frame < warmUp + rounds * framesPerRound; ++frame) {
             hge->Gfx_EndScene();
             hge->Gfx_BeginScene();
+            if (frame == warmUp)
+                level->mCollisionMicroseconds = 0.0;
+            const std::uintptr_t behaviours = behaviourSignature(level->mEnemies);
             const std::size_t objects = level->mEnemies.size() + level->mPlayerShots.size() +
                                         level->mExplosions.size() + level->mConstructions.size() +
                                         level->mEnemyShots.size() + level->mEffects.size();
             const long long allocationsBefore = bench::gAllocations.load();
-            auto from = std::chrono::steady_clock::now();
+            const auto from = std::chrono::steady_clock::now();
             level->logic();
-            const double logic = since(from);
-            from = std::chrono::steady_clock::now();
-            level->checkCollisions();
-            const double collisions = since(from);
-            from = std::chrono::steady_clock::now();
+            const auto logicEnd = std::chrono::steady_clock::now();
             level->update(kDt);
-            const double update = since(from);
-            from = std::chrono::steady_clock::now();
+            const auto updateEnd = std::chrono::steady_clock::now();
             level->render();
-            const double render = since(from);
+            const auto renderEnd = std::chrono::steady_clock::now();
             const long long allocations = bench::gAllocations.load() - allocationsBefore;
             const std::size_t after = level->mEnemies.size() + level->mPlayerShots.size() +
                                       level->mExplosions.size() + level->mConstructions.size() +
                                       level->mEnemyShots.size() + level->mEffects.size();
-            if (frame < kWarmUpFrames)
+            if (frame < warmUp)
                 continue;
-            // The logic pass ran the collisions once already: its time less
-            // one collision step is the rest of the logic.
-            logicTime += logic - collisions;
-            collisionTime += collisions;
-            updateTime += update;
-            renderTime += render;
-            if (after == objects) {
+            logicTime += bench::microseconds(from, logicEnd);
+            updateTime += bench::microseconds(logicEnd, updateEnd);
+            renderTime += bench::microseconds(updateEnd, renderEnd);
+            const int inRound = (frame - warmUp) % framesPerRound;
+            if (inRound == 0)
+                roundTimes.push_back(0.0);
+            roundTimes.back() += bench::microseconds(from, renderEnd) / framesPerRound;
+            // Quiet: nothing made or removed, no enemy onto another behaviour
+            // (an arrival arms the hover and its fire timer).
+            if (after == objects && behaviourSignature(level->mEnemies) == behaviours) {
                 ++quietFrames;
                 quietAllocations += allocations;
             }
@@ -175,15 +194,21 @@ int main(int argc, char** argv)
                     particles += entity->getParticleSystem()->GetParticlesAlive();
             }
         }
+        const std::size_t quads = hgetest::drawCalls().size();
         hge->Gfx_EndScene();
-        std::printf("%zu enemies, %zu player shots, %d live smoke particles\n", level->mEnemies.size(),
-                    level->mPlayerShots.size(), particles);
-        std::printf("per frame: logic %.1f us (collisions apart), collisions %.1f us, update %.1f us, "
-                    "render %.1f us; logic + update + render %.1f us\n",
-                    logicTime / kFrames, collisionTime / kFrames, updateTime / kFrames, renderTime / kFrames,
-                    (logicTime + updateTime + renderTime) / kFrames);
-        std::printf("frames that made or removed nothing: %d, %.2f heap allocations per frame\n", quietFrames,
-                    quietFrames ? double(quietAllocations) / quietFrames : 0.0);
+        const int frames = rounds * framesPerRound;
+        const double collisionTime = level->mCollisionMicroseconds;
+        const bench::Spread whole = bench::spread(roundTimes);
+        const double quiet = quietFrames ? double(quietAllocations) / quietFrames : 0.0;
+        std::printf("%zu enemies, %zu player shots, %d live smoke particles, %zu draw calls in the last frame\n",
+                    level->mEnemies.size(), level->mPlayerShots.size(), particles, quads);
+        std::printf("per frame (mean of %d): logic %.1f us (of which collisions %.1f us), update %.1f us, "
+                    "render %.1f us; whole frame %.1f us\n",
+                    frames, logicTime / frames, collisionTime / frames, updateTime / frames, renderTime / frames,
+                    (logicTime + updateTime + renderTime) / frames);
+        std::printf("frames that made, removed or changed nothing: %d, %.2f heap allocations per frame\n", quietFrames,
+                    quiet);
+        bench::printSummary(whole.median, whole.fastest, quiet);
         level.reset();
     }
     Game::destroy();

@@ -3,6 +3,7 @@
 // repeating pair of timers whose events reach a listener), driven through
 // the logic and update passes at 250 frames per second. Prints the cost per
 // entity per frame and the heap allocations made per frame once running.
+#include "benchrun.h"
 #include "entity/entity.h"
 #include "modifier/movemodifier.h"
 #include "modifier/repeatsequencemodifier.h"
@@ -44,9 +45,9 @@ public:
 int main()
 {
     constexpr int kEntities = 10000;
-    constexpr int kWarmUpFrames = 100;
-    constexpr int kRounds = 10;
-    constexpr int kFramesPerRound = 100;
+    const int kWarmUpFrames = bench::count(100);
+    const int kRounds = bench::count(10);
+    const int kFramesPerRound = bench::count(100);
     constexpr float kDt = 0.004f;
 
     hgetest::selectBackend(hgetest::Backend::Headless);

@@ -13,6 +13,7 @@
 // the "hazards" scene of lasers, flames and panels. The
 // figures mean something in a Release build.
 #include "allocationcounter.h"
+#include "benchrun.h"
 #include "cursor.h"
 #include "enemy/part/abstractpart.h"
 #include "enemy/platformplacement.h"
@@ -48,7 +49,7 @@ namespace {
 constexpr int kPlatforms = 20;
 // 15 shots, each handed to every installation: 300 hit tests.
 constexpr int kShots = 15;
-constexpr int kRounds = 50;
+const int kRounds = bench::count(50);
 constexpr float kDt = 0.004f;
 
 double microseconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)

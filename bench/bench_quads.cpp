@@ -20,6 +20,8 @@
 // those quads are drawn by it with plain alpha blending (the same work).
 //
 // bench_quads [--quads N] [--frames N] [--rounds N]
+#include "benchrun.h"
+
 #include <hge.h>
 #include <hgetest.h>
 #include <SDL2/SDL.h>
@@ -55,9 +57,9 @@ enum Order { kSorted, kInterleaved, kBatched, kOrders };
 const char* const kOrderNames[kOrders] = {"sorted", "interleaved", "batched"};
 
 struct Settings {
-    int quads = 5000;
-    int frames = 100;
-    int rounds = 5;
+    int quads = bench::count(5000, 200);
+    int frames = bench::count(100);
+    int rounds = bench::count(5, 1);
 };
 
 // ------------------------------------------------------------ the scene

@@ -8,6 +8,7 @@
 // time per frame and the heap allocations per frame; the scenery creates
 // nothing while it runs, so every frame should allocate nothing. The
 // figures mean something in a Release build.
+#include "benchrun.h"
 #include "allocationcounter.h"
 #include "entity/abstractentity.h"
 #include "game.h"
@@ -29,7 +30,7 @@
 namespace {
 
 constexpr float kDt = 0.004f;
-constexpr int kFrames = 15000;
+const int kFrames = bench::count(15000);
 
 }  // namespace
 

@@ -196,7 +196,7 @@ int main(int argc, char** argv)
     {
         Homing01 seeker(400.0f, 700.0f, 270.0f);
         seeker.mTargets = &enemies;
-        constexpr int kSearches = 10000;
+        const int kSearches = bench::count(10000);
         std::size_t found = 0;
         const auto start = Clock::now();
         for (int i = 0; i < kSearches; ++i)
@@ -204,6 +204,7 @@ int main(int argc, char** argv)
         std::printf("  one target search among %d enemies: %.2f us (%zu of %d found one)\n", kEnemies,
                     microseconds(start, Clock::now()) / kSearches, found, kSearches);
     }
+    bench::printSummary(steady.median, steady.fastest, steady.allocationsPerFrame());
 
     shots.clear();
     for (AbstractWeapon* shot : pending)

@@ -5,6 +5,7 @@
 // block is restored, and the same number of bytes is copied, several times.
 //
 // bench_unpack [--megabytes N] [--rounds N]
+#include "benchrun.h"
 #include "helper/quicklz.h"
 
 #include <algorithm>
@@ -143,8 +144,8 @@ double copySpeed(const Packed& packed, Bytes& out, int rounds)
 
 int main(int argc, char** argv)
 {
-    std::size_t megabytes = 20;
-    int rounds = 5;
+    std::size_t megabytes = bench::quick() ? 1 : 20;
+    int rounds = bench::count(5, 1);
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--megabytes") == 0)
             megabytes = std::strtoul(argv[i + 1], nullptr, 10);

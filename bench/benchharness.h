@@ -5,6 +5,7 @@
 #pragma once
 
 #include "allocationcounter.h"
+#include "benchrun.h"
 
 #include <hge.h>
 #include <hgetest.h>
@@ -70,11 +71,14 @@ struct Timing
 };
 
 // Runs `warmUp` frames unmeasured, then `rounds` rounds of `framesPerRound`
-// frames each. `beforeRound` runs ahead of each round: its allocations are
+// frames each (a token few of each in the smoke run). `beforeRound` runs ahead of each round: its allocations are
 // counted, its time is not.
 template <class Frame, class BeforeRound>
 Timing timeRounds(int warmUp, int rounds, int framesPerRound, Frame&& frame, BeforeRound&& beforeRound)
 {
+    warmUp = count(warmUp);
+    rounds = count(rounds);
+    framesPerRound = count(framesPerRound);
     for (int i = 0; i < warmUp; ++i)
         frame();
     std::vector<double> perFrame;

@@ -163,7 +163,8 @@ const std::vector<Target>& targets()
 {
     static const std::vector<Target> all = {
         {"pack", &pack}, {"block", &block}, {"particle", &particle}, {"font", &font},
-        {"profile", &profile}, {"enemyFiles", &enemyFiles}, {"platformFiles", &platformFiles}};
+        {"profile", &profile}, {"enemyFiles", &enemyFiles}, {"platformFiles", &platformFiles},
+        {"dataFiles", &dataFiles}};
     return all;
 }
 

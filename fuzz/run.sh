@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_PER_TARGET=${1:-60}
 shift || true
-TARGETS=${*:-pack block particle font profile enemyFiles}
+TARGETS=${*:-pack block particle font profile enemyFiles platformFiles dataFiles}
 BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
 mkdir -p "$BUILD"
 BUILD=$(cd "$BUILD" && pwd)

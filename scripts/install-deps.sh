@@ -26,8 +26,32 @@ missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# apt-get gives up at once (exit code 100) when another package manager
+# holds its lock, as on a fresh machine busy with its own updates: wait for
+# it up to five minutes, and say so.
+LOCK_WAIT_SECONDS=${LOCK_WAIT_SECONDS:-300}
+apt_get() {
+  local waited=0 out rc
+  while true; do
+    rc=0
+    out=$($SUDO apt-get "$@" 2>&1) || rc=$?
+    if [ $rc -eq 0 ]; then
+      printf '%s\n' "$out"
+      return 0
+    fi
+    if [ $rc -ne 100 ] || ! grep -qi "lock" <<<"$out" || [ "$waited" -ge "$LOCK_WAIT_SECONDS" ]; then
+      printf '%s\n' "$out" >&2
+      return $rc
+    fi
+    if [ "$waited" -eq 0 ]; then
+      echo "install-deps: another package manager holds the lock; waiting for it up to $((LOCK_WAIT_SECONDS / 60)) minutes..." >&2
+    fi
+    sleep 5
+    waited=$((waited + 5))
+  done
+}
 if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update
-  $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+  apt_get update
+  apt_get install -y --no-install-recommends "${missing[@]}"
 fi

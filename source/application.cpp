@@ -179,8 +179,6 @@ void Application::shutDown()
     }
     mShutDown = true;
     Game::destroy();
-    // The missions that borrowed the game's item lists are gone.
-    endGameRun();
     // Only what was loaded: after a failed start the files may not even
     // exist, and reading them would end the program.
     if (mResourcesLoaded) {

@@ -18,3 +18,12 @@ using ExplosionList = std::list<Explosion*>;
 using BonusList = std::list<Bonus*>;
 using PlatformList = std::list<AbstractPlatform*>;
 using WaveList = std::list<EnemyDescription*>;
+
+// Deletes every object a list of raw pointers owns and empties it.
+template <class List>
+void deleteAll(List& list)
+{
+    for (auto* object : list)
+        delete object;
+    list.clear();
+}

@@ -18,15 +18,6 @@ void flushInto(List& pending, List* target)
         target->splice(target->end(), pending);
 }
 
-// Deletes what a queue still holds: objects no level list took.
-template <class List>
-void deleteAll(List& list)
-{
-    for (auto* object : list)
-        delete object;
-    list.clear();
-}
-
 }  // namespace
 
 LevelWorld* LevelWorld::instance()

@@ -37,6 +37,7 @@ struct StreamCloser {
 
 void defaultFatal(int code) { std::exit(code); }
 std::string gFatalAdvice;
+std::string gReason;
 FatalHandler gFatalHandler = defaultFatal;
 
 }  // namespace
@@ -85,6 +86,9 @@ void write(const char* file, int line, const std::string& message)
 
 void writeFatalReason(const char* file, int line, const std::string& message)
 {
+    // The first line of a report names what went wrong; the advice repeats it.
+    if (gReason.empty())
+        gReason = message;
     write(file, line, message);
     // Also where the player started the game: the log is easy to miss.
     std::fprintf(stderr, "%s [%d] : %s\n", sourceName(file).c_str(), line, message.c_str());
@@ -93,8 +97,15 @@ void writeFatalReason(const char* file, int line, const std::string& message)
 void fatal(const char* file, int line, const std::string& message)
 {
     writeFatalReason(file, line, message);
-    if (!gFatalAdvice.empty())
-        std::fprintf(stderr, "%s\n", gFatalAdvice.c_str());
+    // The advice ends the log and the terminal alike, with what was missed,
+    // so that the last line a newcomer reads tells both.
+    if (!gFatalAdvice.empty()) {
+        const bool stops = !gReason.empty() && (gReason.back() == '.' || gReason.back() == ':');
+        const std::string last = gReason + (stops ? " " : ". ") + gFatalAdvice;
+        write(file, line, last);
+        std::fprintf(stderr, "%s [%d] : %s\n", sourceName(file).c_str(), line, last.c_str());
+    }
+    gReason.clear();
     gFatalHandler(1);
     // A handler that returns must not let the caller go on.
     std::exit(1);

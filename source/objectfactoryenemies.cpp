@@ -1,6 +1,12 @@
 #include "objectfactory.h"
 
 #include "enemy/cargo.h"
+#include "enemy/catamaran.h"
+#include "enemy/geo.h"
+#include "enemy/geo2.h"
+#include "enemy/geored.h"
+#include "enemy/mosquito.h"
+#include "enemy/piramidrotate.h"
 #include "enemy/distractshiprandom.h"
 #include "enemy/distractshipred.h"
 #include "enemy/enemy.h"
@@ -14,6 +20,7 @@
 #include "enemy/miner.h"
 #include "enemy/mite.h"
 #include "enemy/projectile.h"
+#include "enemy/runway.h"
 #include "enemy/stone.h"
 #include "standin/sequenceenemy.h"
 
@@ -45,5 +52,12 @@ void ObjectFactory::registerEnemies()
     addEnemy("ghost", make<Ghost>);
     addEnemy("enemy-homing", make<EnemyHoming>);
     addEnemy("kamikaze", make<Kamikaze>);
+    addEnemy("catamaran", make<Catamaran>);
+    addEnemy("piramid-rotate", make<PiramidRotate>);
+    addEnemy("geored", make<GeoRed>);
+    addEnemy("geo", make<Geo>);
+    addEnemy("geo2", make<Geo2>);
+    addEnemy("mosquito", make<Mosquito>);
+    addEnemy("runway", make<RunWay>);
     addEnemy("sequence-enemy", make<SequenceEnemy>);
 }

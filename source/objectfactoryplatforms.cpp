@@ -22,6 +22,7 @@
 #include "platform/turret5.h"
 #include "platform/turret8.h"
 #include "platform/turretfourbarrel.h"
+#include "standin/shiplauncher.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ void ObjectFactory::registerPlatforms()
     addPlatform("platform-tank", make<PlatformTank>);
     addPlatform("gear-wheel", make<GearWheel>);
     addPlatform("turret5", make<Turret5>);
+    addPlatform("factory02", [] { return static_cast<AbstractPlatform*>(new ShipLauncher(ShipLauncher::Plasmers)); });
+    addPlatform("hangar", [] { return static_cast<AbstractPlatform*>(new ShipLauncher(ShipLauncher::Pogankas)); });
     // Lasers, flames and panels.
     addPlatform("platformbarrier", make<PlatformBarrier>);
     addPlatform("platformvilka", make<PlatformVilka>);

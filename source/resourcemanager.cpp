@@ -11,6 +11,7 @@
 #include "hge/hgeanim.h"
 #include "hge/hgeparticle.h"
 #include "hge/hgesprite.h"
+#include "helper/datanumber.h"
 #include "log.h"
 #include "pixelimage.h"
 
@@ -248,10 +249,17 @@ void ResourceManager::loadAnimations(const pugi::xml_node& section, const std::s
         std::string name = elementName(animation);
         if (mAnimations.contains(name))
             LOG_FATAL("Find duplicates " << name);
-        const int frames = static_cast<int>(std::strtol(animation.attribute("frames").value(), nullptr, 10));
+        const int frames = DataNumber::readInt(animation, "frames", 0, 100000, 0, file);
         const float width = readFloat(animation, "width");
         const float height = readFloat(animation, "height");
-        auto frameSet = std::make_unique<hgeAnimation>(texture, frames, readFloat(animation, "fps"), 0.0f, 0.0f,
+        // A frame period of 0, below 0 or not a number would never let the
+        // animation's clock run down.
+        const std::optional<double> fps = DataNumber::parse(animation.attribute("fps").value());
+        if (!fps || *fps <= 0.0)
+            LOG_FATAL(file << ": animation " << DataNumber::quoted(name) << " fps "
+                           << DataNumber::quoted(animation.attribute("fps").value())
+                           << " must be a finite number above 0");
+        auto frameSet = std::make_unique<hgeAnimation>(texture, frames, static_cast<float>(*fps), 0.0f, 0.0f,
                                                        width, height);
         entry.resource = std::make_unique<AnimationResource>(std::move(frameSet), width, height);
         mAnimations.emplace(std::move(name), std::move(entry));
@@ -285,6 +293,11 @@ void ResourceManager::loadParticles(const pugi::xml_node& section, const std::st
         // A description cut short would leave the emitter made of garbage.
         if (!system->IsValid())
             LOG_FATAL("Could not read particle system from " << source);
+        // The system keeps its cap: the particles beyond it are not shown.
+        if (const float needed = system->info.ParticlesNeeded(); needed > float(MAX_PARTICLES))
+            LOG_WARNING("particle system " << name << " needs " << static_cast<long long>(needed)
+                                           << " particles at once, more than " << MAX_PARTICLES
+                                           << ": the rest are not shown");
         mParticles.try_emplace(std::move(name), ParticleEntry{std::move(system), file});
     }
 }
@@ -317,7 +330,7 @@ void ResourceManager::loadRockets(const pugi::xml_node& section, const std::stri
                 LOG_FATAL("Can not find weapon " << weapon << " of launcher " << name);
             auto copy = std::make_unique<WeaponDescription>(*model);
             copy->mIcon = missile.attribute("icon").value();
-            copy->mQuantity = static_cast<int>(std::strtol(missile.attribute("quantity").value(), nullptr, 10));
+            copy->mQuantity = DataNumber::readInt(missile, "quantity", 0, INT_MAX, 0, file);
             entry.missiles.push_back(std::move(copy));
         }
         mLaunchers.try_emplace(name, std::move(entry));

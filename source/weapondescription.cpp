@@ -79,3 +79,10 @@ void WeaponDescription::readBarrels(const pugi::xml_node& weapon)
     appendBarrels(weapon, "right", MOUNT_RIGHT, false, mBarrels);
     appendBarrels(weapon, "center", MOUNT_CENTER, true, mBarrels);
 }
+
+const std::vector<Barrel>& WeaponDescription::barrelsOf(int side) const
+{
+    static const std::vector<Barrel> kNone;
+    const auto found = mBarrels.find(side);
+    return found == mBarrels.end() ? kNone : found->second;
+}

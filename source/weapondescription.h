@@ -42,6 +42,8 @@ public:
     // type is checked before anything else is read: on a failing check the
     // text of the data error is returned (the weapon's name in it), else "".
     std::string read(const pugi::xml_node& weapon);
+    // The barrels of a mount side; empty when the side has none.
+    const std::vector<Barrel>& barrelsOf(int side) const;
 
     std::string mName;
     // Icon sprite of a launcher's missile.

@@ -3,46 +3,35 @@
 #   the banner first and "Everything is OK ;)" last in zarvo.log, no WARNING,
 #   EXPECT_LOG           regular expressions ("|" separated) matching log
 #                        lines in this order
+#   EXPECT_TALLY         "<level>:<figure>,<figure>..." entries ("|"
+#                        separated): the level's last mission tally has
+#                        those figures non-zero (enemies, installations,
+#                        bonuses, shots)
 #   EXPECT_SNAPSHOTS     files the input script's snapshots must have written
 #   EXPECT_NO_SNAPSHOTS  snapshots that must not exist: the game had ended
 #   EXPECT_FILES         files below WORKDIR the run must have written
 #   NOT_WRITTEN          files the run must not have written
-file(STRINGS ${WORKDIR}/zarvo.log lines)
+# The log checks themselves are mission_log.cmake's.
+include(${CMAKE_CURRENT_LIST_DIR}/mission_log.cmake)
+
+zarvo_read_log(lines ${WORKDIR}/zarvo.log)
 list(GET lines 0 first)
 list(GET lines 1 banner)
-list(GET lines -1 last)
 if(NOT first STREQUAL "**********************************************"
    OR NOT banner STREQUAL "************** ZARVO 0.9.36 ******************")
   message(FATAL_ERROR "unexpected banner: ${first} / ${banner}")
 endif()
-if(NOT last MATCHES "^zarvo \\[[0-9]+\\] : Everything is OK ;\\)$")
-  message(FATAL_ERROR "unexpected last line: ${last}")
-endif()
-foreach(line ${lines})
-  if(line MATCHES "WARNING")
-    message(FATAL_ERROR "warning in the log: ${line}")
-  endif()
-endforeach()
-
-# The expected lines, each after the one before.
+zarvo_expect_clean_end(lines)
 string(REPLACE "|" ";" expected_lines "${EXPECT_LOG}")
-set(from 0)
-list(LENGTH lines count)
-foreach(pattern ${expected_lines})
-  set(found -1)
-  set(index ${from})
-  while(index LESS count)
-    list(GET lines ${index} line)
-    if(line MATCHES "${pattern}")
-      set(found ${index})
-      break()
-    endif()
-    math(EXPR index "${index} + 1")
-  endwhile()
-  if(found EQUAL -1)
-    message(FATAL_ERROR "no log line matching \"${pattern}\" after line ${from}")
+zarvo_expect_log_order(lines ${expected_lines})
+string(REPLACE "|" ";" tallies "${EXPECT_TALLY}")
+foreach(entry IN LISTS tallies)
+  if(NOT entry MATCHES "^([0-9]+):(.*)$")
+    message(FATAL_ERROR "EXPECT_TALLY entry \"${entry}\" is not <level>:<figures>")
   endif()
-  math(EXPR from "${found} + 1")
+  set(level ${CMAKE_MATCH_1})
+  string(REPLACE "," ";" figures "${CMAKE_MATCH_2}")
+  zarvo_expect_tally(lines ${level} ${figures})
 endforeach()
 
 string(REPLACE "|" ";" snapshots "${EXPECT_SNAPSHOTS}")

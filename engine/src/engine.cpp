@@ -10,6 +10,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace hgeimpl {
@@ -25,6 +27,50 @@ double positiveFromEnvironment(const char* name, double fallback) {
 }
 
 int clampVolume(int volume) { return std::clamp(volume, 0, 100); }
+
+// The variables that choose the back-end and pace it. A value that is set
+// but cannot be read ends the start with one line naming the variable and
+// what it accepts, instead of silently meaning something else.
+bool checkEnvironment(std::string& error) {
+    const auto value = [](const char* name) -> const char* {
+        const char* text = std::getenv(name);
+        return text && *text ? text : nullptr;
+    };
+    const auto wholeText = [](const char* text, bool allowSign) {
+        const char* at = text;
+        if (allowSign && *at == '-') ++at;
+        if (!*at) return false;
+        for (; *at; ++at) {
+            if (*at < '0' || *at > '9') return false;
+        }
+        return true;
+    };
+    if (const char* backend = value("HGE_BACKEND");
+        backend && std::string_view(backend) != "headless" && std::string_view(backend) != "sdl") {
+        error = std::string("HGE_BACKEND=") + backend + " is not a back-end: use headless or sdl.";
+        return false;
+    }
+    if (const char* frames = value("HGE_HEADLESS_FRAMES"); frames && !wholeText(frames, false)) {
+        error = std::string("HGE_HEADLESS_FRAMES=") + frames +
+                " is not a number of frames: use a whole number, 0 or more (0: no limit).";
+        return false;
+    }
+    for (const char* name : {"HGE_HEADLESS_DT", "HGE_FIXED_DT"}) {
+        const char* text = value(name);
+        if (!text) continue;
+        char* end = nullptr;
+        const double seconds = std::strtod(text, &end);
+        if (end == text || *end != '\0' || !(seconds > 0 && seconds < 1e6)) {
+            error = std::string(name) + "=" + text + " is not a frame time: use seconds above 0, such as 0.004.";
+            return false;
+        }
+    }
+    if (const char* seed = value("HGE_SEED"); seed && !wholeText(seed, true)) {
+        error = std::string("HGE_SEED=") + seed + " is not a seed: use a whole number.";
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -50,6 +96,10 @@ Engine::~Engine() {
 bool Engine::System_Initiate() {
     if (mInitiated) return true;
     mError.clear();
+    if (std::string error; !checkEnvironment(error)) {
+        setError(error);
+        return false;
+    }
     if (const char* script = std::getenv("HGE_INPUT_SCRIPT"); script && *script && mScript.empty()) {
         std::string error;
         if (!mScript.load(script, error)) {

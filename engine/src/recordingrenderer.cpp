@@ -4,6 +4,8 @@
 
 #include <stb_image_write.h>
 
+#include <algorithm>
+
 namespace hgeimpl {
 
 RecordingRenderer::RecordingRenderer() {
@@ -33,7 +35,11 @@ void RecordingRenderer::clear(DWORD color) {
 }
 
 hgetest::DrawCall& RecordingRenderer::record(hgetest::DrawCall::Kind kind, HTEXTURE tex, int blend) {
-    hgetest::DrawCall& call = mCalls.emplace_back();
+    return mCalls.emplace_back(prototype(kind, tex, blend));
+}
+
+hgetest::DrawCall RecordingRenderer::prototype(hgetest::DrawCall::Kind kind, HTEXTURE tex, int blend) const {
+    hgetest::DrawCall call;
     call.kind = kind;
     call.tex = tex;
     call.blend = blend;
@@ -46,9 +52,13 @@ hgetest::DrawCall& RecordingRenderer::record(hgetest::DrawCall::Kind kind, HTEXT
 }
 
 void RecordingRenderer::drawQuads(const hgeVertex* vertices, int count, HTEXTURE tex, int blend) {
+    if (count <= 0) return;
+    // A batch is recorded as its quads one by one, each call written once:
+    // particle systems send hundreds at a time.
+    hgetest::DrawCall call = prototype(hgetest::DrawCall::Quad, tex, blend);
     for (int i = 0; i < count; ++i) {
-        hgetest::DrawCall& call = record(hgetest::DrawCall::Quad, tex, blend);
-        for (int k = 0; k < 4; ++k) call.v[k] = vertices[i * 4 + k];
+        std::copy_n(vertices + std::size_t(i) * 4, 4, call.v);
+        mCalls.push_back(call);
     }
 }
 

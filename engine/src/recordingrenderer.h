@@ -33,6 +33,8 @@ public:
 
 private:
     hgetest::DrawCall& record(hgetest::DrawCall::Kind kind, HTEXTURE tex, int blend);
+    // A call of that kind with the current clip; no vertices yet.
+    hgetest::DrawCall prototype(hgetest::DrawCall::Kind kind, HTEXTURE tex, int blend) const;
 
     int mWidth = 800, mHeight = 600;
     std::vector<hgetest::DrawCall> mCalls;

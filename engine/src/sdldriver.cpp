@@ -117,6 +117,12 @@ bool SdlDriver::open(const DriverConfig& config, std::string& error) {
         error = "Bad screen size";
         return false;
     }
+    // Without any display SDL would try its drivers one by one, and the
+    // Wayland client library prints its own complaint before ours.
+    if (!displayNamed() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        error = std::string("No display was found: neither DISPLAY nor WAYLAND_DISPLAY is set.") + kNoDisplayAdvice;
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string(displayNamed() ? "Can't start SDL video: " : "No display was found: ") +
                 SDL_GetError() + "." + (displayNamed() ? "" : kNoDisplayAdvice);

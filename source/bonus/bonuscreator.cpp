@@ -258,7 +258,7 @@ void BonusCreator::raise(const std::string& event)
     mRaised.push_back(event);
 }
 
-bool BonusCreator::wasRaised(const std::string& event) const
+bool BonusCreator::wasRaised(std::string_view event) const
 {
     return std::find(mRaised.begin(), mRaised.end(), event) != mRaised.end();
 }

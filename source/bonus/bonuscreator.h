@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class AbstractEntity;
@@ -62,7 +63,7 @@ public:
 
     void onAction(const std::string& id) override;
 
-    bool wasRaised(const std::string& event) const;
+    bool wasRaised(std::string_view event) const;
     void forgetEvent(const std::string& event);
     bool queueHasName(const std::string& name) const;
     bool queueHas(const std::string& name, int value) const;

@@ -29,3 +29,8 @@ ItemData* Item::take()
     mItem = nullptr;
     return item;
 }
+
+float Item::getPrice() const
+{
+    return mItem ? mItem->price : 0.0f;
+}

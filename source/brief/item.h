@@ -1,8 +1,8 @@
 #pragma once
 
 // The item widgets of the briefing (hold and shop slots, ship slots, the
-// dragged item) share this base. This is the part that the flights and the
-// tooltips already rely on; the briefing fills the kinds out.
+// dragged item, the shop's drop areas) share this base: what a slot holds,
+// whom it belongs to and what it lets a drop put into it.
 
 #include <guichan/widgets/container.hpp>
 
@@ -26,6 +26,18 @@ public:
     // Hands the record over; the slot is empty afterwards.
     virtual ItemData* take();
     virtual ItemData* getItem() const { return mItem; }
+    // May the record join what the slot holds (owner and lock aside).
+    virtual bool canStack(const ItemData* item) const { return true; }
+    virtual bool isEmpty() const { return mItem == nullptr; }
+    // May a dragged record be dropped here.
+    virtual bool accepts(const ItemData* item) const { return false; }
+    // The record's owner matches and the slot is free.
+    virtual bool acceptsOwner(const ItemData* item) const { return false; }
+    // What the slot's records are worth.
+    virtual float getPrice() const;
+
+    // 0 the player's, 1 the shop's, 2 nobody's (matches no record).
+    int getOwner() const { return mOwner; }
 
     const std::string& getKind() const { return mKind; }
 
@@ -42,7 +54,10 @@ public:
         mTooltipOffsetY = y;
     }
 
+    static constexpr int kNoOwner = 2;
+
 protected:
+    int mOwner = kNoOwner;
     std::string mKind;
     bool mLocked = false;
     int mTooltipOffsetY = 0;

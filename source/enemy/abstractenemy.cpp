@@ -7,6 +7,7 @@
 #include "explosion/explosion.h"
 #include "explosion/flashenemy.h"
 #include "hge/hgeanim.h"
+#include "hge/hgerect.h"
 #include "helper/utilsgeometry.h"
 #include "helper/weaponcreator.h"
 #include "helper/utilstext.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -210,6 +212,14 @@ void AbstractEnemy::hitBy(AbstractWeapon* shot)
     if (playsHitSoundOnEnemies(shot->getClassName())) {
         AbstractWeapon::playHitSound(*shot);
     }
+}
+
+bool AbstractEnemy::hitBounds(hgeRect& box) const
+{
+    // The ring of hitBy; a negative radius tests as its size.
+    const float radius = std::fabs(mRadius);
+    box.Set(mX - radius, mY - radius, mX + radius, mY + radius);
+    return true;
 }
 
 void AbstractEnemy::takeDamage(float amount)

@@ -20,6 +20,7 @@ class Shield;
 class User;
 class WeaponDescription;
 class hgeAnimation;
+class hgeRect;
 
 // Base of every flying enemy and boss. Holds what the level needs of any
 // enemy: health and the hit ring, a queue of movement behaviours of which
@@ -62,6 +63,11 @@ public:
     virtual bool collideWithUser(User* user) { return false; }
     // The hit test of one player shot.
     virtual void hitBy(AbstractWeapon* shot);
+    // A box holding every shot position hitBy can take (the level offers a
+    // shot only the enemies whose box holds it); false when the test reaches
+    // further, so that the enemy meets every shot. A class with its own
+    // hitBy says here what that test covers.
+    virtual bool hitBounds(hgeRect& box) const;
     // Fires every weapon whose timer has run into the shot list.
     virtual void fire(float dt, WeaponList& shots);
     virtual void takeDamage(float amount);

@@ -7,6 +7,9 @@
 #include "explosion/explosion.h"
 #include "explosion/explosionrequest.h"
 #include "helper/explosioncreator.h"
+#include "helper/weaponcreator.h"
+#include "log.h"
+#include "resourcemanager.h"
 #include "helper/utilsgeometry.h"
 #include "levelworld.h"
 #include "bonus/bonuscreator.h"
@@ -23,10 +26,9 @@ constexpr int kIgnoredKindA = 31;
 constexpr int kIgnoredKindB = 32;
 // The shell breaks once its health is at or below this.
 constexpr float kShellBreak = 0.1f;
-// The hover of an enemy that lost a part.
-constexpr float kHoverH = 30.0f;
-constexpr float kHoverV = 10.0f;
 constexpr float kTargetRange = 2000.0f;
+// Parts turned less than this explode as loaded.
+constexpr float kAngleEpsilon = 0.0001f;
 
 }  // namespace
 
@@ -143,25 +145,51 @@ void CompositeEnemy::checkParts()
     }
 }
 
-void CompositeEnemy::explodePart(AbstractPart& part)
+void CompositeEnemy::explodePart(AbstractPart& part, const PartDeathRule& rule, PartDeathHook* hook)
 {
     ExplosionRequest request;
     request.name = part.mExplosionName;
     request.texture = part.getTexture();
     request.points = part.getExplosionPoints();
-    if (part.mHead) {
-        // The head is centred on the enemy.
+    const bool centred = rule.headCentred && (hook ? hook->isCentred(part) : part.mHead);
+    if (centred) {
         request.x = mX - part.mWidth / 2.0f;
         request.y = mY - part.mHeight / 2.0f;
+    } else if (rule.atScreenPosition) {
+        request.x = part.screenX();
+        request.y = part.screenY();
     } else {
         request.x = part.mOriginX;
         request.y = part.mOriginY;
+    }
+    bool turn = false;
+    switch (rule.turn) {
+    case PartDeathRule::Turn::Never:
+        break;
+    case PartDeathRule::Turn::WhenTurned:
+        turn = std::fabs(part.mAngle) > kAngleEpsilon;
+        break;
+    case PartDeathRule::Turn::ByHook:
+        turn = hook && hook->turnsPoints(part) && std::fabs(part.mAngle) > kAngleEpsilon;
+        break;
+    }
+    if (turn && !centred) {
+        // Along the part as it was drawn: absolute points turned about its
+        // hinge.
+        const PathPoint hinge{part.mOriginX + part.mX, part.mOriginY + part.mY, 0};
+        for (ExplosionPoint& point : request.points) {
+            const PathPoint turned =
+                Utils::rotatePoint(PathPoint{point.x + request.x, point.y + request.y, 0}, hinge, part.mAngle);
+            point = ExplosionPoint{turned.x, turned.y, -2.0f};
+        }
+    }
+    if (!part.mHead && rule.stopPath) {
         // Wounded, the enemy stops its path and hovers; one that a black
         // hole has caught (its limbs are what the hole destroys) is not let
         // go.
         if (hasBehaviours() && !findBehaviour("wayblackhole")) {
             clearBehaviours();
-            addBehaviour(std::make_unique<EllipseWay>(this, kHoverH, kHoverV));
+            addBehaviour(std::make_unique<EllipseWay>(this, rule.hoverH, rule.hoverV));
         }
     }
     ExplosionList explosions = ExplosionCreator::create(request);
@@ -173,7 +201,7 @@ void CompositeEnemy::explodePart(AbstractPart& part)
         }
     }
     LevelWorld* world = LevelWorld::instance();
-    if (mDropCode == kDropPerPart && world->mBonusCreator) {
+    if (rule.bonus && (!centred || rule.centredBonus) && mDropCode == kDropPerPart && world->mBonusCreator) {
         const int enemies = world->mEnemies ? static_cast<int>(world->mEnemies->size()) : 0;
         Bonus* bonus = world->mBonusCreator->dropBonus(this, enemies);
         if (bonus && world->mBonuses) {
@@ -182,27 +210,62 @@ void CompositeEnemy::explodePart(AbstractPart& part)
     }
 }
 
+bool PartDeathHook::isCentred(const AbstractPart& part) const
+{
+    return part.mHead;
+}
+
 void CompositeEnemy::processPartDeaths()
 {
-    for (auto part = mParts.begin(); part != mParts.end();) {
-        if (!(*part)->mVisible) {
-            ++part;
+    static const PartDeathRule rule;
+    walkPartDeaths(rule);
+}
+
+void CompositeEnemy::walkPartDeaths(const PartDeathRule& rule, PartDeathHook* hook)
+{
+    for (std::size_t index = 0; index < mParts.size();) {
+        AbstractPart* part = mParts[index].get();
+        if (rule.visibleOnly && !part->mVisible && !(hook && hook->walksHidden(*part))) {
+            ++index;
             continue;
         }
-        (*part)->process();
-        if (!(*part)->mDestroyed) {
-            ++part;
+        part->process();
+        if (!part->mDestroyed) {
+            ++index;
             continue;
         }
-        if (!(*part)->mExplosionName.empty()) {
-            explodePart(**part);
+        if (!part->mExplosionName.empty()) {
+            explodePart(*part, rule, hook);
         }
-        partRemoved(**part);
-        part = mParts.erase(part);
+        if (hook) {
+            // The rule may look up, show or hide other parts, never delete.
+            hook->onPartDeath(*part);
+        }
+        // The rule may have added parts; find this one again.
+        const auto found = std::find_if(mParts.begin(), mParts.end(),
+                                        [part](const auto& entry) { return entry.get() == part; });
+        if (found == mParts.end()) {
+            continue;
+        }
+        index = static_cast<std::size_t>(found - mParts.begin());
+        partRemoved(*part);
+        mParts.erase(found);
     }
-    if (mParts.empty()) {
+    if (rule.removeWhenEmpty && mParts.empty()) {
         mDead = true;
     }
+}
+
+void CompositeEnemy::fireNamed(std::string_view name)
+{
+    WeaponDescription* weapon = ResourceManager::instance()->getWeapon(name);
+    if (!weapon) {
+        LOG_FATAL("Can not find weapon name " << name);
+    }
+    ShotRequest request = newShotRequest();
+    request.mDescription = weapon;
+    WeaponList shots = WeaponCreator::createEnemyShots(request);
+    addShots(shots);
 }
 
 // ------------------------------------------------------------ hits, shell

@@ -13,6 +13,49 @@
 
 class AbstractPart;
 
+// How an enemy's destroyed parts go: every composite walks its parts the
+// same way and differs only in these choices.
+struct PartDeathRule
+{
+    enum class Turn {
+        Never,       // explosion points as loaded
+        WhenTurned,  // turned with the part when its angle is off zero
+        ByHook,      // turned when the hook says so
+    };
+    // Hidden parts are skipped unless the hook walks them anyway.
+    bool visibleOnly = true;
+    // A head part (or the part the hook names) explodes centred on the
+    // enemy; the others at their origin, or with atScreenPosition at origin
+    // plus offset.
+    bool headCentred = true;
+    bool atScreenPosition = false;
+    Turn turn = Turn::Never;
+    // A bonus chance per exploding part (drop code 13); centredBonus off
+    // leaves the centred part out.
+    bool bonus = true;
+    bool centredBonus = true;
+    // A wounded enemy leaves its path and hovers.
+    bool stopPath = true;
+    float hoverH = 30.0f;
+    float hoverV = 10.0f;
+    bool removeWhenEmpty = true;
+};
+
+// What an enemy adds to the shared part-death walk.
+class PartDeathHook
+{
+public:
+    virtual ~PartDeathHook() = default;
+    // Trigger parts that work while hidden.
+    virtual bool walksHidden(const AbstractPart& part) const { return false; }
+    // The part that explodes centred on the enemy.
+    virtual bool isCentred(const AbstractPart& part) const;
+    // Asked for exploding parts under PartDeathRule::Turn::ByHook.
+    virtual bool turnsPoints(AbstractPart& part) { return false; }
+    // The part's own death rule, after its explosion, before it is deleted.
+    virtual void onPartDeath(AbstractPart& part) {}
+};
+
 // An enemy assembled from named parts, each drawn, animated, aimed and
 // destroyed by itself. The enemy's own health is an outer shell: while it
 // lasts, shots hit a circle around the enemy; once it is gone they hit the
@@ -35,6 +78,8 @@ public:
     void start() override {}
     void onBlackHole(float x, float y) override { captureByBlackHole(x, y); }
     void hitBy(AbstractWeapon* shot) override;
+    // The parts' shapes reach beyond any one ring: every shot is offered.
+    bool hitBounds(hgeRect&) const override { return false; }
     // The parts fire in the update.
     void fire(float dt, WeaponList& shots) override {}
     // Only while the shell holds (health 0 or more); never kills.
@@ -86,6 +131,10 @@ public:
     // Each visible part's logic; destroyed parts explode (a non-head part
     // stops the enemy's path: it hovers), may ask for a bonus, and go.
     void processPartDeaths();
+    void walkPartDeaths(const PartDeathRule& rule, PartDeathHook* hook = nullptr);
+    // Fires the registered enemy weapon of that name once from the top-left
+    // corner into the level; a name nobody registered is fatal.
+    void fireNamed(std::string_view name);
 
 protected:
     // Told whenever a part leaves the list (destroyed or handed out), just
@@ -100,7 +149,7 @@ protected:
 
 private:
     void placePart(AbstractPart& part) const;
-    void explodePart(AbstractPart& part);
+    void explodePart(AbstractPart& part, const PartDeathRule& rule, PartDeathHook* hook);
 
     std::vector<std::unique_ptr<AbstractPart>> mParts;
     hgeRect mRect;

@@ -36,3 +36,10 @@ int EnemyDescription::spawnIndex() const
     }
     return static_cast<int>(index);
 }
+
+void EnemyDescription::deleteWave(EnemyDescription* wave)
+{
+    for (EnemyDescription* member : wave->mChildren)
+        deleteWave(member);
+    delete wave;
+}

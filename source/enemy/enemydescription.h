@@ -18,6 +18,9 @@ public:
     // scale, bonus and delays are taken over; the path, shape, engine, music,
     // angle, radius, shape points and children keep their defaults.
     static std::unique_ptr<EnemyDescription> copyTemplate(const EnemyDescription& other);
+    // Deletes a wave record and the member records of a sequence, which no
+    // enemy has taken over while the wave is still scheduled.
+    static void deleteWave(EnemyDescription* wave);
 
     // The formation slot of the current spawn: (clock - delay) / interval,
     // truncated. A wave without interval spawns everything in slot 0.

@@ -10,14 +10,36 @@ namespace EnemyFire {
 
 namespace {
 
-ShotRequest requestFor(const AbstractEnemy& enemy, WeaponDescription* description)
+ShotRequest requestAt(float x, float y, WeaponDescription* description)
 {
     ShotRequest request;
     request.mDescription = description;
     request.mRotate = false;
-    request.mX = enemy.mX - enemy.mHeight / 2.0f;
-    request.mY = enemy.mY - enemy.mWidth / 2.0f;
+    request.mX = x;
+    request.mY = y;
     return request;
+}
+
+ShotRequest requestFor(const AbstractEnemy& enemy, WeaponDescription* description)
+{
+    return requestAt(enemy.mX - enemy.mHeight / 2.0f, enemy.mY - enemy.mWidth / 2.0f, description);
+}
+
+template <class MakeRequest>
+void timedBy(AbstractEnemy& enemy, float dt, WeaponList& shots, Enemy* muzzleFlashes, MakeRequest makeRequest)
+{
+    for (const auto& description : enemy.getWeapons()) {
+        if (description->mShotDelay <= description->mTimer) {
+            description->mTimer = 0.0f;
+            const ShotRequest request = makeRequest(description.get());
+            WeaponList made = WeaponCreator::createEnemyShots(request);
+            shots.splice(shots.end(), made);
+            if (muzzleFlashes)
+                muzzleFlashes->addMuzzleFlashes(request);
+        } else {
+            description->mTimer += dt;
+        }
+    }
 }
 
 }  // namespace
@@ -36,18 +58,14 @@ void volley(AbstractEnemy& enemy, WeaponList& shots)
 
 void timed(AbstractEnemy& enemy, float dt, WeaponList& shots, Enemy* muzzleFlashes)
 {
-    for (const auto& description : enemy.getWeapons()) {
-        if (description->mShotDelay <= description->mTimer) {
-            description->mTimer = 0.0f;
-            const ShotRequest request = requestFor(enemy, description.get());
-            WeaponList made = WeaponCreator::createEnemyShots(request);
-            shots.splice(shots.end(), made);
-            if (muzzleFlashes)
-                muzzleFlashes->addMuzzleFlashes(request);
-        } else {
-            description->mTimer += dt;
-        }
-    }
+    timedBy(enemy, dt, shots, muzzleFlashes,
+            [&enemy](WeaponDescription* description) { return requestFor(enemy, description); });
+}
+
+void timedFrom(AbstractEnemy& enemy, float dt, WeaponList& shots, float x, float y)
+{
+    timedBy(enemy, dt, shots, nullptr,
+            [x, y](WeaponDescription* description) { return requestAt(x, y, description); });
 }
 
 }  // namespace EnemyFire

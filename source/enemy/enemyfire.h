@@ -19,4 +19,8 @@ void volley(AbstractEnemy& enemy, WeaponList& shots);
 // is not looked at: callers decide when to call.
 void timed(AbstractEnemy& enemy, float dt, WeaponList& shots, Enemy* muzzleFlashes = nullptr);
 
+// The same timers, every weapon fired from (x, y) (a composite's top-left
+// corner).
+void timedFrom(AbstractEnemy& enemy, float dt, WeaponList& shots, float x, float y);
+
 }  // namespace EnemyFire

@@ -63,13 +63,21 @@ void Gnat::render()
     renderCommon();
 }
 
+bool Gnat::hitBounds(hgeRect& box) const
+{
+    // Turned on its side: the height runs along x.
+    const float left = mX - mHeight / 2.0f + kBoxX;
+    const float top = mY - mWidth / 2.0f + kBoxY;
+    box.Set(left, top, left + kBoxWidth, top + kBoxHeight);
+    return true;
+}
+
 void Gnat::hitBy(AbstractWeapon* shot)
 {
     if (!HitGate::passes(*this, *shot, HitGate::kScale))
         return;
-    const float left = mX - mHeight / 2.0f + kBoxX;
-    const float top = mY - mWidth / 2.0f + kBoxY;
-    const hgeRect box(left, top, left + kBoxWidth, top + kBoxHeight);
+    hgeRect box;
+    hitBounds(box);
     if (!box.TestPoint(shot->mX, shot->mY))
         return;
     if (shot->mKind == AbstractWeapon::kBlackHole) {

@@ -11,6 +11,7 @@ public:
     void render() override;
     void init(const EnemyDescription& description) override;
     void hitBy(AbstractWeapon* shot) override;
+    bool hitBounds(hgeRect& box) const override;
     void fire(float dt, WeaponList& shots) override;
     void onAction(const std::string& name) override;
 

@@ -47,7 +47,9 @@ Mine::~Mine()
 
 void Mine::onAction(const std::string& name)
 {
-    if (name != "mine-explode")
+    // A mine a shot has already burst does not burst again when its timer
+    // runs out.
+    if (name != "mine-explode" || mHealth <= 0.0f || isDead())
         return;
     takeDamage(100.0f);
     burst();

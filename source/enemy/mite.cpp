@@ -6,6 +6,7 @@
 #include "enemy/part/abstractpart.h"
 #include "enemy/part/gun.h"
 #include "game.h"
+#include "helper/datanumber.h"
 #include "helper/enemycreator.h"
 #include "helper/stream.h"
 #include "helper/weaponcreator.h"
@@ -110,8 +111,8 @@ Mite::Mite()
 
 Mite::~Mite()
 {
-    removeSideEffects("right");
-    removeSideEffects("left");
+    removeSideEffects(Right);
+    removeSideEffects(Left);
     Game::instance()->removePausable(this);
 }
 
@@ -173,7 +174,7 @@ void Mite::init(const EnemyDescription& description)
     mDescription.mCurveEx = description.mCurveEx;
 
     ResourceManager* resources = ResourceManager::instance();
-    mEngine = resources->getAnimation("mite-engine");
+    mEngine.reset(resources->getAnimation("mite-engine", true));
     mEngine->Play();
     mLightSprite = resources->getSprite("mite-red-light");
     for (int i = 0; i < 2 * kLightsPerSide; ++i) {
@@ -312,9 +313,13 @@ void Mite::show(int role)
         mRoles[role]->mVisible = true;
 }
 
-Mite::SideRecord& Mite::sideNamed(std::string_view side)
+Mite::Side Mite::sideFromText(std::string_view text, std::string_view where)
 {
-    return side == "right" ? mSides[Right] : mSides[Left];
+    if (text == "left")
+        return Left;
+    if (text != "right")
+        LOG_FATAL(where << ": side " << DataNumber::quoted(text) << " is neither \"left\" nor \"right\"");
+    return Right;
 }
 
 // ------------------------------------------------------------ frame steps
@@ -476,9 +481,9 @@ void Mite::onRocketHoming(SideRecord& side)
 
 // ------------------------------------------------------------------ lights
 
-void Mite::lightUpSide(std::string_view side)
+void Mite::lightUpSide(Side side)
 {
-    lightUp(sideNamed(side));
+    lightUp(mSides[side]);
 }
 
 void Mite::lightUp(SideRecord& side)
@@ -490,13 +495,13 @@ void Mite::lightUp(SideRecord& side)
             return;
         }
     }
-    scheduleBlinks(side.name);
+    scheduleBlinks(side.side);
     arm(side.open, kOpenAfterBlinks);
 }
 
-void Mite::scheduleBlinks(std::string_view side)
+void Mite::scheduleBlinks(Side side)
 {
-    const SideRecord& record = sideNamed(side);
+    const SideRecord& record = mSides[side];
     for (int i = 1; i <= kBlinks; ++i)
         arm(record.blink, kBlinkStep * static_cast<float>(i));
 }
@@ -551,15 +556,15 @@ void Mite::fireLeftGun()
     fireGun(mSides[Left]);
 }
 
-void Mite::fireSimpleRocket(std::string_view side)
+void Mite::fireSimpleRocket(Side side)
 {
-    SideRecord& record = sideNamed(side);
+    SideRecord& record = mSides[side];
     fireRocket(record, record.simpleRocket, "mite-rocket-simple");
 }
 
-void Mite::fireHomingRocket(std::string_view side)
+void Mite::fireHomingRocket(Side side)
 {
-    SideRecord& record = sideNamed(side);
+    SideRecord& record = mSides[side];
     fireRocket(record, record.homingRocket.get(), "mite-rocket-homing");
 }
 
@@ -610,7 +615,7 @@ void Mite::fire(float dt, WeaponList& shots)
 
 // ------------------------------------------------------------ side effects
 
-void Mite::removeSideEffects(std::string_view side)
+void Mite::removeSideEffects(Side side)
 {
     std::erase_if(mSideEffects, [side](const SideEffect& effect) { return effect.side == side; });
 }

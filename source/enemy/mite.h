@@ -78,7 +78,7 @@ public:
         float y = 0.0f;
         std::unique_ptr<hgeParticleSystem> particles;
         std::unique_ptr<hgeAnimation> animation;
-        std::string side;
+        Side side = Left;
     };
 
     // Everything one half of the Mite differs in.
@@ -135,16 +135,19 @@ public:
     void onAction(const std::string& name) override;
 
     // Shared operations (the hangar boss calls them too).
-    void removeSideEffects(std::string_view side);
+    void removeSideEffects(Side side);
     void initGunPoints();
-    void lightUpSide(std::string_view side);
-    void scheduleBlinks(std::string_view side);
+    void lightUpSide(Side side);
+    void scheduleBlinks(Side side);
     std::shared_ptr<DistractShip> launchRightDistractShip();
     std::shared_ptr<DistractShip> launchLeftDistractShip();
     void fireRightGun();
     void fireLeftGun();
-    void fireSimpleRocket(std::string_view side);
-    void fireHomingRocket(std::string_view side);
+    void fireSimpleRocket(Side side);
+    void fireHomingRocket(Side side);
+    // "left" or "right" from a data file; any other text is a fatal line
+    // naming it and where it was read.
+    static Side sideFromText(std::string_view text, std::string_view where);
 
     // Damage and escape.
     void processPartDeaths();
@@ -162,6 +165,7 @@ public:
     const SideRecord& sideRecord(Side side) const { return mSides[side]; }
     const std::array<Light, 2 * kLightsPerSide>& lights() const { return mLights; }
     const std::vector<SideEffect>& sideEffects() const { return mSideEffects; }
+    const hgeAnimation* engine() const { return mEngine.get(); }
     const Decoration& decoration(int index) const { return mDecorations[index]; }
     int destructionCount() const { return mDestructionCount; }
 
@@ -180,7 +184,6 @@ private:
     using Handler = void (Mite::*)(SideRecord&);
     struct DamageRow;
 
-    SideRecord& sideNamed(std::string_view side);
     void resolveRoles();
     int roleOf(const AbstractPart& part) const;
     void arm(const std::string& event, float seconds);
@@ -214,7 +217,8 @@ private:
     void eyeDies(SideRecord&, AbstractPart&);
 
     EnemyDescription mDescription;
-    hgeAnimation* mEngine = nullptr;
+    // Its own copy: every Mite steps it each frame and the escape speeds it up.
+    std::unique_ptr<hgeAnimation> mEngine;
     std::array<Decoration, kDecorations> mDecorations;
     std::array<Light, 2 * kLightsPerSide> mLights;
     hgeSprite* mLightSprite = nullptr;

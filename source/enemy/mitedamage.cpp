@@ -9,9 +9,6 @@
 #include "enemy/parthits.h"
 #include "enemy/part/abstractpart.h"
 #include "enemy/part/gun.h"
-#include "explosion/explosion.h"
-#include "explosion/explosionrequest.h"
-#include "helper/explosioncreator.h"
 #include "helper/stream.h"
 #include "helper/utilsgeometry.h"
 #include "hge/hgeanim.h"
@@ -25,8 +22,19 @@
 
 namespace {
 
-constexpr float kAngleEpsilon = 0.00001f;
 constexpr float kTargetRange = 2000.0f;
+
+// The damage table runs as an exploding part goes; the wings explode where
+// they were drawn, swung about their hinges.
+class MiteDeaths : public PartDeathHook
+{
+public:
+    explicit MiteDeaths(Mite& mite) : mMite(mite) {}
+    bool turnsPoints(AbstractPart& part) override { return mMite.onPartDestroyed(part); }
+
+private:
+    Mite& mMite;
+};
 
 }  // namespace
 
@@ -100,54 +108,15 @@ bool Mite::onPartDestroyed(AbstractPart& part)
 
 void Mite::processPartDeaths()
 {
-    auto& parts = partList();
-    for (auto entry = parts.begin(); entry != parts.end();) {
-        AbstractPart& part = **entry;
-        if (!part.mVisible) {
-            ++entry;
-            continue;
-        }
-        part.process();
-        if (!part.mDestroyed) {
-            ++entry;
-            continue;
-        }
-        if (!part.mExplosionName.empty()) {
-            ExplosionRequest request;
-            if (part.mHead) {
-                request.x = mX - part.mWidth / 2.0f;
-                request.y = mY - part.mHeight / 2.0f;
-            } else {
-                request.x = part.mOriginX;
-                request.y = part.mOriginY;
-            }
-            request.name = part.mExplosionName;
-            request.texture = part.getTexture();
-            request.points = part.getExplosionPoints();
-            if (onPartDestroyed(part) && std::fabs(part.mAngle) > kAngleEpsilon) {
-                // Along the wing as it was drawn: absolute points turned about
-                // its hinge.
-                const PathPoint hinge{part.mOriginX + part.mX, part.mOriginY + part.mY, 0};
-                for (ExplosionPoint& point : request.points) {
-                    const PathPoint turned = Utils::rotatePoint(
-                        PathPoint{point.x + request.x, point.y + request.y, 0}, hinge, part.mAngle);
-                    point = ExplosionPoint{turned.x, turned.y, -2.0f};
-                }
-            }
-            ExplosionList explosions = ExplosionCreator::create(request);
-            if (mExplosions) {
-                mExplosions->splice(mExplosions->end(), explosions);
-            } else {
-                for (Explosion* explosion : explosions)
-                    delete explosion;
-            }
-        }
-        // Deleted at once; its role handle goes with it.
-        partRemoved(part);
-        entry = parts.erase(entry);
-    }
-    if (parts.empty())
-        mDead = true;
+    static const PartDeathRule rule = [] {
+        PartDeathRule walk;
+        walk.turn = PartDeathRule::Turn::ByHook;
+        walk.bonus = false;
+        walk.stopPath = false;
+        return walk;
+    }();
+    MiteDeaths hook(*this);
+    walkPartDeaths(rule, &hook);
 }
 
 // -------------------------------------------------------------------- wings
@@ -195,7 +164,7 @@ void Mite::breakWing(SideRecord& side, AbstractPart& part)
 
 void Mite::destroyWing(SideRecord& side)
 {
-    removeSideEffects(side.name);
+    removeSideEffects(side.side);
     AbstractPart* bad = mRoles[sideRole(side.side, WingBad)];
     AbstractPart* dead = mRoles[sideRole(side.side, WingDead)];
     if (!bad || !dead)
@@ -340,7 +309,7 @@ void Mite::escape()
     setSpeed(20.0f);
     Stream::instance()->playEffect("enemy-engine-start", false, false);
     addModifier(new FollowedByAngle(this, new float(90.0f)));
-    addModifier(new SpeedModifier(mEngine, 20.0f, 1, 35.0f));
+    addModifier(new SpeedModifier(mEngine.get(), 20.0f, 1, 35.0f));
     for (const int turbine : {Turbine1, Turbine2}) {
         hgeAnimation* animation = mDecorations[turbine].animation.get();
         animation->Play();

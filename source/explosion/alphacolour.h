@@ -9,7 +9,9 @@ namespace Debris {
 
 inline DWORD whiteWithAlpha(float alpha)
 {
-    const int a = std::clamp(static_cast<int>(alpha), 0, 255);
+    // Clamped as a float: a huge alpha read from data must not overflow the
+    // conversion (NaN counts as transparent).
+    const int a = alpha > 0.0f ? static_cast<int>(std::min(alpha, 255.0f)) : 0;
     return (static_cast<DWORD>(a) << 24) | 0xFFFFFFu;
 }
 

@@ -96,14 +96,18 @@ std::shared_ptr<AbstractEnemy> makeInterceptorBlack(const EnemyDescription& desc
     enemy->setSpeed(description.mSpeed);
     enemy->mHealth = description.mHealth;
     enemy->mMaxHealth = description.mHealth;
+    EnemyCreator::loadParts(enemy.get(), description.mName);
     const int d = difficultyLevel();
     if (d != 1) {
-        // The shared description: every interceptor made from now on fires
-        // more slowly, more so at every creation.
-        if (WeaponDescription* shot = ResourceManager::instance()->getWeapon("shot4-interceptor-black"))
-            shot->mShotDelay += static_cast<float>(d - 1);
+        // Easier levels fire more slowly: the interceptor's own copies of the
+        // shot, never the description every later one copies.
+        for (const auto& part : enemy->getParts()) {
+            for (const auto& shot : part->getWeapons()) {
+                if (shot->mName == "shot4-interceptor-black")
+                    shot->mShotDelay += static_cast<float>(d - 1);
+            }
+        }
     }
-    EnemyCreator::loadParts(enemy.get(), description.mName);
     if (description.mCurve.empty()) {
         enemy->placeAboveScreen();
         enemy->setPosition(enemy->mX, enemy->mY * 2.0f);

@@ -12,6 +12,7 @@
 #include "helper/stream.h"
 #include "helper/utilsxml.h"
 #include "levelworld.h"
+#include "helper/datanumber.h"
 #include "log.h"
 
 #include <pugixml.hpp>
@@ -97,15 +98,26 @@ std::optional<float> readOptionalFloat(const pugi::xml_node& node, const char* n
     return toFloat(attribute.value());
 }
 
+// Clamped while still the wide number: a size far below 0 or above the cap
+// must not wrap into a huge count when it is narrowed.
 int readCount(const pugi::xml_node& node, const std::string& explosion)
 {
-    const long size = std::strtol(node.attribute("size").value(), nullptr, 10);
-    if (size > kMaxPieces) {
-        LOG_WARNING(kListPath << ": explosion \"" << explosion << "\", " << node.name() << " size " << size
-                              << " is above " << kMaxPieces << "; " << kMaxPieces << " used");
-        return kMaxPieces;
+    const char* text = node.attribute("size").value();
+    const std::optional<double> size = DataNumber::parse(text);
+    if (!size) {
+        if (*text)
+            LOG_WARNING(kListPath << ": explosion " << DataNumber::quoted(explosion) << ", " << node.name()
+                                  << " size " << DataNumber::quoted(text) << " is not a number; 0 used");
+        return 0;
     }
-    return static_cast<int>(size);
+    if (*size > kMaxPieces || *size < 0.0) {
+        const int kept = DataNumber::clampToInt(*size, 0, kMaxPieces);
+        LOG_WARNING(kListPath << ": explosion " << DataNumber::quoted(explosion) << ", " << node.name() << " size "
+                              << DataNumber::quoted(node.attribute("size").value()) << " is outside 0 to "
+                              << kMaxPieces << "; " << kept << " used");
+        return kept;
+    }
+    return static_cast<int>(*size);
 }
 
 std::optional<Spray> readSpray(const pugi::xml_node& description, const char* child, const std::string& explosion)

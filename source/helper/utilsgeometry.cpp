@@ -292,21 +292,40 @@ bool isOffScreen(const AbstractEntity& object)
 
 PathPoint evaluateBezier(const std::vector<PathPoint>& controls, float t)
 {
-    PathPoint result{0.0f, 0.0f, 0};
-    const int n = static_cast<int>(controls.size());
+    const std::size_t n = controls.size();
     if (n == 0) {
-        return result;
+        return PathPoint{0.0f, 0.0f, 0};
     }
-    const float u = 1.0f - t;
-    std::int64_t weight = 1;
-    for (int j = 0; j < n; ++j) {
-        const float basis = static_cast<float>(weight) * std::pow(t, static_cast<float>(j)) *
-                            std::pow(u, static_cast<float>(n - 1 - j));
-        result.x += basis * controls[j].x;
-        result.y += basis * controls[j].y;
-        weight = weight * (n - 1 - j) / (j + 1);
+    // De Casteljau: repeated blending stays inside the control points' hull,
+    // so any number of points gives a finite result (binomial weights would
+    // overflow from about 63 points). Curves of the usual size work on the
+    // stack; only very long ones take a buffer.
+    constexpr std::size_t kOnStack = 32;
+    double stackX[kOnStack];
+    double stackY[kOnStack];
+    std::vector<double> heapX;
+    std::vector<double> heapY;
+    double* xs = stackX;
+    double* ys = stackY;
+    if (n > kOnStack) {
+        heapX.resize(n);
+        heapY.resize(n);
+        xs = heapX.data();
+        ys = heapY.data();
     }
-    return result;
+    for (std::size_t i = 0; i < n; ++i) {
+        xs[i] = controls[i].x;
+        ys[i] = controls[i].y;
+    }
+    const double s = t;
+    const double u = 1.0 - s;
+    for (std::size_t level = n - 1; level > 0; --level) {
+        for (std::size_t i = 0; i < level; ++i) {
+            xs[i] = u * xs[i] + s * xs[i + 1];
+            ys[i] = u * ys[i] + s * ys[i + 1];
+        }
+    }
+    return PathPoint{static_cast<float>(xs[0]), static_cast<float>(ys[0]), 0};
 }
 
 std::vector<PathPoint> sampleCurves(const std::vector<std::vector<PathPoint>>& curves)

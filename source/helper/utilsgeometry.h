@@ -90,7 +90,7 @@ int rectQuarter(const hgeRect& rect, float x, float y);
 bool hasLeftScreen(AbstractEntity& entity, float offset);
 bool isOffScreen(const AbstractEntity& object);
 
-// Bezier curve through all control points (Bernstein form); empty gives 0, 0.
+// Bezier curve through all control points, any number of them; empty gives 0, 0.
 PathPoint evaluateBezier(const std::vector<PathPoint>& controls, float t);
 // Each control list sampled at t = 0, 0.065, ... while t <= 1 (16 points).
 std::vector<PathPoint> sampleCurves(const std::vector<std::vector<PathPoint>>& curves);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace Utils {
 
@@ -63,8 +64,13 @@ std::vector<std::vector<PathPoint>> loadCurve(const std::string& name, bool& cyc
     cycle = root.attribute("cycle").as_bool();
     rotate = root.attribute("rotate").as_bool();
     std::vector<std::vector<PathPoint>> curves;
-    for (pugi::xml_node curve = root.child("curve"); curve; curve = curve.next_sibling("curve"))
-        curves.push_back(readPointList(curve, path + ", curve " + std::to_string(curves.size() + 1)));
+    int number = 0;
+    for (pugi::xml_node curve = root.child("curve"); curve; curve = curve.next_sibling("curve")) {
+        auto points = readPointList(curve, path + ", curve " + std::to_string(++number));
+        // A group without points has nowhere to lead: it is skipped.
+        if (!points.empty())
+            curves.push_back(std::move(points));
+    }
     return curves;
 }
 

@@ -37,7 +37,7 @@ void writePointList(pugi::xml_node& element, const std::vector<PathPoint>& point
 std::string curvePath(std::string_view name);
 
 // The control-point lists of data\config\curve\<name>.xml, one per "curve"
-// element, and the "cycle" and "rotate" flags of its "root".
+// element that has points (a single point is a point), and the "cycle" and "rotate" flags of its "root".
 std::vector<std::vector<PathPoint>> loadCurve(const std::string& name, bool& cycle, bool& rotate);
 
 using PropertyMap = std::map<std::string, std::string>;

@@ -89,23 +89,9 @@ WeaponDescription& description(const char* name)
     return *found;
 }
 
-const std::vector<Barrel>& barrels(const WeaponDescription& d, int side)
-{
-    static const std::vector<Barrel> kNone;
-    const auto found = d.mBarrels.find(side);
-    return found == d.mBarrels.end() ? kNone : found->second;
-}
-
 void playEffect(const std::string& name)
 {
     Stream::instance()->playEffect(name, false, false, false, true);
-}
-
-// The description's damage, then its speed through setSpeed.
-void arm(AbstractWeapon& shot, const WeaponDescription& d)
-{
-    shot.mDamage = d.mDamage;
-    shot.setSpeed(d.mSpeed);
 }
 
 // A corner shot's weave: 10 degrees out, then five swings of 20 across.
@@ -139,7 +125,7 @@ struct ShotGuard
 class Volley : public ShotGuard
 {
 public:
-    Volley(const WeaponDescription& d, int side) : mDescription(d), mBarrels(barrels(d, side))
+    Volley(const WeaponDescription& d, int side) : mDescription(d), mBarrels(d.barrelsOf(side))
     {
         Cursor::instance()->getShipPosition(mX, mY);
     }
@@ -147,7 +133,7 @@ public:
     // Takes the shot, armed with the description's damage and speed.
     void add(AbstractWeapon* shot)
     {
-        arm(*shot, mDescription);
+        shot->arm(mDescription);
         mShots.push_back(shot);
     }
 
@@ -213,7 +199,7 @@ std::optional<WeaponList> WeaponCreator::createGunShots(GunFireRequest& request)
         return createPlayerWeapons(item, -1, request.mMountSide);
 
     const WeaponDescription& d = *request.mDescription;
-    const std::vector<Barrel>& list = barrels(d, request.mMountSide);
+    const std::vector<Barrel>& list = d.barrelsOf(request.mMountSide);
     const std::size_t secondCorner = item == ITEM_VULCAN_03 ? 4 : 3;
     int d20 = -1;
     ShotGuard made;
@@ -225,13 +211,13 @@ std::optional<WeaponList> WeaponCreator::createGunShots(GunFireRequest& request)
         AbstractWeapon* shot = nullptr;
         if (item == ITEM_VULCAN_01) {
             shot = new Vulcan01(x, y, b.mAngle);
-            arm(*shot, d);
+            shot->arm(d);
         } else if (i != 0 && i != secondCorner) {
             if (item == ITEM_VULCAN_02)
                 shot = new Vulcan02(x, y, b.mAngle);
             else
                 shot = new Vulcan03(x, y, b.mAngle);
-            arm(*shot, d);
+            shot->arm(d);
         } else {
             // The corners start 20 degrees to one side and swing across.
             auto* corner = new ShotCorner(item == ITEM_VULCAN_02 ? "weapon-vulcan-02" : "weapon-vulcan-03", x, y,
@@ -342,7 +328,7 @@ void WeaponCreator::addVulcanFireEffect(int x, int y, int barrelIndex, GunFireRe
     if (request.mEffects)
         request.mEffects->push_back(std::move(shell));
 
-    const std::vector<Barrel>* list = request.mDescription ? &barrels(*request.mDescription, request.mMountSide) : nullptr;
+    const std::vector<Barrel>* list = request.mDescription ? &request.mDescription->barrelsOf(request.mMountSide) : nullptr;
     if (request.mExplosions && list && barrelIndex >= 0 && static_cast<std::size_t>(barrelIndex) < list->size()) {
         const Barrel& b = (*list)[static_cast<std::size_t>(barrelIndex)];
         auto explosion = std::make_unique<Explosion>(0.0f, 0.0f);

@@ -37,15 +37,9 @@ struct ShotType
     bool turnAsPoint;
 };
 
-void arm(AbstractWeapon& shot, const WeaponDescription& d)
-{
-    shot.mDamage = d.mDamage;
-    shot.setSpeed(d.mSpeed);
-}
-
 AbstractWeapon* armScaled(AbstractWeapon* shot, const WeaponDescription& d)
 {
-    arm(*shot, d);
+    shot->arm(d);
     shot->setScale(d.mScale);
     return shot;
 }
@@ -65,7 +59,7 @@ const ShotType kTypes[] = {
     {"homing",
      [](const WeaponDescription& d, float x, float y, float a) -> AbstractWeapon* {
          auto* shot = new HomingEnemy(d.mAnimation, d.mParticle, x, y, a);
-         arm(*shot, d);
+         shot->arm(d);
          shot->mTurnRate = d.mRotationSpeed;
          shot->setScale(d.mScale);
          return shot;
@@ -79,7 +73,7 @@ const ShotType kTypes[] = {
     {"rocket",
      [](const WeaponDescription& d, float x, float y, float a) -> AbstractWeapon* {
          auto* shot = new RocketEnemy(d.mAnimation, d.mParticle, x, y, a);
-         arm(*shot, d);
+         shot->arm(d);
          return shot;
      },
      true},
@@ -94,7 +88,7 @@ const ShotType kTypes[] = {
     {"turret4",
      [](const WeaponDescription& d, float x, float y, float a) -> AbstractWeapon* {
          auto* shot = new Shot5(d.mParticle, x, y, a);
-         arm(*shot, d);
+         shot->arm(d);
          return shot;
      },
      false},
@@ -153,7 +147,7 @@ WeaponList WeaponCreator::createEnemyShots(const ShotRequest& request)
             continue;
         }
         std::unique_ptr<AbstractWeapon> shot(make());
-        arm(*shot, d);
+        shot->arm(d);
         // The degrees only: the shot's init takes its heading from them.
         shot->mAngle = b.mAngle;
         shot->setPosition(p.x, p.y);

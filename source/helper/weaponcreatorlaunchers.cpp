@@ -45,25 +45,12 @@ constexpr MissileName kMissiles[] = {
 constexpr float kNuclearFade = 300.0f;
 constexpr float kNuclearGrowth = 10.0f;
 
-void arm(AbstractWeapon& weapon, const WeaponDescription& description)
-{
-    weapon.mDamage = description.mDamage;
-    weapon.setSpeed(description.mSpeed);
-}
-
-const std::vector<Barrel>& barrelsOf(const WeaponDescription& description, int side)
-{
-    static const std::vector<Barrel> kNone;
-    const auto found = description.mBarrels.find(side);
-    return found == description.mBarrels.end() ? kNone : found->second;
-}
-
 template <class Shot>
 void onePerBarrel(WeaponList& shots, const WeaponDescription& description, int side, float x, float y)
 {
-    for (const Barrel& b : barrelsOf(description, side)) {
+    for (const Barrel& b : description.barrelsOf(side)) {
         auto* shot = new Shot(x + b.mX, y + b.mY, b.mAngle);
-        arm(*shot, description);
+        shot->arm(description);
         if constexpr (std::is_same_v<Shot, Homing01>)
             shot->mTurnRate = description.mRotationSpeed;
         shots.push_back(shot);
@@ -103,17 +90,17 @@ std::optional<WeaponList> WeaponCreator::createLauncherShots(int itemId, int slo
         break;
     case Missile::BlackHole: {
         Stream::instance()->playEffect("shot-black-hole");
-        const std::vector<Barrel>& barrels = barrelsOf(description, mountSide);
+        const std::vector<Barrel>& barrels = description.barrelsOf(mountSide);
         if (!barrels.empty()) {
             auto* hole = new BlackHole(x + barrels.front().mX, y + barrels.front().mY, barrels.front().mAngle);
-            arm(*hole, description);
+            hole->arm(description);
             shots.push_back(hole);
         }
         break;
     }
     case Missile::Nuclear: {
         Stream::instance()->playEffect("nuclear");
-        const std::vector<Barrel>& barrels = barrelsOf(description, 1);
+        const std::vector<Barrel>& barrels = description.barrelsOf(1);
         if (!barrels.empty()) {
             auto* ring = new NuclearWeapon("blast-wave-04", x + barrels.front().mX, y + barrels.front().mY);
             ring->mFade = kNuclearFade;
@@ -132,12 +119,12 @@ WeaponList WeaponCreator::createFragments(float x, float y, float angle)
     if (!description)
         LOG_FATAL("Can not find weapon name homing-02");
     WeaponList fragments;
-    const std::size_t count = barrelsOf(*description, 1).size();
+    const std::size_t count = description->barrelsOf(1).size();
     for (std::size_t i = 0; i < count; ++i) {
         const float heading = angle + 150.0f + 15.0f * static_cast<float>(i);
         const float radians = Utils::toRadians(Utils::normalizeAngle(Utils::normalizeAngle(heading)));
         auto* fragment = new Homing02(x + 13.0f * std::cos(radians), y + 13.0f * std::sin(radians), heading);
-        arm(*fragment, *description);
+        fragment->arm(*description);
         fragment->mTurnRate = description->mRotationSpeed;
         fragments.push_back(fragment);
     }

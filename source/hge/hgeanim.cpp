@@ -14,7 +14,7 @@ int roundToInt(float value)
 hgeAnimation::hgeAnimation(HTEXTURE texture, int frames, float fps, float x, float y, float w, float h)
     : hgeSprite(texture, x, y, w, h),
       mOrigWidth(mHge->Texture_GetWidth(texture, true)),
-      mSpeed(1.0f / fps),
+      mSpeed(fps > 0.0f ? 1.0f / fps : 0.0f),
       mFrames(frames)
 {
     SetFrame(0);
@@ -49,7 +49,10 @@ void hgeAnimation::Update(float dt)
 
     // A zero frame period would never let the loop end.
     while (mSpeed > 0.0f && mSinceLastFrame >= mSpeed) {
-        mSinceLastFrame -= mSpeed;
+        const float left = mSinceLastFrame - mSpeed;
+        // A period too small to change the clock (a huge fps) steps one
+        // frame and drops the rest instead of looping for good.
+        mSinceLastFrame = left < mSinceLastFrame ? left : 0.0f;
         if (mCurFrame + mDelta == mFrames) {
             switch (mMode) {
             case HGEANIM_FWD:

@@ -30,13 +30,14 @@ public:
     void SetTextureRect(float x, float y, float w, float h);
     // Rewinds to the first frame of the direction, keeping the playing flag.
     void SetMode(int mode);
-    void SetSpeed(float fps) { mSpeed = 1.0f / fps; }
+    // Not above 0 (or NaN): the frame stands still.
+    void SetSpeed(float fps) { mSpeed = fps > 0.0f ? 1.0f / fps : 0.0f; }
     // Any number: it wraps into 0..frames-1 (-1 is the last frame).
     void SetFrame(int n);
     void SetFrames(int frames) { mFrames = frames; }
 
     int GetMode() const { return mMode; }
-    float GetSpeed() const { return 1.0f / mSpeed; }
+    float GetSpeed() const { return mSpeed > 0.0f ? 1.0f / mSpeed : 0.0f; }
     int GetFrame() const { return mCurFrame; }
     int GetFrames() const { return mFrames; }
 

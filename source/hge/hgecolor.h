@@ -22,6 +22,19 @@ public:
     bool operator!=(const hgeColorRGB& c) const { return !(*this == c); }
 };
 
-// One channel of 0..1 as a byte, rounded to the nearest step. Values outside
-// 0..1 are clamped so that they cannot spill into the neighbouring channels.
-DWORD hgeColorByte(float channel);
+// One channel of 0..1 as a byte, rounded to the nearest step (halves to
+// even, as lrint does). Values outside 0..1 are clamped so that they cannot
+// spill into the neighbouring channels. Inline and without a library call:
+// particles convert three or four channels each, every frame.
+inline DWORD hgeColorByte(float channel)
+{
+    const float value = channel * 255.0f;
+    // Not a number falls here too.
+    if (!(value > 0.5f)) return 0;
+    if (value >= 255.0f) return 255;
+    // Adding and taking away 1.5 * 2^23 rounds to a whole number in the
+    // current (nearest-even) rounding mode.
+    constexpr float kRound = 12582912.0f;
+    const float rounded = value + kRound;
+    return DWORD(rounded - kRound);
+}

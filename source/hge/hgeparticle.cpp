@@ -68,6 +68,17 @@ bool hgeParticleSystemInfo::Read(const void* data, std::size_t size)
     return true;
 }
 
+float hgeParticleSystemInfo::ParticlesNeeded() const
+{
+    if (!(nEmission > 0)) return 0.0f;
+    // Life is drawn between the two bounds, in whichever order they are.
+    float life = std::max(fParticleLifeMin, fParticleLifeMax);
+    // A system that stops emitting never holds more than it emitted.
+    if (fLifetime >= 0.0f) life = std::min(life, fLifetime);
+    if (!(life > 0.0f)) return 1.0f;
+    return float(nEmission) * life;
+}
+
 hgeParticleSystem::hgeParticleSystem(const char* filename, hgeSprite* sprite)
     : mHge(hgeCreate(HGE_VERSION))
 {
@@ -76,11 +87,13 @@ hgeParticleSystem::hgeParticleSystem(const char* filename, hgeSprite* sprite)
     mValid = info.Read(data, data ? size : 0);
     if (data) mHge->Resource_Free(data);
     if (mValid) info.sprite = sprite;
+    sizeStorage();
 }
 
 hgeParticleSystem::hgeParticleSystem(const hgeParticleSystemInfo* description)
     : info(*description), mHge(hgeCreate(HGE_VERSION))
 {
+    sizeStorage();
 }
 
 hgeParticleSystem::hgeParticleSystem(const void* data, std::size_t size, hgeSprite* sprite)
@@ -88,6 +101,17 @@ hgeParticleSystem::hgeParticleSystem(const void* data, std::size_t size, hgeSpri
 {
     mValid = info.Read(data, size);
     if (mValid) info.sprite = sprite;
+    sizeStorage();
+}
+
+void hgeParticleSystem::sizeStorage()
+{
+    // A quarter more than the steady count and a few over: frames that
+    // emit unevenly (the rounding, a long frame) stay within it; anything
+    // beyond grows the storage once.
+    const float needed = info.ParticlesNeeded() * 1.25f + 8.0f;
+    const int capacity = needed < float(MAX_PARTICLES) ? int(needed) : MAX_PARTICLES;
+    if (int(mParticles.size()) < capacity) mParticles.resize(std::size_t(capacity));
 }
 
 hgeParticleSystem::hgeParticleSystem(const hgeParticleSystem& other)
@@ -122,7 +146,9 @@ void hgeParticleSystem::copyState(const hgeParticleSystem& other)
     mBoundingBox = other.mBoundingBox;
     mUpdateBoundingBox = other.mUpdateBoundingBox;
     // Only the live particles carry anything.
-    std::copy_n(other.mParticles, other.mParticlesAlive, mParticles);
+    if (mParticles.size() < other.mParticles.size()) mParticles.resize(other.mParticles.size());
+    std::copy_n(other.mParticles.begin(), other.mParticlesAlive, mParticles.begin());
+    sizeStorage();
 }
 
 void hgeParticleSystem::Fire()
@@ -208,12 +234,14 @@ void hgeParticleSystem::Update(float dt)
             continue;
         }
 
-        hgeVector radial = p.vecLocation - mLocation;
-        radial.Normalize();
-        const hgeVector tangential(-radial.y * p.fTangentialAccel, radial.x * p.fTangentialAccel);
-        radial *= p.fRadialAccel;
-
-        p.vecVelocity += (radial + tangential) * dt;
+        // Most systems have neither acceleration: no square root for them.
+        if (p.fRadialAccel != 0.0f || p.fTangentialAccel != 0.0f) {
+            hgeVector radial = p.vecLocation - mLocation;
+            radial.Normalize();
+            const hgeVector tangential(-radial.y * p.fTangentialAccel, radial.x * p.fTangentialAccel);
+            radial *= p.fRadialAccel;
+            p.vecVelocity += (radial + tangential) * dt;
+        }
         p.vecVelocity.y += p.fGravity * dt;
         p.vecLocation += p.vecVelocity * dt;
 
@@ -231,6 +259,8 @@ void hgeParticleSystem::Update(float dt)
         mEmissionResidue = needed - float(count);
 
         for (int n = 0; n < count && mParticlesAlive < MAX_PARTICLES; ++n) {
+            if (mParticlesAlive == int(mParticles.size()))
+                mParticles.resize(std::min<std::size_t>(MAX_PARTICLES, std::max<std::size_t>(16, mParticles.size() * 2)));
             hgeParticle& p = mParticles[mParticlesAlive];
             p.fAge = 0.0f;
             p.fTerminalAge = mHge->Random_Float(info.fParticleLifeMin, info.fParticleLifeMax);
@@ -276,19 +306,63 @@ void hgeParticleSystem::Update(float dt)
 void hgeParticleSystem::Render()
 {
     hgeSprite* sprite = info.sprite;
-    if (!sprite) return;
-    const DWORD spriteColor = sprite->GetColor(0);
+    if (!sprite || mParticlesAlive == 0) return;
+    // One batch from a vertex array that every system reuses: the corners
+    // as the sprite's RenderEx would place them, its texture coordinates,
+    // depth and blend.
+    // It only grows, and by doubling, so that frames whose systems keep
+    // growing do not allocate each time.
+    static std::vector<hgeVertex> vertices;
+    const std::size_t needed = std::size_t(mParticlesAlive) * 4;
+    if (vertices.size() < needed) vertices.resize(std::max(needed, vertices.size() * 2));
+    const hgeQuad& quad = sprite->GetQuad();
+    const DWORD spriteColor = quad.v[0].col;
     const bool keepSpriteColor = info.colColorStart.r < 0.0f;
-    for (int i = 0; i < mParticlesAlive; ++i) {
+    float hotX = 0.0f;
+    float hotY = 0.0f;
+    sprite->GetHotSpot(&hotX, &hotY);
+    const float width = sprite->GetWidth();
+    const float height = sprite->GetHeight();
+    hgeVertex* v = vertices.data();
+    for (int i = 0; i < mParticlesAlive; ++i, v += 4) {
         const hgeParticle& p = mParticles[i];
         const DWORD alpha = hgeColorByte(p.colColor.a);
-        if (keepSpriteColor)
-            sprite->SetColor(SETA(spriteColor, alpha));
-        else
-            sprite->SetColor(ARGB(alpha, hgeColorByte(p.colColor.r), hgeColorByte(p.colColor.g),
-                                  hgeColorByte(p.colColor.b)));
-        sprite->RenderEx(p.vecLocation.x * mScale + mTx, p.vecLocation.y * mScale + mTy, p.fSpin * p.fAge,
-                         p.fSize * mScale);
+        const DWORD color = keepSpriteColor ? SETA(spriteColor, alpha)
+                                            : ARGB(alpha, hgeColorByte(p.colColor.r), hgeColorByte(p.colColor.g),
+                                                   hgeColorByte(p.colColor.b));
+        const float x = p.vecLocation.x * mScale + mTx;
+        const float y = p.vecLocation.y * mScale + mTy;
+        const float scale = p.fSize * mScale;
+        const float left = -hotX * scale;
+        const float top = -hotY * scale;
+        const float right = (width - hotX) * scale;
+        const float bottom = (height - hotY) * scale;
+        const float rotation = p.fSpin * p.fAge;
+        for (int corner = 0; corner < 4; ++corner) {
+            v[corner] = quad.v[corner];
+            v[corner].col = color;
+        }
+        if (rotation != 0.0f) {
+            const float c = std::cos(rotation);
+            const float s = std::sin(rotation);
+            v[0].x = left * c - top * s + x;
+            v[0].y = left * s + top * c + y;
+            v[1].x = right * c - top * s + x;
+            v[1].y = right * s + top * c + y;
+            v[2].x = right * c - bottom * s + x;
+            v[2].y = right * s + bottom * c + y;
+            v[3].x = left * c - bottom * s + x;
+            v[3].y = left * s + bottom * c + y;
+        } else {
+            v[0].x = left + x;
+            v[0].y = top + y;
+            v[1].x = right + x;
+            v[1].y = top + y;
+            v[2].x = right + x;
+            v[2].y = bottom + y;
+            v[3].x = left + x;
+            v[3].y = bottom + y;
+        }
     }
-    sprite->SetColor(spriteColor);
+    mHge->Gfx_RenderQuads(vertices.data(), mParticlesAlive, quad.tex, quad.blend);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include <hge.h>
 
@@ -11,6 +12,8 @@
 #include "hge/hgesprite.h"
 #include "hge/hgevector.h"
 
+// The most particles one system keeps alive; a description that would need
+// more loses the excess.
 #define MAX_PARTICLES 500
 
 struct hgeParticle {
@@ -75,6 +78,10 @@ struct hgeParticleSystemInfo {
     float fColorVar = 0.0f;
     float fAlphaVar = 0.0f;
 
+    // The particles a system of this description holds at once at most, by
+    // its emission, its particles' life and its own lifetime (not capped).
+    float ParticlesNeeded() const;
+
     // Reads the fields of a particle file (little-endian, the leading pointer
     // word skipped); the sprite is left as it is. False, with nothing
     // changed, when fewer than kFileSize bytes are given.
@@ -111,6 +118,8 @@ public:
     void TrackBoundingBox(bool track) { mUpdateBoundingBox = track; }
 
     int GetParticlesAlive() const { return mParticlesAlive; }
+    // Particles the system has room for without growing.
+    int GetCapacity() const { return int(mParticles.size()); }
     // -2 stopped, -1 running endlessly, otherwise seconds since Fire.
     float GetAge() const { return mAge; }
     void GetPosition(float* x, float* y) const;
@@ -120,8 +129,9 @@ public:
     hgeRect* GetBoundingBox(hgeRect* rect) const;
 
 private:
-    void reset();
     void copyState(const hgeParticleSystem& other);
+    // Room for what the description needs, within the cap.
+    void sizeStorage();
 
     HGE* mHge;
     bool mValid = true;
@@ -138,7 +148,9 @@ private:
     hgeRect mBoundingBox;
     bool mUpdateBoundingBox = false;
 
-    // Fixed so that emitting never allocates; only the first
-    // mParticlesAlive entries are meaningful.
-    hgeParticle mParticles[MAX_PARTICLES];
+    // Sized from the description when the system is made, so that emitting
+    // does not allocate; it grows (up to the cap) only when a changed
+    // description emits more. Only the first mParticlesAlive entries are
+    // meaningful.
+    std::vector<hgeParticle> mParticles;
 };

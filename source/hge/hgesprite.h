@@ -33,6 +33,9 @@ public:
     DWORD GetColor(int corner = 0) const { return mQuad.v[corner].col; }
     float GetZ(int corner = 0) const { return mQuad.v[corner].z; }
     int GetBlendMode() const { return mQuad.blend; }
+    // The quad as the last Render drew it: texture, blend, corners' colours,
+    // depth and texture coordinates.
+    const hgeQuad& GetQuad() const { return mQuad; }
     void GetHotSpot(float* x, float* y) const;
     void GetFlip(bool* x, bool* y) const;
     float GetWidth() const { return mWidth; }

@@ -212,7 +212,10 @@ void BarArmo::armoRefillStep(float dt)
         if (mAnimatedChange == 1)
             mPendingChange = gain + mPendingChange;
         if (alpha > 255) {
-            mValue += 255;
+            // A partial repair (changeByPercent) raised the value when it was
+            // asked for; counting its segments again would overfill the bar.
+            if (mAnimatedChange != 1)
+                mValue += 255;
             segment->level = 255.0f;
             alpha = 255;
             Stream::instance()->playEffect("repair1");

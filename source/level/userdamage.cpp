@@ -53,16 +53,6 @@ bool inside(const User::HullRect& rect, float shipX, float shipY, float x, float
            y <= shipY + rect.y + rect.height;
 }
 
-// The circle (x, y, r) meets the rectangle.
-bool circleMeets(float x, float y, float r, float left, float top, float right, float bottom)
-{
-    const float nearestX = std::clamp(x, left, right);
-    const float nearestY = std::clamp(y, top, bottom);
-    const float dx = x - nearestX;
-    const float dy = y - nearestY;
-    return dx * dx + dy * dy <= r * r;
-}
-
 hgeSprite* shieldPicture(Entity& shield)
 {
     return shield.getSprite() ? shield.getSprite() : shield.getAnimation();
@@ -144,8 +134,8 @@ void User::flashShieldHit()
 void User::ram(AbstractEnemy* enemy)
 {
     for (const HullRect& rect : mHullRects) {
-        if (!circleMeets(enemy->mX, enemy->mY, enemy->mRadius, mShipX + rect.x, mShipY + rect.y,
-                         mShipX + rect.x + rect.width, mShipY + rect.y + rect.height))
+        if (!Utils::circleIntersectsRect(Utils::HitBox{mShipX + rect.x, mShipY + rect.y, rect.width, rect.height},
+                                         PathPoint{enemy->mX, enemy->mY, 0}, enemy->mRadius))
             continue;
         if (enemy->collideWithUser(this))
             continue;

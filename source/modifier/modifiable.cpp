@@ -33,6 +33,13 @@ void Modifiable::addModifier(Modifier* modifier)
     }
 }
 
+std::vector<Modifier*> Modifiable::allModifiers() const
+{
+    std::vector<Modifier*> all = mModifiers;
+    all.insert(all.end(), mPendingAdds.begin(), mPendingAdds.end());
+    return all;
+}
+
 void Modifiable::removeModifierByName(std::string_view name)
 {
     DeferredList::queueRemovals(mModifiers, mPendingRemovals, hasName(name));

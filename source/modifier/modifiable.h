@@ -39,6 +39,8 @@ public:
     void processModifiers();
 
     bool hasModifiers() const { return !mModifiers.empty() || !mPendingAdds.empty(); }
+    // Active modifiers, then pending adds.
+    std::vector<Modifier*> allModifiers() const;
 
     // A fade of the sprite from transparent (direction > 0) or opaque.
     void addAlphaModifier(hgeSprite* sprite, float speed, int direction,

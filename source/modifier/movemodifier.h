@@ -17,6 +17,7 @@ public:
     void restart() override { mTravelled = 0.0f; }
 
     float getTravelled() const { return mTravelled; }
+    float getHeading() const { return mHeading; }
     void setSpeed(float speed) { mSpeed = speed; }
     void setHeading(float heading);
     void setDistance(float distance) { mDistance = distance; }

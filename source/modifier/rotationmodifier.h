@@ -21,6 +21,7 @@ public:
 
     void setDirection(int direction) { mDirection = direction; }
     int getDirection() const { return mDirection; }
+    float getDegreesPerSecond() const { return mDegreesPerSecond; }
 
 protected:
     // Turns the target by degrees in the current direction.

@@ -21,6 +21,10 @@ constexpr float kBurnMargin = 400.0f;
 constexpr float kDrawMargin = 200.0f;
 constexpr float kSwingSpeed = 5.0f;
 constexpr float kSwing = 20.0f;
+// The flame's burn band and the hit it deals at the easiest difficulty.
+constexpr float kBandLength = 512.0f;
+constexpr float kBandWidth = 25.0f;
+constexpr float kBurnDamage = 6.0f;
 
 // The burner's look is drawn by this class after the parts.
 const PlatformRenderRule kFlameThrowerRender = [] {
@@ -88,8 +92,8 @@ void FlameThrower::burnShip()
     const AbstractPart* nozzle = findPart(kNozzle);
     if (!mFlame || !nozzle)
         return;
-    HazardSteps::burnShip(mUser, mCarrier, *this, this, mFlame->mOffsetX + mFlame->mX, mFlame->mOffsetY + mFlame->mY,
-                          nozzle->mAngle);
+    mBand.set(mFlame->mOffsetX + mFlame->mX, mFlame->mOffsetY + mFlame->mY, nozzle->mAngle, kBandLength, kBandWidth);
+    ShipBurn::burn(mBand, kBurnDamage, mCarrier, *this, this, mUser);
 }
 
 void FlameThrower::onAction(const std::string& name)

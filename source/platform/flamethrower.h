@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemy/shipburn.h"
 #include "modifier/modifiable.h"
 #include "platform/abstractplatform.h"
 #include "weapon/weapontank.h"
@@ -33,4 +34,5 @@ private:
 
     std::unique_ptr<Entity> mFlame;
     WeaponTank mCarrier;
+    ShipBurn::Band mBand;
 };

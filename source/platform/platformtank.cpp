@@ -13,7 +13,7 @@
 #include "platform/platformsteps.h"
 #include "platform/platformvulcan.h"
 #include "resourcemanager.h"
-#include "standin/guntank.h"
+#include "enemy/part/guntank.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "enemy/part/abstractpart.h"
 #include "entity/entity.h"
 #include "hge/hgeanim.h"
-#include "standin/gunturret4.h"
+#include "enemy/part/gunturret4.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void Turret4::onAction(const std::string& name)
             animation->SetMode(HGEANIM_FWD | HGEANIM_NOLOOP);
         }
         if (auto* gun = dynamic_cast<GunTurret4*>(findPart("gun")))
-            gun->mOwner = this;
+            gun->setOwner(this);
         mWidth = 202.0f;
         mHeight = 170.0f;
     } else if (name == "fire") {

@@ -22,15 +22,6 @@
 
 namespace {
 
-template <class List>
-void deleteAll(List& list)
-{
-    for (auto* element : list) {
-        delete element;
-    }
-    list.clear();
-}
-
 // Update and render every object; the dead ones are deleted in the walk.
 void updateShots(WeaponList& shots, float dt)
 {

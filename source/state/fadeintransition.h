@@ -15,6 +15,7 @@ public:
     bool isFinished() override;
 
     float getAlpha() const { return mAlpha; }
+    float getDuration() const { return mDuration; }
 
 private:
     hgeSprite* mSprite;

@@ -1,5 +1,7 @@
 #include "state/levelstate.h"
 
+#include "brief/itemlists.h"
+
 #include "brief/itemdata.h"
 #include "cursor.h"
 #include "explosion/explosion.h"
@@ -33,6 +35,7 @@
 #include "enemy/platformplacement.h"
 #include "weapon/abstractweapon.h"
 #include "window/infobox.h"
+#include "level/rocketcounts.h"
 
 #include <guichan/gui.hpp>
 #include <guichan/widgets/container.hpp>
@@ -45,28 +48,16 @@ namespace {
 const char* const kWeaponsEnemy = "data\\config\\weapons-enemy.xml";
 const char* const kStreamLevel = "data\\config\\stream-level.xml";
 
-// A wave record and the member records of a sequence, which no enemy has
-// taken over while the wave is still scheduled.
-void deleteWave(EnemyDescription* wave)
-{
-    for (EnemyDescription* member : wave->mChildren)
-        deleteWave(member);
-    delete wave;
-}
-
-template <class List>
-void deleteAll(List& list)
-{
-    for (auto* element : list)
-        delete element;
-    list.clear();
-}
-
 }  // namespace
 
 std::string LevelState::levelText(int levelNumber)
 {
-    return (levelNumber <= 9 ? "0" : "") + std::to_string(levelNumber);
+    // Built in place: concatenating a literal with the number gives GCC's
+    // optimiser a false -Wrestrict alarm.
+    std::string text = std::to_string(levelNumber);
+    if (levelNumber <= 9)
+        text.insert(text.begin(), '0');
+    return text;
 }
 
 LevelState::LevelState(int levelNumber, int money, std::string faction)
@@ -87,6 +78,13 @@ void LevelState::readStartOffset()
     mMissionTime = mHge->Ini_GetFloat("options", "offset", 0.0f);
     const std::string settings = Utils::getCurrentDirectory() + "settings.ini";
     mHge->System_SetState(HGE_INIFILE, settings.c_str());
+}
+
+void LevelState::setLists(std::unique_ptr<ItemLists> lists)
+{
+    mLists = std::move(lists);
+    if (mLists)
+        setItems(&mLists->fitted, &mLists->hold, &mLists->shop);
 }
 
 void LevelState::setItems(ItemList* fitted, ItemList* hold, ItemList* shop)
@@ -179,10 +177,8 @@ void LevelState::showLauncherSlots()
             mUiLevel->setSlotCount(slot, rocket.mQuantity);
         }
     }
-    if (!mRestarted) {
-        for (std::size_t i = 0; i < 4; ++i)
-            mSavedRocketCounts[i] = missiles && i < missiles->size() ? (*missiles)[i]->mQuantity : -1;
-    }
+    if (!mRestarted)
+        RocketCounts::record(missiles, mSavedRocketCounts);
     if (!mFitted)
         return;
     for (const ItemData* item : *mFitted) {
@@ -377,6 +373,13 @@ LevelState::~LevelState()
     mBonusCreator.reset();
     mTitleMusic.reset();
 
+    // What the pause window took is given back: the next screen must not
+    // start with every sound paused and the radio locked.
+    if (mPauseShown) {
+        stream->setResumeLock(false);
+        Game::instance()->resumeAll();
+        mPauseShown = false;
+    }
     for (const char* id : {"pausewnd", "infobox", "msgboxex"}) {
         if (gcn::Widget* window = mTop->findWidgetById(id)) {
             mTop->remove(window);
@@ -397,7 +400,7 @@ LevelState::~LevelState()
         mWorld->clearLevel();
 
     for (EnemyDescription* wave : mWaves)
-        deleteWave(wave);
+        EnemyDescription::deleteWave(wave);
     mWaves.clear();
     mConstructions.clear();
     deleteAll(mPlatforms);

@@ -2,7 +2,9 @@
 
 #include "helper/gunfirerequest.h"
 #include "level/checkpoint.h"
+#include "level/missiontally.h"
 #include "level/randomenemyentry.h"
+#include "level/shothits.h"
 #include "levellists.h"
 #include "weapondescription.h"
 #include "modifier/appearancelistener.h"
@@ -31,6 +33,7 @@ class UILevel;
 class User;
 struct DronePair;
 struct ItemData;
+struct ItemLists;
 
 namespace pugi {
 class xml_node;
@@ -51,6 +54,9 @@ public:
 
     // The ship's fitted items, its hold and the shop's stock; borrowed.
     void setItems(ItemList* fitted, ItemList* hold, ItemList* shop);
+    // The same lists, owned: a mission of a game in progress holds them
+    // until its end hands them on to the next screen.
+    void setLists(std::unique_ptr<ItemLists> lists);
 
     void keyPressed(gcn::KeyEvent& keyEvent) override;
     void keyReleased(gcn::KeyEvent& keyEvent) override {}
@@ -117,6 +123,7 @@ public:
     float mMissionTime = 0.0f;
     std::unique_ptr<UILevel> mUiLevel;
     std::string mResourceFile;
+    std::unique_ptr<ItemLists> mLists;
     ItemList* mFitted = nullptr;
     ItemList* mHold = nullptr;
     ItemList* mShop = nullptr;
@@ -134,6 +141,8 @@ public:
     BonusList mBonuses;
     std::vector<std::unique_ptr<Appearance>> mEffects;
     std::map<int, Checkpoint> mCheckpoints;
+    // What the player did, for the lines that close the mission.
+    MissionTally mTally;
     // The distract ships hovering on their ellipse, by enemy name: one of
     // them fires each period.
     struct EllipseGroup
@@ -155,6 +164,8 @@ public:
     bool mFireHeld = false;
     bool mLaunchHeld = false;
     bool mCompleted = false;
+    // Enemies shot down this mission (for the log).
+    int mEnemiesDestroyed = 0;
     bool mPauseShown = false;
     bool mRestarted = false;
     bool mAutoGenerate = false;
@@ -164,6 +175,13 @@ public:
     // found once when the level is entered: the passes read them every frame.
     MissileList* mRockets = nullptr;
     std::vector<MissileList*> mFittedRocketLists;
+    // The player's shots against the enemies and installations, binned
+    // once per collision pass.
+    ShotHits mShotHits;
+    // With mTimeCollisions set, each collision pass adds its CPU time in
+    // microseconds to mCollisionMicroseconds (the benchmarks read it).
+    bool mTimeCollisions = false;
+    double mCollisionMicroseconds = 0.0;
 
     // Waves and random enemies.
     void spawnWave(EnemyDescription& wave);
@@ -203,6 +221,9 @@ public:
     void fadeOutTrack(float speed);
     // Each plasma shot of the ring splits in two.
     void splitPlasma();
+    // The line "mission-tally: level N, <figures>" that follows each line
+    // closing a mission, with what is still in the lists counted in.
+    void logTally(int levelNumber) const;
 
     // ---- the mission's steps, run by the frame passes (and by tests) ----
     void updateWaves(float dt);
@@ -228,6 +249,8 @@ private:
     void logicWorld();
     void updateWorld(float dt);
     void advanceReloadTimers(float dt);
+    // How much longer the guns take to reload: slower with an empty energy bar.
+    float reloadFactor() const;
     // The shield and armour items change the ship and the bars, and the
     // saved damage is taken into them.
     void applyFitting();

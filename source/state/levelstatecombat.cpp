@@ -28,6 +28,7 @@
 #include "weapon/rocket.h"
 #include "weapon/shot6.h"
 #include "window/pausewnd.h"
+#include "state/levelwindows.h"
 
 #include <guichan/actionevent.hpp>
 #include <guichan/key.hpp>
@@ -35,13 +36,30 @@
 #include <guichan/mouseevent.hpp>
 #include <guichan/widgets/container.hpp>
 
+#include <chrono>
+
 namespace {
 
-// A window of the level's screen that is there but no longer shown.
-bool isShown(gcn::Widget* window)
+// Adds the time of its scope to the total when asked to.
+class StageTimer
 {
-    return window && window->isVisible();
-}
+public:
+    StageTimer(bool on, double& total)
+        : mTotal(on ? &total : nullptr), mFrom(on ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point())
+    {
+    }
+    ~StageTimer()
+    {
+        if (mTotal)
+            *mTotal += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - mFrom).count();
+    }
+    StageTimer(const StageTimer&) = delete;
+    StageTimer& operator=(const StageTimer&) = delete;
+
+private:
+    double* mTotal;
+    std::chrono::steady_clock::time_point mFrom;
+};
 
 }  // namespace
 
@@ -49,24 +67,10 @@ bool isShown(gcn::Widget* window)
 
 void LevelState::checkCollisions()
 {
-    for (AbstractWeapon* shot : mPlayerShots) {
-        for (const auto& enemy : mEnemies) {
-            if (enemy)
-                enemy->hitBy(shot);
-        }
-        for (PlatformList* platforms : {&mPlatforms, &mSpawnedPlatforms}) {
-            for (AbstractPlatform* platform : *platforms) {
-                if (platform->mScreenState != 0)
-                    platform->hitBy(shot);
-            }
-        }
-    }
-    for (AbstractWeapon* shot : mExtraPlayerShots) {
-        for (const auto& enemy : mEnemies) {
-            if (enemy)
-                enemy->hitBy(shot);
-        }
-    }
+    const StageTimer timer(mTimeCollisions, mCollisionMicroseconds);
+    mShotHits.prepare(mEnemies, {&mPlatforms, &mSpawnedPlatforms});
+    mShotHits.offer(mPlayerShots, true);
+    mShotHits.offer(mExtraPlayerShots, false);
 
     if (mUser->mDeathState == User::kAlive) {
         for (auto it = mBonuses.begin(); it != mBonuses.end();) {
@@ -135,6 +139,7 @@ ItemData* LevelState::findGoods(const ItemList& items) const
 
 void LevelState::applyBonus(Bonus& bonus)
 {
+    ++mTally.mBonusesTaken;
     const std::string& name = bonus.mName;
     Stream* stream = Stream::instance();
     ResourceManager* resources = ResourceManager::instance();
@@ -238,7 +243,7 @@ void LevelState::firePlasmaRing(const Bonus& bonus)
 
 void LevelState::fireGuns()
 {
-    const float factor = mUiLevel->mEnergy->getPercent() <= 0 ? mSlowFireFactor : 1.0f;
+    const float factor = reloadFactor();
     for (ItemData* item : *mFitted) {
         if (item->category != CATEGORY_WEAPON || item->fireTimer < item->shotDelay * factor)
             continue;
@@ -248,8 +253,10 @@ void LevelState::fireGuns()
         request.mExplosions = &mExplosions;
         request.mItemId = item->id;
         request.mMountSide = item->mount;
-        if (std::optional<WeaponList> shots = WeaponCreator::createGunShots(request))
+        if (std::optional<WeaponList> shots = WeaponCreator::createGunShots(request)) {
+            mTally.mShotsFired += static_cast<int>(shots->size());
             mPlayerShots.splice(mPlayerShots.end(), *shots);
+        }
     }
 }
 
@@ -270,6 +277,7 @@ void LevelState::launchRocket()
             continue;
         rocket.mTimer = 0.0f;
         if (std::optional<WeaponList> missiles = WeaponCreator::createPlayerWeapons(item->id, mLauncherSlot, item->mount)) {
+            mTally.mShotsFired += static_cast<int>(missiles->size());
             handOverPlayerWeapons(*missiles);
             mPlayerShots.splice(mPlayerShots.end(), *missiles);
         }
@@ -336,15 +344,17 @@ void LevelState::keyPressed(gcn::KeyEvent& keyEvent)
         }
         return;
     }
-    if (key != gcn::Key::ESCAPE)
+    // Once the mission has asked for the next screen the fade runs out: a
+    // pause window now would pause the sounds the next screen inherits.
+    if (key != gcn::Key::ESCAPE || Game::instance()->getPendingState())
         return;
 
     if (auto* box = dynamic_cast<gcn::ActionListener*>(mTop->findWidgetById("msgboxex"));
-        box && isShown(mTop->findWidgetById("msgboxex"))) {
+        box && LevelWindows::isShown(mTop->findWidgetById("msgboxex"))) {
         box->action(gcn::ActionEvent(mTop->findWidgetById("msgboxex"), "ok"));
         return;
     }
-    if (gcn::Widget* info = mTop->findWidgetById("infobox"); isShown(info)) {
+    if (gcn::Widget* info = mTop->findWidgetById("infobox"); LevelWindows::isShown(info)) {
         // The hint box closes on its own button's event, not on "ok".
         if (auto* box = dynamic_cast<gcn::ActionListener*>(info))
             box->action(gcn::ActionEvent(info, "ok-info-box"));

@@ -23,11 +23,14 @@
 #include "resourcemanager.h"
 #include "state/fadeintransition.h"
 #include "state/fadeouttransition.h"
+#include "brief/itemlists.h"
 #include "state/stateroutes.h"
 #include "weapon/abstractweapon.h"
 #include "weapon/shot6.h"
 #include "window/infobox.h"
 #include "window/msgboxex.h"
+#include "state/levelwindows.h"
+#include "level/rocketcounts.h"
 
 #include <guichan/widgets/container.hpp>
 #include <pugixml.hpp>
@@ -59,13 +62,6 @@ ItemData* makeItem(const std::string& name, int owner)
     return item;
 }
 
-// A window of the screen that exists and is no longer shown.
-gcn::Widget* goneWindow(gcn::Container* top, const char* id)
-{
-    gcn::Widget* window = top->findWidgetById(id);
-    return window && !window->isVisible() ? window : nullptr;
-}
-
 }  // namespace
 
 // ------------------------------------------------------------- checkpoints
@@ -76,13 +72,13 @@ void LevelState::updateCheckpoints()
         if (checkpoint.mReached || static_cast<float>(seconds) >= mMissionTime)
             continue;
         checkpoint.mReached = true;
-        for (std::size_t i = 0; i < 4; ++i)
-            checkpoint.mRocketCounts[i] = mRockets && i < mRockets->size() ? (*mRockets)[i]->mQuantity : -1;
+        RocketCounts::record(mRockets, checkpoint.mRocketCounts);
         checkpoint.mArmourDamage = 100 - mUiLevel->mArmor->getPercent();
         checkpoint.mShieldDamage = 100 - mUiLevel->mShield->getPercent();
         checkpoint.mEnergyDamage = 100 - mUiLevel->mEnergy->getPercent();
         checkpoint.mGoodsValue = Utils::getGoodsValue(mGoods);
         checkpoint.mTime = static_cast<float>(seconds);
+        LOG_INFO("checkpoint passed: level " << mLevelNumber << " at " << seconds << " s");
     }
 }
 
@@ -94,7 +90,7 @@ void LevelState::checkMissionComplete()
         mBonuses.empty() && mEffects.empty() && mUser->mDeathState == User::kAlive) {
         completeMission();
     }
-    if (gcn::Widget* box = goneWindow(mTop, "msgboxex")) {
+    if (gcn::Widget* box = LevelWindows::gone(mTop, "msgboxex")) {
         mTop->remove(box);
         delete box;
         finishMission();
@@ -131,6 +127,12 @@ void LevelState::completeMission()
     Stream::instance()->removeModifierById("stop-track");
 }
 
+void LevelState::logTally(int levelNumber) const
+{
+    LOG_INFO("mission-tally: level " << levelNumber << ", "
+                                     << mTally.settled(mEnemies, mPlatforms, mSpawnedPlatforms).text());
+}
+
 void LevelState::fadeOutTrack(float speed)
 {
     Stream* stream = Stream::instance();
@@ -159,8 +161,9 @@ void LevelState::finishMission()
             }
         }
         mHold->insert(mHold->end(), mGoods.begin(), mGoods.end());
+        mGoods.clear();
     }
-    mGoods.clear();
+    // Without a hold the goods stay the level's and go with it.
 
     const int armourDamage = 100 - mUiLevel->mArmor->getPercent();
     const int repairCost = 2 * armourDamage;
@@ -168,15 +171,20 @@ void LevelState::finishMission()
     Property::setInt("cost-repair-armor", repairCost);
     Property::setInt("damaged-armor", armourDamage);
 
+    LOG_INFO("enemies destroyed: " << mEnemiesDestroyed << " in level " << completed);
     LOG_INFO("mission-complete: level " << completed << ", reward " << reward << ", next level " << mLevelNumber);
-    MissionResult result{mLevelNumber, reward, mFaction, true, armourDamage, repairCost};
-    Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.3f),
-                                  makeStateAfterMission(result));
+    logTally(completed);
+    MissionResult result{mLevelNumber, reward, mFaction, true, armourDamage, repairCost, std::move(mLists)};
+    BaseState* next = makeStateAfterMission(result);
+    // Lists the next screen did not take stay with the level until it goes.
+    mLists = std::move(result.lists);
+    Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.3f), next);
 }
 
 void LevelState::onMissionLost()
 {
     LOG_INFO("mission-lost: level " << mLevelNumber << " at " << mMissionTime << " s");
+    logTally(mLevelNumber);
     for (auto it = mCheckpoints.rbegin(); it != mCheckpoints.rend(); ++it) {
         if (static_cast<float>(it->first) < mMissionTime) {
             restartFromCheckpoint(it->second);
@@ -191,10 +199,7 @@ void LevelState::restartFromCheckpoint(const Checkpoint& checkpoint)
 {
     fadeOutTrack(400.0f);
     Stream::instance()->setCurrentMusic("");
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (mRockets && i < mRockets->size() && checkpoint.mRocketCounts[i] >= 0)
-            (*mRockets)[i]->mQuantity = checkpoint.mRocketCounts[i];
-    }
+    RocketCounts::restore(mRockets, checkpoint.mRocketCounts);
 
     auto* level = new LevelState(mLevelNumber, mMoney, mFaction);
     Property::setInt("damaged-armor", checkpoint.mArmourDamage);
@@ -202,13 +207,18 @@ void LevelState::restartFromCheckpoint(const Checkpoint& checkpoint)
     Property::setInt("damaged-shield", checkpoint.mShieldDamage);
     std::copy(std::begin(mSavedRocketCounts), std::end(mSavedRocketCounts), std::begin(level->mSavedRocketCounts));
     level->mRestarted = true;
+    // What was still flying is gone with this level; the figures go on.
+    level->mTally = mTally.settled(mEnemies, mPlatforms, mSpawnedPlatforms);
     level->setCheckpoints(mCheckpoints);
     level->mMissionTime = checkpoint.mTime;
     Utils::setGoodsValue(mGoods, checkpoint.mGoodsValue);
     level->setGoods(mGoods);
     // The goods now belong to the new level.
     mGoods.clear();
-    level->setItems(mFitted, mHold, mShop);
+    if (mLists)
+        level->setLists(std::move(mLists));
+    else
+        level->setItems(mFitted, mHold, mShop);
 
     Property::setInt("invisible-mode", 0);
     LOG_INFO("checkpoint restart: level " << mLevelNumber << " from " << checkpoint.mTime << " s");
@@ -222,14 +232,13 @@ void LevelState::abortMission()
         delete goods;
     mGoods.clear();
     fadeOutTrack(400.0f);
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (mRockets && i < mRockets->size() && mSavedRocketCounts[i] >= 0)
-            (*mRockets)[i]->mQuantity = mSavedRocketCounts[i];
-    }
+    RocketCounts::restore(mRockets, mSavedRocketCounts);
     LOG_INFO("mission-aborted: level " << mLevelNumber);
-    MissionResult result{mLevelNumber, mMoney, mFaction, false, 0, 0};
-    Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.5f),
-                                  makeStateAfterMission(result));
+    logTally(mLevelNumber);
+    MissionResult result{mLevelNumber, mMoney, mFaction, false, 0, 0, std::move(mLists)};
+    BaseState* next = makeStateAfterMission(result);
+    mLists = std::move(result.lists);
+    Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.5f), next);
 }
 
 // -------------------------------------------------------------------- shop
@@ -288,7 +297,7 @@ void LevelState::pruneShop()
 
 void LevelState::checkInfoBox()
 {
-    gcn::Widget* box = goneWindow(mTop, "infobox");
+    gcn::Widget* box = LevelWindows::gone(mTop, "infobox");
     if (!box)
         return;
     mTop->remove(box);
@@ -304,7 +313,7 @@ void LevelState::checkInfoBox()
 
 void LevelState::checkPauseWindow()
 {
-    gcn::Widget* window = goneWindow(mTop, "pausewnd");
+    gcn::Widget* window = LevelWindows::gone(mTop, "pausewnd");
     if (!window)
         return;
     mTop->remove(window);

@@ -75,13 +75,16 @@ void LevelState::update(float dt)
 
 void LevelState::logicWorld()
 {
-    const bool alive = mUser->mDeathState == User::kAlive;
+    // Asked at each step: the ship can die within the pass (a collision, an
+    // installation's fly zone), and a dead ship neither fires nor records a
+    // checkpoint.
+    const auto alive = [this] { return mUser->mDeathState == User::kAlive; };
     const bool paused = isPaused();
 
     Cursor* cursor = Cursor::instance();
     mHge->Input_GetMousePos(&cursor->mX, &cursor->mY);
 
-    if (alive)
+    if (alive())
         mBonusTimer->process();
     for (const auto& construction : mConstructions)
         construction->process();
@@ -91,7 +94,12 @@ void LevelState::logicWorld()
     if (!paused) {
         mUser->process();
         const auto process = [](AbstractPlatform* platform) { platform->process(); };
-        const auto gone = [](AbstractPlatform* platform) { return platform->isGone(); };
+        const auto gone = [this](AbstractPlatform* platform) {
+            if (!platform->isGone())
+                return false;
+            mTally.installationRemoved(*platform);
+            return true;
+        };
         stepAndRemove(mPlatforms, process, gone);
         stepAndRemove(mSpawnedPlatforms, process, gone);
     }
@@ -99,22 +107,25 @@ void LevelState::logicWorld()
     for (Bonus* bonus : mBonuses)
         bonus->process();
 
-    for (auto it = mEnemies.begin(); it != mEnemies.end(); ++it) {
-        if (!*it)
+    // Every enemy has its pass; what the spawners released joins the list
+    // after the walk and moves from the next pass on.
+    EnemyList spawnedFirst;
+    EnemyList spawnedLast;
+    for (const auto& entry : mEnemies) {
+        if (!entry)
             continue;
-        AbstractEnemy& enemy = **it;
+        AbstractEnemy& enemy = *entry;
         enemy.process();
         if (enemy.mChildren.empty())
             continue;
-        // The spawned enemies join the list now; the enemies behind the
-        // spawner have their turn in the next pass.
         if (enemy.mChildrenFirst)
-            mEnemies.insert(mEnemies.begin(), enemy.mChildren.begin(), enemy.mChildren.end());
+            spawnedFirst.insert(spawnedFirst.begin(), enemy.mChildren.begin(), enemy.mChildren.end());
         else
-            mEnemies.insert(mEnemies.end(), enemy.mChildren.begin(), enemy.mChildren.end());
+            spawnedLast.insert(spawnedLast.end(), enemy.mChildren.begin(), enemy.mChildren.end());
         enemy.mChildren.clear();
-        break;
     }
+    mEnemies.splice(mEnemies.begin(), spawnedFirst);
+    mEnemies.splice(mEnemies.end(), spawnedLast);
 
     mWorld->flushPending();
 
@@ -147,7 +158,7 @@ void LevelState::logicWorld()
 
     checkCollisions();
 
-    if (!paused && alive) {
+    if (!paused && alive()) {
         if (mFireHeld)
             fireGuns();
         if (mLaunchHeld && mRockets && mLauncherSlot >= 0 &&
@@ -165,7 +176,7 @@ void LevelState::logicWorld()
     mBonusCreator->logic();
     processModifiers();
     mTitleMusic->process();
-    if (alive)
+    if (alive())
         updateCheckpoints();
 }
 
@@ -236,11 +247,16 @@ void LevelState::updateWorld(float dt)
     mBonusTimer->update(dt);
 }
 
+float LevelState::reloadFactor() const
+{
+    return mUiLevel->mEnergy->getPercent() <= 0 ? mSlowFireFactor : 1.0f;
+}
+
 void LevelState::advanceReloadTimers(float dt)
 {
     // An empty energy bar makes the guns three times slower; rockets are
     // launched on the plain reload time, so they never wait longer.
-    const float factor = mUiLevel->mEnergy->getPercent() <= 0 ? mSlowFireFactor : 1.0f;
+    const float factor = reloadFactor();
     for (MissileList* missiles : mFittedRocketLists) {
         for (const auto& rocket : *missiles) {
             if (rocket->mTimer < rocket->mShotDelay * factor)

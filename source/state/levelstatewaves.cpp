@@ -2,15 +2,19 @@
 // deaths, and the hovering groups of the distract ships.
 #include "state/levelstate.h"
 
+#include "enemy/compositeenemy.h"
+
 #include "bonus/bonus.h"
 #include "bonus/bonuscreator.h"
 #include "enemy/abstractenemy.h"
 #include "enemy/behaviour/curve.h"
+#include "enemy/compositeenemy.h"
 #include "enemy/distractship.h"
 #include "enemy/enemydescription.h"
 #include "enemy/platformplacement.h"
 #include "explosion/explosion.h"
 #include "explosion/explosionrequest.h"
+#include "helper/datanumber.h"
 #include "helper/enemycreator.h"
 #include "helper/explosioncreator.h"
 #include "helper/platformcreator.h"
@@ -31,13 +35,8 @@ namespace {
 constexpr float kMinimumGap = 1.3f;
 constexpr float kEmptyListGap = 4.0f;
 constexpr int kDistractCurves = 11;
-
-void deleteWave(EnemyDescription* wave)
-{
-    for (EnemyDescription* member : wave->mChildren)
-        deleteWave(member);
-    delete wave;
-}
+// Where a random enemy comes from, for the fatal lines about it.
+constexpr const char* kRandomWhere = " (data\\config\\enemy-random.xml, level ";
 
 bool isHovering(const AbstractEnemy& enemy)
 {
@@ -67,7 +66,7 @@ void LevelState::updateWaves(float dt)
             }
         }
         if (wave.mClock - wave.mDelay >= wave.mDuration + wave.mTimeOffset) {
-            deleteWave(*it);
+            EnemyDescription::deleteWave(*it);
             it = mWaves.erase(it);
         } else {
             ++it;
@@ -117,6 +116,20 @@ AbstractPlatform* LevelState::createPlatform(const PlatformPlacement& placement)
     return platform.release();
 }
 
+namespace {
+
+// Killed rather than gone off the screen: a composite counts once every part
+// is gone.
+bool shotDown(const AbstractEnemy& enemy)
+{
+    if (enemy.mKind != AbstractEnemy::KindComposite)
+        return enemy.mDestroyed || enemy.mHealth <= 0.0f;
+    const auto* composite = dynamic_cast<const CompositeEnemy*>(&enemy);
+    return enemy.mDestroyed || (composite && composite->getParts().empty());
+}
+
+}  // namespace
+
 void LevelState::updateEnemies(float dt)
 {
     for (auto it = mEnemies.begin(); it != mEnemies.end();) {
@@ -131,6 +144,8 @@ void LevelState::updateEnemies(float dt)
             ++it;
             continue;
         }
+        if (shotDown(enemy))
+            ++mEnemiesDestroyed;
         if (enemy.mKind != AbstractEnemy::KindComposite && enemy.mHealth <= 0.0f) {
             ExplosionRequest request;
             request.x = enemy.mX;
@@ -142,6 +157,7 @@ void LevelState::updateEnemies(float dt)
             if (Bonus* bonus = mBonusCreator->dropBonus(&enemy, static_cast<int>(mEnemies.size())))
                 mBonuses.push_back(bonus);
         }
+        mTally.enemyRemoved(enemy);
         it = mEnemies.erase(it);
     }
 
@@ -175,10 +191,12 @@ void LevelState::generateRandomEnemies(float gap)
 
     const auto group = mDescriptionEnemyMap.find(entry.mName);
     if (group == mDescriptionEnemyMap.end())
-        LOG_FATAL("Can not find nameEnemy=\"" << entry.mName << "\" in mDescriptionEnemyMap");
+        LOG_FATAL("Can not find nameEnemy=\"" << entry.mName << "\" in mDescriptionEnemyMap"
+                  << kRandomWhere << mLevelNumber << ")");
     const auto found = group->second.find(behaviour);
     if (found == group->second.end())
-        LOG_FATAL("Can not find behaviour=\"" << behaviour << "\" in mDescriptionEnemyMap");
+        LOG_FATAL("Can not find behaviour=\"" << behaviour << "\" in mDescriptionEnemyMap"
+                  << kRandomWhere << mLevelNumber << ")");
 
     const EnemyDescription& pattern = *found->second;
     if (pattern.mInterval <= 0.0f) {
@@ -203,7 +221,10 @@ void LevelState::insertRandomWaves(const EnemyDescription& pattern)
     auto position = mWaves.begin();
     for (int i = 0; i < n; ++i) {
         std::unique_ptr<EnemyDescription> wave = EnemyDescription::copyTemplate(pattern);
-        const int count = std::min(static_cast<int>(std::trunc(remaining / pattern.mInterval)), mHge->Random_Int(5, 12));
+        // A tiny interval from data makes a huge quotient: clamped before
+        // it becomes an int.
+        const int count =
+            std::min(DataNumber::clampToInt(std::trunc(double(remaining) / pattern.mInterval), 0), mHge->Random_Int(5, 12));
         const float length = static_cast<float>(count) * pattern.mInterval - 0.1f;
         if (length < remaining) {
             wave->mDuration = length;
@@ -230,7 +251,10 @@ void LevelState::insertDistractWaves(const EnemyDescription& pattern)
     }
     for (int i = 0; i < n; ++i) {
         std::unique_ptr<EnemyDescription> wave = EnemyDescription::copyTemplate(pattern);
-        const int count = std::min(static_cast<int>(std::trunc(remaining / pattern.mInterval)), mHge->Random_Int(5, 12));
+        // A tiny interval from data makes a huge quotient: clamped before
+        // it becomes an int.
+        const int count =
+            std::min(DataNumber::clampToInt(std::trunc(double(remaining) / pattern.mInterval), 0), mHge->Random_Int(5, 12));
         wave->mCurve = "00-" + std::to_string(curve);
         const float length = static_cast<float>(count) * pattern.mInterval - 0.1f;
         if (length < remaining) {

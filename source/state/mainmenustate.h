@@ -77,6 +77,8 @@ public:
     void startNewGame();
 
     Profile* getCurrentProfile() const { return mCurrentProfile; }
+    // The briefing's result until the menu has stored it.
+    const std::optional<ShipState>& getResult() const { return mResult; }
     ProfileWnd* getProfileWindow() const { return mProfileWnd.get(); }
     SettingWnd* getSettingWindow() const { return mSettingWnd.get(); }
     AboutWnd* getAboutWindow() const { return mAboutWnd.get(); }

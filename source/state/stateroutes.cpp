@@ -9,10 +9,14 @@
 #include "state/bezierstate.h"
 #include "state/endingstate.h"
 #include "state/exitgamestate.h"
+#include "state/briefstate.h"
 #include "state/fadeintransition.h"
 #include "state/fadeouttransition.h"
 #include "state/levelstate.h"
 #include "state/mainmenustate.h"
+#include "brief/itemdata.h"
+#include "helper/property.h"
+#include "resourcemanager.h"
 
 #include <hgepath.h>
 
@@ -21,13 +25,6 @@
 #include <memory>
 
 namespace {
-
-// The game in progress: its item lists, borrowed by each mission.
-std::unique_ptr<ItemLists>& run()
-{
-    static std::unique_ptr<ItemLists> lists;
-    return lists;
-}
 
 constexpr float kNewGameDifficulty = 4.0f;
 const char* const kFaction = "zet";
@@ -39,48 +36,78 @@ bool hasLevelFile(int levelNumber)
     return std::filesystem::exists(hgeResolvePath(file)) || Packer::instance()->contains(file);
 }
 
-LevelState* makeLevel(int levelNumber, int money, const std::string& faction)
+LevelState* makeLevel(std::unique_ptr<ItemLists> lists, int levelNumber, int money, const std::string& faction)
 {
-    ItemLists& lists = *run();
     auto* level = new LevelState(levelNumber, money, faction);
-    level->setItems(&lists.fitted, &lists.hold, &lists.shop);
+    level->setLists(std::move(lists));
     return level;
+}
+
+// options.ini "level": a test run goes from mission to mission.
+bool testRun()
+{
+    return LevelWorld::instance()->mStartLevel > 0;
+}
+
+// The briefing takes the lists of the mission back; a won mission also
+// brings the armour's damage and saves the profile.
+BaseState* briefingAfterMission(MissionResult& result)
+{
+    BriefingStart start;
+    start.lists = std::move(result.lists);
+    start.levelNumber = result.levelNumber;
+    start.money = result.money;
+    start.faction = result.faction;
+    if (result.won) {
+        start.armourDamage = result.armourDamage;
+        start.repairCost = result.repairCost;
+    }
+    const MissileList* rockets = nullptr;
+    for (const ItemData* item : start.lists->fitted) {
+        if (item->category == CATEGORY_LAUNCHER)
+            rockets = ResourceManager::instance()->getLauncher(item->id);
+    }
+    auto* briefing = static_cast<BriefState*>(makeBriefing(std::move(start)));
+    if (result.won && !Property::getString("name-profile").empty())
+        briefing->saveProfile(rockets);
+    return briefing;
 }
 
 }  // namespace
 
 BaseState* makeBriefing(BriefingStart start)
 {
-    if (!hasLevelFile(start.levelNumber))
-        return new ExitGameState();
-    run() = std::move(start.lists);
-    return makeLevel(start.levelNumber, start.money, start.faction);
+    auto* briefing = new BriefState(std::move(start.lists), start.levelNumber);
+    briefing->mMoney = start.money;
+    briefing->mFaction = start.faction;
+    briefing->mDamagedArmor = start.armourDamage;
+    briefing->mRepairCost = start.repairCost;
+    return briefing;
 }
 
 BaseState* makeMission(std::unique_ptr<ItemLists> lists, int levelNumber, int money, const std::string& faction)
 {
-    run() = std::move(lists);
-    return makeLevel(levelNumber, money, faction);
+    if (!hasLevelFile(levelNumber)) {
+        LOG_WARNING("No level file for mission " << levelNumber << "; the game ends");
+        return new ExitGameState();
+    }
+    LOG_INFO("mission-start: level " << levelNumber << ", money " << money);
+    return makeLevel(std::move(lists), levelNumber, money, faction);
 }
 
 BaseState* makeMainMenu(std::optional<ShipState> result)
 {
-    // options.ini "level" starts a test run at that mission, past the menu.
-    const int startLevel = LevelWorld::instance()->mStartLevel;
-    if (result || startLevel < 1)
+    // options.ini "level" starts a test run at that mission, past the menu;
+    // a game folder without that mission has nothing to go on to.
+    if (result || !testRun())
         return new MainMenuState(std::move(result));
-    const int levelNumber = startLevel;
+    const int levelNumber = LevelWorld::instance()->mStartLevel;
     if (!hasLevelFile(levelNumber))
         return new ExitGameState();
     const std::unique_ptr<Profile> current = Profile::loadCurrent();
     const Profile profile = current ? *current : Profile();
-    BriefingStart start;
-    start.lists = ItemLists::fromProfile(profile);
-    start.levelNumber = levelNumber;
-    start.money = profile.getMoney();
-    start.faction = kFaction;
     Game::instance()->mDifficulty = kNewGameDifficulty;
-    return makeBriefing(std::move(start));
+    return makeMission(ItemLists::fromProfile(profile), levelNumber, profile.getMoney(), kFaction);
 }
 
 BaseState* makeMainMenuState()
@@ -112,14 +139,15 @@ void finishCampaign()
                                   new EndingState());
 }
 
-BaseState* makeStateAfterMission(const MissionResult& result)
+BaseState* makeStateAfterMission(MissionResult& result)
 {
-    if (result.won && run() && hasLevelFile(result.levelNumber))
-        return makeLevel(result.levelNumber, result.money, result.faction);
-    return new ExitGameState();
-}
-
-void endGameRun()
-{
-    run().reset();
+    // A mission started outside a game in progress has no lists to hand on.
+    if (!result.lists)
+        return new ExitGameState();
+    if (testRun()) {
+        if (result.won && hasLevelFile(result.levelNumber))
+            return makeLevel(std::move(result.lists), result.levelNumber, result.money, result.faction);
+        return new ExitGameState();
+    }
+    return briefingAfterMission(result);
 }

@@ -10,9 +10,10 @@ class BaseState;
 struct ItemLists;
 
 // Where screens hand over to screens that are built elsewhere. The comics
-// lead to the main menu; until the briefing exists, the menu's new game
-// starts the profile's mission and a won mission starts the next one, each
-// only when its level file exists; every other road ends the game.
+// lead to the main menu, its new game to the briefing, the briefing's map to
+// a mission and a mission's end back to the briefing. options.ini "level"
+// skips the screens between missions: the opening starts that mission and a
+// won one starts the next, each only when its level file exists.
 
 // How a mission ended, as the briefing would receive it.
 struct MissionResult
@@ -24,6 +25,8 @@ struct MissionResult
     bool won = false;
     int armourDamage = 0;
     int repairCost = 0;
+    // The lists of the game in progress, when the mission had them.
+    std::unique_ptr<ItemLists> lists;
 };
 
 // What the briefing starts with: the lists it owns from now on and the
@@ -38,11 +41,10 @@ struct BriefingStart
     int repairCost = 0;
 };
 
-// The briefing between missions. Until it exists, the mission it would lead
-// to starts at once.
+// The briefing between missions; it owns the lists from now on.
 BaseState* makeBriefing(BriefingStart start);
-// A mission chosen on the galaxy map: the lists go with the game in
-// progress, the mission borrows them.
+// The mission the galaxy map starts, with the lists the briefing hands it
+// (the game in progress keeps them while it runs).
 BaseState* makeMission(std::unique_ptr<ItemLists> lists, int levelNumber, int money, const std::string& faction);
 // The main menu, with the ship the briefing hands back when the player
 // leaves it (nothing after the opening). With options.ini "level" set, the
@@ -59,7 +61,6 @@ BaseState* makeEditorState(const std::string& backEditor);
 // stored) is marked as having finished the campaign and saved, and the
 // ending follows.
 void finishCampaign();
-// The screen after a mission has ended.
-BaseState* makeStateAfterMission(const MissionResult& result);
-// Frees the lists of the game in progress (none: nothing happens).
-void endGameRun();
+// The screen after a mission has ended; it takes the result's lists when it
+// goes on with them, and a mission without lists ends the game.
+BaseState* makeStateAfterMission(MissionResult& result);

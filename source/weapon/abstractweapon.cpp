@@ -3,12 +3,15 @@
 #include "helper/stream.h"
 #include "helper/utilsgeometry.h"
 #include "modifier/movemodifier.h"
+#include "weapondescription.h"
 
 #include <hge.h>
 #include "hge/hgeparticle.h"
 
 #include <cmath>
-#include <deque>
+#include <functional>
+#include <map>
+#include <string>
 #include <utility>
 
 namespace {
@@ -18,17 +21,15 @@ constexpr float kReflectSpeed = 1100.0f;
 constexpr float kBlackHoleSpeed = 700.0f;
 
 // The hit sound's name of a class ("Gauss02-explosion"), made at its first
-// hit: every class names itself with a literal, so the literal's address
-// tells the classes apart without comparing text.
+// hit and found by the class name's text after that (two names may share
+// one address, or one name live at two).
 const std::string& hitSoundName(std::string_view className)
 {
-    static std::deque<std::pair<const char*, std::string>> names;
-    for (const auto& [key, name] : names) {
-        if (key == className.data())
-            return name;
-    }
-    names.emplace_back(className.data(), std::string(className) + "-explosion");
-    return names.back().second;
+    static std::map<std::string, std::string, std::less<>> names;
+    const auto found = names.find(className);
+    if (found != names.end())
+        return found->second;
+    return names.emplace(std::string(className), std::string(className) + "-explosion").first->second;
 }
 
 }  // namespace
@@ -40,6 +41,18 @@ AbstractWeapon::~AbstractWeapon() = default;
 void AbstractWeapon::hit(AbstractEntity*)
 {
     mActive = false;
+}
+
+void AbstractWeapon::arm(const WeaponDescription& description)
+{
+    mDamage = description.mDamage;
+    setSpeed(description.mSpeed);
+}
+
+void AbstractWeapon::vanish()
+{
+    mExplode = false;
+    hit(nullptr);
 }
 
 void AbstractWeapon::setAngle(float degrees)

@@ -12,6 +12,7 @@
 class AbstractEnemy;
 class AbstractPart;
 class hgeParticleSystem;
+class WeaponDescription;
 struct ShotRequest;
 
 // Base of everything that flies and does damage: the player's bullets,
@@ -82,7 +83,11 @@ public:
     // Moves the weapon into the hole at (x, y), where it vanishes without an
     // explosion. A second pull while the first runs changes nothing.
     virtual void suckIntoBlackHole(float x, float y);
-    virtual void vanish() {}
+    // Ends the weapon without a burst: a hit on nothing with the explode
+    // flag cleared.
+    virtual void vanish();
+    // The description's damage, then its speed through setSpeed.
+    void arm(const WeaponDescription& description);
     // Turned back by the player's reflecting shield toward the given
     // heading; the returned weapon joins the player's shots. The base turns
     // this weapon itself and returns it.

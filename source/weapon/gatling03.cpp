@@ -1,4 +1,5 @@
 #include "weapon/gatling03.h"
+#include "weapon/shotparticles.h"
 
 #include "enemy/absorberweapon.h"
 #include "helper/utilsgeometry.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr float kStopped = -1.5f;
+constexpr float kStopped = ShotParticles::kStopped;
 // A child flies anywhere but roughly downward (45 to 125 degrees).
 constexpr float kChildLow = 125.0f;
 constexpr float kChildHigh = 405.0f;

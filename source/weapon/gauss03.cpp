@@ -1,10 +1,11 @@
 #include "weapon/gauss03.h"
+#include "weapon/shotparticles.h"
 
 #include "enemy/absorberweapon.h"
 
 namespace {
 
-constexpr float kStopped = -1.5f;
+constexpr float kStopped = ShotParticles::kStopped;
 constexpr float kSize = 15.0f;
 
 }  // namespace

@@ -246,13 +246,16 @@ std::weak_ptr<AbstractEnemy> Homing01::findTarget()
 
 void Homing01::steer()
 {
-    if (mHomingClock < kHomingDelay || !hasTargets())
-        return;
+    // An installation part that is no longer on a listed installation is let
+    // go at once, targets or not: kept over frames without targets, its
+    // pointers could outlive the installation.
     std::shared_ptr<AbstractEnemy> target = liveTarget();
     if (target && target->mKind == kInstallationKind && !isPlatformTargetValid()) {
         releaseTargets();
         target.reset();
     }
+    if (mHomingClock < kHomingDelay || !hasTargets())
+        return;
     if (!target) {
         mTarget = findTarget();
         target = liveTarget();

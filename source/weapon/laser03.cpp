@@ -1,4 +1,5 @@
 #include "weapon/laser03.h"
+#include "weapon/shotparticles.h"
 
 #include "enemy/absorberweapon.h"
 #include "helper/utilsgeometry.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr float kStopped = -1.5f;
+constexpr float kStopped = ShotParticles::kStopped;
 constexpr float kChildScale = 0.5f;
 constexpr float kChildDamage = 1.5f;
 constexpr float kChildSpeed = 1000.0f;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float kStopped = -1.5f;
+constexpr float kStopped = ShotParticles::kStopped;
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "weapon/missilelook.h"
+#include "weapon/shotparticles.h"
 
 #include "entity/abstractentity.h"
 #include "hge/hgeanim.h"
@@ -57,7 +58,7 @@ std::unique_ptr<hgeParticleSystem> findParticles(std::string_view name, float x,
 
 bool isSpent(const hgeParticleSystem& particles, float ageBelow)
 {
-    return particles.GetParticlesAlive() == 0 && particles.GetAge() < ageBelow;
+    return ShotParticles::isSpent(particles.GetAge(), particles.GetParticlesAlive(), ageBelow);
 }
 
 }  // namespace MissileLook

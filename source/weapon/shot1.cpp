@@ -1,4 +1,5 @@
 #include "weapon/shot1.h"
+#include "weapon/shotparticles.h"
 
 #include "helper/utilsgeometry.h"
 #include "hge/hgesprite.h"
@@ -6,7 +7,7 @@
 
 namespace {
 
-constexpr float kStopped = -1.5f;
+constexpr float kStopped = ShotParticles::kStopped;
 
 }  // namespace
 
@@ -59,8 +60,3 @@ void Shot1::landHit(AbstractEntity*)
         mExplosion.fireAt(mX, mY);
 }
 
-void Shot1::vanish()
-{
-    mExplode = false;
-    hit(nullptr);
-}

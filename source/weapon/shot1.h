@@ -16,8 +16,6 @@ public:
 
     void render() override;
     void process() override;
-    // Ends without a burst.
-    void vanish() override;
     std::string_view getClassName() const override { return "Shot1"; }
 
 protected:

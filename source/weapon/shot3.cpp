@@ -1,11 +1,12 @@
 #include "weapon/shot3.h"
+#include "weapon/shotparticles.h"
 
 #include "helper/utilsgeometry.h"
 #include "hge/hgesprite.h"
 
 namespace {
 
-constexpr float kStopped = -1.5f;
+constexpr float kStopped = ShotParticles::kStopped;
 
 }  // namespace
 
@@ -46,8 +47,3 @@ void Shot3::hit(AbstractEntity*)
     mActive = false;
 }
 
-void Shot3::vanish()
-{
-    mExplode = false;
-    hit(nullptr);
-}

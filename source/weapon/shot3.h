@@ -13,7 +13,5 @@ public:
     void render() override;
     void process() override;
     void hit(AbstractEntity* target) override;
-    // Ends without a burst.
-    void vanish() override;
     std::string_view getClassName() const override { return "Shot3"; }
 };

@@ -1,6 +1,5 @@
 #include "weapon/shot6.h"
 
-#include "hge/hgeparticle.h"
 #include "hge/hgesprite.h"
 #include "resourcemanager.h"
 
@@ -17,8 +16,6 @@ Shot6::Shot6(std::string_view spriteName, std::string_view particleName, float x
     : Shot1(spriteName, particleName, x, y, angle)
     , mTrailName(particleName)
 {
-    if (hgeParticleSystem* trail = mTrail.system())
-        trail->TrackBoundingBox(true);
     mName = "shot6";
 }
 
@@ -27,8 +24,6 @@ Shot6::Shot6(const Shot6& parent)
     , mTrailName(parent.mTrailName)
 {
     takeTrail(mTrailName, false);
-    if (hgeParticleSystem* trail = mTrail.system())
-        trail->TrackBoundingBox(true);
     mSprite = parent.mSprite;
     mWidth = parent.mWidth;
     mHeight = parent.mHeight;

@@ -106,17 +106,10 @@ void Shot8::hit(AbstractEntity*)
     mActive = false;
 }
 
-void Shot8::vanish()
-{
-    mExplode = false;
-    hit(nullptr);
-}
-
 void Shot8::onAction(const std::string& id)
 {
     if (id == "invisible-weapon-black-hole") {
-        mExplode = false;
-        hit(nullptr);
+        vanish();
     } else if (id == "destroy") {
         hit(nullptr);
     }

@@ -19,7 +19,6 @@ public:
     void render() override;
     void process() override;
     void hit(AbstractEntity* target) override;
-    void vanish() override;
     void onAction(const std::string& id) override;
     std::string_view getClassName() const override { return "Shot8"; }
 

@@ -58,5 +58,5 @@ int ShotParticles::getParticlesAlive() const
 
 std::size_t ShotParticles::heapBytes() const
 {
-    return mSystem ? sizeof(hgeParticleSystem) : 0;
+    return mSystem ? sizeof(hgeParticleSystem) + std::size_t(mSystem->GetCapacity()) * sizeof(hgeParticle) : 0;
 }

@@ -31,6 +31,9 @@ public:
     void stop();
     void moveTo(float x, float y, bool moveParticles);
 
+    // The age below which a stopped system of a shot counts as finished.
+    static constexpr float kStopped = -1.5f;
+
     bool exists() const { return mTemplate != nullptr; }
     bool isFired() const { return mSystem != nullptr; }
     float getAge() const;
@@ -38,7 +41,10 @@ public:
     // Age at or below the limit and no live particle.
     bool isDoneAtOrBelow(float age) const { return getAge() <= age && getParticlesAlive() == 0; }
     // Age strictly below the limit and no live particle.
-    bool isDoneBelow(float age) const { return getAge() < age && getParticlesAlive() == 0; }
+    bool isDoneBelow(float age) const { return isSpent(getAge(), getParticlesAlive(), age); }
+    // The one rule of every shot's particles, fired as a copy or not: stopped
+    // (age below the limit) with no live particle.
+    static bool isSpent(float age, int alive, float ageBelow) { return age < ageBelow && alive == 0; }
 
     // The heap bytes this system holds now (its copy, once fired).
     std::size_t heapBytes() const;

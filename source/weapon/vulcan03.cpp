@@ -1,4 +1,5 @@
 #include "weapon/vulcan03.h"
+#include "weapon/shotparticles.h"
 
 #include "enemy/absorberweapon.h"
 #include "helper/utilsgeometry.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr float kStopped = -1.5f;
+constexpr float kStopped = ShotParticles::kStopped;
 constexpr float kChildDamage = 2.0f;
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include "weapon/vulcanchild.h"
+#include "weapon/shotparticles.h"
 
 #include "entity/entity.h"
 #include "helper/utilsgeometry.h"
 
 namespace {
 
-constexpr float kStopped = -1.5f;
+constexpr float kStopped = ShotParticles::kStopped;
 
 }  // namespace
 
@@ -45,8 +46,14 @@ void VulcanChild::process()
 
 void VulcanChild::hit(AbstractEntity* target)
 {
-    if (!mActive || isIgnored(target))
+    if (!mActive)
         return;
+    if (isIgnored(target)) {
+        // The target that split the parent set the flag before asking: left
+        // set, it would keep every later target from being hit.
+        mExplode = false;
+        return;
+    }
     if (mExplode)
         mExplosion.fireAt(mX, mY);
     mVisual.reset();

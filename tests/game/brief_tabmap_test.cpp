@@ -176,6 +176,8 @@ TEST_F(TabMapTest, IndependentPilotFliesPassagesToAnyOpenedPlanet)
     send(map, "agree");
     EXPECT_EQ(Game::instance()->getPendingState(), nullptr) << "no task, no mission";
 
+    // A mission starts only when the game folder has its level file.
+    folder().writeText("data\\config\\levels\\level-03.xml", "<root/>");
     send(map, "passage");
     auto* level = dynamic_cast<LevelState*>(Game::instance()->getPendingState());
     ASSERT_NE(level, nullptr);

@@ -24,7 +24,7 @@ protected:
         DemoSceneTest::SetUp();
         if (HasFatalFailure())
             return;
-        mScene->loadResources("data\\config\\levels\\level-02-resource.xml");
+        mScene->loadResources(mResourceFile);
         // Mission 2's resource file holds the flyers' looks too.
         if (mLoadFirstMission)
             mScene->loadResources("data\\config\\weapons-enemy.xml");
@@ -92,6 +92,8 @@ protected:
     static const WeaponList& pendingPlayerShots() { return LevelWorld::instance()->mPendingPlayerShots; }
 
     float mPreviousDifficulty = 1.0f;
+    // The level resource file of the enemies under test.
+    std::string mResourceFile = "data\\config\\levels\\level-02-resource.xml";
     // Mission 1's resources (the distract ships' explosion) and the enemy
     // weapons; the enemy scene's staging loads them itself.
     bool mLoadFirstMission = true;

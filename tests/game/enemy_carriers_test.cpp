@@ -229,6 +229,24 @@ TEST_F(MineTest, HitsFlashOrBurstAndMinesLinger)
     EXPECT_EQ(LevelWorld::instance()->mLingeringEnemies, lingering);
 }
 
+TEST_F(MineTest, AMineAShotBurstDoesNotBurstAgainWhenItsTimerRunsOut)
+{
+    auto mine = std::make_shared<Mine>("mine");
+    mScene->addEnemy(mine);
+    mine->setPosition(200, 200);
+    const std::size_t before = mScene->mEnemyShots.size();
+    TestShot fifteen(200, 200, 270, 0, 15);
+    mine->hitBy(&fifteen);
+    ASSERT_EQ(mScene->mEnemyShots.size(), before + 13);
+    mine->onAction("mine-explode");
+    EXPECT_EQ(mScene->mEnemyShots.size(), before + 13);
+    // A live one bursts on its timer.
+    auto timed = std::make_shared<Mine>("mine");
+    mScene->addEnemy(timed);
+    timed->onAction("mine-explode");
+    EXPECT_EQ(mScene->mEnemyShots.size(), before + 26);
+}
+
 TEST_F(MineTest, CapturedMineNeverBurstsAndAMineWithoutListsQueuesItsDebris)
 {
     auto mine = std::make_shared<Mine>("mine");

@@ -24,6 +24,8 @@
 #include "enemy/stone.h"
 #include "helper/enemycreator.h"
 #include "objectfactory.h"
+#include "resourcemanager.h"
+#include "weapondescription.h"
 #include "standin/interceptorblack.h"
 
 #include <cmath>
@@ -289,6 +291,27 @@ TEST_F(EnemyCreatorTest, InterceptorsTakeTheirPathFromTheCurveName)
 }  // namespace
 
 namespace {
+
+// An easier level slows each interceptor's own gun by the same step; the
+// registered description that every later one copies stays as it was.
+TEST_F(EnemyCreatorTest, EveryInterceptorIsSlowedOnceAndTheSharedShotStays)
+{
+    const float base = ResourceManager::instance()->getWeapon("shot4-interceptor-black")->mShotDelay;
+    folder().writeText("data\\config\\enemy\\interceptor-black.xml",
+                       R"(<root><part name="hull" type="sprite" head="1" health="40" weapon="shot4-interceptor-black"/></root>)");
+    Game::instance()->mDifficulty = 3.0f;
+    EnemyDescription wave;
+    wave.mName = "interceptor-black.xml";
+    wave.mSpeed = 120;
+    wave.mHealth = 150;
+    for (int i = 0; i < 3; ++i) {
+        auto interceptor = std::static_pointer_cast<CompositeEnemy>(EnemyCreator::createEnemies(wave).front());
+        ASSERT_EQ(interceptor->getParts().front()->getWeapons().size(), 1u);
+        EXPECT_FLOAT_EQ(interceptor->getParts().front()->getWeapons().front()->mShotDelay, base + 2.0f) << i;
+    }
+    EXPECT_FLOAT_EQ(ResourceManager::instance()->getWeapon("shot4-interceptor-black")->mShotDelay, base);
+    Game::instance()->mDifficulty = 1.0f;
+}
 
 TEST_F(EnemyCreatorTest, TheInterceptorStandInPatrolsOnArrival)
 {

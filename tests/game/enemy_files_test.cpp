@@ -7,6 +7,7 @@
 #include "helper/enemypartrecord.h"
 #include "helper/property.h"
 #include "helper/utilsshape.h"
+#include "helper/utilsgeometry.h"
 #include "helper/utilsxml.h"
 
 #include <pugixml.hpp>
@@ -178,6 +179,20 @@ TEST_F(EnemyFilesTest, CurveGroupsOfUnequalListsWarnWithTheFile)
     ASSERT_EQ(logMessages().size(), 1u);
     EXPECT_EQ(logMessages()[0], "WARNING: point lists x (3) and y (1) differ in length, 1 points kept: "
                                 "data\\config\\curve\\01\\odd.xml, curve 2");
+}
+
+TEST_F(EnemyFilesTest, CurveGroupWithoutPointsIsSkippedAndOnePointStays)
+{
+    folder().writeText("data\\config\\curve\\01\\gaps.xml",
+                       "<root><curve x='' y=''/><curve x='40' y='50'/><curve/></root>");
+    bool cycle = true;
+    bool rotate = true;
+    const auto groups = Utils::loadCurve("01\\gaps", cycle, rotate);
+    ASSERT_EQ(groups.size(), 1u);
+    for (const float t : {0.0f, 0.5f, 1.0f}) {
+        EXPECT_FLOAT_EQ(Utils::evaluateBezier(groups[0], t).x, 40.0f);
+        EXPECT_FLOAT_EQ(Utils::evaluateBezier(groups[0], t).y, 50.0f);
+    }
 }
 
 }  // namespace

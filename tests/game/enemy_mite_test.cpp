@@ -12,6 +12,8 @@
 #include "explosion/explosion.h"
 #include "explosion/explosionrequest.h"
 #include "helper/utilsgeometry.h"
+#include "hge/hgeanim.h"
+#include "resourcemanager.h"
 #include "standin/testshot.h"
 #include "weapondescription.h"
 
@@ -422,6 +424,45 @@ TEST_F(MiteTest, MissingGunDescriptionIsFatalNamingIt)
 }  // namespace
 
 namespace {
+
+// The engine flame is each Mite's own: two Mites do not step one animation
+// twice, and one's escape does not speed up the next Mite's.
+TEST_F(MiteTest, EachMiteRunsItsOwnEngineAndTheEscapeSpeedsUpOnlyItsOwn)
+{
+    const hgeAnimation* shared = ResourceManager::instance()->getAnimation("mite-engine");
+    const float speed = shared->GetSpeed();
+    const int frame = shared->GetFrame();
+    auto first = spawnMite();
+    auto second = spawnMite();
+    ASSERT_NE(first->engine(), nullptr);
+    EXPECT_NE(first->engine(), shared);
+    EXPECT_NE(first->engine(), second->engine());
+    for (int i = 0; i < 7; ++i) {
+        first->update(0.02f);
+        second->update(0.02f);
+    }
+    EXPECT_EQ(first->engine()->GetFrame(), second->engine()->GetFrame());
+    EXPECT_EQ(shared->GetFrame(), frame);
+
+    first->escape();
+    for (int i = 0; i < 200; ++i) {
+        first->process();
+        first->update(0.02f);
+    }
+    EXPECT_NE(first->engine()->GetSpeed(), speed);
+    EXPECT_FLOAT_EQ(second->engine()->GetSpeed(), speed);
+    EXPECT_FLOAT_EQ(shared->GetSpeed(), speed);
+    auto later = spawnMite();
+    EXPECT_FLOAT_EQ(later->engine()->GetSpeed(), speed);
+}
+
+TEST_F(MiteTest, ASideNamedInDataIsLeftOrRightElseFatalNamingIt)
+{
+    EXPECT_EQ(Mite::sideFromText("left", "x.xml"), Mite::Left);
+    EXPECT_EQ(Mite::sideFromText("right", "x.xml"), Mite::Right);
+    EXPECT_EQ(fatalMessage([&] { Mite::sideFromText("rigth", "data\\config\\enemy\\hangar.xml, effect 2"); }),
+              "data\\config\\enemy\\hangar.xml, effect 2: side \"rigth\" is neither \"left\" nor \"right\"");
+}
 
 class MiteTargetTest : public CarrierTest
 {

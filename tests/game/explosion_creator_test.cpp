@@ -1,5 +1,6 @@
 #include "explosion_support.h"
 
+#include "explosion/alphacolour.h"
 #include "explosion/blast01.h"
 #include "explosion/debris01.h"
 #include "explosion/debris02.h"
@@ -11,6 +12,7 @@
 #include "levelworld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -227,7 +229,9 @@ TEST_F(ExplosionCreatorTest, UnknownNameTriesItsSoundThenIsFatal)
     EXPECT_EQ(fatalMessage([&] { create(request("nope")); }), "Can not find explosion nope");
     const auto messages = logMessages();
     ASSERT_GE(messages.size(), 2u);
-    EXPECT_EQ(messages[messages.size() - 2], "WARNING: Can not find effect \"nope\"");
+    // Before the fatal line; the list's own warnings may come between.
+    EXPECT_NE(std::find(messages.begin(), messages.end() - 1, "WARNING: Can not find effect \"nope\""),
+              messages.end() - 1);
 }
 
 TEST_F(ExplosionCreatorTest, BrokenOrMissingFileIsTheLoadersFatalError)
@@ -276,6 +280,34 @@ TEST_F(ExplosionCreatorTest, HugeCountsAreCappedWithAWarning)
                                       m.find("\"huge\"") != std::string::npos;
                            }),
               messages.end());
+}
+
+// Sizes far outside int are clamped before they are narrowed: none wraps
+// into a count, none overflows the emitter's random range.
+TEST_F(ExplosionCreatorTest, SizesBeyondIntAreClampedBeforeNarrowing)
+{
+    struct Case
+    {
+        const char* size;
+        std::size_t pieces;
+    };
+    for (const Case& c : {Case{"-2147483648", 0}, Case{"-4294867296", 0}, Case{"4294967296", 1000},
+                          Case{"1e30", 1000}, Case{"nan", 0}}) {
+        writeList(std::string(R"(<e name="odd"><smallfragments size=")") + c.size +
+                  R"(" speedMin="1" speedMax="2"/><particle name="sparks" size=")" + c.size +
+                  R"(" speedMin="1" speedMax="2"/></e>)");
+        ExplosionCreator::forget();
+        const auto made = create(request("odd"));
+        std::size_t shards = 0;
+        for (const std::string& kind : kinds(*made[0]))
+            shards += kind == "shard" ? 1 : 0;
+        EXPECT_EQ(shards, c.pieces) << c.size;
+        EXPECT_LE(made[0]->getDebris().size(), 1000u + 5u) << c.size;
+    }
+    EXPECT_EQ(Debris::whiteWithAlpha(1e30f), 0xFFFFFFFFu);
+    EXPECT_EQ(Debris::whiteWithAlpha(-1e30f), 0x00FFFFFFu);
+    EXPECT_EQ(Debris::whiteWithAlpha(std::nanf("")), 0x00FFFFFFu);
+    EXPECT_EQ(Debris::whiteWithAlpha(128.7f), 0x80FFFFFFu);
 }
 
 TEST_F(ExplosionCreatorTest, DamageBurstGoesToTheLevelAtTheShot)

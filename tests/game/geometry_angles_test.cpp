@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -252,6 +254,65 @@ TEST(GeometryCurveTest, BezierAndSampledCurves)
     EXPECT_FLOAT_EQ(descent[0].y, -50);
     EXPECT_GT(descent.back().y, 700);
     EXPECT_LT(descent.back().y, 850);
+}
+
+// Long curves: each point checked against a de Casteljau reduction in long
+// double done here, and against closed forms of the Bernstein polynomials
+// (equally spaced points reproduce the line; y_i = (i/m)^2 gives
+// t^2 + t(1 - t)/m; a single raised point gives C(m, k) t^k (1 - t)^(m - k)).
+TEST(GeometryCurveTest, LongCurvesStayFiniteAndMatchDeCasteljau)
+{
+    const auto reference = [](const std::vector<PathPoint>& points, long double t) {
+        std::vector<long double> xs;
+        std::vector<long double> ys;
+        for (const PathPoint& p : points) {
+            xs.push_back(p.x);
+            ys.push_back(p.y);
+        }
+        for (std::size_t level = points.size() - 1; level > 0; --level)
+            for (std::size_t i = 0; i < level; ++i) {
+                xs[i] = (1 - t) * xs[i] + t * xs[i + 1];
+                ys[i] = (1 - t) * ys[i] + t * ys[i + 1];
+            }
+        return std::pair<long double, long double>{xs[0], ys[0]};
+    };
+    for (const int n : {100, 300}) {
+        const int m = n - 1;
+        std::mt19937 random(static_cast<unsigned>(n));
+        std::uniform_real_distribution<float> coordinate(-200.0f, 1200.0f);
+        std::vector<PathPoint> scattered;
+        std::vector<PathPoint> parabola;
+        std::vector<PathPoint> spike(n);
+        for (int i = 0; i < n; ++i) {
+            scattered.push_back({coordinate(random), coordinate(random), 0});
+            const float f = static_cast<float>(i) / static_cast<float>(m);
+            parabola.push_back({10.0f + 900.0f * f, 1000.0f * f * f, 0});
+        }
+        const int k = m / 3;
+        spike[k].y = 1000.0f;
+        for (const float t : {0.0f, 0.065f, 0.25f, 0.5f, 0.7f, 0.975f, 1.0f}) {
+            const PathPoint got = Utils::evaluateBezier(scattered, t);
+            const auto [wantX, wantY] = reference(scattered, t);
+            ASSERT_TRUE(std::isfinite(got.x) && std::isfinite(got.y)) << n << " " << t;
+            EXPECT_NEAR(got.x, static_cast<float>(wantX), 0.01f) << n << " " << t;
+            EXPECT_NEAR(got.y, static_cast<float>(wantY), 0.01f) << n << " " << t;
+
+            const PathPoint line = Utils::evaluateBezier(parabola, t);
+            EXPECT_NEAR(line.x, 10.0f + 900.0f * t, 0.01f) << n << " " << t;
+            EXPECT_NEAR(line.y, 1000.0f * (t * t + t * (1.0f - t) / static_cast<float>(m)), 0.01f)
+                << n << " " << t;
+
+            const double logWeight = std::lgamma(m + 1.0) - std::lgamma(k + 1.0) - std::lgamma(m - k + 1.0);
+            const double bump = t == 0.0f || t == 1.0f
+                                    ? 0.0
+                                    : 1000.0 * std::exp(logWeight + k * std::log(double(t)) +
+                                                        (m - k) * std::log(1.0 - double(t)));
+            EXPECT_NEAR(Utils::evaluateBezier(spike, t).y, bump, 0.01) << n << " " << t;
+        }
+        EXPECT_FLOAT_EQ(Utils::evaluateBezier(scattered, 0.0f).x, scattered.front().x);
+        EXPECT_FLOAT_EQ(Utils::evaluateBezier(scattered, 1.0f).y, scattered.back().y);
+        EXPECT_EQ(Utils::sampleCurves({scattered}).size(), 16u);
+    }
 }
 
 TEST_F(GeometryEntityTest, ExitPathsLeadToAScreenEdge)

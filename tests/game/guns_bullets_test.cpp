@@ -5,6 +5,7 @@
 #include "guns_support.h"
 
 #include "entity/abstractentity.h"
+#include "hge/hgeparticle.h"
 #include "hge/hgesprite.h"
 #include "modifier/timermodifier.h"
 #include "weapon/gatling01.h"
@@ -165,7 +166,8 @@ TEST_F(BulletTest, AFlyingBulletHoldsNoParticleArray)
     EXPECT_LT(flying, 2048u);
     shot.mExplode = true;
     shot.hit(nullptr);
-    EXPECT_GT(shot.getExplosion().heapBytes(), 20000u);
+    // The burst's system with room for the particles it emits.
+    EXPECT_GT(shot.getExplosion().heapBytes(), sizeof(hgeParticleSystem) + 16 * sizeof(hgeParticle));
 }
 
 TEST_F(BulletTest, CornerShotSwingsBetweenTwentyDegreesEitherSideOnceArmed)

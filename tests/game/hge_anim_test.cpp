@@ -2,6 +2,7 @@
 
 #include "hge/hgeanim.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,28 @@ TEST_F(AnimationTest, CopyKeepsFrameModeAndSpeed)
     EXPECT_EQ(copy.GetMode(), HGEANIM_PINGPONG | HGEANIM_LOOP);
     EXPECT_FLOAT_EQ(copy.GetSpeed(), 20);
     EXPECT_EQ(copy.GetFrames(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A frame period too small to change the clock, or none at all, neither
+// hangs the update nor moves a frame that should stand.
+TEST_F(AnimationTest, HugeZeroOrNanFpsNeverHangs)
+{
+    for (const float fps : {1e30f, 0.0f, -5.0f, std::nanf("")}) {
+        hgeAnimation animation(0, 4, fps, 0, 0, 8, 8);
+        animation.Play();
+        animation.Update(0.004f);
+        animation.Update(0.004f);
+        animation.Update(1.0f);
+        if (fps > 0.0f)
+            EXPECT_TRUE(animation.IsPlaying());
+        else
+            EXPECT_EQ(animation.GetFrame(), 0) << fps;
+        EXPECT_TRUE(std::isfinite(animation.GetSpeed())) << fps;
+    }
 }
 
 }  // namespace

@@ -195,10 +195,10 @@ TEST_F(LevelCombatTest, BadMissionDataEndsTheProgramNamingWhatIsMissing)
     enter({});
     mLevel->mRandomEnemies = {{"nobody", "linear-enemy"}};
     EXPECT_EQ(fatalMessage([&] { mLevel->generateRandomEnemies(5.0f); }),
-              "Can not find nameEnemy=\"nobody\" in mDescriptionEnemyMap");
+              "Can not find nameEnemy=\"nobody\" in mDescriptionEnemyMap (data\\config\\enemy-random.xml, level 7)");
     mLevel->mRandomEnemies = {{"stone", "ellipse"}};
     EXPECT_EQ(fatalMessage([&] { mLevel->generateRandomEnemies(5.0f); }),
-              "Can not find behaviour=\"ellipse\" in mDescriptionEnemyMap");
+              "Can not find behaviour=\"ellipse\" in mDescriptionEnemyMap (data\\config\\enemy-random.xml, level 7)");
 
     // A won zet mission without gifts.xml, and a shop list naming an item
     // the game does not know.

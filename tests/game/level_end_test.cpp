@@ -7,11 +7,14 @@
 #include "helper/stream.h"
 #include "level/bararmor3.h"
 #include "level/uilevel.h"
+#include "modifier/appearancelistener.h"
 #include "state/exitgamestate.h"
 #include "weapondescription.h"
 
 #include <gtest/gtest.h>
 #include <guichan/actionevent.hpp>
+#include <guichan/key.hpp>
+#include <guichan/keyevent.hpp>
 
 #include <algorithm>
 
@@ -64,6 +67,44 @@ TEST_F(LevelEndTest, ALostShipRestartsFromTheLatestCheckpointItPassed)
     EXPECT_EQ(next->mSavedRocketCounts[0], 5);
 }
 
+// The restart as the Game carries it out: the fade runs, the old level is
+// left and deleted, the new one entered with the checkpoint's rockets, bars
+// and clock.
+TEST_F(LevelEndTest, ARestartThroughTheGameReplacesTheLevelWithTheCheckpointsOne)
+{
+    // No waves: only the restart runs.
+    folder().writeText("data\\config\\levels\\level-07.xml", R"(<root><checkpoint/></root>)");
+    makeLevel({item(ITEM_LAUNCHER_01, CATEGORY_LAUNCHER), item(ITEM_ARMOR_01, CATEGORY_ARMO)});
+    Game* game = Game::instance();
+    game->changeState(nullptr, nullptr, mLevel.release());
+    game->update(0.01f);
+    auto* level = dynamic_cast<LevelState*>(game->getTopState());
+    ASSERT_NE(level, nullptr);
+    level->mCheckpoints.clear();
+    level->mCheckpoints[30].mX = 30.0f;
+    rockets()[0]->mQuantity = 2;
+    level->mUiLevel->mArmor->setDamagePercent(25.0f);
+    level->mMissionTime = 31.0f;
+    level->updateCheckpoints();
+
+    rockets()[0]->mQuantity = 0;
+    level->mMissionTime = 40.0f;
+    level->onAction("mission-lost");
+    ASSERT_NE(game->getFadeOut(), nullptr);
+    // The fade's frames (no logic pass: without waves it would win the
+    // mission).
+    for (int frame = 0; frame < 300 && game->getFadeOut(); ++frame)
+        game->update(0.01f);
+    auto* next = dynamic_cast<LevelState*>(game->getTopState());
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(game->getStateCount(), 1u);
+    EXPECT_TRUE(next->mRestarted);
+    EXPECT_NEAR(next->mMissionTime, 30.0f, 0.05f);
+    EXPECT_EQ(rockets()[0]->mQuantity, 2);
+    EXPECT_EQ(next->mUiLevel->mArmor->getPercent(), 75);
+    game->clearStates();
+}
+
 TEST_F(LevelEndTest, ALossBeforeTheFirstCheckpointAbortsAndGivesTheRocketsBack)
 {
     enter({item(ITEM_LAUNCHER_01, CATEGORY_LAUNCHER)});
@@ -90,6 +131,63 @@ TEST_F(LevelEndTest, LeavingFromThePauseWindowLetsTheNextScreenPlayItsSounds)
     EXPECT_NE(dynamic_cast<ExitGameState*>(Game::instance()->getPendingState()), nullptr);
     const auto messages = logMessages();
     EXPECT_NE(std::find(messages.begin(), messages.end(), "mission-aborted: level 7"), messages.end());
+}
+
+// Counts what Game asks of every pausable.
+struct CountingPausable : AppearanceListener
+{
+    void onPause() override { ++mPauses; }
+    void onResume() override { ++mResumes; }
+    int mPauses = 0;
+    int mResumes = 0;
+};
+
+TEST_F(LevelEndTest, EscapeAfterTheMissionEndedPausesNothingAndALeavingLevelGivesBackItsPause)
+{
+    CountingPausable sounds;
+    Game::instance()->addPausable(&sounds);
+    gcn::KeyEvent escape(nullptr, false, false, false, false, gcn::KeyEvent::PRESSED, false,
+                         gcn::Key(gcn::Key::ESCAPE));
+
+    // Paused in the mission, then replaced (a restart, say): the destructor
+    // resumes what the pause window paused.
+    enter({});
+    // As Escape leaves them (the window's art is not in this folder).
+    mLevel->mPauseShown = true;
+    Game::instance()->pauseAll();
+    Stream::instance()->setResumeLock(true);
+    dropLevel();
+    EXPECT_FALSE(Stream::instance()->isResumeLocked());
+    EXPECT_EQ(sounds.mResumes, 1);
+
+    // Lost before the first checkpoint: the game's end is pending and the
+    // fade runs; Escape opens no pause window (here one would be fatal: its
+    // art is missing).
+    enter({});
+    mLevel->mMissionTime = 15.0f;
+    mLevel->onAction("mission-lost");
+    ASSERT_NE(Game::instance()->getPendingState(), nullptr);
+    mLevel->keyPressed(escape);
+    EXPECT_EQ(sounds.mPauses, 1);
+    EXPECT_FALSE(Stream::instance()->isResumeLocked());
+    EXPECT_FALSE(mLevel->isPaused());
+    Game::instance()->removePausable(&sounds);
+}
+
+TEST_F(LevelEndTest, AWonMissionWithoutAHoldKeepsItsGoodsToDeleteThem)
+{
+    folder().writeText("data\\config\\reward.xml", R"(<root><item name="zet-level-7" value="1"/></root>)");
+    Property::load("data\\config\\reward.xml");
+    folder().writeText("data\\config\\item-shop.xml", R"(<root><shop id="8" weapon=""/></root>)");
+    enter({});
+    mLevel->setItems(&mFitted, nullptr, &mShop);
+    // The sanitizer's leak check sees goods dropped without being deleted.
+    mLevel->mGoods.push_back(new ItemData(ITEM_GOODS_01, "item", "item", 0, CATEGORY_GOODS));
+    mLevel->finishMission();
+    EXPECT_EQ(mLevel->mGoods.size(), 1u);
+    for (ItemData* stock : mShop)
+        delete stock;
+    mShop.clear();
 }
 
 TEST_F(LevelEndTest, AWonFactionMissionPaysRestocksThePrunedShopAndBillsTheArmour)

@@ -12,6 +12,7 @@
 #include "bonus/bonus.h"
 #include "weapon/abstractweapon.h"
 #include "weapon/fragmentary01.h"
+#include "weapondescription.h"
 
 #include <guichan/mouseevent.hpp>
 
@@ -130,7 +131,7 @@ TEST_F(LevelStateTest, WhilePausedNothingMovesAndTheClockStands)
     EXPECT_NEAR(shot->mX, 20.0f, 1e-3f);
 }
 
-TEST_F(LevelStateTest, SpawnedChildrenJoinInTheSamePassAndTheRestWait)
+TEST_F(LevelStateTest, SpawnedChildrenJoinAfterTheWalkAndNoEnemyWaits)
 {
     enter({});
     std::vector<std::string> log;
@@ -141,7 +142,7 @@ TEST_F(LevelStateTest, SpawnedChildrenJoinInTheSamePassAndTheRestWait)
     spawner->mToSpawn = {front};
     mLevel->mEnemies = {spawner, nullptr, behind};
     mLevel->logic();
-    EXPECT_EQ(log, std::vector<std::string>{"spawner"});
+    EXPECT_EQ(log, (std::vector<std::string>{"spawner", "behind"}));
     ASSERT_EQ(mLevel->mEnemies.size(), 4u);
     EXPECT_EQ(mLevel->mEnemies.front(), front);
     EXPECT_TRUE(spawner->mChildren.empty());
@@ -150,12 +151,55 @@ TEST_F(LevelStateTest, SpawnedChildrenJoinInTheSamePassAndTheRestWait)
     spawner->mChildrenFirst = false;
     spawner->mToSpawn = {back};
     mLevel->logic();
-    EXPECT_EQ(log, (std::vector<std::string>{"front-child", "spawner"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"front-child", "spawner", "behind"}));
     EXPECT_EQ(mLevel->mEnemies.back(), back);
 
     log.clear();
     mLevel->logic();
     EXPECT_EQ(log, (std::vector<std::string>{"front-child", "spawner", "behind", "back-child"}));
+}
+
+// Kills the ship in its logic step when told to.
+struct ShipKillingPlatform : AbstractPlatform
+{
+    explicit ShipKillingPlatform(User& user) : mUser(user) {}
+    void process() override
+    {
+        if (mKill)
+            mUser.die(-1.0f, -1.0f);
+    }
+    User& mUser;
+    bool mKill = false;
+};
+
+TEST_F(LevelStateTest, AShipDyingWithinThePassNeitherFiresNorRecordsTheCheckpoint)
+{
+    enter({item(ITEM_LAUNCHER_01, CATEGORY_LAUNCHER)});
+    WeaponDescription& rocket = *(*ResourceManager::instance()->getLauncher(ITEM_LAUNCHER_01))[0];
+    auto* killer = new ShipKillingPlatform(*mLevel->mUser);
+    mLevel->mPlatforms.push_back(killer);
+    mLevel->mCheckpoints.clear();
+    mLevel->mCheckpoints[10];
+    mLevel->mCheckpoints[20];
+    mLevel->selectLauncherSlot(0);
+    rocket.mQuantity = 3;
+
+    // Alive through the pass: the rocket leaves and 10 s is recorded.
+    rocket.mTimer = 10.0f;
+    mLevel->mLaunchHeld = true;
+    mLevel->mMissionTime = 11.0f;
+    mLevel->logic();
+    EXPECT_EQ(rocket.mQuantity, 2);
+    EXPECT_TRUE(mLevel->mCheckpoints.at(10).mReached);
+
+    // Killed by an installation within the pass.
+    rocket.mTimer = 10.0f;
+    mLevel->mLaunchHeld = true;
+    mLevel->mMissionTime = 21.0f;
+    killer->mKill = true;
+    mLevel->logic();
+    EXPECT_EQ(rocket.mQuantity, 2);
+    EXPECT_FALSE(mLevel->mCheckpoints.at(20).mReached);
 }
 
 TEST_F(LevelStateTest, AnEmptyEnergyBarSlowsTheGunsButNotTheRockets)

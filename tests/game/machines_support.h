@@ -61,6 +61,7 @@ protected:
     <animation name="vulcan-up" file="data\art\strip16.png" frames="24" width="16" height="16" fps="16"/>
     <animation name="vulcan-fire" file="data\art\strip16.png" frames="4" width="16" height="16" fps="20"/>
     <animation name="tank-flame-small" file="data\art\flame.png" frames="4" width="48" height="64" fps="20"/>
+    <animation name="tank-flame-long" file="data\art\flame.png" frames="4" width="48" height="64" fps="12"/>
     <animation name="turret5-gun" file="data\art\turret5-gun.png" frames="16" width="86" height="86" fps="20"/>
   </animations>
   <particles>

@@ -37,10 +37,8 @@ struct Row
     const char* pending;
 };
 
-const char* const kInstallationsI = "installations I";
 const char* const kInstallationsII = "installations II";
 const char* const kInstallationsIII = "installations III";
-const char* const kLastEnemies = "last enemies";
 const char* const kBosses = "bosses";
 const char* const kFinalBattle = "final battle";
 
@@ -50,9 +48,9 @@ const Row kRows[] = {
     {kEnemy, "distract-ship-random", "DistractShipRandom", nullptr},
     {kEnemy, "linear-enemy", "LinearEnemy", nullptr},
     {kEnemy, "linear-hor-enemy", "LinearHorEnemy", nullptr},
-    {kEnemy, "geo", "Geo", kLastEnemies},
-    {kEnemy, "geo2", "Geo2", kLastEnemies},
-    {kEnemy, "geored", "GeoRed", kLastEnemies},
+    {kEnemy, "geo", "Geo", nullptr},
+    {kEnemy, "geo2", "Geo2", nullptr},
+    {kEnemy, "geored", "GeoRed", nullptr},
     {kEnemy, "rocket-ship", "RocketShip", kBosses},
     {kEnemy, "enemy", "Enemy", nullptr},
     {kEnemy, "horiz-enemy", "HorizEnemy", nullptr},
@@ -63,12 +61,12 @@ const Row kRows[] = {
     {kEnemy, "cargo", "Cargo", nullptr},
     {kEnemy, "gnat", "Gnat", nullptr},
     {kEnemy, "ghost", "Ghost", nullptr},
-    {kEnemy, "catamaran", "Catamaran", kLastEnemies},
-    {kEnemy, "runway", "RunWay", kLastEnemies},
+    {kEnemy, "catamaran", "Catamaran", nullptr},
+    {kEnemy, "runway", "RunWay", nullptr},
     {kEnemy, "enemy-homing", "EnemyHoming", nullptr},
     {kEnemy, "kamikaze", "Kamikaze", nullptr},
-    {kEnemy, "piramid-rotate", "PiramidRotate", kLastEnemies},
-    {kEnemy, "mosquito", "Mosquito", kLastEnemies},
+    {kEnemy, "piramid-rotate", "PiramidRotate", nullptr},
+    {kEnemy, "mosquito", "Mosquito", nullptr},
     {kEnemy, "boss-9", "Boss9", kFinalBattle},
     {kEnemy, "boss-hangar", "BossHangar", kFinalBattle},
     {kEnemy, "mite-hangar", "MiteHangar", kFinalBattle},
@@ -77,9 +75,9 @@ const Row kRows[] = {
     {kGun, "gun-helicopter", "GunHelicopter", nullptr},
     {kGun, "gun-turret4", "GunTurret4", nullptr},
     {kGun, "gun-turret5", "GunTurret5", nullptr},
-    {kGun, "gun-turret8", "GunTurret8", kLastEnemies},
-    {kGun, "gun-turret11", "GunTurret11", kLastEnemies},
-    {kGun, "gun-turret13", "GunTurret13", kLastEnemies},
+    {kGun, "gun-turret8", "GunTurret8", nullptr},
+    {kGun, "gun-turret11", "GunTurret11", nullptr},
+    {kGun, "gun-turret13", "GunTurret13", nullptr},
     {kGun, "gun-platform", "GunPlatform", nullptr},
     {kGun, "gun-tank", "GunTank", nullptr},
     {kShot, "shot7", "Shot7", nullptr},
@@ -112,7 +110,9 @@ const Row kRows[] = {
     {kInstallation, "thresher-right", "ThresherRight", kInstallationsII},
     {kInstallation, "platform-ship", "PlatformShip", nullptr},
     {kInstallation, "factory01", "Factory01", kInstallationsIII},
-    {kInstallation, "factory02", "Factory02", kInstallationsIII},
+    // The ship launcher stands in for the factory and the hangar until the
+    // installations III work builds them.
+    {kInstallation, "factory02", "ShipLauncher", nullptr},
     {kInstallation, "factory03", "Factory03", kInstallationsIII},
     {kInstallation, "factory04", "Factory04", kInstallationsIII},
     {kInstallation, "gear-wheel", "GearWheel", nullptr},
@@ -126,7 +126,7 @@ const Row kRows[] = {
     {kInstallation, "weapons-system", "WeaponsSystem", kBosses},
     {kInstallation, "bulb", "Bulb", kInstallationsIII},
     {kInstallation, "energo", "Energo", kInstallationsIII},
-    {kInstallation, "hangar", "Hangar", kInstallationsIII},
+    {kInstallation, "hangar", "ShipLauncher", nullptr},
     {kInstallation, "solar", "Solar", nullptr},
     {kInstallation, "gate", "Gate", kInstallationsIII},
     {kInstallation, "spray", "Spray", nullptr},
@@ -187,15 +187,13 @@ protected:
                                       std::filesystem::copy_options::overwrite_existing);
         }
         Property::load("data\\config\\property.xml");
-        // The looks of missions 3 and 4 that the machines and the laser
-        // installations take when they are made, beside mission 2's (their
-        // level files share names, so they cannot all be loaded).
+        // The looks of mission 4 that the laser installations take when they
+        // are made, beside mission 6's (their level files share names, so
+        // they cannot all be loaded).
         folder().writeText(kLaserLooks, R"(<root>
   <sprites>
     <sprite name="line" file="data\images\line.png"/>
     <sprite name="laser-vilka" file="data\images\laser-vilka.png"/>
-    <sprite name="turret4" file="data\images\turret4.png"/>
-    <sprite name="tank-head" file="data\images\tank-head.png"/>
   </sprites>
   <animations>
     <animation name="laser" file="data\images\laser.png" frames="4" fps="20" width="512" height="64"/>
@@ -218,8 +216,8 @@ protected:
 
     static constexpr const char* kLaserLooks = "data\\config\\made-looks.xml";
     static constexpr const char* kResourceFiles[] = {"data\\config\\weapons-user.xml",
-                                                     "data\\config\\levels\\level-02-resource.xml",
-                                                     "data\\config\\weapons-enemy.xml", kLaserLooks};
+                                                     "data\\config\\weapons-enemy.xml",
+                                                     "data\\config\\levels\\level-06-resource.xml", kLaserLooks};
 };
 
 }  // namespace

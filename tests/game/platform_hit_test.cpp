@@ -3,9 +3,15 @@
 #include "platform_support.h"
 
 #include "enemy/part/abstractpart.h"
+#include "level/shothits.h"
 #include "weapon/shield.h"
+#include "weapon/vulcanchild.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <memory>
+#include <vector>
 #include <string>
 
 namespace {
@@ -169,4 +175,73 @@ TEST_F(PlatformHitTest, AShieldedGunFlashesTowardTheShotAsWideAsItsSmallerSide)
     EXPECT_FALSE(shot.mActive);
 }
 
+TEST_F(PlatformHitTest, TheBroadPhaseMeetsTheSameShotsAsThePlainLoop)
+{
+    // Two equal installations, one hit the plain way, one through the
+    // broad phase, by a sweep of shots over and around every part and zone
+    // (on their edges, far off, not a number).
+    AbstractPlatform* plain = makeTarget();
+    AbstractPlatform* binned = makeTarget();
+    std::vector<std::pair<float, float>> points;
+    for (float y = 150.0f; y <= 290.0f; y += 2.5f) {
+        for (float x = 90.0f; x <= 460.0f; x += 2.5f)
+            points.emplace_back(x, y);
+    }
+    const float huge = 1.0e30f;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const auto& far : {std::pair{huge, 200.0f}, {-huge, -huge}, {nan, 210.0f}, {160.0f, nan}, {160.0f, -600.0f}})
+        points.push_back(far);
+    std::vector<std::unique_ptr<TestShot>> plainShots;
+    std::vector<std::unique_ptr<TestShot>> binnedShots;
+    WeaponList binnedList;
+    for (const auto& [x, y] : points) {
+        plainShots.push_back(std::make_unique<TestShot>(x, y));
+        binnedShots.push_back(std::make_unique<TestShot>(x, y));
+        binnedList.push_back(binnedShots.back().get());
+    }
+    for (const auto& shot : plainShots)
+        plain->hitBy(shot.get());
+    const PlatformList listed{binned};
+    ShotHits hits;
+    hits.prepare({}, {&listed});
+    hits.offer(binnedList, true);
+
+    int met = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        ASSERT_EQ(binnedShots[i]->mHits, plainShots[i]->mHits) << points[i].first << ", " << points[i].second;
+        ASSERT_EQ(binnedShots[i]->mExplode, plainShots[i]->mExplode) << points[i].first << ", " << points[i].second;
+        met += plainShots[i]->mHits > 0 ? 1 : 0;
+    }
+    EXPECT_GT(met, 100);
+    EXPECT_LT(hits.calls(), points.size());
+    for (const char* part : {"gun", "body", "wall"})
+        EXPECT_EQ(binned->findPart(part)->mHealth, plain->findPart(part)->mHealth) << part;
+}
+
 }  // namespace
+
+TEST_F(PlatformHitTest, AVulcanChildPassesItsParentsInstallationAndHitsTheOneBehind)
+{
+    AbstractPlatform* first = makeTarget();
+    AbstractPlatform* behind = build("target.xml", 100.0f, 100.0f);
+    behind->mScreenState = AbstractPlatform::OnScreen;
+    for (AbstractPlatform* platform : {first, behind})
+        for (const auto& record : platform->getParts())
+            record->mPart->mHealth = 100.0f;
+    folder().writeText("data\\config\\child.xml", R"(<root><particles>
+  <particle name="weapon-explosion" file="data\particles\trail.psi" sprite="shot"/>
+</particles></root>)");
+    ResourceManager::instance()->load("data\\config\\child.xml");
+    // Released inside the first installation's body by a hit on it.
+    VulcanChild child;
+    child.launch("shot", 130.0f, 220.0f, 270.0f, 1.0f, 7.0f, 100.0f, first);
+    first->hitBy(&child);
+    EXPECT_TRUE(child.mActive);
+    EXPECT_FALSE(child.mExplode);
+    EXPECT_FLOAT_EQ(first->findPart("body")->mHealth, 100.0f);
+    // Flown on into the next one.
+    child.mY = 120.0f;
+    behind->hitBy(&child);
+    EXPECT_FALSE(child.mActive);
+    EXPECT_FLOAT_EQ(behind->findPart("body")->mHealth, 93.0f);
+}

@@ -126,6 +126,20 @@ TEST_F(PlatformHomingTest, ANearerInstallationPartBecomesTheTargetUntilItDiesOrL
     EXPECT_EQ(homing->mPlatformTarget, nullptr);
 }
 
+TEST_F(PlatformHomingTest, AnInstallationTargetIsDroppedEvenWhenNothingElseIsLeft)
+{
+    AbstractPlatform* platform = placeTargets(100.0f, 300.0f);
+    auto homing = missile(300.0f, 500.0f);
+    homing->steer();
+    ASSERT_NE(homing->mTarget.lock(), nullptr);
+    // The installation leaves and nothing else is there to aim at: the step
+    // without targets lets the wrapped part go all the same.
+    platform->mScreenState = AbstractPlatform::Gone;
+    homing->steer();
+    EXPECT_EQ(homing->mTarget.lock(), nullptr);
+    EXPECT_EQ(homing->mPlatformTarget, nullptr);
+}
+
 TEST_F(PlatformHomingTest, ANearerFlyerWinsAndEqualDistancesGoToTheInstallation)
 {
     placeTargets(100.0f, 300.0f);

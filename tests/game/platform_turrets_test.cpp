@@ -9,8 +9,8 @@
 #include "helper/utilsgeometry.h"
 #include "hge/hgeanim.h"
 #include "platform/turret5.h"
-#include "standin/guntank.h"
-#include "standin/gunturret4.h"
+#include "enemy/part/guntank.h"
+#include "enemy/part/gunturret4.h"
 #include "weapon/homing01.h"
 #include "weapondescription.h"
 
@@ -158,7 +158,7 @@ TEST_F(TurretsTest, Turret4RocksOncePerShotAndStopsForGoodWhenItsGunBlowsUp)
         EXPECT_EQ(rock->GetFrame(), 0);
         auto* gun = dynamic_cast<GunTurret4*>(turret->findPart("gun"));
         ASSERT_NE(gun, nullptr);
-        EXPECT_EQ(gun->mOwner, turret);
+        EXPECT_EQ(gun->getOwner(), turret);
 
         // A shot: the platform plays from its first frame; a second one
         // replays it.
@@ -190,15 +190,18 @@ TEST_F(TurretsTest, Turret4WithoutItsPlatformAnimationIgnoresFire)
     EXPECT_EQ(turret->findPart("gun"), nullptr);
 }
 
-TEST_F(TurretsTest, Turret4GunsRaiseFireOnTheirOwnerAfterEachShot)
+TEST_F(TurretsTest, Turret4GunsRaiseFireOnTheirOwnerWhenTheyComeToRest)
 {
+    // The gun's own shots and timing are the gun's tests; here the
+    // installation hears "fire" once the gun has turned to its target.
     writePlatform("t4.xml", turret4(true));
     AbstractPlatform* turret = build("t4.xml", 100.0f, 100.0f);
     hgeAnimation* rock = turret->findAnimation("turret4-platform")->mEntity->getAnimation();
-    for (int i = 0; i < 10 && !rock->IsPlaying(); ++i)
+    // The gun rests, then turns toward a random point at 20 degrees a
+    // second: within 20 s at the latest.
+    for (int i = 0; i < 80 && !rock->IsPlaying(); ++i)
         MachinesTest::frame(*turret, 0.25f);
     EXPECT_TRUE(rock->IsPlaying());
-    EXPECT_FALSE(LevelWorld::instance()->mPendingEnemyShots.empty());
 }
 
 TEST_F(TurretsTest, Turret4AndTheShipTestFlyZonesWhereTheMouseLeadsTheShip)

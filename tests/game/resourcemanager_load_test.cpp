@@ -7,7 +7,9 @@
 #include "hge/hgeparticle.h"
 #include "hge/hgesprite.h"
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -166,6 +168,43 @@ TEST_F(ResourceManagerTest, CopiesBelongToTheCaller)
     EXPECT_EQ(manager()->getParticle("trail", false, true)->info.nEmission, 100);
 }
 
+TEST_F(ResourceManagerTest, ASystemNeedingMoreThanTheCapIsKeptWithOneWarning)
+{
+    folder().writePng("data\\sprites\\dot.png", 32, 32);
+    folder().copyFixture("hge/trail.psi", "data\\particles\\trail.psi");
+    // The same trail emitting 1,000 a second for up to 1.5 s: 1,500 at once.
+    std::vector<unsigned char> bytes;
+    {
+        std::ifstream in(ZARVO_TEST_DATA "hge/trail.psi", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GE(bytes.size(), hgeParticleSystemInfo::kFileSize);
+    bytes[4] = 0xE8;  // 1000, little-endian
+    bytes[5] = 0x03;
+    bytes[6] = bytes[7] = 0;
+    folder().writeBytes("data\\particles\\busy.psi", bytes);
+    writeResources("data\\config\\busy.xml", R"(<sprites><sprite file="data\sprites\dot.png"/></sprites>
+        <particles><particle name="busy" file="data\particles\busy.psi" sprite="dot"/>
+                   <particle name="calm" file="data\particles\trail.psi" sprite="dot"/></particles>)");
+    manager()->load("data\\config\\busy.xml");
+
+    int warnings = 0;
+    for (const std::string& line : logLines()) {
+        if (line.find("WARNING") == std::string::npos)
+            continue;
+        ++warnings;
+        EXPECT_NE(line.find("particle system busy needs 1500 particles at once, more than 500"), std::string::npos)
+            << line;
+    }
+    EXPECT_EQ(warnings, 1);
+    hgeParticleSystem* busy = manager()->getParticle("busy", false, true);
+    EXPECT_EQ(busy->info.nEmission, 1000);
+    busy->FireAt(0.0f, 0.0f);
+    for (int frame = 0; frame < 400; ++frame)
+        busy->Update(0.004f);
+    EXPECT_EQ(busy->GetParticlesAlive(), MAX_PARTICLES);
+}
+
 TEST_F(ResourceManagerTest, FileErrorsAreFatalAndNameTheFile)
 {
     folder().writePng("data\\sprites\\dot.png", 32, 32);
@@ -187,6 +226,13 @@ TEST_F(ResourceManagerTest, FileErrorsAreFatalAndNameTheFile)
         {R"(<sprites><sprite file="data\sprites\dot.png"/></sprites>
             <particles><particle name="a" file="data\particles\short.psi" sprite="dot"/></particles>)",
          R"(Could not read particle system from data\particles\short.psi)"},
+        // A frame period that is no finite number above 0.
+        {R"(<animations><animation name="a" file="data\sprites\dot.png" frames="2" fps="nan"/></animations>)",
+         R"(data\config\bad.xml: animation "a" fps "nan" must be a finite number above 0)"},
+        {R"(<animations><animation name="a" file="data\sprites\dot.png" frames="2" fps="0"/></animations>)",
+         R"(data\config\bad.xml: animation "a" fps "0" must be a finite number above 0)"},
+        {R"(<animations><animation name="a" file="data\sprites\dot.png" frames="2"/></animations>)",
+         R"(data\config\bad.xml: animation "a" fps "" must be a finite number above 0)"},
     };
     for (const auto& test : cases) {
         writeResources("data\\config\\bad.xml", test.sections);

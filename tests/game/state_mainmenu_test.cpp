@@ -9,6 +9,7 @@
 #include "hge/hgesprite.h"
 #include "level/background.h"
 #include "level/star.h"
+#include "state/briefstate.h"
 #include "state/exitgamestate.h"
 #include "state/mainmenustate.h"
 #include "state/transition.h"
@@ -270,6 +271,22 @@ TEST_F(MainMenuTest, NewGameOfAFinishedCampaignStartsAFreshRecord)
     EXPECT_NE(Game::instance()->getPendingState(), nullptr);
     ASSERT_NE(Game::instance()->getFadeIn(), nullptr);
     ASSERT_NE(Game::instance()->getFadeOut(), nullptr);
+}
+
+TEST_F(MainMenuTest, NewGameOpensTheBriefingOfTheCurrentPilot)
+{
+    Profile pilot("ace");
+    pilot.setMissionCount(2);
+    pilot.setMoney(777);
+    pilot.setCurrent(true);
+    ASSERT_TRUE(Profile::append(pilot));
+    MainMenuState* menu = start();
+    send(menu, "newgame");
+    auto* briefing = dynamic_cast<BriefState*>(Game::instance()->getPendingState());
+    ASSERT_NE(briefing, nullptr);
+    EXPECT_EQ(briefing->mLevelNumber, 2);
+    EXPECT_EQ(briefing->mMoney, 777);
+    EXPECT_EQ(Property::getString("name-profile"), "ace");
 }
 
 TEST_F(MainMenuTest, ABriefingResultIsStoredUnlessItsMoneyIsMinusOne)

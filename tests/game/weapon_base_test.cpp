@@ -7,6 +7,7 @@
 #include "weapon/abstractweapon.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -159,6 +160,36 @@ TEST_F(WeaponBaseTest, HitSoundIsTheClassEffectElseTheCommonOne)
 
     AbstractWeapon::playHitSound(NamedWeapon("Vulcan03"));
     EXPECT_EQ(warnings(), 1) << "a Vulcan03 is not a Gauss02: the common effect is asked for";
+}
+
+// Two class names at one address (a name rewritten in place) are still two
+// classes to the hit sound.
+TEST_F(WeaponBaseTest, HitSoundsOfNamesSharingOneAddressStayApart)
+{
+    struct BufferNamed : AbstractWeapon
+    {
+        std::string_view getClassName() const override { return mName; }
+        char mName[16] = "Gauss02";
+    };
+    folder().writeText("gauss.wav", streamtest::silentWav(0.5));
+    folder().writeText("sounds.xml", R"(<root><sounds><sound name="Gauss02-explosion" file="gauss.wav"/>)"
+                                     R"(</sounds><musics/></root>)");
+    Stream::instance()->load("sounds.xml");
+    const auto common = [&] {
+        int count = 0;
+        for (const std::string& message : logMessages())
+            count += message.find("\"damage-from-weapon\"") != std::string::npos;
+        return count;
+    };
+    BufferNamed weapon;
+    AbstractWeapon::playHitSound(weapon);
+    EXPECT_EQ(common(), 0);
+    std::strcpy(weapon.mName, "Vulcan03");
+    AbstractWeapon::playHitSound(weapon);
+    EXPECT_EQ(common(), 1);
+    std::strcpy(weapon.mName, "Gauss02");
+    AbstractWeapon::playHitSound(weapon);
+    EXPECT_EQ(common(), 1);
 }
 
 }  // namespace

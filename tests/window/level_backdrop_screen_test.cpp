@@ -39,9 +39,11 @@ protected:
         GameFolderScreenTest::TearDown();
     }
 
-    // Mission `level` with nothing fitted, shot after `frames` frames of
-    // 10 ms into `name` beside the tests.
-    bool shoot(int level, int frames, const std::string& name, Picture& picture)
+    // Mission `level` with nothing fitted, started `seconds` in, shot after
+    // `frames` frames of 10 ms into `name` beside the tests; with `hint` the
+    // mission starts afresh and shows its hint.
+    bool shoot(int level, int frames, const std::string& name, Picture& picture, float seconds = 0.0f,
+               bool hint = false)
     {
         hgetest::setFrameTime(0.01f);
         WindowEngine engine(1024, 768, true, true);
@@ -61,7 +63,8 @@ protected:
         auto* state = new LevelState(level, 0, "independent");
         // No hint box dims the scenery: the level counts as restarted, with
         // no saved damage.
-        state->mRestarted = true;
+        state->mRestarted = !hint;
+        state->mMissionTime = seconds;
         for (const char* damage : {"damaged-armor", "damaged-shield", "damaged-energy"})
             Property::setInt(damage, 0);
         state->setItems(&mFitted, &mHold, &mShop);
@@ -113,6 +116,40 @@ TEST_F(BackdropWindowTest, TheFirstMissionFliesOverStarsAPlanetAndItsGround)
     // The first ground plate of the map, 120 px above its bottom edge
     // (x 22..278, y 584..712), the HUD aside.
     EXPECT_GT(near(picture, 90, 600, 270, 700, {58, 67, 80}, 12), 6000);
+}
+
+TEST_F(BackdropWindowTest, TheFirstMissionsGroundCarriesInstallationsThatFireAtTheShip)
+{
+    // Only the ground: the waves wait far in the future.
+    std::ofstream(mFolder / "data" / "config" / "levels" / "level-01.xml")
+        << R"(<root><enemy name="later" delay="9999" duration="1" interval="1"/></root>)";
+    // 68 s in, the map's first installation, a platform placed at x 300,
+    // has its top edge 160 px down the screen; 2.5 s later 100 px further.
+    Picture picture;
+    ASSERT_TRUE(shoot(1, 250, "installations-01.png", picture, 68.0f));
+    // Its deck (192 x 128 from (300, 260)) and its turret on the bunker.
+    EXPECT_GT(near(picture, 300, 260, 492, 388, {61, 68, 54}, 12), 4000);
+    EXPECT_GT(near(picture, 348, 292, 444, 356, {57, 66, 76}, 12), 100);
+    // Its red shots on the way to the ship at the lower left.
+    EXPECT_GT(near(picture, 60, 330, 420, 700, {255, 77, 77}, 40), 30);
+}
+
+TEST_F(BackdropWindowTest, TheFirstMissionsHintNamesEveryControlInWords)
+{
+    Picture picture;
+    ASSERT_TRUE(shoot(1, 150, "hint-01.png", picture, 0.0f, true));
+    // The hint picture (512 x 320) in the middle of the screen: its title
+    // and its five lines of white letters right of the mouse.
+    const int left = (1024 - 512) / 2;
+    const int top = (768 - 320) / 2;
+    EXPECT_GT(near(picture, left + 20, top + 14, left + 140, top + 50, {125, 211, 255}, 40), 150);
+    const auto letters = [&](int y0, int y1) {
+        return near(picture, left + 180, top + y0, left + 500, top + y1, {255, 255, 255}, 60);
+    };
+    for (const auto& [y0, y1] : {std::pair{74, 100}, {114, 140}, {154, 180}, {194, 244}, {250, 276}})
+        EXPECT_GT(letters(y0, y1), 120) << "the line at " << y0;
+    // Between the lines, no letters.
+    EXPECT_LT(letters(100, 112), 20);
 }
 
 TEST_F(BackdropWindowTest, TheSecondMissionRacesDownAStationShaft)

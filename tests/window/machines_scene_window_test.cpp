@@ -60,7 +60,7 @@ TEST_F(MachinesSceneWindowTest, TheVulcanTheTankTheGearWheelAndTheAlliedTurretAr
         scene->enter();
         Cursor::instance()->mX = 437.0f;
         Cursor::instance()->mY = 650.0f;
-        AbstractPlatform* wheel = place(*scene, "gear-wheel.xml", 250.0f, -120.0f);
+        place(*scene, "gear-wheel.xml", 250.0f, -120.0f);
         auto* vulcan = dynamic_cast<PlatformVulcan*>(place(*scene, "platform-vulcan.xml", 40.0f, 420.0f));
         auto* tank = dynamic_cast<PlatformTank*>(place(*scene, "platform-tank.xml", 780.0f, -50.0f));
         auto* allied = dynamic_cast<Turret5*>(place(*scene, "turret5.xml", 600.0f, 560.0f));

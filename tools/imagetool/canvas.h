@@ -41,6 +41,9 @@ public:
     // generator.
     void stars(int count, unsigned seed, const Color& c);
 
+    // One pixel covered by the colour to that degree (0..1).
+    void cover(int x, int y, const Color& c, float coverage) { blend(x, y, c, coverage); }
+
     bool writePng(const std::string& path) const;
 
 private:

@@ -17,13 +17,18 @@
 //   line X1 Y1 X2 Y2 THICKNESS C
 //   polygon C X1 Y1 X2 Y2 X3 Y3 ...
 //   stars COUNT SEED C
-// The output depends only on the source.
+//   text X Y FONT C WORDS...  (WORDS in the game's bitmap font FONT, a key
+//                             of fonts.txt read from <out-dir>/data/fonts,
+//                             its top-left corner at X Y)
+// The output depends only on the source (and the fonts it names).
+#include "bitmapfont.h"
 #include "canvas.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -38,11 +43,35 @@ struct Image {
     std::vector<std::pair<int, std::vector<std::string>>> commands;  // line number, words
 };
 
+// The game's fonts, each read once from the output folder.
+class FontShelf {
+public:
+    explicit FontShelf(std::filesystem::path outDir) : mOutDir(std::move(outDir)) {}
+
+    const BitmapFont* find(const std::string& key, std::string& error)
+    {
+        auto found = mFonts.find(key);
+        if (found == mFonts.end()) {
+            BitmapFont font;
+            if (!font.load((mOutDir / "data" / "fonts" / (key + ".fnt")).string(), error)) return nullptr;
+            found = mFonts.emplace(key, std::move(font)).first;
+        }
+        return &found->second;
+    }
+
+private:
+    std::filesystem::path mOutDir;
+    std::map<std::string, BitmapFont> mFonts;
+};
+
 // Interprets one drawing line for frame t (0 on the first frame, 1 on the
 // last).
 class Interpreter {
 public:
-    Interpreter(const std::vector<std::string>& words, float t) : mWords(words), mT(t) {}
+    Interpreter(const std::vector<std::string>& words, float t, FontShelf& fonts)
+        : mWords(words), mT(t), mFonts(fonts)
+    {
+    }
 
     bool run(Canvas& canvas, std::string& error)
     {
@@ -98,6 +127,17 @@ public:
             Color c;
             if (!number(count) || !number(seed) || !color(c) || !end()) return fail(error);
             canvas.stars(static_cast<int>(count), static_cast<unsigned>(seed), c);
+        } else if (op == "text") {
+            float x, y;
+            Color c;
+            if (!number(x) || !number(y) || mAt >= mWords.size()) return fail(error);
+            const std::string& key = mWords[mAt++];
+            if (!color(c) || end()) return fail(error);
+            std::string words;
+            for (; mAt < mWords.size(); ++mAt) words += (words.empty() ? "" : " ") + mWords[mAt];
+            const BitmapFont* font = mFonts.find(key, error);
+            if (!font) return false;
+            font->draw(canvas, x, y, words, c);
         } else {
             error = "unknown operation '" + op + "'";
             return false;
@@ -167,10 +207,11 @@ private:
 
     const std::vector<std::string>& mWords;
     float mT;
+    FontShelf& mFonts;
     size_t mAt = 1;
 };
 
-bool render(const Image& image, const char* sourceName)
+bool render(const Image& image, const char* sourceName, FontShelf& fonts)
 {
     const int across = image.vertical ? 1 : image.frames;
     Canvas canvas(image.width * across, image.height * (image.frames / across));
@@ -183,7 +224,7 @@ bool render(const Image& image, const char* sourceName)
         }
         for (const auto& [lineNumber, words] : image.commands) {
             std::string error;
-            if (!Interpreter(words, t).run(canvas, error)) {
+            if (!Interpreter(words, t, fonts).run(canvas, error)) {
                 std::fprintf(stderr, "%s:%d: %s\n", sourceName, lineNumber, error.c_str());
                 return false;
             }
@@ -255,8 +296,9 @@ int main(int argc, char** argv)
         }
         images.back().commands.emplace_back(lineNumber, std::move(words));
     }
+    FontShelf fonts(argv[2]);
     for (const Image& image : images) {
-        if (!render(image, argv[1])) {
+        if (!render(image, argv[1], fonts)) {
             return 1;
         }
     }

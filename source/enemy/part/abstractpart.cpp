@@ -164,9 +164,14 @@ void AbstractPart::fireRequest(WeaponDescription& description)
     }
 }
 
+bool AbstractPart::readyToFire() const
+{
+    return mMayFire && mVisible && mZone != Above;
+}
+
 void AbstractPart::fire(float dt, WeaponList& shots)
 {
-    if (!mMayFire || !mVisible || mZone == Above) {
+    if (!readyToFire()) {
         return;
     }
     for (const auto& weapon : mWeapons) {
@@ -194,7 +199,8 @@ void AbstractPart::fireBursts(float dt, WeaponList& shots)
         std::vector<Barrel>* barrels = centreBarrels(*weapon);
         std::unique_ptr<WeaponDescription> now;
         if (barrels) {
-            for (Barrel& barrel : *barrels) {
+            for (std::size_t index = 0; index < barrels->size(); ++index) {
+                Barrel& barrel = (*barrels)[index];
                 // A barrel's clock runs only once the ones before it fired.
                 if (barrel.mDelay > barrel.mTimer) {
                     barrel.mTimer += dt;
@@ -209,6 +215,7 @@ void AbstractPart::fireBursts(float dt, WeaponList& shots)
                     now->mBarrels.clear();
                 }
                 now->mBarrels[kCentre].push_back(barrel);
+                onBurstBarrel(barrel, index);
             }
         }
         if (now) {
@@ -224,6 +231,7 @@ void AbstractPart::fireBursts(float dt, WeaponList& shots)
     if (!cycleDone || mBurstWeapons.empty()) {
         return;
     }
+    onBurstCycleDone();
     for (const auto& weapon : mBurstWeapons) {
         weapon->mTimer = 0.0f;
         if (std::vector<Barrel>* barrels = centreBarrels(*weapon)) {

@@ -16,6 +16,7 @@ class AbstractWeapon;
 class Shield;
 class ViewPart;
 class WeaponDescription;
+struct Barrel;
 class hgeSprite;
 struct ExplosionPoint;
 
@@ -126,6 +127,13 @@ public:
     std::string mExplosionName;
 
 protected:
+    // Whether fire runs its timers this frame: allowed, shown and not wholly
+    // above the screen. Guns that fire unseen relax it.
+    virtual bool readyToFire() const;
+    // Told as the index-th centre barrel of a burst fires.
+    virtual void onBurstBarrel(const Barrel& barrel, std::size_t index) {}
+    // Told as every burst weapon has fired all its barrels and starts over.
+    virtual void onBurstCycleDone() {}
     // The tint climbs back towards white.
     void recoverTint(float dt);
     // Red with the tint as green and blue, and the given alpha.

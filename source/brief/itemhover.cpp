@@ -1,0 +1,77 @@
+#include "brief/itemhover.h"
+
+#include "appearance/tooltipitemholdhide.h"
+#include "appearance/tooltipitemholdshow.h"
+#include "brief/appearancerunner.h"
+#include "brief/item.h"
+#include "resourcemanager.h"
+
+namespace {
+
+const char* const kShowName = "tooltipitemholdshow";
+
+}  // namespace
+
+void ItemHover::enter(Item* slot)
+{
+    if (mSlot && mSlot != slot) {
+        Item* previous = mSlot;
+        exit(mSlot);
+        mPrevious = previous;
+    }
+    mSlot = slot;
+    mHasItem = !slot->isEmpty();
+}
+
+void ItemHover::exit(Item* slot)
+{
+    if (slot != mSlot) {
+        if (slot == mPrevious)
+            mPrevious = nullptr;
+        return;
+    }
+    mHasItem = false;
+    if (!mSlot->isEmpty()) {
+        if (mRunner.frontIs(kShowName))
+            mRunner.removeFront();
+        if (mTimer >= kDelay) {
+            ResourceManager::instance()->playSound("close-tooltip");
+            mRunner.add(std::make_unique<ToolTipItemHoldHide>(mSlot));
+        }
+    }
+    mTimer = 0.0f;
+    mSlot = nullptr;
+    if (Item* previous = mPrevious) {
+        mPrevious = nullptr;
+        enter(previous);
+    }
+}
+
+void ItemHover::moved()
+{
+    if (mTimer < kDelay)
+        mTimer = 0.0f;
+}
+
+void ItemHover::logic(float dt)
+{
+    if (!mHasItem)
+        return;
+    if (mTimer > kDelay && mRunner.empty()) {
+        ResourceManager::instance()->playSound("open-tooltip");
+        mRunner.add(std::make_unique<ToolTipItemHoldShow>(mSlot));
+    }
+    if (mTimer <= kDelay)
+        mTimer += dt;
+}
+
+bool ItemHover::beginDrag()
+{
+    if (!mRunner.empty()) {
+        if (!mRunner.frontIs(kShowName))
+            return false;
+        mRunner.removeFront();
+    }
+    mTimer = 0.0f;
+    return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// The slot under the mouse of a briefing tab and its tooltip: resting 0.4 s
+// on a filled slot opens the tooltip, leaving it closes it, and a drag
+// deletes a tooltip that is opening.
+
+class AppearanceRunner;
+class Item;
+
+class ItemHover
+{
+public:
+    static constexpr float kDelay = 0.4f;
+
+    explicit ItemHover(AppearanceRunner& runner) : mRunner(runner) {}
+
+    // The mouse entered the slot; a slot entered from another (slots may
+    // overlap) returns to that one when it is left.
+    void enter(Item* slot);
+    void exit(Item* slot);
+    void moved();
+    // Counts the rest and opens the tooltip once it is long enough.
+    void logic(float dt);
+    // A drag begins: an opening tooltip is deleted; false when some other
+    // appearance runs and the drag must wait.
+    bool beginDrag();
+    // The hovered slot gave its item away.
+    void clearItem() { mHasItem = false; }
+    void resetTimer() { mTimer = 0.0f; }
+
+    Item* getSlot() const { return mSlot; }
+    float getTimer() const { return mTimer; }
+
+private:
+    AppearanceRunner& mRunner;
+    Item* mSlot = nullptr;
+    Item* mPrevious = nullptr;
+    bool mHasItem = false;
+    float mTimer = 0.0f;
+};

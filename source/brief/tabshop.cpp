@@ -1,0 +1,467 @@
+#include "brief/tabshop.h"
+
+#include "appearance/gobackappearance.h"
+#include "brief/itembuy.h"
+#include "brief/itemdata.h"
+#include "brief/itemdrag.h"
+#include "brief/itemhold.h"
+#include "brief/itemsell.h"
+#include "brief/itemshop.h"
+#include "brief/itemslots.h"
+#include "helper/hgeimagefont.h"
+#include "helper/utilsitems.h"
+#include "resourcemanager.h"
+#include "widget/image.h"
+#include "widget/simpleimagebutton.h"
+
+#include <guichan/actionevent.hpp>
+#include <guichan/graphics.hpp>
+#include <guichan/mouseevent.hpp>
+#include <guichan/widgets/label.hpp>
+#include <hge.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+// A record bought or sold waits this long before it flies to its place.
+constexpr float kFlyInDelay = 0.45f;
+const gcn::Color kCaptionColour(2, 255, 252, 255);
+
+gcn::Label* label(const std::string& text, const char* font, int x, int y, int width = 0, int height = 0)
+{
+    auto* widget = new gcn::Label(text);
+    if (HGEImageFont* guiFont = ResourceManager::instance()->getGuiFont(font))
+        widget->setFont(guiFont);
+    widget->setForegroundColor(kCaptionColour);
+    widget->adjustSize();
+    if (width > 0) {
+        widget->setSize(width, height > 0 ? height : widget->getFont()->getHeight());
+        widget->setAlignment(gcn::Graphics::CENTER);
+    }
+    widget->setPosition(x, y);
+    return widget;
+}
+
+}  // namespace
+
+TabShop::TabShop(const std::vector<ItemData*>& hold, std::vector<ItemData*>& shop) : mHge(hgeCreate(HGE_VERSION))
+{
+    setSize(kScreenWidth, kScreenHeight);
+    setOpaque(false);
+    setFrameSize(0);
+    buildLabels();
+    buildSlots();
+    mDrag = std::make_unique<ItemDrag>();
+    add(mDrag.get());
+    fillHoldView(hold, false);
+    fillStock(shop, false);
+}
+
+TabShop::~TabShop()
+{
+    // The player's records belong to the ship tab: whatever carries one
+    // here lets go of it first.
+    auto release = [](ItemDrag* drag) {
+        if (drag->getItem() && drag->getItem()->owner == ItemData::kOwnerPlayer)
+            drag->take();
+    };
+    release(mDrag.get());
+    for (const auto& flight : mFlights)
+        release(flight.get());
+    for (ItemShop* slot : mHoldView)
+        delete slot;
+    for (ItemShop* slot : mStock)
+        delete slot;
+    for (ItemShop* slot : mDropped)
+        delete slot;
+    for (ItemHold* slot : mSell)
+        delete slot;
+    for (ItemHold* slot : mBuy)
+        delete slot;
+    mHge->Release();
+}
+
+void TabShop::buildLabels()
+{
+    ResourceManager* resources = ResourceManager::instance();
+    mBackground = std::make_unique<Image>(resources->getSprite("tab-shop"));
+    mTitle.reset(label(resources->getString("tab-shop"), "neuropol-36", 85, 96));
+    mHoldCaption.reset(label(resources->getString("label-hold"), "neuropol-36", 757, 96));
+    mBuyCaption.reset(label(resources->getString("label-buy"), "neuropol-27", 380, 96, 275));
+    mSellCaption.reset(label(resources->getString("label-sell"), "neuropol-27", 380, 497, 275));
+    mMoneyLabel.reset(label("0", "neuropol-30", 535, 360, 133, 30));
+    mSum.reset(label("0", "neuropol-30", 370, 360, 133, 30));
+
+    mPay = std::make_unique<SimpleImageButton>(resources->getString("label-pay"), "pay", this);
+    mPay->addMouseListener(this);
+    if (HGEImageFont* font = resources->getGuiFont("neuropol-36"))
+        mPay->setFont(font);
+    mPay->setForegroundColor(gcn::Color(2, 230, 230, 255));
+    mPay->mHoverColor = gcn::Color(200, 255, 255, 255);
+    mPay->mDisabledColor = gcn::Color(209, 209, 209, 190);
+    mPay->setDimension(gcn::Rectangle(371, 419, 295, 42));
+
+    add(mBackground.get());
+    add(mTitle.get());
+    add(mHoldCaption.get());
+    add(mBuyCaption.get());
+    add(mSellCaption.get());
+    add(mPay.get());
+    add(mMoneyLabel.get());
+    add(mSum.get());
+}
+
+void TabShop::buildSlots()
+{
+    static constexpr int kStockRows[] = {150, 234, 318, 402, 486, 570, 654};
+    static constexpr int kStockTooltipY[] = {-100, -20, 0, 0, 0, 50, 100};
+    for (int row = 0; row < 7; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            auto* slot = new ItemShop(column == 0 ? 63 : 206, kStockRows[row], kStockTooltipY[row],
+                                      ItemData::kOwnerShop, column == 1, this);
+            mStock.push_back(slot);
+            add(slot);
+        }
+    }
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            auto* slot = new ItemShop(column == 0 ? 694 : 837, kStockRows[row], kStockTooltipY[row],
+                                      ItemData::kOwnerPlayer, column == 1, this);
+            slot->setOwnsItems(false);
+            mHoldView.push_back(slot);
+            add(slot);
+        }
+    }
+    auto addArea = [this](std::vector<ItemHold*>& slots, const int rows[2], const int tooltipY[2], int owner) {
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 2; ++column) {
+                auto* slot = new ItemHold(column == 0 ? 384 : 528, rows[row], tooltipY[row], owner, column == 1, this);
+                slots.push_back(slot);
+                add(slot);
+            }
+        }
+    };
+    static constexpr int kSellRows[] = {552, 636};
+    static constexpr int kSellTooltipY[] = {50, 100};
+    static constexpr int kBuyRows[] = {155, 239};
+    static constexpr int kBuyTooltipY[] = {-100, -50};
+    mSellArea = std::make_unique<ItemSell>();
+    add(mSellArea.get());
+    addArea(mSell, kSellRows, kSellTooltipY, ItemData::kOwnerPlayer);
+    for (ItemHold* slot : mSell)
+        slot->setOwnsItems(false);
+    mBuyArea = std::make_unique<ItemBuy>();
+    add(mBuyArea.get());
+    addArea(mBuy, kBuyRows, kBuyTooltipY, ItemData::kOwnerShop);
+}
+
+// ------------------------------------------------------------------ money
+
+void TabShop::setMoney(int money)
+{
+    mMoney = money;
+    mMoneyLabel->setCaption(std::to_string(money));
+}
+
+const std::string& TabShop::getSumText() const
+{
+    return mSum->getCaption();
+}
+
+const std::string& TabShop::getMoneyText() const
+{
+    return mMoneyLabel->getCaption();
+}
+
+void TabShop::updateSum()
+{
+    float sell = 0.0f;
+    for (const ItemHold* slot : mSell)
+        sell += slot->getPrice();
+    float buy = 0.0f;
+    for (const ItemHold* slot : mBuy)
+        buy += slot->getPrice();
+    mBalance = sell - buy;
+    const int shown = static_cast<int>(mBalance);
+    if (shown == mShownBalance)
+        return;
+    mShownBalance = shown;
+    mSum->setCaption(shown > 0 ? "+" + std::to_string(shown) : std::to_string(shown));
+}
+
+// ---------------------------------------------------------------- records
+
+void TabShop::fillStock(std::vector<ItemData*>& items, bool animated)
+{
+    for (ItemData* item : items) {
+        ItemShop* slot = ItemSlots::firstAccepting(mStock, item);
+        if (!slot)
+            ItemSlots::discard(item, "shop");
+        else if (animated)
+            flyInto(slot, item);
+        else
+            slot->put(item);
+    }
+    items.clear();
+}
+
+void TabShop::fillHoldView(const std::vector<ItemData*>& items, bool animated)
+{
+    // A record the view has no room for stays in the ship's hold unseen
+    // here; the ship tab owns it.
+    for (ItemData* item : items) {
+        ItemShop* slot = ItemSlots::firstAccepting(mHoldView, item);
+        if (!slot)
+            continue;
+        if (animated)
+            flyInto(slot, item);
+        else
+            slot->put(item);
+    }
+}
+
+ItemDrag* TabShop::newFlightWidget()
+{
+    for (const auto& flight : mFlights) {
+        if (flight->isEmpty() && !flight->isFlying())
+            return flight.get();
+    }
+    mFlights.push_back(std::make_unique<ItemDrag>());
+    add(mFlights.back().get());
+    return mFlights.back().get();
+}
+
+void TabShop::flyInto(Item* slot, ItemData* item)
+{
+    ItemDrag* drag = newFlightWidget();
+    drag->put(item);
+    drag->setScale(ItemDrag::kSmallScale);
+    drag->setPosition(item->x - (drag->getWidth() - slot->getWidth()) / 2,
+                      item->y - (drag->getHeight() - slot->getHeight()) / 2);
+    slot->setLocked(true);
+    mAppearances.add(ItemSlots::flight(drag, slot, nullptr, kFlyInDelay));
+}
+
+void TabShop::takeArea(const std::vector<ItemHold*>& area, std::vector<ItemData*>& out, int owner, PriceRule rule)
+{
+    for (ItemHold* slot : area) {
+        const std::size_t first = out.size();
+        slot->takeAll(out, owner);
+        for (std::size_t i = first; i < out.size(); ++i) {
+            ItemData* item = out[i];
+            item->x = slot->getX();
+            item->y = slot->getY();
+            if (rule == PriceRule::Bought) {
+                item->price = std::trunc(item->resaleFactor * item->price);
+                item->isResalePrice = true;
+            } else if (rule == PriceRule::Sold && item->isResalePrice) {
+                item->price = std::trunc(item->price / item->resaleFactor);
+                item->isResalePrice = false;
+            }
+        }
+    }
+}
+
+void TabShop::onLeave()
+{
+    std::vector<ItemData*> bought;
+    takeArea(mBuy, bought, ItemData::kOwnerShop, PriceRule::Keep);
+    fillStock(bought, false);
+    std::vector<ItemData*> sold;
+    takeArea(mSell, sold, ItemData::kOwnerPlayer, PriceRule::Keep);
+    fillHoldView(sold, false);
+}
+
+std::string TabShop::stockNames() const
+{
+    std::vector<ItemData*> items;
+    for (const ItemShop* slot : mStock)
+        slot->copyAll(items, Item::kNoOwner);
+    for (const ItemHold* slot : mBuy)
+        slot->copyAll(items, Item::kNoOwner);
+    return Utils::itemNameList(items);
+}
+
+std::vector<ItemData*> TabShop::takeStockItems()
+{
+    std::vector<ItemData*> items;
+    for (ItemShop* slot : mStock)
+        slot->takeAll(items, Item::kNoOwner);
+    return items;
+}
+
+void TabShop::dropGoodsSlots()
+{
+    for (auto it = mStock.begin(); it != mStock.end();) {
+        const ItemData* front = (*it)->getItem();
+        if (front && front->category == CATEGORY_GOODS) {
+            mDropped.push_back(*it);
+            it = mStock.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TabShop::clearHoldView()
+{
+    std::vector<ItemData*> shown;
+    for (ItemShop* slot : mHoldView)
+        slot->takeAll(shown, Item::kNoOwner);
+}
+
+void TabShop::onItemReturnedToShip(ItemData* item)
+{
+    for (ItemShop* slot : mHoldView) {
+        if (slot->remove(item))
+            return;
+    }
+}
+
+void TabShop::onItemReturnedToHold(ItemData* item)
+{
+    for (const ItemShop* slot : mHoldView) {
+        if (slot->holds(item))
+            return;
+    }
+    fillHoldView({item}, false);
+}
+
+// -------------------------------------------------------------------- pay
+
+void TabShop::action(const gcn::ActionEvent& actionEvent)
+{
+    if (actionEvent.getId() != "pay")
+        return;
+    ResourceManager* resources = ResourceManager::instance();
+    const int balance = static_cast<int>(mBalance);
+    const bool staged = ItemSlots::countEmpty(mSell) < static_cast<int>(mSell.size()) ||
+                        ItemSlots::countEmpty(mBuy) < static_cast<int>(mBuy.size());
+    if ((balance == 0 && !staged) || mMoney + balance < 0) {
+        resources->playSound("pay-error");
+        return;
+    }
+    resources->playSound("pay");
+    pay();
+}
+
+void TabShop::pay()
+{
+    const int sales = static_cast<int>(mSell.size()) - ItemSlots::countEmpty(mSell);
+    const int purchases = static_cast<int>(mBuy.size()) - ItemSlots::countEmpty(mBuy);
+    if (ItemSlots::countEmpty(mStock) < sales || ItemSlots::countEmpty(mHoldView) < purchases)
+        return;
+    const int balance = static_cast<int>(mBalance);
+    std::vector<ItemData*> bought;
+    takeArea(mBuy, bought, ItemData::kOwnerPlayer, PriceRule::Bought);
+    std::vector<ItemData*> sold;
+    takeArea(mSell, sold, ItemData::kOwnerShop, PriceRule::Sold);
+    fillHoldView(bought, true);
+    std::vector<ItemData*> toStock(sold);
+    fillStock(toStock, true);
+    setMoney(mMoney + balance);
+    if (mShip) {
+        mShip->onItemsRemoved(sold);
+        mShip->onItemsAdded(bought);
+    }
+}
+
+// ----------------------------------------------------------------- frames
+
+void TabShop::logic()
+{
+    const float dt = mHge->Timer_GetDelta();
+    mHover.logic(dt);
+    mAppearances.run(dt);
+    gcn::Container::logic();
+    updateSum();
+}
+
+void TabShop::draw(gcn::Graphics* graphics)
+{
+    gcn::Container::draw(graphics);
+    mAppearances.render();
+}
+
+// ------------------------------------------------------------------ mouse
+
+void TabShop::mouseEntered(gcn::MouseEvent& mouseEvent)
+{
+    gcn::Widget* source = mouseEvent.getSource();
+    if (Item* slot = ItemSlots::asItem(source))
+        mHover.enter(slot);
+    else if (source == mPay.get())
+        ResourceManager::instance()->playSound("btn-hover");
+}
+
+void TabShop::mouseExited(gcn::MouseEvent& mouseEvent)
+{
+    if (Item* slot = ItemSlots::asItem(mouseEvent.getSource()))
+        mHover.exit(slot);
+}
+
+void TabShop::mouseMoved(gcn::MouseEvent& mouseEvent)
+{
+    mHover.moved();
+}
+
+void TabShop::mouseDragged(gcn::MouseEvent& mouseEvent)
+{
+    if (!mHover.beginDrag())
+        return;
+    Item* source = ItemSlots::asItem(mouseEvent.getSource());
+    if (!source || source->isEmpty() || !mDrag->isEmpty())
+        return;
+    ResourceManager::instance()->playSound("item");
+    ItemSlots::pickUp(mDrag.get(), source, mouseEvent);
+    mHover.clearItem();
+}
+
+void TabShop::mouseReleased(gcn::MouseEvent& mouseEvent)
+{
+    Item* source = ItemSlots::asItem(mouseEvent.getSource());
+    if (!mAppearances.empty() || !source || mDrag->isEmpty())
+        return;
+    Item* target = ItemSlots::asItem(ItemSlots::dropTarget(this, source, mDrag.get(), mouseEvent));
+    if (target && target == mSellArea.get()) {
+        if (ItemHold* slot = ItemSlots::firstEmpty(mSell))
+            target = slot;
+    } else if (target && target == mBuyArea.get()) {
+        if (ItemHold* slot = ItemSlots::firstEmpty(mBuy))
+            target = slot;
+    }
+    drop(source, target, mDrag->getItem());
+}
+
+void TabShop::drop(Item* source, Item* target, ItemData* item)
+{
+    if (!target || !target->acceptsOwner(item)) {
+        flyBack(source);
+        return;
+    }
+    if (target->canStack(item)) {
+        ResourceManager::instance()->playSound("item");
+    } else {
+        // A swap must not leave two items in one stack.
+        auto* stack = static_cast<ItemHold*>(target);
+        if (!source->isEmpty() || stack->getCount() > 1) {
+            flyBack(source);
+            return;
+        }
+        ItemDrag* displaced = newFlightWidget();
+        displaced->put(target->take());
+        displaced->setScale(ItemDrag::kSmallScale);
+        ItemSlots::centreOn(displaced, target);
+        mAppearances.add(ItemSlots::flight(displaced, source, nullptr, kFlyInDelay));
+    }
+    mAppearances.add(ItemSlots::flight(mDrag.get(), target, nullptr));
+}
+
+void TabShop::flyBack(Item* source)
+{
+    ResourceManager::instance()->playSound("error-put-item");
+    mAppearances.add(ItemSlots::flight(mDrag.get(), source, nullptr));
+}

@@ -1,0 +1,61 @@
+#include "level/missiontally.h"
+
+#include "enemy/abstractenemy.h"
+#include "enemy/part/abstractpart.h"
+#include "platform/abstractplatform.h"
+
+bool MissionTally::isDestroyed(const AbstractEnemy& enemy)
+{
+    // Composite enemies keep their own health; they are shot down when their
+    // killed flag is set.
+    return enemy.isDead() || (enemy.mKind != AbstractEnemy::KindComposite && enemy.mHealth <= 0.0f);
+}
+
+bool MissionTally::isDestroyed(const AbstractPlatform& installation)
+{
+    // Broken parts leave the installation's list: it is destroyed once one
+    // has left and none that could still be shot is there.
+    if (installation.getPartRemovals() == 0)
+        return false;
+    for (const auto& record : installation.getParts()) {
+        const AbstractPart* part = record->mPart.get();
+        if (part && part->mVisible && part->mCanDamage && !part->mDestroyed)
+            return false;
+    }
+    return true;
+}
+
+void MissionTally::enemyRemoved(const AbstractEnemy& enemy)
+{
+    ++mEnemiesRemoved;
+    if (isDestroyed(enemy))
+        ++mEnemiesDestroyed;
+}
+
+void MissionTally::installationRemoved(const AbstractPlatform& installation)
+{
+    if (isDestroyed(installation))
+        ++mInstallationsDestroyed;
+}
+
+MissionTally MissionTally::settled(const EnemyList& enemies, const PlatformList& placed,
+                                   const PlatformList& spawned) const
+{
+    MissionTally tally = *this;
+    for (const auto& enemy : enemies) {
+        if (enemy)
+            tally.enemyRemoved(*enemy);
+    }
+    for (const PlatformList* list : {&placed, &spawned}) {
+        for (const AbstractPlatform* installation : *list)
+            tally.installationRemoved(*installation);
+    }
+    return tally;
+}
+
+std::string MissionTally::text() const
+{
+    return "enemies destroyed " + std::to_string(mEnemiesDestroyed) + " of " + std::to_string(mEnemiesRemoved) +
+           ", installations destroyed " + std::to_string(mInstallationsDestroyed) + ", bonuses taken " +
+           std::to_string(mBonusesTaken) + ", shots fired " + std::to_string(mShotsFired);
+}

@@ -1,0 +1,233 @@
+// The ship-fitting tab, driven through the GUI's input as a player drives
+// it: fitting from the hold, swaps, the radar, stacking, refusals, the
+// tooltip's delay and the armour repair.
+#include "brief_support.h"
+
+#include "brief/itemdrag.h"
+#include "brief/itemhold.h"
+#include "brief/itemship.h"
+#include "brief/itemshop.h"
+#include "brief/radarlistener.h"
+#include "brief/tabship.h"
+#include "brief/tabshop.h"
+#include "level/bararmo.h"
+#include "widget/imagebutton.h"
+
+#include <vector>
+
+namespace {
+
+struct RadarSpy : RadarListener
+{
+    void setRadarItem(const ItemData* radar) override { heard.push_back(radar); }
+    std::vector<const ItemData*> heard;
+};
+
+class BriefShipTest : public BriefTest
+{
+protected:
+    // A ship with the vulcan on the centre mount, the first armour and the
+    // first radar; the hold as given.
+    TabShip* openShip(std::vector<ItemData*> hold, int money = 0, int damage = 0, int cost = 0)
+    {
+        auto lists = std::make_unique<ItemLists>();
+        lists->fitted = {mounted("vulcan-01", MOUNT_CENTER), record("armor-01"), record("radar-01")};
+        lists->hold = std::move(hold);
+        open(std::move(lists), 1, money, damage, cost);
+        show(2);
+        runFrames(1);
+        return mState->getShipTab();
+    }
+
+    static bool shows(const TabShop* shop, const ItemData* item)
+    {
+        for (const ItemShop* slot : shop->getHoldView()) {
+            if (slot->holds(item))
+                return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(BriefShipTest, AWeaponDroppedOnAnEmptyMountIsFittedAndLeavesTheShopsHoldView)
+{
+    ItemData* laser = record("laser-01");
+    TabShip* ship = openShip({laser});
+    TabShop* shop = mState->getShopTab();
+    ASSERT_TRUE(shows(shop, laser));
+    ItemShip* left = ship->getSlot(CATEGORY_WEAPON, MOUNT_LEFT);
+
+    drag(ship->getHoldSlots()[0], left);
+    EXPECT_EQ(sounds("item"), 1) << "picked up from the hold";
+    EXPECT_EQ(sounds("put-item-to-ship"), 1);
+    EXPECT_EQ(left->getItem(), laser);
+    EXPECT_TRUE(ship->getHoldSlots()[0]->isEmpty());
+    EXPECT_FALSE(shows(shop, laser));
+    EXPECT_TRUE(ship->getAppearances().empty());
+}
+
+TEST_F(BriefShipTest, AWeaponDroppedOnAFittedMountSwapsAndTheOldOneFliesToTheSource)
+{
+    ItemData* laser = record("laser-01");
+    TabShip* ship = openShip({laser});
+    ItemShip* centre = ship->getSlot(CATEGORY_WEAPON, MOUNT_CENTER);
+    ItemData* vulcan = centre->getItem();
+
+    drag(ship->getHoldSlots()[0], centre);
+    EXPECT_EQ(centre->getItem(), laser);
+    EXPECT_EQ(ship->getHoldSlots()[0]->getItem(), vulcan);
+    EXPECT_TRUE(shows(mState->getShopTab(), vulcan)) << "the shop hears of the landing in the hold";
+    EXPECT_FALSE(shows(mState->getShopTab(), laser));
+    EXPECT_EQ(ship->fittedNames(), "laser-01,armor-01,radar-01");
+}
+
+TEST_F(BriefShipTest, ASwapThatWouldMixTwoItemsInOneStackIsRefused)
+{
+    ItemData* first = record("laser-01");
+    ItemData* second = record("laser-01");
+    TabShip* ship = openShip({first, second});
+    ItemShip* centre = ship->getSlot(CATEGORY_WEAPON, MOUNT_CENTER);
+    ItemData* vulcan = centre->getItem();
+    ASSERT_EQ(ship->getHoldSlots()[0]->getCount(), 2u);
+
+    drag(ship->getHoldSlots()[0], centre);
+    EXPECT_EQ(sounds("error-put-item"), 1);
+    EXPECT_EQ(centre->getItem(), vulcan);
+    EXPECT_EQ(ship->getHoldSlots()[0]->getCount(), 2u) << "the laser flew back to its stack";
+}
+
+TEST_F(BriefShipTest, TheRadarMovedToTheHoldClearsTheMapsRadarAndBackSetsIt)
+{
+    TabShip* ship = openShip({});
+    RadarSpy spy;
+    ship->setRadarListener(&spy);
+    ItemShip* radarSlot = ship->getSlot(CATEGORY_RADAR);
+    ItemData* radar = radarSlot->getItem();
+
+    drag(radarSlot, ship->getHoldSlots()[3]);
+    EXPECT_EQ(sounds("get-item-from-ship"), 1);
+    EXPECT_TRUE(ship->getHoldSlots()[3]->holds(radar));
+    EXPECT_EQ(spy.heard, (std::vector<const ItemData*>{nullptr}));
+    EXPECT_FALSE(ship->hasFitted(CATEGORY_RADAR));
+
+    drag(ship->getHoldSlots()[3], radarSlot);
+    EXPECT_EQ(radarSlot->getItem(), radar);
+    EXPECT_EQ(spy.heard, (std::vector<const ItemData*>{nullptr, radar}));
+}
+
+TEST_F(BriefShipTest, AnItemOnAStackOfItsKindJoinsItAndAWrongDropFliesBack)
+{
+    ItemData* goods = record("goods-01");
+    ItemData* more = record("goods-01");
+    ItemData* armour = record("armor-02");
+    TabShip* ship = openShip({goods, armour, record("laser-01")});
+    // The second goods sits apart: put it into a slot of its own first.
+    ship->getHoldSlots()[5]->put(more);
+    runFrames(150);
+
+    drag(ship->getHoldSlots()[5], ship->getHoldSlots()[0]);
+    EXPECT_EQ(sounds("error-put-item"), 1) << "joining a stack sounds like a refusal";
+    EXPECT_EQ(ship->getHoldSlots()[0]->getCount(), 2u);
+    EXPECT_TRUE(ship->getHoldSlots()[5]->isEmpty());
+
+    drag(ship->getHoldSlots()[1], ship->getSlot(CATEGORY_ENGINE));
+    EXPECT_EQ(sounds("error-put-item"), 2);
+    EXPECT_TRUE(ship->getHoldSlots()[1]->holds(armour));
+    EXPECT_TRUE(ship->getSlot(CATEGORY_ENGINE)->isEmpty());
+
+    drag(ship->getHoldSlots()[1], 620.0f, 60.0f);
+    EXPECT_EQ(sounds("error-put-item"), 3) << "empty space";
+    EXPECT_TRUE(ship->getHoldSlots()[1]->holds(armour));
+}
+
+TEST_F(BriefShipTest, TheTooltipOpensAfterFourTenthsOfASecondAtRestAndADragDeletesIt)
+{
+    TabShip* ship = openShip({record("laser-01")});
+    float x = 0.0f;
+    float y = 0.0f;
+    centre(ship->getHoldSlots()[0], x, y);
+    hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, x, y));
+    runFrames(90);
+    hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, x + 2.0f, y));
+    runFrames(90);
+    EXPECT_TRUE(ship->getAppearances().empty()) << "a move restarts the wait";
+    runFrames(20);
+    ASSERT_EQ(ship->getAppearances().size(), 1u);
+    EXPECT_EQ(ship->getAppearances().front()->getName(), "tooltipitemholdshow");
+    EXPECT_EQ(sounds("open-tooltip"), 1);
+
+    hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONDOWN, x + 2.0f, y));
+    runFrames(1);
+    hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, x - 3.0f, y));
+    runFrames(1);
+    EXPECT_TRUE(ship->getAppearances().empty());
+    EXPECT_EQ(sounds("close-tooltip"), 0) << "no closing animation";
+    EXPECT_FALSE(ship->getDrag()->isEmpty());
+    hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONUP, x, y));
+    runFrames(200);
+}
+
+TEST_F(BriefShipTest, RepairBuysTwoUnitsOfMoneyAPercent)
+{
+    struct Case
+    {
+        int money;
+        int damage;
+        int cost;
+        int moneyAfter;
+        int costAfter;
+        int percentAfter;
+    };
+    for (const Case& c : {Case{150, 50, 100, 50, 0, 100}, Case{60, 50, 100, 0, 40, 80}, Case{1, 50, 100, 1, 100, 50}}) {
+        SCOPED_TRACE(c.money);
+        TabShip* ship = openShip({}, c.money, c.damage, c.cost);
+        ASSERT_EQ(ship->getArmourBar()->getPercent(), 50);
+        ship->action(gcn::ActionEvent(ship->getRepairButton(), "repair"));
+        runFrames(800);
+        EXPECT_EQ(mState->getShopTab()->getMoney(), c.moneyAfter);
+        EXPECT_EQ(ship->getCostText(), std::to_string(c.costAfter));
+        EXPECT_EQ(Property::getInt("cost-repair-armor"), c.costAfter);
+        EXPECT_EQ(Property::getInt("damaged-armor"), c.costAfter / 2) << "the cost stays twice the damage";
+        EXPECT_NEAR(ship->getArmourBar()->getPercent(), c.percentAfter, 1);
+    }
+}
+
+TEST_F(BriefShipTest, AFullBarDisablesTheRepairButtonWhichThenStaysSilent)
+{
+    TabShip* ship = openShip({}, 500, 0, 0);
+    EXPECT_FALSE(ship->getRepairButton()->isEnabled());
+    float x = 0.0f;
+    float y = 0.0f;
+    centre(ship->getRepairButton(), x, y);
+    hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, x, y));
+    runFrames(2);
+    EXPECT_EQ(sounds("btn-hover"), 0);
+    ship->action(gcn::ActionEvent(ship->getRepairButton(), "repair"));
+    EXPECT_EQ(mState->getShopTab()->getMoney(), 500);
+    EXPECT_EQ(sounds("btn-click"), 0);
+}
+
+TEST_F(BriefShipTest, FittedNamesJoinTheFilledSlotsWeaponsFirst)
+{
+    auto lists = std::make_unique<ItemLists>();
+    lists->fitted = {record("radar-01"), mounted("vulcan-01", MOUNT_CENTER)};
+    open(std::move(lists));
+    EXPECT_EQ(mState->getShipTab()->fittedNames(), "vulcan-01,radar-01");
+    const std::vector<WeaponMount> mounts = mState->getShipTab()->weaponMounts();
+    ASSERT_EQ(mounts.size(), 1u);
+    EXPECT_EQ(mounts[0].item, "vulcan-01");
+    EXPECT_EQ(mounts[0].position, "center");
+}
+
+TEST_F(BriefShipTest, ARecordNoSlotTakesIsDroppedWithAWarningNamingIt)
+{
+    auto lists = std::make_unique<ItemLists>();
+    lists->fitted = {record("radar-01"), record("radar-01")};
+    open(std::move(lists));
+    const auto messages = logMessages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        "WARNING: No free slot for \"radar-01\" in the ship; the item is dropped"),
+              messages.end());
+}

@@ -1,0 +1,219 @@
+// The shop tab, driven through the GUI's input: staging sales and
+// purchases, the balance, paying, the prices a trade leaves, the fly-ins, and
+// what a drop on the wrong place does.
+#include "brief_support.h"
+
+#include "appearance/gobackappearance.h"
+#include "brief/itembuy.h"
+#include "brief/itemdrag.h"
+#include "brief/itemhold.h"
+#include "brief/itemsell.h"
+#include "brief/itemshop.h"
+#include "brief/itemslots.h"
+#include "brief/tabship.h"
+#include "brief/tabshop.h"
+#include "widget/simpleimagebutton.h"
+
+#include <guichan/actionevent.hpp>
+
+#include <vector>
+
+namespace {
+
+class BriefShopTest : public BriefTest
+{
+protected:
+    TabShop* openShop(std::vector<ItemData*> hold, std::vector<ItemData*> stock, int money)
+    {
+        auto lists = std::make_unique<ItemLists>();
+        lists->hold = std::move(hold);
+        lists->shop = std::move(stock);
+        open(std::move(lists), 2, money);
+        show(1);
+        runFrames(1);
+        return mState->getShopTab();
+    }
+
+    void pay()
+    {
+        TabShop* shop = mState->getShopTab();
+        shop->action(gcn::ActionEvent(shop->getPayButton(), "pay"));
+        runFrames(400);
+    }
+
+    static int filled(const std::vector<ItemHold*>& slots)
+    {
+        int count = 0;
+        for (const ItemHold* slot : slots)
+            count += slot->isEmpty() ? 0 : 1;
+        return count;
+    }
+};
+
+}  // namespace
+
+TEST_F(BriefShopTest, StagedRecordsShowTheBalanceAndPayTradesWhenTheMoneyCoversIt)
+{
+    for (int money : {50, 60}) {
+        SCOPED_TRACE(money);
+        ItemData* mine = priced("vulcan-01", ItemData::kOwnerPlayer, 40.0f, true);
+        ItemData* offer = priced("laser-01", ItemData::kOwnerShop, 100.0f);
+        TabShop* shop = openShop({mine}, {offer}, money);
+        drag(shop->getHoldView()[0], shop->getSellArea());
+        EXPECT_TRUE(shop->getSellSlots()[0]->holds(mine)) << "the area's first free slot";
+        EXPECT_EQ(shop->getSumText(), "+40");
+        drag(shop->getStock()[0], shop->getBuyArea());
+        EXPECT_TRUE(shop->getBuySlots()[0]->holds(offer));
+        EXPECT_EQ(shop->getSumText(), "-60");
+
+        pay();
+        if (money == 50) {
+            EXPECT_EQ(sounds("pay-error"), 1);
+            EXPECT_EQ(shop->getMoney(), 50);
+            EXPECT_TRUE(shop->getBuySlots()[0]->holds(offer));
+            continue;
+        }
+        EXPECT_EQ(sounds("pay"), 1);
+        EXPECT_EQ(shop->getMoney(), 0);
+        EXPECT_EQ(shop->getMoneyText(), "0");
+        EXPECT_EQ(shop->getSumText(), "0");
+        EXPECT_EQ(offer->owner, ItemData::kOwnerPlayer);
+        EXPECT_FLOAT_EQ(offer->price, 50.0f);
+        EXPECT_EQ(mine->owner, ItemData::kOwnerShop);
+        EXPECT_FLOAT_EQ(mine->price, 80.0f);
+        EXPECT_TRUE(shop->getStock()[0]->holds(mine) || shop->getStock()[1]->holds(mine));
+        const std::vector<ItemData*> hold = mState->getShipTab()->holdItems();
+        EXPECT_EQ(hold, (std::vector<ItemData*>{offer})) << "the ship's hold follows the trade";
+    }
+}
+
+TEST_F(BriefShopTest, ATradeRoundsTheResalePriceDownAndBuysItBackAtTwiceIt)
+{
+    ItemData* mine = priced("vulcan-01", ItemData::kOwnerPlayer, 37.0f, true);
+    ItemData* offer = priced("laser-01", ItemData::kOwnerShop, 75.0f);
+    TabShop* shop = openShop({mine}, {offer}, 1000);
+    drag(shop->getHoldView()[0], shop->getSellSlots()[2]);
+    drag(shop->getStock()[0], shop->getBuySlots()[1]);
+    pay();
+    EXPECT_FLOAT_EQ(offer->price, 37.0f);
+    EXPECT_TRUE(offer->isResalePrice);
+    EXPECT_FLOAT_EQ(mine->price, 74.0f);
+    EXPECT_FALSE(mine->isResalePrice);
+    EXPECT_EQ(shop->getMoney(), 1000 + 37 - 75);
+}
+
+TEST_F(BriefShopTest, ThreeEqualPurchasesLandInThreeSlotsAndJoinTheShipsHoldAsOneStack)
+{
+    std::vector<ItemData*> stock;
+    for (int i = 0; i < 3; ++i)
+        stock.push_back(priced("goods-01", ItemData::kOwnerShop, 10.0f));
+    TabShop* shop = openShop({}, stock, 1000);
+    ASSERT_EQ(shop->getStock()[0]->getCount(), 3u);
+    for (int i = 0; i < 3; ++i)
+        drag(shop->getStock()[0], shop->getBuySlots()[0]);
+    ASSERT_EQ(shop->getBuySlots()[0]->getCount(), 3u);
+
+    shop->action(gcn::ActionEvent(shop->getPayButton(), "pay"));
+    runFrames(100);
+    EXPECT_EQ(shop->getHoldView()[0]->getCount(), 0u) << "the fly-ins wait 0.45 s";
+    runFrames(400);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(shop->getHoldView()[i]->getCount(), 1u) << i;
+    EXPECT_EQ(mState->getShipTab()->getHoldSlots()[0]->getCount(), 3u);
+    EXPECT_EQ(shop->getMoney(), 970);
+}
+
+TEST_F(BriefShopTest, PayWithNothingStagedFailsAndAnEvenTradeGoesThrough)
+{
+    ItemData* mine = priced("vulcan-01", ItemData::kOwnerPlayer, 50.0f, true);
+    ItemData* offer = priced("laser-01", ItemData::kOwnerShop, 50.0f);
+    TabShop* shop = openShop({mine}, {offer}, 0);
+    pay();
+    EXPECT_EQ(sounds("pay-error"), 1);
+    drag(shop->getHoldView()[0], shop->getSellArea());
+    drag(shop->getStock()[0], shop->getBuyArea());
+    EXPECT_EQ(shop->getSumText(), "0");
+    pay();
+    EXPECT_EQ(sounds("pay"), 1);
+    EXPECT_EQ(offer->owner, ItemData::kOwnerPlayer);
+    EXPECT_EQ(shop->getMoney(), 0);
+}
+
+TEST_F(BriefShopTest, RecordsOfTheOtherOwnerAndAFullSellAreaFlyBack)
+{
+    std::vector<ItemData*> hold;
+    for (const char* name : {"vulcan-01", "laser-01", "armor-02", "shield-01", "engine-01"})
+        hold.push_back(priced(name, ItemData::kOwnerPlayer, 10.0f, true));
+    ItemData* offer = priced("gauss-01", ItemData::kOwnerShop, 50.0f);
+    TabShop* shop = openShop(hold, {offer}, 0);
+
+    drag(shop->getStock()[0], shop->getHoldView()[10]);
+    EXPECT_EQ(sounds("error-put-item"), 1);
+    EXPECT_TRUE(shop->getStock()[0]->holds(offer));
+    drag(shop->getHoldView()[0], shop->getStock()[5]);
+    EXPECT_EQ(sounds("error-put-item"), 2);
+    EXPECT_TRUE(shop->getHoldView()[0]->holds(hold[0]));
+
+    for (int i = 0; i < 4; ++i)
+        drag(shop->getHoldView()[i], shop->getSellArea());
+    EXPECT_EQ(filled(shop->getSellSlots()), 4);
+    EXPECT_EQ(shop->getSumText(), "+40");
+    drag(shop->getHoldView()[4], shop->getSellArea());
+    EXPECT_EQ(sounds("error-put-item"), 3);
+    EXPECT_TRUE(shop->getHoldView()[4]->holds(hold[4]));
+}
+
+TEST_F(BriefShopTest, FourSalesWithThreeFreeStockSlotsOnlySoundThePay)
+{
+    std::vector<ItemData*> hold;
+    for (const char* name : {"vulcan-01", "laser-01", "armor-02", "shield-01"})
+        hold.push_back(priced(name, ItemData::kOwnerPlayer, 10.0f, true));
+    std::vector<ItemData*> stock;
+    for (const char* name : {"vulcan-02", "gauss-01", "armor-03", "launcher-01", "goods-01", "radar-01", "engine-01",
+                             "shield-02", "armor-01", "radar-02", "vulcan-01"})
+        stock.push_back(priced(name, ItemData::kOwnerShop, 10.0f));
+    TabShop* shop = openShop(hold, stock, 0);
+    ASSERT_EQ(ItemSlots::countEmpty(shop->getStock()), 3);
+    for (int i = 0; i < 4; ++i)
+        drag(shop->getHoldView()[i], shop->getSellArea());
+    pay();
+    EXPECT_EQ(sounds("pay"), 1);
+    EXPECT_EQ(filled(shop->getSellSlots()), 4);
+    EXPECT_EQ(shop->getMoney(), 0);
+}
+
+TEST_F(BriefShopTest, LeavingTheShopReturnsStagedRecordsUnchanged)
+{
+    ItemData* mine = priced("vulcan-01", ItemData::kOwnerPlayer, 40.0f, true);
+    ItemData* offer = priced("laser-01", ItemData::kOwnerShop, 100.0f);
+    TabShop* shop = openShop({mine}, {offer}, 500);
+    drag(shop->getHoldView()[0], shop->getSellArea());
+    drag(shop->getStock()[0], shop->getBuyArea());
+    shop->onLeave();
+    runFrames(2);
+    EXPECT_TRUE(shop->getStock()[0]->holds(offer));
+    EXPECT_TRUE(shop->getHoldView()[0]->holds(mine));
+    EXPECT_FLOAT_EQ(offer->price, 100.0f);
+    EXPECT_FLOAT_EQ(mine->price, 40.0f);
+    EXPECT_EQ(shop->getSumText(), "0");
+    EXPECT_EQ(shop->getMoney(), 500);
+}
+
+TEST_F(BriefShopTest, ASwapWithinTheStockExchangesSingleRecordsAndRefusesStacks)
+{
+    ItemData* laser = priced("laser-01", ItemData::kOwnerShop, 10.0f);
+    ItemData* gauss = priced("gauss-01", ItemData::kOwnerShop, 10.0f);
+    TabShop* shop = openShop({}, {laser, gauss, priced("gauss-01", ItemData::kOwnerShop, 10.0f)}, 0);
+    ASSERT_EQ(shop->getStock()[1]->getCount(), 2u);
+    drag(shop->getStock()[0], shop->getStock()[1]);
+    EXPECT_EQ(sounds("error-put-item"), 1) << "a stack is not swapped";
+    EXPECT_TRUE(shop->getStock()[0]->holds(laser));
+
+    shop->getStock()[2]->put(shop->getStock()[1]->take());
+    runFrames(150);
+    ItemData* single = shop->getStock()[1]->getItem();
+    drag(shop->getStock()[0], shop->getStock()[1], 600);
+    EXPECT_TRUE(shop->getStock()[1]->holds(laser));
+    EXPECT_TRUE(shop->getStock()[0]->holds(single));
+    EXPECT_TRUE(shop->getStock()[2]->holds(gauss));
+}

@@ -1,0 +1,322 @@
+// The briefing state: the radar picture and galaxy it picks, the tab slides
+// and the shop's return of staged records when it is left, the closed
+// message boxes it clears away, the profile it writes, the close towards
+// the main menu, and the frame it draws over everything.
+#include "brief_support.h"
+
+#include "brief/itemhold.h"
+#include "brief/itemshop.h"
+#include "brief/tabship.h"
+#include "brief/tabshop.h"
+#include "game.h"
+#include "hge/hgesprite.h"
+#include "helper/profile.h"
+#include "state/exitgamestate.h"
+#include "state/fadeintransition.h"
+#include "state/fadeouttransition.h"
+#include "state/levelstate.h"
+#include "state/mainmenustate.h"
+#include "state/stateroutes.h"
+
+#include <guichan/actionevent.hpp>
+#include <guichan/widgets/container.hpp>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+class BriefStateTest : public BriefTest
+{
+protected:
+    void act(const char* id) { mState->action(gcn::ActionEvent(nullptr, id)); }
+
+    // A slide to its end.
+    void slide(const char* id)
+    {
+        act(id);
+        runFrames(600);
+    }
+};
+
+}  // namespace
+
+TEST_F(BriefStateTest, TheRadarPictureFollowsTheLastFittedRadar)
+{
+    struct Case
+    {
+        std::vector<const char*> radars;
+        const char* sprite;
+    };
+    for (const Case& c : {Case{{}, "radar-circle-no"}, Case{{"radar-02"}, "radar-circle-02"},
+                          Case{{"radar-02", "radar-01"}, "radar-circle-01"}}) {
+        auto lists = std::make_unique<ItemLists>();
+        lists->fitted.push_back(mounted("vulcan-01", MOUNT_CENTER));
+        for (const char* radar : c.radars)
+            lists->fitted.push_back(record(radar));
+        BriefState state(std::move(lists), 3);
+        EXPECT_EQ(state.getRadarSprite(), c.sprite);
+        EXPECT_EQ(state.hasFitted(CATEGORY_RADAR), !c.radars.empty());
+    }
+}
+
+TEST_F(BriefStateTest, LevelsUpToFourteenShowTheFirstGalaxyAndLaterOnesTheSecond)
+{
+    for (const auto& [level, galaxy] : {std::pair{14, "1"}, std::pair{15, "2"}}) {
+        open(std::make_unique<ItemLists>(), level);
+        EXPECT_EQ(mState->getGalaxy(), galaxy) << level;
+    }
+}
+
+TEST_F(BriefStateTest, TabsSlideIntoPlaceAndLeavingTheShopReturnsWhatWasStaged)
+{
+    ItemData* offer = priced("laser-01", ItemData::kOwnerShop, 100.0f);
+    auto lists = std::make_unique<ItemLists>();
+    lists->shop = {offer};
+    open(std::move(lists), 2, 500);
+    TabShop* shop = mState->getShopTab();
+
+    slide("show-shop");
+    EXPECT_EQ(sounds("next-tab"), 1);
+    EXPECT_EQ(mState->getCurrentTab(), "tab-shop");
+    EXPECT_NEAR(mState->getStrip()->getX(), -1024, 2);
+    slide("show-shop");
+    EXPECT_EQ(sounds("next-tab-error"), 1) << "already there, and still slides";
+    EXPECT_NEAR(mState->getStrip()->getX(), -1024, 2);
+
+    shop->getBuySlots()[0]->put(shop->getStock()[0]->take());
+    act("show-map");
+    runFrames(5);
+    EXPECT_TRUE(shop->getBuySlots()[0]->holds(offer)) << "only on arrival";
+    runFrames(600);
+    EXPECT_EQ(mState->getCurrentTab(), "tab-map");
+    EXPECT_NEAR(mState->getStrip()->getX(), 0, 2);
+    EXPECT_TRUE(shop->getStock()[0]->holds(offer));
+
+    shop->getBuySlots()[0]->put(shop->getStock()[0]->take());
+    slide("show-ship");
+    EXPECT_EQ(mState->getCurrentTab(), "tab-ship");
+    EXPECT_NEAR(mState->getStrip()->getX(), -2048, 2);
+    EXPECT_TRUE(shop->getBuySlots()[0]->holds(offer)) << "map to ship does not leave the shop";
+}
+
+TEST_F(BriefStateTest, AMissionTakesEveryRecordWithTheStagedOnesBackInTheShop)
+{
+    ItemData* offer = priced("laser-01", ItemData::kOwnerShop, 100.0f);
+    ItemData* goods = record("goods-01");
+    ItemData* vulcan = mounted("vulcan-01", MOUNT_CENTER);
+    auto lists = std::make_unique<ItemLists>();
+    lists->shop = {offer};
+    lists->hold = {goods};
+    lists->fitted = {vulcan};
+    open(std::move(lists), 2, 500);
+    TabShop* shop = mState->getShopTab();
+    shop->getBuySlots()[0]->put(shop->getStock()[0]->take());
+
+    std::unique_ptr<ItemLists> mission = mState->takeItemsForMission();
+    EXPECT_EQ(mission->shop, (std::vector<ItemData*>{offer}));
+    EXPECT_EQ(mission->hold, (std::vector<ItemData*>{goods}));
+    EXPECT_EQ(mission->fitted, (std::vector<ItemData*>{vulcan}));
+    EXPECT_EQ(vulcan->mount, MOUNT_CENTER);
+    EXPECT_TRUE(shop->getHoldView()[0]->isEmpty()) << "the view lets go of what left";
+    EXPECT_EQ(mState->getShipTab()->fittedNames(), "");
+    EXPECT_EQ(mState->getMoney(), 500);
+}
+
+TEST_F(BriefStateTest, AClosedMessageBoxGoesOnTheNextPassAndAShownOneStays)
+{
+    open(std::make_unique<ItemLists>());
+    auto* box = new gcn::Container();
+    box->setId("msgbox");
+    mState->getTop()->add(box);
+    runFrames(2);
+    EXPECT_EQ(mState->getTop()->findWidgetById("msgbox"), box);
+    box->setVisible(false);
+    runFrames(1);
+    EXPECT_EQ(mState->getTop()->findWidgetById("msgbox"), nullptr);
+}
+
+TEST_F(BriefStateTest, SaveProfileWritesTheShipAndTheLaunchersRocketCounts)
+{
+    ASSERT_TRUE(Profile::append(Profile("pilot")));
+    Property::setString("name-profile", "pilot");
+    Game::instance()->mDifficulty = 3.7f;
+
+    MissileList rockets;
+    for (int quantity : {7, 9}) {
+        rockets.push_back(std::make_unique<WeaponDescription>());
+        rockets.back()->mQuantity = quantity;
+    }
+    for (const MissileList* list : {static_cast<const MissileList*>(&rockets), static_cast<const MissileList*>(nullptr)}) {
+        auto lists = std::make_unique<ItemLists>();
+        lists->fitted = {mounted("laser-01", MOUNT_LEFT), record("radar-01")};
+        lists->hold = {priced("goods-01", ItemData::kOwnerPlayer, 120.0f, true)};
+        lists->shop = {record("gauss-01", ItemData::kOwnerShop)};
+        BriefState state(std::move(lists), 4);
+        state.mMoney = 321;
+        state.mFaction = "independent";
+        state.mDamagedArmor = 12;
+        state.mRepairCost = 24;
+        state.saveProfile(list);
+
+        const std::vector<Profile> records = Profile::loadAll();
+        ASSERT_EQ(records.size(), 1u);
+        const Profile& saved = records[0];
+        EXPECT_EQ(saved.getMoney(), 321);
+        EXPECT_EQ(saved.getMissionCount(), 4);
+        EXPECT_EQ(saved.getArmorDamage(), 12);
+        EXPECT_EQ(saved.getRepairPrice(), 24);
+        EXPECT_EQ(saved.getDifficulty(), 3);
+        EXPECT_TRUE(saved.isIndependent());
+        EXPECT_EQ(saved.getFittedList(), "laser-01,radar-01");
+        EXPECT_EQ(saved.getSecondList(), "gauss-01");
+        EXPECT_EQ(saved.getHoldItem(0).name, "goods-01");
+        EXPECT_EQ(saved.getMount(0).item, "laser-01");
+        EXPECT_EQ(saved.getMount(0).position, "left");
+        const std::vector<int> expected = list ? std::vector<int>{7, 9, -1, -1} : std::vector<int>{-1, -1, -1, -1};
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(saved.getMissileCount(i), expected[i]) << i;
+    }
+}
+
+TEST_F(BriefStateTest, OffHandsTheShipToTheMainMenuOnceBehindFades)
+{
+    auto lists = std::make_unique<ItemLists>();
+    lists->fitted = {mounted("vulcan-01", MOUNT_CENTER), record("radar-01")};
+    auto* state = new BriefState(std::move(lists), 2);
+    state->mMoney = 700;
+    Game* game = Game::instance();
+    game->changeState(new FadeInTransition(0.3f, 0.0f), nullptr, state);
+    ASSERT_EQ(game->getTopState(), state);
+
+    state->action(gcn::ActionEvent(nullptr, "close-windowtabbed"));
+    BaseState* menu = game->getPendingState();
+    ASSERT_NE(menu, nullptr);
+    auto* mainMenu = dynamic_cast<MainMenuState*>(menu);
+    ASSERT_NE(mainMenu, nullptr);
+    ASSERT_TRUE(mainMenu->getResult().has_value());
+    EXPECT_EQ(mainMenu->getResult()->money, 700);
+    EXPECT_EQ(mainMenu->getResult()->missionCount, 2);
+    EXPECT_EQ(mainMenu->getResult()->fittedItems, "vulcan-01,radar-01");
+    EXPECT_FLOAT_EQ(dynamic_cast<FadeInTransition*>(game->getFadeIn())->getDuration(), 0.3f);
+    EXPECT_FLOAT_EQ(dynamic_cast<FadeOutTransition*>(game->getFadeOut())->getDuration(), 0.3f);
+    EXPECT_TRUE(state->isClosed());
+    EXPECT_EQ(sounds("btn-click"), 1);
+    const auto messages = logMessages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "briefing closed: level 2, money 700"), messages.end());
+
+    state->action(gcn::ActionEvent(nullptr, "close-windowtabbed"));
+    EXPECT_EQ(game->getPendingState(), menu);
+    EXPECT_EQ(sounds("btn-click"), 1);
+}
+
+TEST_F(BriefStateTest, TheFrameIsDrawnOverTheTabsAndTheShipTabDrawsItsRecords)
+{
+    auto lists = std::make_unique<ItemLists>();
+    lists->fitted = {mounted("vulcan-01", MOUNT_CENTER)};
+    open(std::move(lists));
+    show(2);
+    runFrames(1);
+    const HTEXTURE frame = ResourceManager::instance()->getSprite("tab-border")->GetTexture();
+    const HTEXTURE ship = ResourceManager::instance()->getSprite("tab-ship")->GetTexture();
+    const HTEXTURE gun = ResourceManager::instance()->getSprite("vulcan-01")->GetTexture();
+    const auto& drawn = calls();
+    auto at = [&](HTEXTURE texture) {
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i].tex == texture)
+                return static_cast<int>(i);
+        }
+        return -1;
+    };
+    ASSERT_GE(at(ship), 0);
+    ASSERT_GE(at(gun), 0);
+    EXPECT_LT(at(ship), at(gun));
+    ASSERT_GE(at(frame), 0);
+    EXPECT_GT(at(frame), at(gun));
+    // The vulcan centred on the centre mount (248, 103, 226 x 226).
+    const auto& quad = drawn[static_cast<std::size_t>(at(gun))];
+    EXPECT_NEAR((quad.v[0].x + quad.v[2].x) / 2.0f, 248.0f + 113.0f, 1.0f);
+    EXPECT_NEAR((quad.v[0].y + quad.v[2].y) / 2.0f, 103.0f + 113.0f, 1.0f);
+}
+
+TEST_F(BriefStateTest, AWonMissionLeadsToTheBriefingAndSavesTheCurrentProfile)
+{
+    ASSERT_TRUE(Profile::append(Profile("pilot")));
+    Property::setString("name-profile", "pilot");
+    // A game in progress: the mission owns the lists while it runs and its
+    // result hands them on.
+    const auto flown = [](std::unique_ptr<ItemLists> lists) {
+        std::unique_ptr<BaseState> mission(makeMission(std::move(lists), 1, 0, "zet"));
+        auto* level = dynamic_cast<LevelState*>(mission.get());
+        return level ? std::move(level->mLists) : nullptr;
+    };
+    auto lists = std::make_unique<ItemLists>();
+    ItemData* laser = mounted("laser-01", MOUNT_LEFT);
+    lists->fitted = {laser};
+    MissionResult won{3, 4321, "zet", true, 30, 60, flown(std::move(lists))};
+    ASSERT_NE(won.lists, nullptr);
+    std::unique_ptr<BaseState> next(makeStateAfterMission(won));
+    auto* briefing = dynamic_cast<BriefState*>(next.get());
+    ASSERT_NE(briefing, nullptr);
+    EXPECT_EQ(briefing->mLevelNumber, 3);
+    EXPECT_EQ(briefing->mDamagedArmor, 30);
+    EXPECT_EQ(briefing->mRepairCost, 60);
+    const std::vector<Profile> records = Profile::loadAll();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].getMissionCount(), 3);
+    EXPECT_EQ(records[0].getMoney(), 4321);
+    EXPECT_EQ(records[0].getArmorDamage(), 30);
+    EXPECT_EQ(records[0].getMount(0).item, "laser-01") << "the mission's lists came back";
+    EXPECT_TRUE(briefing->hasFitted(CATEGORY_WEAPON));
+
+    MissionResult aborted{3, 99, "zet", false, 30, 60, flown(std::make_unique<ItemLists>())};
+    next.reset(makeStateAfterMission(aborted));
+    briefing = dynamic_cast<BriefState*>(next.get());
+    ASSERT_NE(briefing, nullptr);
+    EXPECT_EQ(briefing->mMoney, 99);
+    EXPECT_EQ(briefing->mDamagedArmor, 0) << "an aborted mission brings no damage";
+    EXPECT_EQ(Profile::loadAll()[0].getMoney(), 4321) << "and saves nothing";
+
+    next.reset(makeStateAfterMission(won));
+    EXPECT_NE(dynamic_cast<ExitGameState*>(next.get()), nullptr) << "no game in progress: the game ends";
+}
+
+TEST_F(BriefStateTest, ALayoutWithoutButtonsGivesEmptyOnesAndAMissingLayoutIsFatal)
+{
+    // The demo layout without its buttons block.
+    std::ifstream in(folder().path() / "data" / "config" / "brief.xml", std::ios::binary);
+    std::string layout((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::size_t from = layout.find("<buttons>");
+    const std::size_t to = layout.find("</buttons>");
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
+    layout.erase(from, to + std::string("</buttons>").size() - from);
+    folder().writeText("data\\config\\brief.xml", layout);
+    open(std::make_unique<ItemLists>());
+    EXPECT_EQ(mState->getCurrentTab(), "tab-map");
+    mState.reset();
+
+    folder().remove("data\\config\\brief.xml");
+    auto state = std::make_unique<BriefState>(std::make_unique<ItemLists>(), 1);
+    fatalMessage([&] { state->enter(); });
+    const auto messages = logMessages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "File was not found \"data\\config\\brief.xml\""),
+              messages.end());
+}
+
+TEST_F(BriefStateTest, TheOpeningAndOffLeadToTheMainMenu)
+{
+    std::unique_ptr<BaseState> next(makeMainMenu(std::nullopt));
+    auto* menu = dynamic_cast<MainMenuState*>(next.get());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->getResult().has_value());
+
+    ShipState result;
+    result.money = 55;
+    next.reset(makeMainMenu(result));
+    menu = dynamic_cast<MainMenuState*>(next.get());
+    ASSERT_NE(menu, nullptr) << "off returns to the main menu";
+    ASSERT_TRUE(menu->getResult().has_value());
+    EXPECT_EQ(menu->getResult()->money, 55);
+}

@@ -1,0 +1,70 @@
+// The one reader of numbers in data files: what counts as a number, how far
+// a value may go, and what a warning about it says.
+#include "gamefolder_fixture.h"
+
+#include "helper/datanumber.h"
+
+#include <pugixml.hpp>
+
+#include <climits>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace {
+
+TEST(DataNumberTest, OnlyWholeFiniteNumbersParse)
+{
+    const struct
+    {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"12", 12.0},    {" -2.5 ", -2.5},      {"1e3", 1000.0},    {"1e30", 1e30},   {"", std::nullopt},
+        {"abc", std::nullopt}, {"12px", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
+        {"-inf", std::nullopt}, {"1e999", std::nullopt}, {"1,5", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DataNumber::parse(c.text), c.value) << c.text;
+}
+
+TEST(DataNumberTest, ClampingHappensBeforeNarrowing)
+{
+    EXPECT_EQ(DataNumber::clampToInt(-4294867296.0), INT_MIN);
+    EXPECT_EQ(DataNumber::clampToInt(1e30), INT_MAX);
+    EXPECT_EQ(DataNumber::clampToInt(-2147483648.0, 0, 1000), 0);
+    EXPECT_EQ(DataNumber::clampToInt(std::nan(""), 3, 9), 3);
+    EXPECT_EQ(DataNumber::clampToInt(7.9, 0, 100), 7);
+}
+
+class DataNumberReadTest : public GameFolderTest
+{
+};
+
+TEST_F(DataNumberReadTest, BadOrFarValuesAreReplacedWithAWarningNamingWhere)
+{
+    pugi::xml_document document;
+    const std::string longText(200, '7');
+    document.load_string(("<root><wave name='ring' a='5' b='abc' c='1e30' d='-3' e='' f='" + longText + "x'/></root>")
+                             .c_str());
+    const pugi::xml_node wave = document.child("root").child("wave");
+    const std::string file = "data\\config\\x.xml";
+    EXPECT_EQ(DataNumber::readInt(wave, "a", 0, 10, 1, file), 5);
+    EXPECT_EQ(DataNumber::readInt(wave, "missing", 0, 10, 1, file), 1);
+    EXPECT_EQ(DataNumber::readInt(wave, "e", 0, 10, 1, file), 1);
+    EXPECT_TRUE(logMessages().empty());
+
+    EXPECT_EQ(DataNumber::readInt(wave, "b", 0, 10, 1, file), 1);
+    EXPECT_FLOAT_EQ(DataNumber::readFloat(wave, "c", 0.0f, 255.0f, 195.0f, file), 255.0f);
+    EXPECT_EQ(DataNumber::readInt(wave, "d", 0, 10, 1, file), 0);
+    EXPECT_EQ(DataNumber::readInt(wave, "f", 0, 10, 1, file), 1);
+    const auto messages = logMessages();
+    ASSERT_EQ(messages.size(), 4u);
+    EXPECT_EQ(messages[0], "WARNING: data\\config\\x.xml: wave \"ring\" b \"abc\" is not a number; 1 used");
+    EXPECT_EQ(messages[1], "WARNING: data\\config\\x.xml: wave \"ring\" c \"1e30\" is outside 0 to 255; 255 used");
+    EXPECT_EQ(messages[2], "WARNING: data\\config\\x.xml: wave \"ring\" d \"-3\" is outside 0 to 10; 0 used");
+    EXPECT_EQ(messages[3], "WARNING: data\\config\\x.xml: wave \"ring\" f \"" + std::string(80, '7') +
+                               "...\" is not a number; 1 used");
+}
+
+}  // namespace

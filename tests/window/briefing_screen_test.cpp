@@ -1,0 +1,118 @@
+// The briefing in a real window, as a player reaches it after the opening
+// and the main menu:
+// the ship tab with an item's tooltip open and an item flying back from a
+// slot that refused it, then the shop with a record staged for sale and the
+// balance shown. Read back from screenshots of the demo game folder.
+#include "screen_support.h"
+
+#include "application.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+using namespace windowtest;
+
+namespace {
+
+// Frames of 4 ms. The opening is skipped with keys and the main menu's "new
+// game" opens the briefing; the tab buttons sit at the top; a new pilot's
+// goods lie in the first hold slot (757, 267 on the ship tab, 757, 183 in
+// the shop's view) and the armour on its slot (158, 162); the drone slot
+// (563, 163) is empty and refuses it.
+const char* const kScript =
+    "0 move 1010 10\n"
+    "150 key space\n"
+    "430 key enter\n"
+    "710 key escape\n"
+    "1100 move 830 297\n"
+    "1101 press l\n"
+    "1103 release l\n"
+    "1600 move 415 32\n"
+    "1601 press l\n"
+    "1603 release l\n"
+    "2000 move 757 267\n"
+    "2240 snapshot ship-tooltip.png\n"
+    "2250 move 158 162\n"
+    "2350 press l\n"
+    "2352 move 162 162\n"
+    "2354 move 300 160\n"
+    "2356 move 563 163\n"
+    "2358 release l\n"
+    "2362 snapshot ship-flight.png\n"
+    "2500 move 255 32\n"
+    "2501 press l\n"
+    "2503 release l\n"
+    "2900 move 757 183\n"
+    "2980 press l\n"
+    "2982 move 757 190\n"
+    "2984 move 650 400\n"
+    "2986 move 517 600\n"
+    "2988 release l\n"
+    "3200 snapshot shop-staged.png\n";
+
+class BriefingWindowTest : public GameFolderScreenTest
+{
+protected:
+    BriefingWindowTest() : GameFolderScreenTest("briefing") {}
+
+    void TearDown() override
+    {
+        hgetest::setFrameLimit(-1);
+        hgetest::setFrameTime(-1.0f);
+        hgetest::selectBackend(hgetest::Backend::Default);
+        GameFolderScreenTest::TearDown();
+    }
+
+    Picture shot(const char* name)
+    {
+        Picture picture;
+        EXPECT_TRUE(loadPicture((mFolder / name).string(), picture)) << name;
+        return picture;
+    }
+
+    static auto near(std::array<int, 3> want, int tolerance = 12)
+    {
+        return [want, tolerance](const std::array<int, 3>& got) {
+            for (int i = 0; i < 3; ++i) {
+                if (std::abs(got[i] - want[i]) > tolerance)
+                    return false;
+            }
+            return true;
+        };
+    }
+};
+
+}  // namespace
+
+TEST_F(BriefingWindowTest, TheShipTabShowsATooltipAndAFlightAndTheShopAStagedSale)
+{
+    hgetest::selectBackend(hgetest::Backend::Window);
+    hgetest::setFrameTime(0.004f);
+    hgetest::setFrameLimit(3250);
+    std::string error;
+    ASSERT_TRUE(hgetest::loadInputScript(kScript, error)) << error;
+    {
+        Application application("");
+        ASSERT_EQ(application.run(), 0);
+    }
+
+    // The tooltip picture opened beside the goods, left of the hold: its
+    // light outline and its dark plate.
+    Picture tooltip = shot("ship-tooltip.png");
+    ASSERT_EQ(tooltip.width, 1024);
+    EXPECT_GT(count(tooltip, 380, 190, 680, 320, near({125, 211, 255})), 200);
+    EXPECT_GT(count(tooltip, 380, 190, 680, 320, near({223, 230, 233})), 100) << "its text lines";
+
+    // The armour on its way back from the drone slot: its grey disc between
+    // the two slots, where nothing else is drawn.
+    Picture flight = shot("ship-flight.png");
+    EXPECT_GT(count(flight, 400, 100, 640, 230, near({131, 149, 167})), 300);
+    EXPECT_EQ(count(tooltip, 400, 100, 640, 230, near({131, 149, 167})), 0) << "nothing there before";
+
+    // The goods staged in the first sell slot and the balance above it.
+    Picture shop = shot("shop-staged.png");
+    EXPECT_GT(count(shop, 384, 552, 510, 618, near({160, 82, 45})), 50);
+    EXPECT_EQ(count(shop, 694, 150, 820, 216, near({160, 82, 45})), 0) << "no longer in the hold view";
+    EXPECT_GT(count(shop, 370, 360, 503, 390, near({2, 255, 252}, 40)), 30) << "\"+250\"";
+}
