@@ -2,11 +2,13 @@
 
 #include "platform/flamethrower.h"
 #include "platform/gearwheel.h"
+#include "platform/lasertriple.h"
 #include "platform/platform.h"
 #include "platform/platform1.h"
 #include "platform/platformaction.h"
 #include "platform/platformbarrier.h"
 #include "platform/platformflame.h"
+#include "platform/platformlaser.h"
 #include "platform/platformrotate.h"
 #include "platform/platformship.h"
 #include "platform/platformsmallturret.h"
@@ -18,6 +20,7 @@
 #include "platform/solar.h"
 #include "platform/solar2.h"
 #include "platform/spray.h"
+#include "platform/turret3.h"
 #include "platform/turret4.h"
 #include "platform/turret5.h"
 #include "platform/turret8.h"
@@ -63,4 +66,7 @@ void ObjectFactory::registerPlatforms()
     addPlatform("solar", make<Solar>);
     addPlatform("solar2", make<Solar2>);
     addPlatform("flame-thrower", make<FlameThrower>);
+    addPlatform("laser-double", make<PlatformLaser>);
+    addPlatform("turret-3", make<Turret3>);
+    addPlatform("laser-triple", make<LaserTriple>);
 }

@@ -8,6 +8,7 @@
 #include "helper/utilsgeometry.h"
 #include "modifier/alphalimitmodifier.h"
 #include "modifier/alphamodifier.h"
+#include "modifier/modifiable.h"
 #include "platform/abstractplatform.h"
 #include "resourcemanager.h"
 #include "weapon/abstractweapon.h"
@@ -39,10 +40,11 @@ void stopEmitters(std::initializer_list<Entity*> emitters)
     }
 }
 
-void shutBeam(AbstractPlatform& platform, Entity* beam, float fadeSpeed, std::initializer_list<const char*> zones)
+void shutBeam(AbstractPlatform& platform, Entity* beam, float fadeSpeed, std::initializer_list<const char*> zones,
+              Modifiable* runner)
 {
     if (beam) {
-        Entity& modifiers = *beam;
+        Modifiable& modifiers = runner ? *runner : *beam;
         if (hgeAnimation* animation = beam->getAnimation()) {
             animation->Stop();
             modifiers.addModifier(new AlphaModifier(animation, fadeSpeed, -1, false));

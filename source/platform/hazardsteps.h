@@ -11,6 +11,7 @@ class AbstractPlatform;
 class AbstractWeapon;
 class Entity;
 class EntityRenderable;
+class Modifiable;
 
 namespace HazardSteps {
 
@@ -22,8 +23,11 @@ void stopEmitters(std::initializer_list<Entity*> emitters);
 
 // A beam goes out: its animation freezes on the frame it shows and fades out
 // at fadeSpeed alpha steps per second, and the platform loses the fly zones
-// of those ids, so the way is open. A missing beam only loses its zones.
-void shutBeam(AbstractPlatform& platform, Entity* beam, float fadeSpeed, std::initializer_list<const char*> zones);
+// of those ids, so the way is open. A missing beam only loses its zones. The
+// fade runs in runner's modifiers (the beam's own when null), for owners
+// that advance only the beam's animation.
+void shutBeam(AbstractPlatform& platform, Entity* beam, float fadeSpeed, std::initializer_list<const char*> zones,
+              Modifiable* runner = nullptr);
 
 // A shot against a round shield over the whole platform (radius width / 1.9
 // about the middle): outside it nothing happens and false comes back.

@@ -96,12 +96,12 @@ const Row kRows[] = {
     {kInstallation, "platform-helicopter", "PlatformHelicopter", kInstallationsIII},
     {kInstallation, "helicopter-wall", "HelicopterWall", kInstallationsII},
     {kInstallation, "helicopter-radar", "HelicopterRadar", kInstallationsII},
-    {kInstallation, "laser-double", "PlatformLaser", kInstallationsII},
+    {kInstallation, "laser-double", "PlatformLaser", nullptr},
     {kInstallation, "cupola", "Cupola", kInstallationsIII},
-    {kInstallation, "turret-3", "Turret3", kInstallationsII},
+    {kInstallation, "turret-3", "Turret3", nullptr},
     {kInstallation, "turret4", "Turret4", nullptr},
     {kInstallation, "turret5", "Turret5", nullptr},
-    {kInstallation, "laser-triple", "LaserTriple", kInstallationsII},
+    {kInstallation, "laser-triple", "LaserTriple", nullptr},
     {kInstallation, "platform-stone", "PlatformStone", nullptr},
     {kInstallation, "smeltery", "Smeltery", kInstallationsIII},
     {kInstallation, "platform-flame", "PlatformFlame", nullptr},
@@ -194,6 +194,8 @@ protected:
   <sprites>
     <sprite name="line" file="data\images\line.png"/>
     <sprite name="laser-vilka" file="data\images\laser-vilka.png"/>
+    <sprite name="part-left-debris" file="data\images\laser-debris.png"/>
+    <sprite name="part-right-debris" file="data\images\laser-debris.png"/>
   </sprites>
   <animations>
     <animation name="laser" file="data\images\laser.png" frames="4" fps="20" width="512" height="64"/>
