@@ -156,7 +156,8 @@ void machinesScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
     world->mGunShots = nullptr;
 }
 
-// The "hazards" scene: a laser barrier and a fork, two burners (one always
+// The "hazards" scene: a laser barrier, a fork, a double laser, a laser
+// turret and a triple laser, two burners (one always
 // up), two solar panels and two flame throwers whose flames lie over the
 // ship, under 100 player shots, through whole frames. The burn tests make no
 // allocation.
@@ -187,6 +188,9 @@ void hazardsScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
     };
     place("platformbarrier.xml", 0.0f, 20.0f);
     place("platformvilka.xml", 0.0f, 240.0f);
+    place("laser-double.xml", 72.0f, 120.0f);
+    place("turret-3.xml", 120.0f, 160.0f);
+    place("laser-triple.xml", 158.0f, 480.0f);
     place("platform-flame.xml", 40.0f, 360.0f);
     place("platform-flame-always.xml", 700.0f, 360.0f);
     place("solar.xml", 300.0f, 200.0f);
@@ -221,7 +225,7 @@ void hazardsScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
         frame();
     const Timing hazards = measure(hge, frame);
     hge->Gfx_EndScene();
-    std::printf("hazards (a barrier, a fork, 2 burners, 2 panels, 2 flame throwers, 100 shots): %.1f us a frame, "
+    std::printf("hazards (a barrier, a fork, 3 lasers, 2 burners, 2 panels, 2 flame throwers, 100 shots): %.1f us a frame, "
                 "%.2f heap allocations a frame\n",
                 hazards.median, static_cast<double>(hazards.allocations) / kRounds);
     for (AbstractPlatform* platform : platforms)
