@@ -125,26 +125,23 @@ add_test(NAME program.mission_offset
                  "-DEXPECT_TALLY=1:enemies,shots" -DEXPECT_SNAPSHOTS=offset.png
                  -P ${ZARVO_MISSION_SCRIPT})
 # Mission 3 started by options.ini: the same kind of sweeps break the gear
-# wheel, whose fall ends the tanks, and win the mission; Escape pressed in
+# wheel (about two minutes under the real guns), whose fall ends the tanks,
+# and win the mission once its stones run out; Escape pressed in
 # pairs now and then closes the completion box.
 add_test(NAME program.mission_03
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_03 -DFRAMES=72000 "-DOPTIONS=god=1|level=3"
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_03 -DFRAMES=84000 "-DOPTIONS=god=1|level=3"
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-03.txt
-                 "-DEXPECT_LOG=gear-wheel broken: 1[0-9] parts destroyed|mission-complete: level 3, reward [0-9]+, next level 4"
+                 "-DEXPECT_LOG=gear-wheel broken: 1[0-9] parts destroyed|enemies destroyed: [1-9][0-9]* in level 3|mission-complete: level 3, reward [0-9]+, next level 4"
                  -DEXPECT_SNAPSHOTS=machines.png
                  -P ${ZARVO_MISSION_SCRIPT})
-# With the real turret and tank guns in place of their stand-ins, the gear
-# wheel still breaks but mission 3 no longer completes within the run: kept
-# off until what holds the level open is found.
-set_tests_properties(program.mission_03 PROPERTIES DISABLED TRUE)
 # Mission 4 started by options.ini: the sweeps break the laser barrier's
 # generators and the flames, and win the mission.
 add_test(NAME program.mission_04
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
                  -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_04 -DFRAMES=72000 "-DOPTIONS=god=1|level=4"
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-04.txt
-                 "-DEXPECT_LOG=laser barrier broken down|mission-complete: level 4"
+                 "-DEXPECT_LOG=laser barrier broken down|enemies destroyed: [1-9][0-9]* in level 4|mission-complete: level 4"
                  -DEXPECT_SNAPSHOTS=hazards.png
                  -P ${ZARVO_MISSION_SCRIPT})
 # The main menu after the opening: a pilot is made and kept in profile.dat,
