@@ -106,6 +106,7 @@ bool Engine::System_Initiate() {
             setError(error);
             return false;
         }
+        mScriptFromEnvironment = true;
     }
 
     DriverConfig config;
@@ -190,6 +191,10 @@ bool Engine::runFrame() {
     mScriptQuit = false;
     mDriver->pumpEvents(*this);
     feedInput(mScript.take(mFramesRun));
+    // A run played from a script file is read only through its snapshots; a
+    // snapshot of a frame that draws nothing shows the frame before.
+    if (mScriptFromEnvironment)
+        renderer().setKeepingFrame(mScript.snapshotAt(mFramesRun) || mScript.snapshotAt(mFramesRun + 1));
     TestHooks& hooks = testHooks();
     for (const hgeInputEvent& event : hooks.pendingInput) mInput.add(event);
     hooks.pendingInput.clear();

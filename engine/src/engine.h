@@ -157,6 +157,7 @@ private:
     TextureStore mTextures;
     InputState mInput;
     InputScript mScript;
+    bool mScriptFromEnvironment = false;
     Random mRandom;
     FrameTimer mTimer;
 

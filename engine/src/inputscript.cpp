@@ -219,6 +219,14 @@ bool InputScript::load(const std::string& path, std::string& error) {
     return true;
 }
 
+bool InputScript::snapshotAt(int frame) const {
+    auto first = std::lower_bound(mActions.begin(), mActions.end(), frame,
+                                  [](const ScriptAction& action, int f) { return action.frame < f; });
+    for (; first != mActions.end() && first->frame == frame; ++first)
+        if (first->kind == ScriptAction::Snapshot) return true;
+    return false;
+}
+
 std::span<const ScriptAction> InputScript::take(int frame) {
     while (mNext < mActions.size() && mActions[mNext].frame < frame) ++mNext;
     size_t first = mNext;

@@ -33,6 +33,8 @@ public:
     // The actions of the frame, in script order; earlier frames not asked
     // for are passed over. Frames are asked for in rising order.
     std::span<const ScriptAction> take(int frame);
+    // Whether a snapshot is asked for at the frame.
+    bool snapshotAt(int frame) const;
 
 private:
     std::vector<ScriptAction> mActions;  // sorted by frame

@@ -52,7 +52,7 @@ hgetest::DrawCall RecordingRenderer::prototype(hgetest::DrawCall::Kind kind, HTE
 }
 
 void RecordingRenderer::drawQuads(const hgeVertex* vertices, int count, HTEXTURE tex, int blend) {
-    if (count <= 0) return;
+    if (count <= 0 || !mKeeping) return;
     // A batch is recorded as its quads one by one, each call written once:
     // particle systems send hundreds at a time.
     hgetest::DrawCall call = prototype(hgetest::DrawCall::Quad, tex, blend);
@@ -63,6 +63,7 @@ void RecordingRenderer::drawQuads(const hgeVertex* vertices, int count, HTEXTURE
 }
 
 void RecordingRenderer::drawTriples(const hgeVertex* vertices, int count, HTEXTURE tex, int blend) {
+    if (!mKeeping) return;
     for (int i = 0; i < count; ++i) {
         hgetest::DrawCall& call = record(hgetest::DrawCall::Triple, tex, blend);
         for (int k = 0; k < 3; ++k) call.v[k] = vertices[i * 3 + k];
@@ -70,6 +71,7 @@ void RecordingRenderer::drawTriples(const hgeVertex* vertices, int count, HTEXTU
 }
 
 void RecordingRenderer::drawLine(const hgeVertex& a, const hgeVertex& b) {
+    if (!mKeeping) return;
     hgetest::DrawCall& call = record(hgetest::DrawCall::Line, 0, BLEND_DEFAULT);
     call.v[0] = a;
     call.v[1] = b;

@@ -27,6 +27,7 @@ public:
     void setClip(const ClipRect& clip) override;
     void endScene() override {}
     bool snapshot(const std::string& pngPath) override;
+    void setKeepingFrame(bool keep) override { mKeeping = keep; }
 
     const std::vector<hgetest::DrawCall>& calls() const { return mCalls; }
     const Image* texture(HTEXTURE tex) const;
@@ -43,6 +44,9 @@ private:
     // The frame starts from the colour of its last clear (black before one).
     DWORD mClearColor = 0xFF000000;
     size_t mClearedAt = 0;
+    // Off while a scripted run draws frames no snapshot will show: recording
+    // every call of a long mission costs more than playing it.
+    bool mKeeping = true;
 };
 
 }  // namespace hgeimpl

@@ -43,6 +43,9 @@ public:
     virtual void endScene() = 0;
     // Writes the frame as it stands after endScene (before the buffer swap).
     virtual bool snapshot(const std::string& pngPath) = 0;
+    // A renderer that keeps its frames for readers may let the frames go
+    // that nobody will read.
+    virtual void setKeepingFrame(bool keep) {}
 };
 
 }  // namespace hgeimpl

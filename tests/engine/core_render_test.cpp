@@ -174,4 +174,36 @@ TEST_F(CoreRender, SnapshotRasterisesTheRecordedFrame) {
     EXPECT_EQ(readPng(dir.file("again.png")).rgb, picture.rgb);
 }
 
+TEST_F(CoreRender, AScriptFileRunKeepsJustTheFramesItsSnapshotsShow) {
+    // A run from a script file is read only through its snapshots: frames
+    // around them are kept, the others are not recorded. Frame 4 draws no
+    // scene, so its snapshot shows frame 3.
+    coretest::ScratchDir dir;
+    dir.write("run.txt", "1 snapshot " + dir.file("one.png") + "\n4 snapshot " + dir.file("four.png") + "\n");
+    ::setenv("HGE_INPUT_SCRIPT", dir.file("run.txt").c_str(), 1);
+    hgetest::setFrameLimit(7);
+    initiate(64, 48);
+    ::unsetenv("HGE_INPUT_SCRIPT");
+    int frame = 0;
+    std::vector<size_t> recorded;
+    coretest::frameBody() = [&] {
+        const int now = frame++;
+        if (now != 4) {
+            hge->Gfx_BeginScene();
+            hge->Gfx_Clear(0);
+            hgeQuad quad = makeQuad(0, 0, 8, 8, ARGB(255, now * 40, 0, 0));
+            hge->Gfx_RenderQuad(&quad);
+            hge->Gfx_EndScene();
+        }
+        recorded.push_back(hgetest::drawCalls().size());
+        return false;
+    };
+    hge->System_Start();
+
+    EXPECT_EQ(recorded, (std::vector<size_t>{1, 1, 0, 1, 1, 0, 0}))
+        << "frames 0-1 and 3-4 are next to a snapshot; 4 keeps frame 3's calls";
+    EXPECT_EQ(GETR(readPng(dir.file("one.png")).at(4, 4)), 40u);
+    EXPECT_EQ(GETR(readPng(dir.file("four.png")).at(4, 4)), 120u);
+}
+
 }  // namespace
