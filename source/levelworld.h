@@ -57,6 +57,9 @@ public:
     // Enemies alive that do not keep the sky busy (mines and the like): the
     // level counts the sky as empty when its enemy count equals this.
     int mLingeringEnemies = 0;
+    // The final battle's director while it runs: it never keeps the sky
+    // busy (see level/emptysky.h). Set and cleared by the director itself.
+    const AbstractEnemy* mDirector = nullptr;
     // The level may generate random enemies.
     bool mAutoGenerate = false;
     // Hits and collisions on the player ship are ignored.

@@ -19,10 +19,14 @@
 #include "enemy/linearhorenemy.h"
 #include "enemy/miner.h"
 #include "enemy/mite.h"
+#include "enemy/mitehangar.h"
 #include "enemy/projectile.h"
 #include "enemy/runway.h"
+#include "enemy/sequenceenemy.h"
 #include "enemy/stone.h"
-#include "standin/sequenceenemy.h"
+#include "standin/boss9.h"
+#include "standin/bosshangar.h"
+#include "standin/rocketship.h"
 
 namespace {
 
@@ -60,4 +64,8 @@ void ObjectFactory::registerEnemies()
     addEnemy("mosquito", make<Mosquito>);
     addEnemy("runway", make<RunWay>);
     addEnemy("sequence-enemy", make<SequenceEnemy>);
+    addEnemy("mite-hangar", make<MiteHangar>);
+    addEnemy("rocket-ship", make<RocketShip>);
+    addEnemy("boss-hangar", make<BossHangar>);
+    addEnemy("boss-9", make<Boss9>);
 }

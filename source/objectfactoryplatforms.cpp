@@ -26,6 +26,7 @@
 #include "platform/turret8.h"
 #include "platform/turretfourbarrel.h"
 #include "standin/shiplauncher.h"
+#include "standin/weaponssystem.h"
 
 namespace {
 
@@ -69,4 +70,6 @@ void ObjectFactory::registerPlatforms()
     addPlatform("laser-double", make<PlatformLaser>);
     addPlatform("turret-3", make<Turret3>);
     addPlatform("laser-triple", make<LaserTriple>);
+    // The weapons system of the final battle.
+    addPlatform("weapons-system", make<WeaponsSystem>);
 }

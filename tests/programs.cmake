@@ -166,16 +166,17 @@ add_test(NAME program.mission_restart
                  "-DEXPECT_LOG=mission-lost: level 1 at|checkpoint restart: level 1 from 60 s|mission-lost: level 1 at [0-9]+|checkpoint restart: level 1 from 60 s"
                  -DEXPECT_SNAPSHOTS=hint.png
                  -P ${ZARVO_MISSION_SCRIPT})
-# The final battle's first form (mission 14 with the director stand-in) in
-# god mode: once the sky is clear the campaign is finished, the ending plays,
-# a click returns to the publisher's logo and the opening leads into the
-# mission again. Without a profile nothing is stored.
-add_test(NAME program.mission_final_battle
+# The final battle (mission 14 started by options.ini) in god mode, played
+# as a player plays it: the guns swept along the lower screen, rockets, and
+# Escape pressed now and then. The director's steps come one after another
+# as the sky clears, Boss9 follows the weapons system, the portal takes the
+# ship, the campaign is finished (without a profile nothing is stored) and
+# the ending returns to the publisher's logo.
+add_test(NAME program.final_battle
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_final_battle -DFRAMES=30000
-                 "-DOPTIONS=god=1|level=14"
-                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/final-battle.txt
-                 "-DEXPECT_LOG=final battle won: level 14|campaign finished: no current profile|ending: back to the publisher's logo|final battle won: level 14"
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_final_battle -DFRAMES=160000
+                 "-DOPTIONS=god=1|level=14" "-DPLAYER=Y|420-640|LATE|late.png"
+                 "-DEXPECT_LOG=final battle step: distract-ship|final battle step: mite|final battle step: generate|final battle step: interceptor-black-light.xml|final battle step: boss-hangar|final battle step: rocket-ship|final battle step: weapons-system|final battle: weapons system destroyed|final battle: boss-9 and stones|final battle: portal|enemies destroyed: [1-9][0-9]* in level 14|final battle won: level 14|campaign finished: no current profile|ending: back to the publisher's logo"
                  -P ${ZARVO_MISSION_SCRIPT})
 # "zarvo editor": the curve editor instead of the opening. Clicks, a drag and
 # the console's break and save as a developer types them write a curve file

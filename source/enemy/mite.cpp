@@ -158,9 +158,7 @@ void Mite::init(const EnemyDescription& description)
     mHealth = description.mHealth;
     mMaxHealth = description.mHealth;
     setSpeed(description.mSpeed);
-    EnemyCreator::loadParts(this, "mite.xml");
-    mRadius /= 2.0f;
-    resolveRoles();
+    initBody("mite.xml");
 
     std::unique_ptr<CurveSimple> entry = EnemyCreator::createCurveSimple(description.mCurve, description, this, false);
     entry->setId("finish-curve");
@@ -172,6 +170,13 @@ void Mite::init(const EnemyDescription& description)
     mDescription.mClock = description.mClock;
     mDescription.mShape = description.mShape;
     mDescription.mCurveEx = description.mCurveEx;
+}
+
+void Mite::initBody(const std::string& partsFile)
+{
+    EnemyCreator::loadParts(this, partsFile);
+    mRadius /= 2.0f;
+    resolveRoles();
 
     ResourceManager* resources = ResourceManager::instance();
     mEngine.reset(resources->getAnimation("mite-engine", true));

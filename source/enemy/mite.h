@@ -6,11 +6,13 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class DistractShip;
+class AbstractWeapon;
 class Gun;
 class WeaponDescription;
 class hgeAnimation;
@@ -158,6 +160,9 @@ public:
     void destroyLeftWing();
     void destroyRightWing();
     void escape();
+    // Which visible parts a shot is tested against, and what a hit does.
+    virtual bool takesHit(const AbstractPart& part) const { return true; }
+    virtual void onPartHit(AbstractPart& part, AbstractWeapon& shot);
 
     AbstractPart* role(int role) const { return mRoles[role]; }
     static int sideRole(Side side, SideRole role) { return static_cast<int>(side) * static_cast<int>(kSideRoles) + static_cast<int>(role); }
@@ -173,7 +178,42 @@ public:
     enum { TurbineFire1, TurbineFire2, Turbine1, Turbine2, kDecorations };
 
 protected:
+    // One row of a damage table: the part destroyed (a side role, or an eye
+    // role), the look shown next, whether it is a milestone, whether its
+    // explosion points turn with it and what else happens.
+    struct DamageRow
+    {
+        int role;
+        int next;
+        bool final;
+        bool wing;
+        void (Mite::*extra)(SideRecord&, AbstractPart&);
+    };
+    // Side rows are written for the left side and hold for the right.
+    struct DamageTable
+    {
+        std::span<const DamageRow> side;
+        std::span<const DamageRow> eye;
+    };
+
     void partRemoved(const AbstractPart& part) override;
+    // Everything of the set-up but health, speed and flight: the parts of
+    // the file, the lights and their timers, guns, rockets and their
+    // timers, turbines, engine and steam.
+    void initBody(const std::string& partsFile);
+    // The rows the damage walk reads.
+    virtual const DamageTable& damageTable() const;
+    // The milestones are all reached.
+    virtual void onFinalDestructions() { escape(); }
+    hgeAnimation* engineAnimation() { return mEngine.get(); }
+    hgeAnimation* decorationAnimation(int index) { return mDecorations[index].animation.get(); }
+
+    // Damage-table extras: the side of the destroyed part and the part.
+    void breakWing(SideRecord& side, AbstractPart& part);
+    void onWingBadDestroyed(SideRecord& side, AbstractPart&);
+    void stopGun(SideRecord& side, AbstractPart&);
+    void stopRockets(SideRecord& side, AbstractPart&);
+    void eyeDies(SideRecord&, AbstractPart&);
 
     // Added only by the hangar boss.
     std::vector<SideEffect> mSideEffects;
@@ -182,7 +222,6 @@ protected:
 private:
     struct Event;
     using Handler = void (Mite::*)(SideRecord&);
-    struct DamageRow;
 
     void resolveRoles();
     int roleOf(const AbstractPart& part) const;
@@ -206,15 +245,8 @@ private:
     std::shared_ptr<DistractShip> launchShip(SideRecord& side);
     void fireGun(SideRecord& side);
     void fireRocket(SideRecord& side, const WeaponDescription* description, const char* sound);
-    void breakWing(SideRecord& side, AbstractPart& part);
     void destroyWing(SideRecord& side);
     void lightUp(SideRecord& side);
-
-    // Damage-table extras: the side of the destroyed part and the part.
-    void onWingBadDestroyed(SideRecord& side, AbstractPart&);
-    void stopGun(SideRecord& side, AbstractPart&);
-    void stopRockets(SideRecord& side, AbstractPart&);
-    void eyeDies(SideRecord&, AbstractPart&);
 
     EnemyDescription mDescription;
     // Its own copy: every Mite steps it each frame and the escape speeds it up.

@@ -38,27 +38,14 @@ private:
 
 }  // namespace
 
-// One row of the damage table: the part destroyed (a side role, or an eye
-// role), the look shown next, whether it counts toward the escape and what
-// else happens.
-struct Mite::DamageRow
-{
-    int role;
-    int next;
-    bool final;
-    bool wing;
-    void (Mite::*extra)(SideRecord&, AbstractPart&);
-};
-
 namespace {
 
 constexpr int kNone = -1;
 
 }  // namespace
 
-bool Mite::onPartDestroyed(AbstractPart& part)
+const Mite::DamageTable& Mite::damageTable() const
 {
-    // Side rows are written for the left side and hold for the right.
     static constexpr DamageRow kSideRows[] = {
         // The wing steps show the next look themselves, at the wing's angle.
         {WingOk, kNone, false, true, &Mite::breakWing},
@@ -73,12 +60,19 @@ bool Mite::onPartDestroyed(AbstractPart& part)
         {EyeOk, EyeBad, false, false, nullptr},
         {EyeBad, kNone, true, false, &Mite::eyeDies},
     };
+    static const DamageTable kTable{kSideRows, kEyeRows};
+    return kTable;
+}
+
+bool Mite::onPartDestroyed(AbstractPart& part)
+{
+    const DamageTable& table = damageTable();
     const int r = roleOf(part);
     bool wing = false;
     if (r >= 0 && r < EyeOk) {
         const Side s = static_cast<Side>(r / kSideRoles);
         SideRecord& side = mSides[s];
-        for (const DamageRow& row : kSideRows) {
+        for (const DamageRow& row : table.side) {
             if (row.role != r % kSideRoles)
                 continue;
             if (row.next != kNone)
@@ -90,7 +84,7 @@ bool Mite::onPartDestroyed(AbstractPart& part)
             wing = row.wing;
         }
     } else if (r >= EyeOk) {
-        for (const DamageRow& row : kEyeRows) {
+        for (const DamageRow& row : table.eye) {
             if (row.role != r)
                 continue;
             if (row.next != kNone)
@@ -102,7 +96,7 @@ bool Mite::onPartDestroyed(AbstractPart& part)
         }
     }
     if (mDestructionCount == kFinalDestructions)
-        escape();
+        onFinalDestructions();
     return wing;
 }
 
@@ -230,7 +224,8 @@ public:
         const PathPoint hinge{part.mOriginX + part.mX, part.mOriginY + part.mY, 0};
         return Utils::rotatePoint(PathPoint{x, y, 0}, hinge, -part.mAngle);
     }
-    void onHit(AbstractPart& part, AbstractWeapon& shot) override { PartHits::strike(mMite, part, shot, true); }
+    bool takes(const AbstractPart& part) const override { return mMite.takesHit(part); }
+    void onHit(AbstractPart& part, AbstractWeapon& shot) override { mMite.onPartHit(part, shot); }
 
 private:
     bool isWing(const AbstractPart& part) const
@@ -247,6 +242,11 @@ private:
 };
 
 }  // namespace
+
+void Mite::onPartHit(AbstractPart& part, AbstractWeapon& shot)
+{
+    PartHits::strike(*this, part, shot, true);
+}
 
 void Mite::hitBy(AbstractWeapon* shot)
 {

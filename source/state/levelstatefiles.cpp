@@ -59,6 +59,8 @@ float readValue(const pugi::xml_node& behaviour, const char* name)
     return Utils::readNumber(behaviour.child(name), "value");
 }
 
+constexpr int kFinalLevel = 14;
+
 }  // namespace
 
 std::unique_ptr<EnemyDescription> LevelState::readLevelEnemy(const pugi::xml_node& element, float startOffset) const
@@ -134,6 +136,9 @@ void LevelState::loadLevelFile()
         mBonusCreator->scheduleBonus(delay - start, name, count);
     }
 
+    // The final mission ends only through its director.
+    if (mLevelNumber == kFinalLevel && !root.find_child_by_attribute("enemy", "name", "sequence-enemy"))
+        LOG_WARNING(path << ": no \"sequence-enemy\" wave: the final battle has no director and no ending");
     for (const pugi::xml_node& element : root.children("enemy")) {
         const float delay = Utils::readNumber(element, "delay");
         const float duration = Utils::readNumber(element, "duration");
@@ -144,10 +149,13 @@ void LevelState::loadLevelFile()
             LOG_WARNING(path << ": enemy " << wave->mName << " has no interval and spawns every frame");
         }
         if (wave->mName == "sequence-enemy") {
+            // Steps are read as the level's own waves (its curve folder, its
+            // file named in reports), each with its clock at 0: a step's wave
+            // starts when the director starts it.
             for (const pugi::xml_node& step : element.children("enemy")) {
-                EnemyDescription* member = Utils::readEnemyDescription(step).release();
+                EnemyDescription* member = readLevelEnemy(step, 0.0f).release();
                 if (const pugi::xml_node child = step.child("child"))
-                    member->mChildren.push_back(Utils::readEnemyDescription(child).release());
+                    member->mChildren.push_back(readLevelEnemy(child, 0.0f).release());
                 wave->mChildren.push_back(member);
             }
         }

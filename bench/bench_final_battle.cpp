@@ -1,0 +1,205 @@
+// bench_final_battle [game-folder]
+//
+// The final battle's own work on the headless back-end with the demo data
+// of the game folder (target gamedata): a hangar carrier with its wings
+// swung open and ten distract ships around it under 100 player shots a
+// frame, its core exposed so that every hit flashes it, through logic,
+// fire, update, render and hit tests; then the director's logic pass with
+// 50 other enemies in the sky (the empty-sky count and the phase checks).
+// Prints the CPU time and heap allocations per frame. The figures mean
+// something in a Release build.
+#include "allocationcounter.h"
+#include "benchrun.h"
+#include "enemy/distractship.h"
+#include "enemy/enemy.h"
+#include "enemy/enemydescription.h"
+#include "enemy/mitehangar.h"
+#include "enemy/part/abstractpart.h"
+#include "enemy/sequenceenemy.h"
+#include "explosion/explosion.h"
+#include "game.h"
+#include "helper/explosioncreator.h"
+#include "helper/property.h"
+#include "helper/stream.h"
+#include "levelworld.h"
+#include "resourcemanager.h"
+#include "standin/testshot.h"
+
+#include <hge.h>
+#include <hgetest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float kDt = 0.004f;
+constexpr int kShots = 100;
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string folder = argc > 1 ? argv[1] : ZARVO_GAME_DIR;
+    std::error_code error;
+    std::filesystem::current_path(folder, error);
+    if (error) {
+        std::fprintf(stderr, "bench_final_battle: cannot enter %s: %s\n", folder.c_str(), error.message().c_str());
+        return 1;
+    }
+    hgetest::selectBackend(hgetest::Backend::Headless);
+    HGE* hge = hgeCreate(HGE_VERSION);
+    hge->System_SetState(HGE_USESOUND, false);
+    if (!hge->System_Initiate()) {
+        std::fprintf(stderr, "bench_final_battle: %s\n", hge->System_GetErrorMessage());
+        return 1;
+    }
+    hge->Random_Seed(1);
+    ResourceManager* resources = ResourceManager::instance();
+    resources->load("data\\config\\weapons-user.xml");
+    resources->load("data\\config\\weapons-enemy.xml");
+    resources->load("data\\config\\levels\\level-14-resource.xml");
+    Property::load("data\\config\\property.xml");
+    Stream::instance()->load("data\\config\\stream-level.xml");
+
+    const int kWarmUpFrames = bench::count(250);
+    const int kFrames = bench::count(2000);
+
+    EnemyList enemies;
+    WeaponList enemyShots;
+    WeaponList playerShots;
+    ExplosionList explosions;
+    WaveList waves;
+    LevelWorld* world = LevelWorld::instance();
+    world->mEnemies = &enemies;
+    world->mEnemyShots = &enemyShots;
+    world->mGunShots = &playerShots;
+    world->mExplosions = &explosions;
+    world->mWaves = &waves;
+
+    // The carrier standing still with its wings open, its ten ships in their
+    // slots, every part lasting, the core exposed.
+    auto mite = std::make_shared<MiteHangar>();
+    mite->init(EnemyDescription());
+    mite->removeAllModifiers();
+    mite->processModifiers();
+    mite->setPosition(512.0f, 200.0f);
+    mite->mEnemyShots = &enemyShots;
+    mite->mExplosions = &explosions;
+    mite->role(Mite::sideRole(Mite::Left, Mite::WingOk))->mAngle = 80.0f;
+    mite->role(Mite::sideRole(Mite::Right, Mite::WingOk))->mAngle = 280.0f;
+    enemies.push_back(mite);
+    for (int i = 0; i < Mite::kShipsPerOpening; ++i) {
+        for (auto ship : {mite->launchLeftDistractShip(), mite->launchRightDistractShip()}) {
+            ship->mEnemyShots = &enemyShots;
+            ship->mExplosions = &explosions;
+            ship->mHealth = 1.0e9f;
+            enemies.push_back(ship);
+        }
+    }
+    for (const auto& part : mite->getParts())
+        part->mHealth = 1.0e9f;
+    // Exposed: the milestone walk as the game reaches it.
+    mite->findPart("mite-basis")->mCanDamage = true;
+
+    std::vector<std::unique_ptr<TestShot>> shots;
+    for (int i = 0; i < kShots; ++i)
+        shots.push_back(std::make_unique<TestShot>(0.0f, 0.0f, 270.0f, 0.0f, 0.0f));
+    double carrierTime = 0.0;
+    long long carrierAllocations = 0;
+    hge->Gfx_BeginScene();
+    for (int frame = 0; frame < kWarmUpFrames + kFrames; ++frame) {
+        hge->Gfx_EndScene();
+        hge->Gfx_BeginScene();
+        const hgeRect& box = mite->getBoundingRect();
+        for (const auto& shot : shots) {
+            shot->setPosition(hge->Random_Float(box.x1, box.x2), hge->Random_Float(box.y1, box.y2 + 250.0f));
+            shot->mExplode = false;
+            shot->mActive = true;
+            shot->mDead = false;
+            shot->mState = AbstractWeapon::kFlying;
+        }
+        const long long allocationsBefore = bench::gAllocations.load();
+        const auto from = std::chrono::steady_clock::now();
+        for (const auto& enemy : enemies)
+            enemy->process();
+        for (const auto& enemy : enemies) {
+            enemy->fire(kDt, enemyShots);
+            enemy->update(kDt);
+        }
+        for (const auto& enemy : enemies)
+            enemy->render();
+        for (const auto& shot : shots) {
+            for (const auto& enemy : enemies)
+                enemy->hitBy(shot.get());
+        }
+        const double spent = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count();
+        const long long allocations = bench::gAllocations.load() - allocationsBefore;
+        world->flushPending();
+        deleteAll(enemyShots);
+        deleteAll(explosions);
+        for (const auto& enemy : enemies) {
+            for (const auto& child : enemy->mChildren)
+                child->mDead = true;
+            enemy->mChildren.clear();
+            enemy->mDead = false;
+        }
+        if (frame < kWarmUpFrames)
+            continue;
+        carrierTime += spent;
+        carrierAllocations += allocations;
+    }
+    hge->Gfx_EndScene();
+    std::printf("a hangar carrier, core exposed, wings open, ten distract ships, %d player shots a frame:\n", kShots);
+    std::printf("  %.1f us per frame, %.2f heap allocations per frame\n", carrierTime / kFrames,
+                double(carrierAllocations) / kFrames);
+
+    // The director with 50 enemies in the sky and a step to start: the
+    // empty-sky count, the phase checks.
+    enemies.clear();
+    mite.reset();
+    auto director = std::make_shared<SequenceEnemy>();
+    // One step waiting for the sky to clear: every pass counts the sky.
+    EnemyDescription battle;
+    battle.mName = "sequence-enemy";
+    EnemyDescription waiting;
+    waiting.mName = "stone";
+    battle.mChildren.push_back(&waiting);
+    director->init(battle);
+    director->onAction("start-enemy");
+    enemies.push_back(director);
+    for (int i = 0; i < 50; ++i) {
+        auto enemy = std::make_shared<Enemy>();
+        enemy->setPosition(20.0f * static_cast<float>(i), 300.0f);
+        enemies.push_back(enemy);
+    }
+    const int kPasses = bench::count(100000, 10);
+    const long long directorAllocationsBefore = bench::gAllocations.load();
+    const auto from = std::chrono::steady_clock::now();
+    for (int pass = 0; pass < kPasses; ++pass)
+        director->process();
+    const double directorTime = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count();
+    const long long directorAllocations = bench::gAllocations.load() - directorAllocationsBefore;
+    std::printf("the director's logic pass with 50 enemies: %.3f us, %.2f heap allocations per pass (%zu step "
+                "still waiting)\n",
+                directorTime / kPasses, double(directorAllocations) / kPasses, director->stepsLeft());
+    bench::printSummary(carrierTime / kFrames, carrierTime / kFrames, double(carrierAllocations) / kFrames);
+
+    enemies.clear();
+    director.reset();
+    shots.clear();
+    world->mWaves = nullptr;
+    world->clearLevel();
+    LevelWorld::destroy();
+    ExplosionCreator::forget();
+    Game::destroy();
+    delete Stream::instance();
+    ResourceManager::release();
+    hge->System_Shutdown();
+    hge->Release();
+    return 0;
+}
