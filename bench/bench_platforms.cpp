@@ -9,8 +9,9 @@
 // homing missile steering among them: the steps while it holds a target
 // (which must not allocate) and one target search from scratch (one wrapper
 // per installation that offers a part). Last the "machines" scene: tanks,
-// vulcans, the gear wheel and allied turrets fighting, whole frames; and the
-// "district" scene of lit buildings, factories and the planes they launch.
+// vulcans, the gear wheel and allied turrets fighting, whole frames; the
+// "hazards" scene of lasers, flames and panels; and the "district" scene of
+// lit buildings, factories and the planes they launch.
 // The figures mean something in a Release build.
 #include "allocationcounter.h"
 #include "benchrun.h"
@@ -22,6 +23,8 @@
 #include "helper/platformcreator.h"
 #include "helper/property.h"
 #include "helper/stream.h"
+#include "level/uilevel.h"
+#include "level/user.h"
 #include "levelworld.h"
 #include "objectfactory.h"
 #include "enemy/linearenemy.h"
@@ -155,6 +158,85 @@ void machinesScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
         delete shot;
     world->mEnemies = nullptr;
     world->mGunShots = nullptr;
+}
+
+// The "hazards" scene: a laser barrier, a fork, a double laser, a laser
+// turret and a triple laser, two burners (one always
+// up), two solar panels and two flame throwers whose flames lie over the
+// ship, under 100 player shots, through whole frames. The burn tests make no
+// allocation.
+void hazardsScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
+{
+    ResourceManager::instance()->unload("data\\config\\levels\\level-03-resource.xml");
+    ResourceManager::instance()->load("data\\config\\levels\\level-04-resource.xml");
+    LevelWorld* world = LevelWorld::instance();
+    EnemyList enemies;
+    world->mEnemies = &enemies;
+    // The ship under the flames, its shield up: every burn takes a hit.
+    auto hud = std::make_unique<UILevel>();
+    auto ship = std::make_unique<User>(nullptr);
+    ship->mUiLevel = hud.get();
+    ship->setPosition(420.0f, 620.0f);
+    world->mUser = ship.get();
+    const auto place = [&](const char* file, float x, float y) {
+        PlatformPlacement placement;
+        placement.mFileName = file;
+        placement.mX = x;
+        placement.mY = y;
+        AbstractPlatform* platform = PlatformCreator::create(placement).release();
+        platform->mExplosions = world->mExplosions;
+        platform->mShots = &enemyShots;
+        platform->mUser = world->mUser;
+        platforms.push_back(platform);
+        return platform;
+    };
+    place("platformbarrier.xml", 0.0f, 20.0f);
+    place("platformvilka.xml", 0.0f, 240.0f);
+    place("laser-double.xml", 72.0f, 120.0f);
+    place("turret-3.xml", 120.0f, 160.0f);
+    place("laser-triple.xml", 158.0f, 480.0f);
+    place("platform-flame.xml", 40.0f, 360.0f);
+    place("platform-flame-always.xml", 700.0f, 360.0f);
+    place("solar.xml", 300.0f, 200.0f);
+    place("solar2.xml", 520.0f, 200.0f);
+    place("flame-thrower.xml", 260.0f, 380.0f);
+    place("flame-thrower-2.xml", 560.0f, 380.0f);
+    std::vector<std::unique_ptr<TestShot>> shots;
+    for (int i = 0; i < 100; ++i)
+        shots.push_back(std::make_unique<TestShot>(static_cast<float>(i % 20) * 50.0f + 7.0f,
+                                                   static_cast<float>(i / 20) * 60.0f + 640.0f, 270.0f, 0.0f, 0.0f));
+    const auto frame = [&] {
+        for (AbstractPlatform* platform : platforms)
+            platform->process();
+        world->flushPending();
+        for (AbstractPlatform* platform : platforms)
+            platform->update(kDt);
+        for (const auto& shot : shots) {
+            for (AbstractPlatform* platform : platforms) {
+                if (platform->mScreenState != AbstractPlatform::Above)
+                    platform->hitBy(shot.get());
+            }
+        }
+        for (AbstractPlatform* platform : platforms)
+            platform->render();
+        while (enemyShots.size() > 200) {
+            delete enemyShots.front();
+            enemyShots.pop_front();
+        }
+    };
+    hge->Gfx_BeginScene();
+    for (int i = 0; i < 750; ++i)
+        frame();
+    const Timing hazards = measure(hge, frame);
+    hge->Gfx_EndScene();
+    std::printf("hazards (a barrier, a fork, 3 lasers, 2 burners, 2 panels, 2 flame throwers, 100 shots): %.1f us a frame, "
+                "%.2f heap allocations a frame\n",
+                hazards.median, static_cast<double>(hazards.allocations) / kRounds);
+    for (AbstractPlatform* platform : platforms)
+        delete platform;
+    platforms.clear();
+    world->mEnemies = nullptr;
+    world->mUser = nullptr;
 }
 
 // The "district" scene: 3 crab factories, the lit factory, the Plasmer
@@ -370,6 +452,7 @@ int main(int argc, char** argv)
         delete platform;
     platforms.clear();
     machinesScene(hge, platforms, enemyShots);
+    hazardsScene(hge, platforms, enemyShots);
     districtScene(hge, platforms, enemyShots);
     for (AbstractWeapon* shot : enemyShots)
         delete shot;

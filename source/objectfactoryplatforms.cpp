@@ -7,30 +7,40 @@
 #include "platform/factory02.h"
 #include "platform/factory03.h"
 #include "platform/factory04.h"
+#include "platform/flamethrower.h"
 #include "platform/gate.h"
-#include "platform/hangar.h"
-#include "platform/platformarc.h"
-#include "platform/ufo1.h"
 #include "platform/gearwheel.h"
+#include "platform/hangar.h"
+#include "platform/lasertriple.h"
 #include "platform/light.h"
 #include "platform/platform.h"
 #include "platform/platform1.h"
 #include "platform/platformaction.h"
+#include "platform/platformarc.h"
+#include "platform/platformbarrier.h"
+#include "platform/platformflame.h"
 #include "platform/platformhelicopter.h"
+#include "platform/platformlaser.h"
 #include "platform/platformrhomb.h"
-#include "platform/productionline.h"
-#include "platform/smeltery.h"
 #include "platform/platformrotate.h"
 #include "platform/platformship.h"
 #include "platform/platformsmallturret.h"
+#include "platform/platformstone.h"
 #include "platform/platformtank.h"
 #include "platform/platformturret2x.h"
+#include "platform/platformvilka.h"
 #include "platform/platformvulcan.h"
+#include "platform/productionline.h"
+#include "platform/smeltery.h"
+#include "platform/solar.h"
+#include "platform/solar2.h"
 #include "platform/spray.h"
+#include "platform/turret3.h"
 #include "platform/turret4.h"
 #include "platform/turret5.h"
 #include "platform/turret8.h"
 #include "platform/turretfourbarrel.h"
+#include "platform/ufo1.h"
 #include "platform/weaponssystem.h"
 
 namespace {
@@ -81,6 +91,17 @@ void ObjectFactory::registerPlatforms()
     addPlatform("ufo1", make<Ufo1>);
     addPlatform("ufo2", make<Ufo2>);
     addPlatform("hangar", make<Hangar>);
+    // Lasers, flames and panels.
+    addPlatform("platformbarrier", make<PlatformBarrier>);
+    addPlatform("platformvilka", make<PlatformVilka>);
+    addPlatform("platform-flame", make<PlatformFlame>);
+    addPlatform("platform-stone", make<PlatformStone>);
+    addPlatform("solar", make<Solar>);
+    addPlatform("solar2", make<Solar2>);
+    addPlatform("flame-thrower", make<FlameThrower>);
+    addPlatform("laser-double", make<PlatformLaser>);
+    addPlatform("turret-3", make<Turret3>);
+    addPlatform("laser-triple", make<LaserTriple>);
     // Bosses: the weapons system of mission 8 and the final battle.
     addPlatform("weapons-system", make<WeaponsSystem>);
 }

@@ -193,6 +193,15 @@ add_test(NAME program.mission_05
                  "-DEXPECT_LOG=[a-z0-9]+ part destroyed: [a-z0-9-]+|cupola launched plane 3 of 3|factory02 sent a ship of plasmer.xml|hangar sent a ship of poganka.xml|mission-complete: level 5, reward [0-9]+, next level 6"
                  "-DEXPECT_SNAPSHOTS=district.png|gate.png"
                  -P ${ZARVO_MISSION_SCRIPT})
+# Mission 4 started by options.ini: the sweeps break the laser barrier's
+# generators and the flames, and win the mission.
+add_test(NAME program.mission_04
+         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_04 -DFRAMES=72000 "-DOPTIONS=god=1|level=4"
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-04.txt
+                 "-DEXPECT_LOG=laser barrier broken down|enemies destroyed: [1-9][0-9]* in level 4|mission-complete: level 4"
+                 -DEXPECT_SNAPSHOTS=hazards.png
+                 -P ${ZARVO_MISSION_SCRIPT})
 # The main menu after the opening: a pilot is made and kept in profile.dat,
 # its window flies open and shut, "new game" leads on to the briefing and its
 # map's "agree" to the mission.

@@ -3,6 +3,7 @@
 #include "entity/entity.h"
 #include "game.h"
 #include "hge/hgerect.h"
+#include "helper/utilsgeometry.h"
 #include "level/user.h"
 #include "levelworld.h"
 #include "modifier/modifiable.h"
@@ -29,6 +30,22 @@ bool shielded(const User& user)
 
 }  // namespace
 
+void Band::set(float originX, float originY, float angle, float length, float width)
+{
+    mX = originX;
+    mY = originY;
+    mAngle = angle;
+    mLength = length;
+    mWidth = width;
+}
+
+bool Band::contains(float x, float y) const
+{
+    // The point turned back into the band's own frame, where it lies along +x.
+    const PathPoint turned = Utils::rotatePoint(PathPoint{x, y}, PathPoint{mX, mY}, -mAngle);
+    return turned.x >= mX && turned.x <= mX + mLength && turned.y >= mY && turned.y <= mY + mWidth;
+}
+
 float damageFor(float base, float difficulty)
 {
     if (static_cast<int>(difficulty) == 1)
@@ -36,9 +53,10 @@ float damageFor(float base, float difficulty)
     return base - base * difficulty / 10.0f;
 }
 
-bool burn(const Area& area, float baseDamage, WeaponTank& carrier, Modifiable& owner, AppearanceListener* listener)
+bool burn(const Area& area, float baseDamage, WeaponTank& carrier, Modifiable& owner, AppearanceListener* listener,
+          User* ship)
 {
-    User* user = LevelWorld::instance()->mUser;
+    User* user = ship ? ship : LevelWorld::instance()->mUser;
     if (!user || shielded(*user) || owner.findModifierById(kPause))
         return false;
     const float damage = damageFor(baseDamage, Game::instance()->mDifficulty);

@@ -7,6 +7,7 @@
 class AppearanceListener;
 class hgeRect;
 class Modifiable;
+class User;
 
 // The burn test of beams and flame jets: the ship's outline points, in
 // order, against the hazard's area. The first point the ship takes a hit at
@@ -21,13 +22,32 @@ public:
     virtual bool contains(float x, float y) const = 0;
 };
 
+// A band that starts at an origin and runs length px along a direction
+// turned by angle degrees, width px wide on the side that angle + 90 points
+// to (below the axis at angle 0): the long flame of a burner or thrower.
+class Band : public Area
+{
+public:
+    void set(float originX, float originY, float angle, float length, float width);
+    bool contains(float x, float y) const override;
+
+private:
+    float mX = 0.0f;
+    float mY = 0.0f;
+    float mAngle = 0.0f;
+    float mLength = 0.0f;
+    float mWidth = 0.0f;
+};
+
 // Damage for a base hit x at the game's difficulty: x when the difficulty
 // truncates to 1, otherwise x - x * d / 10.
 float damageFor(float base, float difficulty);
 
 // Returns whether the ship took a hit. The carrier is reused from call to
-// call; the pause timer goes to the owner's modifiers.
-bool burn(const Area& area, float baseDamage, WeaponTank& carrier, Modifiable& owner, AppearanceListener* listener);
+// call; the pause timer goes to the owner's modifiers. A null ship is the
+// level's.
+bool burn(const Area& area, float baseDamage, WeaponTank& carrier, Modifiable& owner, AppearanceListener* listener,
+          User* ship = nullptr);
 
 // The same burn for a beam drawn as a rectangle: the ship counts by its
 // bounding rectangle narrowed by narrowX on the left and on the right (its

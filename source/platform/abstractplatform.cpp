@@ -543,6 +543,18 @@ PlatformAnimation* AbstractPlatform::findAnimation(const std::string& name) cons
     return nullptr;
 }
 
+std::unique_ptr<PlatformAnimation> AbstractPlatform::takeAnimation(const std::string& name)
+{
+    for (auto it = mAnimations.begin(); it != mAnimations.end(); ++it) {
+        if ((*it)->mName == name) {
+            std::unique_ptr<PlatformAnimation> taken = std::move(*it);
+            mAnimations.erase(it);
+            return taken;
+        }
+    }
+    return nullptr;
+}
+
 void AbstractPlatform::removeFlyZone(const std::string& id)
 {
     for (const auto& record : mParts) {

@@ -76,6 +76,10 @@ public:
     AbstractPart* findPart(const std::string& name) const;
     PlatformPartRecord* findPartRecord(const std::string& name) const;
     PlatformAnimation* findAnimation(const std::string& name) const;
+    // The named animation leaves the list for a class that draws it itself;
+    // null when there is none.
+    std::unique_ptr<PlatformAnimation> takeAnimation(const std::string& name);
+    void clearAnimations() { mAnimations.clear(); }
     // The first zone of that id of every record goes.
     void removeFlyZone(const std::string& id);
     // Into the level's enemy shots through the level context.

@@ -85,9 +85,9 @@ const Row kRows[] = {
     {kShot, "gear-wheel-weapon", "GearWheelWeapon", nullptr},
     {kInstallation, "platform-rotate", "PlatformRotate", nullptr},
     {kInstallation, "helicopter-flame", "HelicopterFlame", nullptr},
-    {kInstallation, "platformbarrier", "PlatformBarrier", kInstallationsII},
+    {kInstallation, "platformbarrier", "PlatformBarrier", nullptr},
     {kInstallation, "platform1", "Platform1", nullptr},
-    {kInstallation, "platformvilka", "PlatformVilka", kInstallationsII},
+    {kInstallation, "platformvilka", "PlatformVilka", nullptr},
     {kInstallation, "platformturret2x", "PlatformTurret2x", nullptr},
     {kInstallation, "platform", "Platform", nullptr},
     {kInstallation, "platform-small-turret", "PlatformSmallTurret", nullptr},
@@ -95,15 +95,15 @@ const Row kRows[] = {
     {kInstallation, "platform-helicopter", "PlatformHelicopter", nullptr},
     {kInstallation, "helicopter-wall", "HelicopterWall", kInstallationsII},
     {kInstallation, "helicopter-radar", "HelicopterRadar", kInstallationsII},
-    {kInstallation, "laser-double", "PlatformLaser", kInstallationsII},
+    {kInstallation, "laser-double", "PlatformLaser", nullptr},
     {kInstallation, "cupola", "Cupola", nullptr},
-    {kInstallation, "turret-3", "Turret3", kInstallationsII},
+    {kInstallation, "turret-3", "Turret3", nullptr},
     {kInstallation, "turret4", "Turret4", nullptr},
     {kInstallation, "turret5", "Turret5", nullptr},
-    {kInstallation, "laser-triple", "LaserTriple", kInstallationsII},
-    {kInstallation, "platform-stone", "PlatformStone", kInstallationsII},
+    {kInstallation, "laser-triple", "LaserTriple", nullptr},
+    {kInstallation, "platform-stone", "PlatformStone", nullptr},
     {kInstallation, "smeltery", "Smeltery", nullptr},
-    {kInstallation, "platform-flame", "PlatformFlame", kInstallationsII},
+    {kInstallation, "platform-flame", "PlatformFlame", nullptr},
     {kInstallation, "production-line", "ProductionLine", nullptr},
     {kInstallation, "thresher", "Thresher", kInstallationsII},
     {kInstallation, "thresher-right", "ThresherRight", kInstallationsII},
@@ -116,7 +116,7 @@ const Row kRows[] = {
     {kInstallation, "platform-tank", "PlatformTank", nullptr},
     {kInstallation, "platform-vulcan", "PlatformVulcan", nullptr},
     {kInstallation, "arc", "PlatformArc", nullptr},
-    {kInstallation, "flame-thrower", "FlameThrower", kInstallationsII},
+    {kInstallation, "flame-thrower", "FlameThrower", nullptr},
     {kInstallation, "turret-four-barrel", "TurretFourBarrel", nullptr},
     {kInstallation, "turret8", "Turret8", nullptr},
     {kInstallation, "platform-action", "PlatformAction", nullptr},
@@ -124,10 +124,10 @@ const Row kRows[] = {
     {kInstallation, "bulb", "Bulb", nullptr},
     {kInstallation, "energo", "Energo", nullptr},
     {kInstallation, "hangar", "Hangar", nullptr},
-    {kInstallation, "solar", "Solar", kInstallationsII},
+    {kInstallation, "solar", "Solar", nullptr},
     {kInstallation, "gate", "Gate", nullptr},
     {kInstallation, "spray", "Spray", nullptr},
-    {kInstallation, "solar2", "Solar2", kInstallationsII},
+    {kInstallation, "solar2", "Solar2", nullptr},
     {kInstallation, "light", "Light", nullptr},
     {kInstallation, "laser-radar", "LaserRadar", kInstallationsII},
     {kInstallation, "turret-laser-radar", "TurretLaserRadar", kInstallationsII},
@@ -197,6 +197,23 @@ protected:
 </sprites><particles>
   <particle name="platform-rhomb" file="data\particles\platform-rhomb.psi" sprite="rhomb-glow"/>
 </particles></root>)");
+        // The looks of mission 4 that the laser installations take when they
+        // are made, beside mission 6's (their level files share names, so
+        // they cannot all be loaded).
+        folder().writeText(kLaserLooks, R"(<root>
+  <sprites>
+    <sprite name="line" file="data\images\line.png"/>
+    <sprite name="laser-vilka" file="data\images\laser-vilka.png"/>
+    <sprite name="part-left-debris" file="data\images\laser-debris.png"/>
+    <sprite name="part-right-debris" file="data\images\laser-debris.png"/>
+  </sprites>
+  <animations>
+    <animation name="laser" file="data\images\laser.png" frames="4" fps="20" width="512" height="64"/>
+  </animations>
+  <particles>
+    <particle name="laser-platform" file="data\particles\laser-platform.psi" sprite="particle-glow-enemy"/>
+  </particles>
+</root>)");
         for (const char* file : kResourceFiles)
             ResourceManager::instance()->load(file);
     }
@@ -209,10 +226,11 @@ protected:
         GameFolderTest::TearDown();
     }
 
+    static constexpr const char* kLaserLooks = "data\\config\\made-looks.xml";
     static constexpr const char* kResourceFiles[] = {"data\\config\\weapons-user.xml",
                                                      "data\\config\\weapons-enemy.xml",
                                                      "data\\config\\levels\\level-06-resource.xml",
-                                                     "data\\config\\rotor-looks.xml"};
+                                                     "data\\config\\rotor-looks.xml", kLaserLooks};
 };
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "platform/solar2.h"
+
+#include "entity/entity.h"
+#include "hge/hgeanim.h"
+#include "platform/hazardsteps.h"
+#include "platform/panelrules.h"
+#include "platform/platformsteps.h"
+#include "weapon/abstractweapon.h"
+
+#include <hge.h>
+
+namespace {
+
+constexpr int kIgnoredKindA = 31;
+constexpr int kIgnoredKindB = 32;
+
+}  // namespace
+
+Solar2::Solar2()
+{
+    setRules(nullptr, nullptr, &PlatformRules::kPanelRender);
+}
+
+void Solar2::update(float dt)
+{
+    AbstractPlatform::update(dt);
+    PlatformSteps::followAndDrop(*this, mX, mY, dt);
+}
+
+void Solar2::render()
+{
+    PlatformSteps::renderThenEntities(*this, *this);
+}
+
+void Solar2::process()
+{
+    PlatformSteps::processThenEntities(*this, *this);
+}
+
+void Solar2::hitBy(AbstractWeapon* shot)
+{
+    if (shot->mExplode || shot->mKind == kIgnoredKindA || shot->mKind == kIgnoredKindB || !shot->mActive)
+        return;
+    HazardSteps::flashShieldCircle(*this, *this, *shot);
+}
+
+void Solar2::onAction(const std::string& name)
+{
+    if (name != "init")
+        return;
+    PlatformAnimation* light = findAnimation("solar-light");
+    if (light && light->mEntity->getAnimation()) {
+        hgeAnimation* animation = light->mEntity->getAnimation();
+        animation->SetFrame(mHge->Random_Int(1, animation->GetFrames()) - 1);
+    }
+}
