@@ -237,6 +237,9 @@ void hazardsScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
     platforms.clear();
     world->mEnemies = nullptr;
     world->mUser = nullptr;
+    // The next scene starts from mission 3's files, as this one did.
+    ResourceManager::instance()->unload("data\\config\\levels\\level-04-resource.xml");
+    ResourceManager::instance()->load("data\\config\\levels\\level-03-resource.xml");
 }
 
 // The "district" scene: 3 crab factories, the lit factory, the Plasmer
