@@ -14,7 +14,7 @@
 // turrets awake, both lasers burning and 200 of its sphere shots in the air,
 // under 100 player shots a frame: the CPU time per frame. The figures mean
 // something in a Release build.
-#include "allocationcounter.h"
+#include "benchharness.h"
 #include "benchrun.h"
 #include "carriers_bosses.h"
 #include "enemy/boss9.h"
@@ -169,21 +169,9 @@ double runBoss9(HGE* hge, int warmUpFrames, int frames)
 
 int main(int argc, char** argv)
 {
-    const std::string folder = argc > 1 ? argv[1] : ZARVO_GAME_DIR;
-    std::error_code error;
-    std::filesystem::current_path(folder, error);
-    if (error) {
-        std::fprintf(stderr, "bench_carriers: cannot enter %s: %s\n", folder.c_str(), error.message().c_str());
+    HGE* hge = bench::startHeadless("bench_carriers", argc, argv);
+    if (!hge)
         return 1;
-    }
-    hgetest::selectBackend(hgetest::Backend::Headless);
-    HGE* hge = hgeCreate(HGE_VERSION);
-    hge->System_SetState(HGE_USESOUND, false);
-    if (!hge->System_Initiate()) {
-        std::fprintf(stderr, "bench_carriers: %s\n", hge->System_GetErrorMessage());
-        return 1;
-    }
-    hge->Random_Seed(1);
     // What mission 2 has loaded when it starts: the game's own files, then
     // the mission's (one mission's resources at a time: the missions share
     // names).

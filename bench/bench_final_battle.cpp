@@ -8,7 +8,7 @@
 // 50 other enemies in the sky (the empty-sky count and the phase checks).
 // Prints the CPU time and heap allocations per frame. The figures mean
 // something in a Release build.
-#include "allocationcounter.h"
+#include "benchharness.h"
 #include "benchrun.h"
 #include "enemy/distractship.h"
 #include "enemy/enemy.h"
@@ -44,21 +44,9 @@ constexpr int kShots = 100;
 
 int main(int argc, char** argv)
 {
-    const std::string folder = argc > 1 ? argv[1] : ZARVO_GAME_DIR;
-    std::error_code error;
-    std::filesystem::current_path(folder, error);
-    if (error) {
-        std::fprintf(stderr, "bench_final_battle: cannot enter %s: %s\n", folder.c_str(), error.message().c_str());
+    HGE* hge = bench::startHeadless("bench_final_battle", argc, argv);
+    if (!hge)
         return 1;
-    }
-    hgetest::selectBackend(hgetest::Backend::Headless);
-    HGE* hge = hgeCreate(HGE_VERSION);
-    hge->System_SetState(HGE_USESOUND, false);
-    if (!hge->System_Initiate()) {
-        std::fprintf(stderr, "bench_final_battle: %s\n", hge->System_GetErrorMessage());
-        return 1;
-    }
-    hge->Random_Seed(1);
     ResourceManager* resources = ResourceManager::instance();
     resources->load("data\\config\\weapons-user.xml");
     resources->load("data\\config\\weapons-enemy.xml");

@@ -13,7 +13,7 @@
 // "hazards" scene of lasers, flames and panels; and the "district" scene of
 // lit buildings, factories and the planes they launch.
 // The figures mean something in a Release build.
-#include "allocationcounter.h"
+#include "benchharness.h"
 #include "benchrun.h"
 #include "cursor.h"
 #include "enemy/part/abstractpart.h"
@@ -341,21 +341,9 @@ void districtScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
 
 int main(int argc, char** argv)
 {
-    const std::string folder = argc > 1 ? argv[1] : ZARVO_GAME_DIR;
-    std::error_code error;
-    std::filesystem::current_path(folder, error);
-    if (error) {
-        std::fprintf(stderr, "bench_platforms: cannot enter %s: %s\n", folder.c_str(), error.message().c_str());
+    HGE* hge = bench::startHeadless("bench_platforms", argc, argv);
+    if (!hge)
         return 1;
-    }
-    hgetest::selectBackend(hgetest::Backend::Headless);
-    HGE* hge = hgeCreate(HGE_VERSION);
-    hge->System_SetState(HGE_USESOUND, false);
-    if (!hge->System_Initiate()) {
-        std::fprintf(stderr, "bench_platforms: %s\n", hge->System_GetErrorMessage());
-        return 1;
-    }
-    hge->Random_Seed(1);
     ResourceManager* resources = ResourceManager::instance();
     resources->load("data\\config\\weapons-user.xml");
     resources->load("data\\config\\levels\\level-01-resource.xml");
