@@ -8,6 +8,7 @@
 #include "hge/hgeparticle.h"
 #include "hge/hgesprite.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -201,9 +202,16 @@ TEST_F(ResourceManagerTest, ASystemNeedingMoreThanTheCapIsKeptWithOneWarning)
     hgeParticleSystem* busy = manager()->getParticle("busy", false, true);
     EXPECT_EQ(busy->info.nEmission, 1000);
     busy->FireAt(0.0f, 0.0f);
-    for (int frame = 0; frame < 400; ++frame)
+    // Particles die at random moments and the cap refills only at the
+    // emission rate, so the count may dip a little below the cap in a frame:
+    // it reaches the cap and never goes over it.
+    int most = 0;
+    for (int frame = 0; frame < 400; ++frame) {
         busy->Update(0.004f);
-    EXPECT_EQ(busy->GetParticlesAlive(), MAX_PARTICLES);
+        EXPECT_LE(busy->GetParticlesAlive(), MAX_PARTICLES) << "frame " << frame;
+        most = std::max(most, busy->GetParticlesAlive());
+    }
+    EXPECT_EQ(most, MAX_PARTICLES);
 }
 
 TEST_F(ResourceManagerTest, FileErrorsAreFatalAndNameTheFile)
