@@ -9,6 +9,7 @@
 #include <stb_image_write.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace windowtest {
@@ -91,7 +93,7 @@ public:
         mHge->System_SetState(HGE_TITLE, "window test");
         mHge->System_SetState(HGE_FRAMEFUNC, &WindowEngine::frameFunc);
         mHge->System_SetState(HGE_RENDERFUNC, &WindowEngine::renderFunc);
-        mOpen = mHge->System_Initiate();
+        mOpen = initiate();
     }
     ~WindowEngine() {
         mHge->System_Shutdown();
@@ -100,6 +102,20 @@ public:
     }
 
     bool open() const { return mOpen; }
+
+    // Under a full test run many windows open at once and the virtual X
+    // server can turn a connection away; SDL then finds no display. That is
+    // the machine's load, not the engine: ask again a few times.
+    bool initiate() {
+        for (int attempt = 0;; ++attempt) {
+            if (mHge->System_Initiate()) return true;
+            const std::string error = mHge->System_GetErrorMessage();
+            const bool displayRefused = error.rfind("No display was found", 0) == 0 ||
+                                        error.rfind("Can't start SDL video", 0) == 0;
+            if (!displayRefused || attempt == 9 || !std::getenv("DISPLAY")) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+    }
     const char* error() { return mHge->System_GetErrorMessage(); }
     HGE* hge() { return mHge; }
 
