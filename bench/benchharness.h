@@ -6,6 +6,7 @@
 
 #include "allocationcounter.h"
 #include "benchrun.h"
+#include "explosion/explosion.h"
 #include "game.h"
 #include "helper/explosioncreator.h"
 #include "helper/property.h"
@@ -14,6 +15,7 @@
 #include "levelworld.h"
 #include "objectfactory.h"
 #include "resourcemanager.h"
+#include "weapon/abstractweapon.h"
 
 #include <hge.h>
 #include <hgetest.h>
