@@ -39,6 +39,8 @@ public:
     void processModifiers();
 
     bool hasModifiers() const { return !mModifiers.empty() || !mPendingAdds.empty(); }
+    // Active modifiers only (also those queued for removal).
+    std::size_t activeModifierCount() const { return mModifiers.size(); }
     // Active modifiers, then pending adds.
     std::vector<Modifier*> allModifiers() const;
 
