@@ -111,6 +111,11 @@ void DebrisSpray::removeFaded()
     });
 }
 
+void DebrisSpray::clear()
+{
+    mPieces.clear();
+}
+
 void DebrisSpray::render()
 {
     for (const auto& piece : mPieces)

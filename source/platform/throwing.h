@@ -59,7 +59,7 @@ public:
     void process();
     void removeFaded();
     void render();
-    void clear() { mPieces.clear(); }
+    void clear();
 
     std::size_t size() const { return mPieces.size(); }
     const std::vector<std::unique_ptr<Entity>>& pieces() const { return mPieces; }
