@@ -1,17 +1,11 @@
 #include "platform/laserradar.h"
 
-#include "enemy/enemydescription.h"
 #include "enemy/part/abstractpart.h"
-#include "enemy/stone.h"
 #include "entity/entity.h"
 #include "game.h"
 #include "hge/hgeparticle.h"
 #include "hge/hgesprite.h"
 #include "helper/utilsgeometry.h"
-#include "modifier/alphamodifier.h"
-#include "modifier/movemodifier.h"
-#include "modifier/rotationmodifier.h"
-#include "modifier/scalemodifier.h"
 #include "modifier/timermodifier.h"
 #include "platform/platformsteps.h"
 #include "platform/turretlaserradar.h"
@@ -33,17 +27,6 @@ constexpr float kStoneY = 290.0f;
 constexpr float kStoneSpread = 60.0f;
 constexpr float kDebrisX = 91.0f;
 constexpr float kDebrisY = 290.0f;
-constexpr float kDebrisGap = 0.08f;
-constexpr float kDebrisSpeed = 200.0f;
-constexpr float kDebrisSpin = 190.0f;
-constexpr float kStoneHealth = 15.0f;
-constexpr float kStoneSlowest = 80.0f;
-constexpr float kStoneFastest = 350.0f;
-constexpr float kStoneGrowth = 10.0f;
-constexpr float kStoneSmallest = 0.0001f;
-constexpr float kStoneSpin = 210.0f;
-// A piece of debris keeps its endless flight and spin once its fade ends.
-constexpr std::size_t kSpentDebrisModifiers = 2;
 
 // The beams: part, length, angle.
 struct Beam
@@ -114,11 +97,9 @@ void LaserRadar::update(float dt)
         mFire->mOffsetY = mY;
         mFire->update(dt);
     }
-    updateEntitiesDropping([dt](AbstractEntity& entity) {
-        entity.update(dt);
-        auto* piece = dynamic_cast<Entity*>(&entity);
-        return piece && piece->activeModifierCount() == kSpentDebrisModifiers;
-    });
+    mDebris.follow(mX, mY);
+    mDebris.update(dt);
+    mDebris.removeFaded();
     if (mTurretWrecked || !mTurret)
         return;
     const AbstractPlatform& turret = *mTurret.get();
@@ -140,7 +121,7 @@ void LaserRadar::render()
     mTurret.render();
     if (mFire)
         mFire->render();
-    renderEntities();
+    mDebris.render();
 }
 
 void LaserRadar::process()
@@ -151,7 +132,7 @@ void LaserRadar::process()
         return;
     processModifiers();
     mTurret.process();
-    processEntities();
+    mDebris.process();
     if (mFire)
         mFire->process();
 }
@@ -193,13 +174,13 @@ void LaserRadar::onAction(const std::string& name)
         mFire->mOffsetY = mY;
         fire->FireAt(mX + mFirePointX, mY + mFirePointY);
         mFire->mParticlesFollow = true;
-        addModifier(new TimerModifier("throw-debris", this, kFirstThrow));
+        addModifier(new TimerModifier(Throwing::kDebrisEvent, this, kFirstThrow));
         addModifier(new TimerModifier("throw-stone", this, kFirstThrow));
     } else if (name == "throw-stone") {
         throwStone(kStoneX, kStoneY, mHge->Random_Float(0.0f, kStoneSpread));
         const float difficulty = Game::instance()->mDifficulty;
         addModifier(new TimerModifier("throw-stone", this, kStoneGap * (difficulty < 0.0f ? 1.0f : difficulty)));
-    } else if (name == "throw-debris") {
+    } else if (name == Throwing::kDebrisEvent) {
         throwDebris();
     } else if (name == "translator-explode") {
         for (const char* part : {"laser-3", "laser-3b"}) {
@@ -247,38 +228,12 @@ void LaserRadar::setupLaser(const char* name, float length, float angle)
 
 void LaserRadar::throwStone(float dx, float dy, float angle)
 {
-    if (!thirdBeamShines() || !mEnemies)
-        return;
-    EnemyDescription description;
-    description.mSprite = "stone16";
-    description.mHealth = kStoneHealth;
-    description.mAngle = angle;
-    description.mExplosion = "stone-explosion";
-    auto stone = std::make_shared<Stone>();
-    stone->init(description);
-    stone->setSpeed(mHge->Random_Float(kStoneSlowest, kStoneFastest));
-    stone->removeAllModifiers();
-    stone->addModifier(new ScaleModifier(1, stone.get(), kStoneGrowth, kStoneSmallest, 1.0f));
-    stone->addModifier(new RotationModifier(stone.get(), kStoneSpin, -1.0f));
-    stone->addModifier(new MoveModifier(stone.get(), stone->mSpeed, angle, -1.0f));
-    stone->setPosition(mX + dx, mY + dy);
-    mEnemies->push_back(stone);
+    if (thirdBeamShines())
+        Throwing::throwStone(*this, Throwing::kHeavyStone, dx, dy, angle);
 }
 
 void LaserRadar::throwDebris()
 {
-    if (!thirdBeamShines())
-        return;
-    auto* piece = new Entity();
-    piece->setSprite(ResourceManager::instance()->getSprite("stone14", true));
-    piece->centerHotSpot();
-    piece->mOffsetX = mX;
-    piece->mOffsetY = mY;
-    piece->setPosition(kDebrisX, kDebrisY);
-    piece->mScale = mHge->Random_Float(0.65f, 0.8f);
-    piece->addModifier(new MoveModifier(piece, kDebrisSpeed, mHge->Random_Float(0.0f, 359.0f), -1.0f));
-    piece->addModifier(new RotationModifier(piece, kDebrisSpin, -1.0f));
-    piece->addModifier(new AlphaModifier(piece->getSprite(), mHge->Random_Float(300.0f, 400.0f), -1, false));
-    addEntity(piece);
-    addModifier(new TimerModifier("throw-debris", this, kDebrisGap));
+    if (thirdBeamShines())
+        mDebris.throwPiece(*this, *this, kDebrisX, kDebrisY);
 }

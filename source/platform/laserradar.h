@@ -1,9 +1,9 @@
 #pragma once
 
-#include "entity/entityrenderable.h"
 #include "modifier/modifiable.h"
 #include "platform/abstractplatform.h"
 #include "platform/platformchild.h"
+#include "platform/throwing.h"
 
 #include <cstddef>
 #include <memory>
@@ -17,7 +17,7 @@ class TurretLaserRadar;
 // to. Breaking the translator ("translator-explode") puts out the third
 // beam and the fire and stretches the second beam; breaking the radar
 // ("radar-explode") puts out every beam and drops the turret's shield.
-class LaserRadar : public AbstractPlatform, public Modifiable, public EntityRenderable
+class LaserRadar : public AbstractPlatform, public Modifiable
 {
 public:
     LaserRadar();
@@ -44,6 +44,7 @@ public:
 
     TurretLaserRadar* getTurret() const { return mTurretShield; }
     Entity* getFire() const { return mFire.get(); }
+    const Throwing::DebrisSpray& getDebris() const { return mDebris; }
 
     // Where the turret and the fire stand on the platform.
     static constexpr float kTurretX = 417.0f;
@@ -58,7 +59,9 @@ private:
 
     float mFirePointX = 0.0f;
     float mFirePointY = 0.0f;
-    // Declared before the turret: the turret goes first, then the fire.
+    // Declared before the turret: the turret goes first, then the fire,
+    // then the debris.
+    Throwing::DebrisSpray mDebris;
     std::unique_ptr<Entity> mFire;
     PlatformChild mTurret;
     TurretLaserRadar* mTurretShield = nullptr;

@@ -227,19 +227,19 @@ TEST_F(LaserRadarTest, StonesComeEveryFifteenHundredthsOfASecondTimesTheDifficul
 TEST_F(LaserRadarTest, DebrisComesEveryEightHundredthsAndEachPieceLeavesAfterItsFade)
 {
     LaserRadar* radar = buildRadar();
-    EXPECT_NEAR(timeUntil(*radar, [&] { return radar->entityCount() == 1; }), 0.5f, kFrame + 0.001f);
+    EXPECT_NEAR(timeUntil(*radar, [&] { return radar->getDebris().size() == 1; }), 0.5f, kFrame + 0.001f);
     // Four more, none faded yet (a piece fades for 0.64 s at least).
-    const float four = timeUntil(*radar, [&] { return radar->entityCount() == 5; });
+    const float four = timeUntil(*radar, [&] { return radar->getDebris().size() == 5; });
     EXPECT_GE(four / 4.0f, 0.08f - 0.001f);
     EXPECT_LE(four / 4.0f, 0.08f + 2.0f * kFrame + 0.001f);
     // Each fades in 0.64..0.85 s: thrown every 0.08 s, 8 to 11 stay.
     frames(*radar, 2.0f);
-    EXPECT_GE(radar->entityCount(), 8u);
-    EXPECT_LE(radar->entityCount(), 12u);
+    EXPECT_GE(radar->getDebris().size(), 8u);
+    EXPECT_LE(radar->getDebris().size(), 12u);
     // Without the third beam no more come, and the last leave.
     radar->onAction("translator-explode");
     frames(*radar, 1.0f);
-    EXPECT_EQ(radar->entityCount(), 0u);
+    EXPECT_EQ(radar->getDebris().size(), 0u);
 }
 
 TEST_F(LaserRadarTest, TheTranslatorAndTheDishPutTheBeamsOutInTwoStages)
@@ -276,7 +276,7 @@ TEST_F(LaserRadarTest, TheTranslatorAndTheDishPutTheBeamsOutInTwoStages)
         const int thrown = stones();
         frames(*radar, 1.0f);
         EXPECT_EQ(stones(), thrown);
-        EXPECT_EQ(radar->entityCount(), 0u);
+        EXPECT_EQ(radar->getDebris().size(), 0u);
     }
 }
 
