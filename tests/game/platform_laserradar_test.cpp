@@ -232,9 +232,9 @@ TEST_F(LaserRadarTest, DebrisComesEveryEightHundredthsAndEachPieceLeavesAfterIts
     const float four = timeUntil(*radar, [&] { return radar->getDebris().size() == 5; });
     EXPECT_GE(four / 4.0f, 0.08f - 0.001f);
     EXPECT_LE(four / 4.0f, 0.08f + 2.0f * kFrame + 0.001f);
-    // Each fades in 0.64..0.85 s: thrown every 0.08 s, 8 to 11 stay.
+    // Each fades in 0.64..0.85 s: thrown every 0.08 to 0.09 s, 7 to 11 stay.
     frames(*radar, 2.0f);
-    EXPECT_GE(radar->getDebris().size(), 8u);
+    EXPECT_GE(radar->getDebris().size(), 7u);
     EXPECT_LE(radar->getDebris().size(), 12u);
     // Without the third beam no more come, and the last leave.
     radar->onAction("translator-explode");
