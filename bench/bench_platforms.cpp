@@ -162,8 +162,8 @@ void machinesScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
 
 // The "hazards" scene: a laser barrier, a fork, a double laser, a laser
 // turret and a triple laser, two burners (one always
-// up), two solar panels and two flame throwers whose flames lie over the
-// ship, under 100 player shots, through whole frames. The burn tests make no
+// up), two solar panels, two flame throwers whose flames lie over the
+// ship and a laser radar throwing stones and debris, under 100 player shots, through whole frames. The burn tests make no
 // allocation.
 void hazardsScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
 {
@@ -201,6 +201,9 @@ void hazardsScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
     place("solar2.xml", 520.0f, 200.0f);
     place("flame-thrower.xml", 260.0f, 380.0f);
     place("flame-thrower-2.xml", 560.0f, 380.0f);
+    // A throwing laser radar: its stones fly and leave as the level's
+    // enemies do.
+    place("laser-radar.xml", 72.0f, 100.0f)->mEnemies = &enemies;
     std::vector<std::unique_ptr<TestShot>> shots;
     for (int i = 0; i < 100; ++i)
         shots.push_back(std::make_unique<TestShot>(static_cast<float>(i % 20) * 50.0f + 7.0f,
@@ -211,6 +214,11 @@ void hazardsScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
         world->flushPending();
         for (AbstractPlatform* platform : platforms)
             platform->update(kDt);
+        for (const auto& stone : enemies) {
+            stone->process();
+            stone->update(kDt);
+        }
+        enemies.remove_if([](const std::shared_ptr<AbstractEnemy>& stone) { return stone->isDead(); });
         for (const auto& shot : shots) {
             for (AbstractPlatform* platform : platforms) {
                 if (platform->mScreenState != AbstractPlatform::Above)
@@ -219,6 +227,8 @@ void hazardsScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
         }
         for (AbstractPlatform* platform : platforms)
             platform->render();
+        for (const auto& stone : enemies)
+            stone->render();
         while (enemyShots.size() > 200) {
             delete enemyShots.front();
             enemyShots.pop_front();
@@ -229,7 +239,8 @@ void hazardsScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
         frame();
     const Timing hazards = measure(hge, frame);
     hge->Gfx_EndScene();
-    std::printf("hazards (a barrier, a fork, 3 lasers, 2 burners, 2 panels, 2 flame throwers, 100 shots): %.1f us a frame, "
+    std::printf("hazards (a barrier, a fork, 3 lasers, 2 burners, 2 panels, 2 flame throwers, a throwing laser radar, "
+                "100 shots): %.1f us a frame, "
                 "%.2f heap allocations a frame\n",
                 hazards.median, static_cast<double>(hazards.allocations) / kRounds);
     for (AbstractPlatform* platform : platforms)
