@@ -12,6 +12,9 @@
 #include "platform/platformsteps.h"
 #include "platform/turretlaserradar.h"
 
+#include <hge.h>
+#include <hgetest.h>
+
 #include <cmath>
 #include <string>
 
@@ -353,6 +356,69 @@ TEST_F(LaserRadarTest, TheStoneHeapIsNeverAskedAndAGunEndsTheShotWithoutItsBurst
     EXPECT_FALSE(onGun.mExplodeAtHit);
     EXPECT_TRUE(onGun.mExplode);
     EXPECT_FLOAT_EQ(radar->findPart("cannon")->mHealth, 5.0f);
+}
+
+// What the player sees: the beams fanned out at their lengths, and over the
+// radar the turret, its shield as wide as the circle, and the debris.
+TEST_F(LaserRadarTest, TheFramesDrawTheFannedBeamsThenTheShieldedTurretAndTheDebris)
+{
+    LaserRadar* radar = buildRadar();
+    frames(*radar, 0.6f);
+    TestShot onGun(kShieldX, kShieldY);
+    radar->hitBy(&onGun);
+    frames(*radar, 0.01f);
+    const HTEXTURE beam = ResourceManager::instance()->getSprite("beam")->GetTexture();
+    const HTEXTURE shield = ResourceManager::instance()->getSprite("shield-enemy")->GetTexture();
+    const HTEXTURE stone = ResourceManager::instance()->getSprite("stone14")->GetTexture();
+    const auto drawn = [&] {
+        mHge->Gfx_BeginScene();
+        radar->render();
+        mHge->Gfx_EndScene();
+        return hgetest::drawCalls();
+    };
+    const auto first = [](const std::vector<hgetest::DrawCall>& calls, HTEXTURE texture, std::size_t from = 0) {
+        for (std::size_t i = from; i < calls.size(); ++i)
+            if (calls[i].tex == texture)
+                return static_cast<int>(i);
+        return -1;
+    };
+    std::vector<hgetest::DrawCall> calls = drawn();
+    // Beams and glows in file order: the first beam runs 400 px at 137
+    // degrees from its root at (560, 200) of the radar.
+    std::vector<const hgetest::DrawCall*> beams;
+    for (const auto& call : calls)
+        if (call.tex == beam)
+            beams.push_back(&call);
+    ASSERT_EQ(beams.size(), 6u);
+    const float pi = 3.14159265f;
+    const struct
+    {
+        float length;
+        float angle;
+    } fans[] = {{400.0f, 137.0f}, {160.0f, 223.0f}, {250.0f, 180.0f}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const hgetest::DrawCall& quad = *beams[i * 2];
+        const float dx = quad.v[1].x - quad.v[0].x;
+        const float dy = quad.v[1].y - quad.v[0].y;
+        EXPECT_NEAR(std::hypot(dx, dy), fans[i].length, 0.5f) << i;
+        EXPECT_NEAR(std::atan2(dy, dx) * 180.0f / pi + (dy < 0.0f ? 360.0f : 0.0f), fans[i].angle, 0.5f) << i;
+    }
+    const int shieldAt = first(calls, shield);
+    const int stoneAt = first(calls, stone);
+    ASSERT_GE(shieldAt, 0);
+    ASSERT_GE(stoneAt, 0);
+    EXPECT_LT(first(calls, beam), shieldAt) << "the turret over the radar";
+    EXPECT_LT(shieldAt, stoneAt) << "the debris over the turret";
+    const hgetest::DrawCall& bubble = calls[static_cast<std::size_t>(shieldAt)];
+    EXPECT_NEAR(bubble.v[1].x - bubble.v[0].x, 456.0f + 0.1f * 128.0f, 1.0f);
+    EXPECT_NEAR((bubble.v[0].x + bubble.v[2].x) / 2.0f, kShieldX, 1.0f);
+    EXPECT_NEAR((bubble.v[0].y + bubble.v[2].y) / 2.0f, kShieldY, 1.0f);
+
+    // The dish broken: no beam is drawn.
+    radar->findPart("radar")->mHealth = 0.0f;
+    frames(*radar, 0.02f);
+    calls = drawn();
+    EXPECT_EQ(first(calls, beam), -1);
 }
 
 TEST_F(LaserRadarTest, ATurretFileOfAnotherClassEndsTheProgramNamingIt)
