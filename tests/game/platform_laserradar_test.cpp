@@ -421,12 +421,20 @@ TEST_F(LaserRadarTest, TheFramesDrawTheFannedBeamsThenTheShieldedTurretAndTheDeb
     EXPECT_EQ(first(calls, beam), -1);
 }
 
-TEST_F(LaserRadarTest, ATurretFileOfAnotherClassEndsTheProgramNamingIt)
+TEST_F(LaserRadarTest, AMissingOrForeignTurretFileEndsTheProgramNamingIt)
 {
+    // Of another class: the file and the class it should make; missing:
+    // the loader's lines, the file named before the fatal one.
     writePlatform("turret-laser-radar.xml", R"(<platform type="platform"><touchable/></platform>)");
-    const std::string message = fatalMessage([&] { build("laser-radar.xml"); });
+    std::string message = fatalMessage([&] { build("laser-radar.xml"); });
     EXPECT_NE(message.find("turret-laser-radar.xml"), std::string::npos) << message;
     EXPECT_NE(message.find("TurretLaserRadar"), std::string::npos) << message;
+    folder().remove("data\\config\\platforms\\turret-laser-radar.xml");
+    message = fatalMessage([&] { build("laser-radar.xml"); });
+    bool named = false;
+    for (const std::string& line : logMessages())
+        named = named || line.find("not found \"data\\config\\platforms\\turret-laser-radar.xml\"") != std::string::npos;
+    EXPECT_TRUE(named) << message;
 }
 
 }  // namespace
