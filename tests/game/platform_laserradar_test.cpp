@@ -34,7 +34,8 @@ struct TestShot : AbstractWeapon
     {
         ++mHits;
         mExplodeAtHit = mExplode;
-        AbstractWeapon::hit(target);
+        if (!mKeepActive)
+            AbstractWeapon::hit(target);
     }
     bool hitPart(AbstractPart* part) override
     {
@@ -44,6 +45,7 @@ struct TestShot : AbstractWeapon
     int mHits = 0;
     bool mExplodeAtHit = false;
     bool mClaims = false;
+    bool mKeepActive = false;
     std::vector<std::string> mAsked;
 };
 
@@ -71,6 +73,7 @@ const char* const kRadar = R"(<platform type="laser-radar" sprite="deck">
 const char* const kTurret = R"(<platform type="turret-laser-radar">
   <touchable>
     <poly id="gun" weapon="single" health="10" hotspotx="10" hotspoty="10"><before texture="gun" x="228" y="33"/></poly>
+    <poly id="base" health="10" x="0,40,40,0" y="0,0,30,30"><before texture="body"/></poly>
   </touchable>
 </platform>)";
 
@@ -330,6 +333,22 @@ TEST_F(LaserRadarTest, TheShieldSpendsShotsInsideItsCircleUntilTheDishBreaks)
     frames(*radar, 0.02f);
     EXPECT_EQ(turret->findPart("gun"), nullptr);
     EXPECT_TRUE(radar->findPart("turret-bb")->mVisible);
+
+    // A body sounds when it lives through the hit, even under a shot that
+    // stays active (which deals no damage).
+    const auto sounds = [&] {
+        int count = 0;
+        for (const std::string& line : logMessages())
+            count += line.find("\"damage-from-weapon\"") != std::string::npos ? 1 : 0;
+        return count;
+    };
+    const int before = sounds();
+    TestShot lasting(turret->mX + 20.0f, turret->mY + 15.0f);
+    lasting.mKeepActive = true;
+    radar->hitBy(&lasting);
+    EXPECT_EQ(lasting.mHits, 1);
+    EXPECT_EQ(sounds(), before + 1);
+    EXPECT_FLOAT_EQ(turret->findPart("base")->mHealth, 10.0f);
 }
 
 TEST_F(LaserRadarTest, TheStoneHeapIsNeverAskedAndAGunEndsTheShotWithoutItsBurst)
