@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr float kFarAboveMargin = AbstractPlatform::kFarAboveMargin;
 constexpr float kBeamHeight = 24.0f;
 constexpr float kLongBeam = 700.0f;
 constexpr float kGlowBlink = 700.0f;
