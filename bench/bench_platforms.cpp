@@ -194,8 +194,8 @@ void machinesScene(bench::LevelScene& scene)
 
 // The "hazards" scene: a laser barrier, a fork, a double laser, a laser
 // turret and a triple laser, two burners (one always
-// up), two solar panels and two flame throwers whose flames lie over the
-// ship, under 100 player shots, through whole frames. The burn tests make no
+// up), two solar panels, two flame throwers whose flames lie over the
+// ship and a laser radar throwing stones and debris, under 100 player shots, through whole frames. The burn tests make no
 // allocation.
 void hazardsScene(bench::LevelScene& scene)
 {
@@ -219,15 +219,21 @@ void hazardsScene(bench::LevelScene& scene)
     place("solar2.xml", 520.0f, 200.0f);
     place("flame-thrower.xml", 260.0f, 380.0f);
     place("flame-thrower-2.xml", 560.0f, 380.0f);
+    // A throwing laser radar: its stones fly and leave as the level's
+    // enemies do.
+    place("laser-radar.xml", 72.0f, 100.0f)->mEnemies = &scene.enemies;
     const auto shots = shotRows();
     const Timing hazards = runScene(scene.hge, 750, [&] {
-        installationFrame(scene, shots, nullptr);
+        installationFrame(scene, shots, &scene.enemies);
+        scene.enemies.remove_if([](const std::shared_ptr<AbstractEnemy>& stone) { return stone->isDead(); });
         keepAtMost200(scene.enemyShots);
     });
-    std::printf("hazards (a barrier, a fork, 3 lasers, 2 burners, 2 panels, 2 flame throwers, 100 shots): %.1f us a frame, "
+    std::printf("hazards (a barrier, a fork, 3 lasers, 2 burners, 2 panels, 2 flame throwers, a throwing laser radar, "
+                "100 shots): %.1f us a frame, "
                 "%.2f heap allocations a frame\n",
                 hazards.median, static_cast<double>(hazards.allocations) / kRounds);
     deleteAll(scene.platforms);
+    scene.enemies.clear();
     world->mUser = nullptr;
     // The next scene starts from mission 3's files, as this one did.
     scene.useMission(3);
