@@ -199,9 +199,10 @@ void ResourceManager::loadSprites(const pugi::xml_node& section, const std::stri
             continue;
         }
         const std::string image = sprite.attribute("file").value();
+        const DataNumber::SourceScope at({file, "sprite", sprite.attribute("name").value()});
         const HTEXTURE texture = loadTexture(image);
         if (!texture)
-            LOG_FATAL("Could not load " << DataNumber::key(image));
+            LOG_FATAL("Could not load " << DataNumber::named(image));
         SpriteEntry entry;
         entry.texture = makeTexture(texture);
         entry.sprite = std::make_unique<hgeSprite>(texture, 0.0f, 0.0f,
@@ -231,7 +232,7 @@ void ResourceManager::loadSpriteSheet(const pugi::xml_node& sprite, const std::s
     for (pugi::xml_node rect = sprite.child("rect"); rect; rect = rect.next_sibling("rect")) {
         const std::string name = rect.attribute("name").value();
         if (mSprites.contains(name))
-            LOG_FATAL("Find duplicates " << DataNumber::key(name));
+            LOG_FATAL("Find duplicates " << DataNumber::named(name));
         const float width = texture ? readFloat(rect, "width") : 0.0f;
         const float height = texture ? readFloat(rect, "height") : 0.0f;
         SpriteEntry entry;
@@ -255,16 +256,17 @@ void ResourceManager::loadAnimations(const pugi::xml_node& section, const std::s
     for (pugi::xml_node animation = section.child("animation"); animation;
          animation = animation.next_sibling("animation")) {
         const std::string image = animation.attribute("file").value();
+        const DataNumber::SourceScope at({file, "animation", animation.attribute("name").value()});
         const HTEXTURE texture = loadTexture(image);
         if (!texture)
-            LOG_FATAL("Could not open file " << DataNumber::key(image));
+            LOG_FATAL("Could not open file " << DataNumber::named(image));
         AnimationEntry entry;
         entry.texture = makeTexture(texture);
         entry.file = file;
 
         std::string name = elementName(animation);
         if (mAnimations.contains(name))
-            LOG_FATAL("Find duplicates " << DataNumber::key(name));
+            LOG_FATAL("Find duplicates " << DataNumber::named(name));
         const int frames = DataNumber::readInt(animation, "frames", 0, 100000, 0, file);
         const float width = readFloat(animation, "width");
         const float height = readFloat(animation, "height");
@@ -286,6 +288,7 @@ void ResourceManager::loadParticles(const pugi::xml_node& section, const std::st
 {
     for (pugi::xml_node particle = section.child("particle"); particle;
          particle = particle.next_sibling("particle")) {
+        const DataNumber::SourceScope at({file, "particle", particle.attribute("name").value()});
         hgeSprite* sprite = getSprite(particle.attribute("sprite").value(), false, true);
         // Every system drawing with this sprite wants it this way.
         sprite->SetBlendMode(BLEND_COLORMUL | BLEND_ALPHAADD | BLEND_NOZWRITE);
@@ -297,18 +300,18 @@ void ResourceManager::loadParticles(const pugi::xml_node& section, const std::st
         std::unique_ptr<hgeParticleSystem> system;
         if (hgeFileExists(path)) {
             if (mParticles.contains(name))
-                LOG_FATAL("particle system with name = " << DataNumber::key(name) << " is exist in map");
+                LOG_FATAL("particle system with name = " << DataNumber::named(name) << " is exist in map");
             system = std::make_unique<hgeParticleSystem>(path.c_str(), sprite);
         } else {
             std::uint32_t size = 0;
             std::unique_ptr<char[]> data(Packer::instance()->getFile(source, size));
             if (!data)
-                LOG_FATAL("Could not open file " << DataNumber::key(source));
+                LOG_FATAL("Could not open file " << DataNumber::named(source));
             system = std::make_unique<hgeParticleSystem>(data.get(), size, sprite);
         }
         // A description cut short would leave the emitter made of garbage.
         if (!system->IsValid())
-            LOG_FATAL("Could not read particle system from " << DataNumber::key(source));
+            LOG_FATAL("Could not read particle system from " << DataNumber::named(source));
         // The system keeps its cap: the particles beyond it are not shown.
         if (const float needed = system->info.ParticlesNeeded(); needed > float(MAX_PARTICLES))
             LOG_WARNING("particle system " << name << " needs " << static_cast<long long>(needed)
@@ -325,6 +328,7 @@ void ResourceManager::loadWeapons(const pugi::xml_node& section, const std::stri
         const std::string error = description->read(weapon);
         if (!error.empty())
             LOG_FATAL(file << ": " << error);
+        description->mFile = DataNumber::intern(file);
         // The first description of a name stays.
         const std::string name = description->mName;
         mWeapons.try_emplace(name, WeaponEntry{std::move(description), file});
@@ -429,12 +433,12 @@ hgeSprite* ResourceManager::getSprite(std::string_view name, bool copy, bool mus
     const auto found = mSprites.find(name);
     if (copy) {
         if (found == mSprites.end())
-            LOG_FATAL("Can't find resource " << DataNumber::key(name));
+            LOG_FATAL("Can't find resource " << DataNumber::named(name));
         return new hgeSprite(*found->second.sprite);
     }
     if (found == mSprites.end()) {
         if (mustExist)
-            LOG_FATAL("Can't find sprite resource " << DataNumber::key(name));
+            LOG_FATAL("Can't find sprite resource " << DataNumber::named(name));
         return nullptr;
     }
     return found->second.sprite.get();
@@ -445,7 +449,7 @@ hgeAnimation* ResourceManager::getAnimation(std::string_view name, bool copy, bo
     const auto found = mAnimations.find(name);
     if (found == mAnimations.end()) {
         if (mustExist)
-            LOG_FATAL("Can't find animation resource " << DataNumber::key(name));
+            LOG_FATAL("Can't find animation resource " << DataNumber::named(name));
         return nullptr;
     }
     hgeAnimation* animation = found->second.resource->mAnimation.get();
@@ -456,7 +460,7 @@ AnimationResource* ResourceManager::getAnimationResource(std::string_view name)
 {
     const auto found = mAnimations.find(name);
     if (found == mAnimations.end())
-        LOG_FATAL("Can't find animation resource " << DataNumber::key(name));
+        LOG_FATAL("Can't find animation resource " << DataNumber::named(name));
     return found->second.resource.get();
 }
 
@@ -465,7 +469,7 @@ hgeParticleSystem* ResourceManager::getParticle(std::string_view name, bool copy
     const auto found = mParticles.find(name);
     if (found == mParticles.end()) {
         if (mustExist)
-            LOG_FATAL("Can not find particle: " << DataNumber::key(name));
+            LOG_FATAL("Can not find particle: " << DataNumber::named(name));
         return nullptr;
     }
     hgeParticleSystem* system = found->second.system.get();
@@ -477,7 +481,7 @@ std::string ResourceManager::getString(std::string_view name, bool mustExist)
     const auto found = mStrings.find(name);
     if (found == mStrings.end() || found->second.text.empty()) {
         if (mustExist)
-            LOG_FATAL("Can not find string " << DataNumber::quoted(name));
+            LOG_FATAL("Can not find string " << DataNumber::quoted(name) << DataNumber::origin());
         return std::string();
     }
     return found->second.text;

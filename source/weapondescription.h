@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pugi {
@@ -67,6 +68,9 @@ public:
     // from files.
     float mTimer = 0.0f;
     float mScale = 1.0f;
+    // The resource file that registered the description (kept for the
+    // program's life): what a fatal line about the looks it names points at.
+    std::string_view mFile;
 
 private:
     std::string checkType(const pugi::xml_node& weapon) const;

@@ -1,5 +1,6 @@
 #include "brief/itemdata.h"
 
+#include "helper/datanumber.h"
 #include "helper/property.h"
 #include "hge/hgesprite.h"
 #include "log.h"
@@ -15,7 +16,7 @@ hgeSprite* sharedSprite(std::string_view name)
 {
     hgeSprite* sprite = ResourceManager::instance()->getSprite(name, false, false);
     if (!sprite)
-        LOG_FATAL("Can't find resource " << name);
+        LOG_FATAL("Can't find resource " << DataNumber::named(name));
     return sprite;
 }
 

@@ -1,5 +1,6 @@
 #include "brief/itemlists.h"
 
+#include "helper/datanumber.h"
 #include "brief/itemdata.h"
 #include "helper/enum.h"
 #include "helper/profile.h"
@@ -45,6 +46,8 @@ ItemLists::~ItemLists()
 std::unique_ptr<ItemLists> ItemLists::fromProfile(const Profile& profile)
 {
     auto lists = std::make_unique<ItemLists>();
+    // An item name nobody knows points at the pilot's record.
+    const DataNumber::SourceScope from({"profile.dat", "pilot", profile.getName()});
 
     std::vector<std::string> names;
     profile.getFittedItems(names);

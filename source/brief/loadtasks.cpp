@@ -1,5 +1,6 @@
 #include "brief/loadtasks.h"
 
+#include "helper/datanumber.h"
 #include "brief/task.h"
 #include "helper/utilsxml.h"
 #include "resourcemanager.h"
@@ -20,6 +21,7 @@ std::vector<Task*> loadTasks(const pugi::xml_document& tasks, const std::string&
         return cards;
     }
     ResourceManager* resources = ResourceManager::instance();
+    DataNumber::FileScope numbersOf(kFile);
     const pugi::xml_node root = tasks.child("root");
     std::size_t from = 0;
     while (from <= taskList.size()) {
@@ -34,6 +36,7 @@ std::vector<Task*> loadTasks(const pugi::xml_document& tasks, const std::string&
         if (!task) {
             continue;
         }
+        numbersOf.setElement("task", id);
         cards.push_back(new Task(resources->getSprite(task.attribute("image").value()),
                                  resources->getString(task.attribute("text").value(), false),
                                  task.attribute("faction").value()));

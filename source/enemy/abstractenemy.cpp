@@ -1,5 +1,7 @@
 #include "enemy/abstractenemy.h"
 
+#include "helper/datanumber.h"
+
 #include "enemy/behaviour/behaviour.h"
 #include "enemy/behaviour/wayblackhole.h"
 #include "enemy/enemyfire.h"
@@ -59,7 +61,7 @@ void AbstractEnemy::addWeaponDescriptions(const std::string& names)
     for (const std::string& name : pieces) {
         const WeaponDescription* model = ResourceManager::instance()->getWeapon(name);
         if (!model) {
-            LOG_FATAL("Can not find weapon name " << mWeaponNames);
+            LOG_FATAL("Can not find weapon name " << DataNumber::named(mWeaponNames));
         }
         mWeapons.push_back(std::make_unique<WeaponDescription>(*model));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entity/abstractentity.h"
+#include "helper/dataorigin.h"
 #include "levellists.h"
 #include "modifier/appearancelistener.h"
 
@@ -139,6 +140,10 @@ public:
     std::string mWeaponNames;
     // Death explosion of explosion-list.xml.
     std::string mExplosionName;
+    // The data file that describes the enemy (its wave's level file, or its
+    // own file for an enemy of parts): the level's passes name it in the
+    // fatal lines of whatever the enemy asks for by name.
+    DataNumber::Origin mOrigin;
 
 protected:
     // Adds a hit flash where the shot came from (the shared part of every

@@ -1,5 +1,7 @@
 #include "enemy/compositeenemy.h"
 
+#include "helper/datanumber.h"
+
 #include "enemy/hitgate.h"
 
 #include "cursor.h"
@@ -149,6 +151,7 @@ void CompositeEnemy::explodePart(AbstractPart& part, const PartDeathRule& rule, 
 {
     ExplosionRequest request;
     request.name = part.mExplosionName;
+    request.origin = DataNumber::Origin{mOrigin.file, "part", part.mName};
     request.texture = part.getTexture();
     request.points = part.getExplosionPoints();
     const bool centred = rule.headCentred && (hook ? hook->isCentred(part) : part.mHead);
@@ -260,7 +263,7 @@ void CompositeEnemy::fireNamed(std::string_view name)
 {
     WeaponDescription* weapon = ResourceManager::instance()->getWeapon(name);
     if (!weapon) {
-        LOG_FATAL("Can not find weapon name " << name);
+        LOG_FATAL("Can not find weapon name " << DataNumber::named(name));
     }
     ShotRequest request = newShotRequest();
     request.mDescription = weapon;

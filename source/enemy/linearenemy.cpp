@@ -1,5 +1,6 @@
 #include "enemy/linearenemy.h"
 
+#include "helper/datanumber.h"
 #include "enemy/behaviour/linear.h"
 #include "enemy/enemydescription.h"
 #include "enemy/enemyfire.h"
@@ -32,7 +33,7 @@ void LinearEnemy::init(const EnemyDescription& description)
 void LinearEnemy::loadEngine(const std::string& name)
 {
     if (name.empty())
-        LOG_FATAL("In \"linear-enemy\" mandatory attribute engine");
+        LOG_FATAL("In \"linear-enemy\" mandatory attribute engine" << DataNumber::origin());
     mEngines.load(name, *this);
 }
 

@@ -1,5 +1,6 @@
 #include "enemy/linearhorenemy.h"
 
+#include "helper/datanumber.h"
 #include "enemy/formationdrop.h"
 
 #include "enemy/behaviour/ellipseway.h"
@@ -44,7 +45,7 @@ void LinearHorEnemy::takeFormationPoint(const EnemyDescription& description)
 void LinearHorEnemy::loadEngine(const std::string& name)
 {
     if (name.empty())
-        LOG_FATAL("In \"linear-enemy\" mandatory attribute engine");
+        LOG_FATAL("In \"linear-enemy\" mandatory attribute engine" << DataNumber::origin());
     mEngines.load(name, *this);
 }
 

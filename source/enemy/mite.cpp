@@ -51,7 +51,7 @@ WeaponDescription* mustHaveWeapon(const char* name)
 {
     WeaponDescription* weapon = ResourceManager::instance()->getWeapon(name);
     if (!weapon)
-        LOG_FATAL("Can not find weapon name " << name);
+        LOG_FATAL("Can not find weapon name " << DataNumber::named(name));
     return weapon;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "helper/dataorigin.h"
+
 #include <hge.h>
 
 #include <string>
@@ -29,4 +31,7 @@ struct ExplosionRequest
     // The image shards and strips are cut from; 0 makes none.
     HTEXTURE texture = 0;
     ExplosionPointList points;
+    // The data file that named the explosion (what an unknown name's fatal
+    // line points at); none leaves the scope of the caller.
+    DataNumber::Origin origin;
 };

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
+#include <set>
 
 namespace DataNumber {
 
@@ -25,7 +27,7 @@ std::string describe(const pugi::xml_node& element)
     return text;
 }
 
-thread_local const FileScope* tInnermost = nullptr;
+thread_local const SourceScope* tInnermost = nullptr;
 
 std::string_view fileOr(std::string_view file)
 {
@@ -34,19 +36,66 @@ std::string_view fileOr(std::string_view file)
 
 }  // namespace
 
-FileScope::FileScope(std::string_view file) : mFile(file), mOuter(tInnermost)
+const SourceScope* innermost()
+{
+    const SourceScope* scope = tInnermost;
+    while (scope && scope->mOrigin.file.empty())
+        scope = scope->mOuter;
+    return scope;
+}
+
+std::string_view intern(std::string_view text)
+{
+    // Node-based: a kept text never moves. Filled while data loads, so the
+    // lock is never contended in a frame.
+    static std::mutex lock;
+    static std::set<std::string, std::less<>> texts;
+    const std::lock_guard<std::mutex> hold(lock);
+    const auto found = texts.find(text);
+    if (found != texts.end())
+        return *found;
+    return *texts.emplace(text).first;
+}
+
+SourceScope::SourceScope(const Origin& origin) : mOrigin(origin), mOuter(tInnermost)
 {
     tInnermost = this;
 }
 
-FileScope::~FileScope()
+SourceScope::~SourceScope()
 {
     tInnermost = mOuter;
 }
 
+void SourceScope::setElement(std::string_view kind, std::string_view name)
+{
+    mOrigin.kind = kind;
+    mOrigin.name = name;
+}
+
+FileScope::FileScope(std::string_view file) : mFile(file), mScope(Origin{mFile, {}, {}}) {}
+
 std::string_view currentFile()
 {
-    return tInnermost ? std::string_view(tInnermost->mFile) : std::string_view("a data file");
+    const SourceScope* scope = innermost();
+    return scope ? scope->mOrigin.file : std::string_view("a data file");
+}
+
+std::string origin()
+{
+    const SourceScope* scope = innermost();
+    if (!scope)
+        return std::string();
+    const Origin& where = scope->mOrigin;
+    std::string text = " (" + std::string(where.file);
+    if (!where.kind.empty() && !where.name.empty())
+        text += ", " + std::string(where.kind) + " " + quoted(where.name);
+    return text + ")";
+}
+
+std::string named(std::string_view name)
+{
+    return name.empty() ? key(name) : key(name) + origin();
 }
 
 float readAny(const pugi::xml_node& element, const char* attribute, float fallback)

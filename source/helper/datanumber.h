@@ -7,7 +7,7 @@
 
 #include <pugixml.hpp>
 
-#include "helper/datanumber.h"
+#include "helper/dataorigin.h"
 
 #include <climits>
 #include <optional>
@@ -36,21 +36,51 @@ float readFloat(const pugi::xml_node& element, const char* attribute, float low,
 int readInt(const pugi::xml_node& element, const char* attribute, int low, int high, int fallback,
             std::string_view file);
 
+// A copy of the text that lives as long as the program, each distinct text
+// kept once. For origins that outlive the description they were read from
+// (file and element names: a set as small as the data).
+std::string_view intern(std::string_view text);
+
+// The data file (and element) behind the work in progress on this thread,
+// innermost first: warnings of the number readers and the fatal lines about
+// names (see named) point at it. Nothing is copied, so run-time code can
+// open one around each object made from a data file, every frame; a scope
+// without a file leaves the outer one in charge.
+class SourceScope
+{
+public:
+    explicit SourceScope(const Origin& origin);
+    SourceScope(const SourceScope&) = delete;
+    SourceScope& operator=(const SourceScope&) = delete;
+    ~SourceScope();
+
+    // The element being read now (a loader walking its elements).
+    void setElement(std::string_view kind, std::string_view name);
+
+private:
+    Origin mOrigin;
+    const SourceScope* mOuter;
+    friend const SourceScope* innermost();
+    friend std::string_view currentFile();
+    friend std::string origin();
+};
+
 // The data file being read on this thread, for readers that are not told
 // it: a loader opens a scope around its reading, and warnings name the
-// innermost one ("a data file" outside every scope).
+// innermost one ("a data file" outside every scope). The file's name is
+// copied.
 class FileScope
 {
 public:
     explicit FileScope(std::string_view file);
     FileScope(const FileScope&) = delete;
     FileScope& operator=(const FileScope&) = delete;
-    ~FileScope();
+
+    void setElement(std::string_view kind, std::string_view name) { mScope.setElement(kind, name); }
 
 private:
     std::string mFile;
-    const FileScope* mOuter;
-    friend std::string_view currentFile();
+    SourceScope mScope;
 };
 std::string_view currentFile();
 
@@ -70,6 +100,15 @@ float textAny(std::string_view text, std::string_view what, float fallback = 0.0
 // not empty; an empty one as "" with the file being read (a missing
 // attribute), a long one cut as quoted cuts it.
 std::string key(std::string_view name);
+
+// Where the innermost scope points, as fatal lines end with it:
+// " (<file>)" or " (<file>, <kind> "<name>")" (an element without a name
+// goes unnamed); "" outside every scope.
+std::string origin();
+
+// A name a fatal line reports as missing, with where it was asked for: key
+// and, for a name that is not empty, origin().
+std::string named(std::string_view name);
 
 // A value as a log line quotes it: at most 80 characters, a longer one cut
 // and marked with "...".

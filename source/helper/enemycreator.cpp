@@ -77,7 +77,7 @@ std::shared_ptr<AbstractEnemy> makeDistractShip(EnemyDescription& description)
     auto curve = makeCurve(ship.get(), description.mCurve, formationSlot(description));
     if (!description.mShape.empty()) {
         if (description.mWeapon.empty() && description.mShape != "stuff")
-            LOG_FATAL("Not specify weapon name for curve " << description.mCurve);
+            LOG_FATAL("Not specify weapon name for curve " << DataNumber::named(description.mCurve));
         curve->setShape(description.mShape);
         ship->mShapeName = description.mShape;
         const int d = difficultyLevel();
@@ -137,7 +137,7 @@ std::shared_ptr<AbstractEnemy> makeInterceptorBlackLight(const EnemyDescription&
         LOG_FATAL("Wave \"" << description.mName << "\""
                   << (description.mSource.empty() ? "" : " of " + description.mSource) << " has no curve");
     if (description.mCurve == "waypoint")
-        LOG_FATAL("waypoint is not implement");
+        LOG_FATAL("waypoint is not implement" << DataNumber::origin());
     auto enemy = std::make_shared<InterceptorBlackLight>();
     enemy->setSpeed(description.mSpeed);
     enemy->mHealth = description.mHealth;
@@ -164,6 +164,10 @@ std::vector<std::vector<PathPoint>> EnemyCreator::loadCurve(const std::string& n
 EnemyList EnemyCreator::createEnemies(EnemyDescription& description)
 {
     const std::string& name = description.mName;
+    // The wave outlives neither its enemies nor a restart: the origin's
+    // texts are kept for good.
+    const DataNumber::Origin wave{DataNumber::intern(description.mSource), "wave", DataNumber::intern(name)};
+    const DataNumber::SourceScope from(wave);
     std::shared_ptr<AbstractEnemy> enemy;
     if (name == "piramid-01") {
         auto pyramid = std::make_shared<Piramid01>(description.mSpeed, description.mHealth);
@@ -194,8 +198,12 @@ EnemyList EnemyCreator::createEnemies(EnemyDescription& description)
             LOG_FATAL("Can not create enemy \"" << name << "\""
                       << (description.mSource.empty() ? "" : " of " + description.mSource) << ": no such enemy type");
         enemy.reset(make());
+        enemy->mOrigin = wave;
         enemy->init(description);
     }
+    // An enemy of parts has been given its own file by now.
+    if (enemy->mOrigin.file.empty())
+        enemy->mOrigin = wave;
     EnemyList enemies;
     enemies.push_back(std::move(enemy));
     return enemies;
@@ -300,9 +308,11 @@ void EnemyCreator::loadParts(CompositeEnemy* enemy, const std::string& file)
 {
     const std::string path = "data\\config\\enemy\\" + file;
     const auto document = Utils::loadXmlDocument(path);
-    const DataNumber::FileScope numbersOf(path);
+    DataNumber::FileScope numbersOf(path);
+    enemy->mOrigin = DataNumber::Origin{DataNumber::intern(path), {}, {}};
     const int d = difficultyLevel();
     for (const EnemyPartRecord& record : EnemyPartRecord::readAll(*document, path)) {
+        numbersOf.setElement("part", record.partName());
         std::unique_ptr<AbstractPart> part = makePart(record, path);
         if (record.canDamage)
             part->mCanDamage = *record.canDamage;
@@ -352,4 +362,5 @@ void EnemyCreator::loadParts(CompositeEnemy* enemy, const std::string& file)
         }
         enemy->addPart(std::move(part));
     }
+    numbersOf.setElement({}, {});
 }

@@ -1,5 +1,6 @@
 #include "helper/enum.h"
 
+#include "helper/datanumber.h"
 #include "log.h"
 
 #include <array>
@@ -96,7 +97,7 @@ ItemIdentifier itemFromName(const std::string& name)
         if (name == item.name)
             return ItemIdentifier{item.category, item.id};
     }
-    LOG_FATAL("ERROR: Can not convert string \"" << name << "\" to enum");
+    LOG_FATAL("ERROR: Can not convert string " << DataNumber::quoted(name) << " to enum" << DataNumber::origin());
 }
 
 }  // namespace Enum

@@ -244,8 +244,12 @@ ExplosionList ExplosionCreator::create(const ExplosionRequest& request)
     Stream::instance()->playEffect(request.name, false, false, false, true);
     const DescriptionTable& descriptions = table();
     const auto found = descriptions.find(request.name);
-    if (found == descriptions.end())
-        LOG_FATAL("Can not find explosion " << request.name);
+    if (found == descriptions.end()) {
+        const DataNumber::SourceScope askedBy(request.origin);
+        LOG_FATAL("Can not find explosion " << DataNumber::named(request.name));
+    }
+    // The looks the pieces ask for are named by the list's entry.
+    const DataNumber::SourceScope entry({kListPath, "explosion", request.name});
 
     // Owned here until all are built: a missing resource unwinds from the
     // middle of the work.

@@ -1,5 +1,6 @@
 #include "helper/packer.h"
 
+#include "helper/datanumber.h"
 #include "helper/packreader.h"
 #include "helper/utilstext.h"
 #include "log.h"
@@ -55,7 +56,7 @@ const PackFormat::Entry* Packer::findEntry(const std::string& name) const
 void Packer::fail(const std::string& reason, const std::string& name) const
 {
     LOG_FATAL_REASON(reason);
-    LOG_FATAL("fn = " << name);
+    LOG_FATAL("fn = " << name << DataNumber::origin());
 }
 
 bool Packer::open()

@@ -222,6 +222,7 @@ void PlatformCreator::readParts(const pugi::xml_node& platformElement, AbstractP
     for (const pugi::xml_node poly : platformElement.child("touchable").children("poly")) {
         auto record = std::make_unique<PlatformPartRecord>();
         const std::string id = text(poly, "id");
+        const DataNumber::SourceScope at({path, "part", id});
         const pugi::xml_node before = poly.child("before");
         readFlyZones(poly.child("fly"), *record);
 

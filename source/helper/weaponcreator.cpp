@@ -2,6 +2,7 @@
 
 #include "helper/weaponcreator.h"
 
+#include "helper/datanumber.h"
 #include "cursor.h"
 #include "explosion/explosion.h"
 #include "explosion/flash.h"
@@ -199,6 +200,8 @@ std::optional<WeaponList> WeaponCreator::createGunShots(GunFireRequest& request)
         return createPlayerWeapons(item, -1, request.mMountSide);
 
     const WeaponDescription& d = *request.mDescription;
+    // The looks a shot asks for are named by its description's file.
+    const DataNumber::SourceScope from({d.mFile, "weapon", d.mName});
     const std::vector<Barrel>& list = d.barrelsOf(request.mMountSide);
     const std::size_t secondCorner = item == ITEM_VULCAN_03 ? 4 : 3;
     int d20 = -1;
@@ -256,6 +259,8 @@ std::optional<WeaponList> WeaponCreator::createPlayerWeapons(int itemId, int lau
         LOG_FATAL("Not exist weapon type VULCAN02");
 
     const WeaponDescription& d = description(gun->description);
+    // The looks a shot asks for are named by its description's file.
+    const DataNumber::SourceScope from({d.mFile, "weapon", d.mName});
     Volley volley(d, mountSide);
     const EngineRef engine;
     HGE* hge = engine.hge;

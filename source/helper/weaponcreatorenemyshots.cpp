@@ -4,6 +4,7 @@
 
 #include "helper/weaponcreator.h"
 
+#include "helper/datanumber.h"
 #include "helper/stream.h"
 #include "helper/utilsgeometry.h"
 #include "log.h"
@@ -122,6 +123,8 @@ WeaponList WeaponCreator::createEnemyShots(const ShotRequest& request)
     if (!description)
         return shots;
     const WeaponDescription& d = *description;
+    // The looks a shot asks for are named by its description's file.
+    const DataNumber::SourceScope from({d.mFile, "weapon", d.mName});
     playFireSound(request, d);
 
     const auto centre = d.mBarrels.find(1);

@@ -2,6 +2,7 @@
 // fragments of a bursting Fragmentary01.
 
 #include "helper/weaponcreator.h"
+#include "helper/datanumber.h"
 
 #include "helper/stream.h"
 #include "helper/utilsgeometry.h"
@@ -68,6 +69,8 @@ std::optional<WeaponList> WeaponCreator::createLauncherShots(int itemId, int slo
     if (!launcher || slot < 0 || static_cast<std::size_t>(slot) >= launcher->size())
         return std::nullopt;
     const WeaponDescription& description = *(*launcher)[static_cast<std::size_t>(slot)];
+    // The looks a shot asks for are named by its description's file.
+    const DataNumber::SourceScope from({description.mFile, "weapon", description.mName});
 
     const MissileName* found = nullptr;
     for (const MissileName& entry : kMissiles) {
@@ -117,7 +120,7 @@ WeaponList WeaponCreator::createFragments(float x, float y, float angle)
 {
     const WeaponDescription* description = ResourceManager::instance()->getWeapon("homing-02");
     if (!description)
-        LOG_FATAL("Can not find weapon name homing-02");
+        LOG_FATAL("Can not find weapon name homing-02" << DataNumber::origin());
     WeaponList fragments;
     const std::size_t count = description->barrelsOf(1).size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -315,6 +315,7 @@ void AbstractPlatform::explode(const std::string& name, HTEXTURE texture, Explos
     request.name = name;
     request.texture = texture;
     request.points = std::move(points);
+    request.origin = origin();
     ExplosionList explosions = ExplosionCreator::create(request);
     if (mExplosions) {
         mExplosions->splice(mExplosions->end(), explosions);

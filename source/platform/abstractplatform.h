@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entity/abstractentity.h"
+#include "helper/dataorigin.h"
 #include "levellists.h"
 #include "modifier/appearancelistener.h"
 #include "modifier/modifiable.h"
@@ -125,6 +126,9 @@ public:
     // The description file it was built from, and the type it names, for
     // error reports.
     std::string mFileName;
+    // The installation's file, as fatal lines about what it asks for by
+    // name point at it (valid while the installation lives).
+    DataNumber::Origin origin() const { return DataNumber::Origin{mFileName, {}, {}}; }
     std::string mType;
 
     // Far above the screen (top edge above -(height + this)) an

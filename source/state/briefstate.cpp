@@ -1,5 +1,6 @@
 #include "state/briefstate.h"
 
+#include "helper/datanumber.h"
 #include "appearance/rightscrollingappearance.h"
 #include "brief/itemdata.h"
 #include "brief/itemlists.h"
@@ -96,13 +97,16 @@ void BriefState::buildGui()
     const std::unique_ptr<pugi::xml_document> layout = Utils::loadXmlDocument(kLayout);
     const pugi::xml_node root = layout->child("root");
     const pugi::xml_node buttons = root.child("buttons");
-    mMapButton.reset(frameButton(buttons.child("map")));
-    mShopButton.reset(frameButton(buttons.child("shop")));
-    mShipButton.reset(frameButton(buttons.child("ship")));
     const pugi::xml_node off = buttons.child("off");
-    // A missing button is an empty one: the readers would stop the game over
-    // the picture and caption it cannot have.
-    mOffButton.reset(off ? WidgetFactory::createImageButton(off, this) : new ImageButton());
+    {
+        const DataNumber::FileScope numbersOf(kLayout);
+        mMapButton.reset(frameButton(buttons.child("map")));
+        mShopButton.reset(frameButton(buttons.child("shop")));
+        mShipButton.reset(frameButton(buttons.child("ship")));
+        // A missing button is an empty one: the readers would stop the game
+        // over the picture and caption it cannot have.
+        mOffButton.reset(off ? WidgetFactory::createImageButton(off, this) : new ImageButton());
+    }
     if (!off)
         mOffButton->addActionListener(this);
     for (gcn::Widget* button : {static_cast<gcn::Widget*>(mMapButton.get()), static_cast<gcn::Widget*>(mShopButton.get()),

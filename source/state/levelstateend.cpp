@@ -111,6 +111,7 @@ void LevelState::completeMission()
     const std::string level = std::to_string(mLevelNumber);
     if (mFaction == "zet" || mFaction == "krig") {
         const std::unique_ptr<pugi::xml_document> gifts = Utils::loadXmlDocument(kGifts);
+        const DataNumber::SourceScope from({kGifts, "level", level});
         const std::string gift = childWithId(*gifts, mLevelNumber).attribute("name").as_string();
         if (!gift.empty())
             mGoods.push_back(makeItem(gift, ItemData::kOwnerPlayer));
@@ -253,6 +254,8 @@ void LevelState::restockShop()
     if (!mShop)
         return;
     const std::unique_ptr<pugi::xml_document> shop = Utils::loadXmlDocument(kItemShop);
+    const std::string level = std::to_string(mLevelNumber);
+    const DataNumber::SourceScope from({kItemShop, "level", level});
     std::vector<std::string> names;
     Utils::split(childWithId(*shop, mLevelNumber).attribute("weapon").as_string(), ",", names);
     for (const std::string& name : names) {

@@ -3,6 +3,7 @@
 // while paused) and render, each over the lists in a fixed order.
 #include "state/levelstate.h"
 
+#include "helper/datanumber.h"
 #include "brief/itemdata.h"
 #include "cursor.h"
 #include "explosion/explosion.h"
@@ -93,7 +94,10 @@ void LevelState::logicWorld()
 
     if (!paused) {
         mUser->process();
-        const auto process = [](AbstractPlatform* platform) { platform->process(); };
+        const auto process = [](AbstractPlatform* platform) {
+            const DataNumber::SourceScope from(platform->origin());
+            platform->process();
+        };
         const auto gone = [this](AbstractPlatform* platform) {
             if (!platform->isGone())
                 return false;
@@ -115,9 +119,15 @@ void LevelState::logicWorld()
         if (!entry)
             continue;
         AbstractEnemy& enemy = *entry;
+        const DataNumber::SourceScope from(enemy.mOrigin);
         enemy.process();
         if (enemy.mChildren.empty())
             continue;
+        // What an enemy launches answers to the file that describes it.
+        for (const auto& child : enemy.mChildren) {
+            if (child && child->mOrigin.file.empty())
+                child->mOrigin = enemy.mOrigin;
+        }
         if (enemy.mChildrenFirst)
             spawnedFirst.insert(spawnedFirst.begin(), enemy.mChildren.begin(), enemy.mChildren.end());
         else
@@ -209,10 +219,12 @@ void LevelState::updateWorld(float dt)
     updateWaves(dt);
     updatePlatformSchedule(dt);
 
-    for (AbstractPlatform* platform : mPlatforms)
-        platform->update(dt);
-    for (AbstractPlatform* platform : mSpawnedPlatforms)
-        platform->update(dt);
+    for (const PlatformList* platforms : {&mPlatforms, &mSpawnedPlatforms}) {
+        for (AbstractPlatform* platform : *platforms) {
+            const DataNumber::SourceScope from(platform->origin());
+            platform->update(dt);
+        }
+    }
 
     updateEnemies(dt);
     groupEllipseEnemies(dt);

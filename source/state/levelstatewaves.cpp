@@ -138,6 +138,7 @@ void LevelState::updateEnemies(float dt)
             continue;
         }
         AbstractEnemy& enemy = **it;
+        const DataNumber::SourceScope from(enemy.mOrigin);
         enemy.fire(dt, mEnemyShots);
         enemy.update(dt);
         if (!enemy.mDead) {
@@ -152,6 +153,7 @@ void LevelState::updateEnemies(float dt)
             request.y = enemy.mY;
             request.texture = enemy.getTexture();
             request.name = enemy.mExplosionName;
+            request.origin = enemy.mOrigin;
             request.points.push_back({0.0f, 0.0f, 0.0f});
             mExplosions.splice(mExplosions.end(), ExplosionCreator::create(request));
             if (Bonus* bonus = mBonusCreator->dropBonus(&enemy, static_cast<int>(mEnemies.size())))

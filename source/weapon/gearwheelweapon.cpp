@@ -1,5 +1,7 @@
 #include "weapon/gearwheelweapon.h"
 
+#include "helper/datanumber.h"
+
 #include "entity/entity.h"
 #include "helper/utilsgeometry.h"
 #include "hge/hgesprite.h"
@@ -69,7 +71,7 @@ AbstractWeapon* GearWheelWeapon::reflect(float angle)
 {
     WeaponDescription* description = ResourceManager::instance()->getWeapon(kPlayerGear);
     if (!description)
-        LOG_FATAL("Can not find weapon name " << kPlayerGear);
+        LOG_FATAL("Can not find weapon name " << kPlayerGear << DataNumber::origin());
     auto* gear = new GearWheelWeapon();
     gear->mDamage = mDamage;
     gear->setSpeed(mSpeed);

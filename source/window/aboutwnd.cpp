@@ -1,5 +1,6 @@
 #include "window/aboutwnd.h"
 
+#include "helper/datanumber.h"
 #include "helper/stream.h"
 #include "log.h"
 #include "widget/simpleimagebutton.h"
@@ -30,7 +31,7 @@ AboutWnd::AboutWnd(const pugi::xml_node& element, gcn::ActionListener* listener)
                 label->adjustSize();
             add(label);
         } else {
-            LOG_FATAL("unknown type for \"name\"");
+            LOG_FATAL("unknown type for \"name\" " << DataNumber::quoted(name) << DataNumber::origin());
         }
     }
 }

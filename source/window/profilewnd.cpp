@@ -1,5 +1,6 @@
 #include "window/profilewnd.h"
 
+#include "helper/datanumber.h"
 #include "helper/profile.h"
 #include "helper/profilelistener.h"
 #include "helper/stream.h"
@@ -44,7 +45,7 @@ ProfileWnd::ProfileWnd(const pugi::xml_node& element, gcn::ActionListener* liste
         } else if (type == "scrollarea") {
             buildScrollArea(child);
         } else {
-            LOG_FATAL("unknown type for \"xtype\"");
+            LOG_FATAL("unknown type for \"xtype\" " << DataNumber::quoted(type) << DataNumber::origin());
         }
     }
     checkLayout();

@@ -1,5 +1,6 @@
 #include "window/settingwnd.h"
 
+#include "helper/datanumber.h"
 #include "game.h"
 #include "helper/stream.h"
 #include "log.h"
@@ -93,7 +94,7 @@ SettingWnd::SettingWnd(const pugi::xml_node& element, gcn::ActionListener* liste
         } else if (name == "switcher") {
             buildSwitcher(child);
         } else {
-            LOG_FATAL("unknown type for \"name\"");
+            LOG_FATAL("unknown type for \"name\" " << DataNumber::quoted(name) << DataNumber::origin());
         }
     }
     checkLayout();

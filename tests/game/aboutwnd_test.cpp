@@ -64,7 +64,7 @@ TEST_F(MenuWindowTest, AboutWindowLaysOutItsEightLabelsAndTheBackButton)
 
 TEST_F(MenuWindowTest, AboutWindowWithAnUnknownWidgetNameIsFatal)
 {
-    EXPECT_EQ(fatalMessage([&] { AboutWnd about(window("about-unknown"), nullptr); }), "unknown type for \"name\"");
+    EXPECT_EQ(fatalMessage([&] { AboutWnd about(window("about-unknown"), nullptr); }), "unknown type for \"name\" \"picture\"");
     const auto lines = logLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().rfind("window\\aboutwnd [", 0), 0u) << lines.back();

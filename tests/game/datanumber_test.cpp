@@ -102,4 +102,27 @@ TEST_F(DataNumberReadTest, ReadersWithoutAFileNameTheOneBeingReadAndKeepFieldsFi
               "WARNING: data\\config\\levels\\level-01.xml: property \"angle\" \"inf\" is not a number; 0 used");
 }
 
+TEST(DataNumberTest, NamesPointAtTheInnermostScopeThatHasAFile)
+{
+    EXPECT_EQ(DataNumber::named("boom"), "boom");
+    const std::string level = "data\\config\\levels\\level-01.xml";
+    const DataNumber::SourceScope wave({DataNumber::intern(level), "wave", "mite"});
+    EXPECT_EQ(DataNumber::named("boom"), "boom (data\\config\\levels\\level-01.xml, wave \"mite\")");
+    {
+        // An object made in code, with no file of its own, leaves it to the
+        // wave; an element without a name is not named.
+        const DataNumber::SourceScope made(DataNumber::Origin{});
+        DataNumber::FileScope parts("data\\config\\enemy\\mite.xml");
+        EXPECT_EQ(DataNumber::named("boom"), "boom (data\\config\\enemy\\mite.xml)");
+        parts.setElement("part", "wing");
+        EXPECT_EQ(DataNumber::named("boom"), "boom (data\\config\\enemy\\mite.xml, part \"wing\")");
+        EXPECT_EQ(DataNumber::named(std::string(100, 'k')),
+                  "\"" + std::string(80, 'k') + "...\" (data\\config\\enemy\\mite.xml, part \"wing\")");
+    }
+    const DataNumber::SourceScope anonymous(DataNumber::Origin{});
+    EXPECT_EQ(DataNumber::origin(), " (data\\config\\levels\\level-01.xml, wave \"mite\")");
+    // Kept texts outlive what they were copied from, once each.
+    EXPECT_EQ(DataNumber::intern(std::string("a.xml")).data(), DataNumber::intern("a.xml").data());
+}
+
 }  // namespace

@@ -367,7 +367,7 @@ TEST_F(CreatorDataTest, AFulguratorWithoutAFrameRateWarnsAndPlaysAtTheAnimations
 TEST_F(CreatorDataTest, MissingShotResourcesAreTheResourceManagersFatalError)
 {
     // Each case: the file lacks one resource that the gun's volley needs;
-    // the fatal line names it.
+    // the fatal line names it and the weapon that asked for it.
     struct Case
     {
         int item;
@@ -376,12 +376,12 @@ TEST_F(CreatorDataTest, MissingShotResourcesAreTheResourceManagersFatalError)
         const char* message;
     };
     const Case cases[] = {
-        {7, 1, "weapon-laser-01", "Can't find sprite resource weapon-laser-01"},
-        {16, 1, "gatling-3-explosion", "Can not find particle: gatling-3-explosion"},
-        {21, 1, "gauss-3", "Can not find particle: gauss-3"},
-        {39, 1, "weapon-fulgurator-01", "Can't find animation resource weapon-fulgurator-01"},
+        {7, 1, "weapon-laser-01", "Can't find sprite resource weapon-laser-01 (data\\config\\weapons-user.xml, weapon \"laser-01\")"},
+        {16, 1, "gatling-3-explosion", "Can not find particle: gatling-3-explosion (data\\config\\weapons-user.xml, weapon \"gatling-03\")"},
+        {21, 1, "gauss-3", "Can not find particle: gauss-3 (data\\config\\weapons-user.xml, weapon \"gauss-03\")"},
+        {39, 1, "weapon-fulgurator-01", "Can't find animation resource weapon-fulgurator-01 (data\\config\\weapons-user.xml, weapon \"fulgurator-01\")"},
         // The vulcans' second muzzle flash is named after the mount.
-        {10, 0, "flyght-flash-vulcan-01-left", "Can not find particle: flyght-flash-vulcan-01-left"},
+        {10, 0, "flyght-flash-vulcan-01-left", "Can not find particle: flyght-flash-vulcan-01-left (data\\config\\weapons-user.xml, weapon \"vulcan-01\")"},
     };
     std::string weapons;
     for (const char* name : {"laser-01", "gatling-03", "gauss-03", "fulgurator-01", "vulcan-01"})

@@ -345,5 +345,5 @@ TEST_F(ProfileLayoutTest, AMissingWidgetIsFatalAndNamed)
                   std::string("The layout of window-profile has no widget \"") + c.missing + "\"");
     }
     EXPECT_EQ(fatalMessage([&] { ProfileWnd profile(window("profile-unknown"), nullptr); }),
-              "unknown type for \"xtype\"");
+              "unknown type for \"xtype\" \"slider\"");
 }

@@ -102,8 +102,10 @@ TEST_F(ResourceManagerTest, LoadingAFileTwiceReplacesSpritesAndKeepsFirstStrings
     writeResources("data\\config\\rect.xml", R"(
   <sprites><sprite name="other" file="data\sprites\sheet.png"><rect name="icon-b" width="1" height="1"/></sprite></sprites>
 )");
-    EXPECT_EQ(fatalMessage([&] { manager()->load("data\\config\\anim.xml"); }), "Find duplicates boom");
-    EXPECT_EQ(fatalMessage([&] { manager()->load("data\\config\\rect.xml"); }), "Find duplicates icon-b");
+    EXPECT_EQ(fatalMessage([&] { manager()->load("data\\config\\anim.xml"); }),
+              R"(Find duplicates boom (data\config\anim.xml, animation "boom"))");
+    EXPECT_EQ(fatalMessage([&] { manager()->load("data\\config\\rect.xml"); }),
+              R"(Find duplicates icon-b (data\config\rect.xml))");
 }
 
 TEST_F(ResourceManagerTest, MissingResourcesThatMustExistAreFatal)
@@ -223,18 +225,18 @@ TEST_F(ResourceManagerTest, FileErrorsAreFatalAndNameTheFile)
         const char* message;
     } cases[] = {
         {R"(<sprites><sprite name="a" file="data\sprites\none.png"/></sprites>)",
-         R"(Could not load data\sprites\none.png)"},
+         R"(Could not load data\sprites\none.png (data\config\bad.xml, sprite "a"))"},
         {R"(<animations><animation name="a" file="data\sprites\none.png" frames="1"/></animations>)",
-         R"(Could not open file data\sprites\none.png)"},
+         R"(Could not open file data\sprites\none.png (data\config\bad.xml, animation "a"))"},
         {R"(<particles><particle name="a" file="data\particles\trail.psi" sprite="none"/></particles>)",
-         "Can't find sprite resource none"},
+         R"(Can't find sprite resource none (data\config\bad.xml, particle "a"))"},
         {R"(<sprites><sprite file="data\sprites\dot.png"/></sprites>
             <particles><particle name="a" file="data\particles\none.psi" sprite="dot"/></particles>)",
-         R"(Could not open file data\particles\none.psi)"},
+         R"(Could not open file data\particles\none.psi (data\config\bad.xml, particle "a"))"},
         // Shorter than a particle description.
         {R"(<sprites><sprite file="data\sprites\dot.png"/></sprites>
             <particles><particle name="a" file="data\particles\short.psi" sprite="dot"/></particles>)",
-         R"(Could not read particle system from data\particles\short.psi)"},
+         R"(Could not read particle system from data\particles\short.psi (data\config\bad.xml, particle "a"))"},
         // A frame period that is no finite number above 0.
         {R"(<animations><animation name="a" file="data\sprites\dot.png" frames="2" fps="nan"/></animations>)",
          R"(data\config\bad.xml: animation "a" fps "nan" must be a finite number above 0)"},

@@ -215,7 +215,7 @@ class SettingLayoutTest : public MenuWindowTest
 TEST_F(SettingLayoutTest, AnUnknownOrMissingWidgetIsFatal)
 {
     EXPECT_EQ(fatalMessage([&] { SettingWnd settings(window("setting-unknown"), nullptr); }),
-              "unknown type for \"name\"");
+              "unknown type for \"name\" \"textfield\"");
     for (const char* missing : {"slider-sound", "slider-music", "checkbox", "switcher"}) {
         SCOPED_TRACE(missing);
         pugi::xml_document document;

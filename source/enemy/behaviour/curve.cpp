@@ -1,5 +1,7 @@
 #include "enemy/behaviour/curve.h"
 
+#include "helper/datanumber.h"
+
 #include "enemy/abstractenemy.h"
 #include "enemy/behaviour/ellipseway.h"
 #include "enemy/distractship.h"
@@ -24,7 +26,7 @@ void Curve::setShape(const std::string& name)
     const std::string shapeName = name.empty() ? std::string("stuff") : name;
     const Utils::FormationShape shape = Utils::loadShape(shapeName);
     if (shape.points.empty())
-        LOG_FATAL("not found shape " << shapeName);
+        LOG_FATAL("not found shape " << DataNumber::named(shapeName));
     mPath.setFormation(shapeName, CurvePath::formationPoint(shape.points, mSlot, mOwner->mWidth));
     mPath.mEllipseWidth = shape.ellipseWidth;
     mPath.mEllipseHeight = shape.ellipseHeight;

@@ -131,7 +131,7 @@ void copyDescriptions(const std::string& names, std::vector<std::unique_ptr<Weap
     for (const std::string& name : pieces) {
         const WeaponDescription* model = ResourceManager::instance()->getWeapon(name);
         if (!model) {
-            ::zlog::fatal(file, line, message + DataNumber::key(name));
+            ::zlog::fatal(file, line, message + DataNumber::named(name));
         }
         into.push_back(std::make_unique<WeaponDescription>(*model));
     }
