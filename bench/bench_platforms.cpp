@@ -162,8 +162,8 @@ void machinesScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
 
 // The "hazards" scene: a laser barrier, a fork, a double laser, a laser
 // turret and a triple laser, two burners (one always
-// up), two solar panels and two flame throwers whose flames lie over the
-// ship, under 100 player shots, through whole frames. The burn tests make no
+// up), two solar panels, two flame throwers whose flames lie over the
+// ship, two helicopter walls and a radar, under 100 player shots, through whole frames. The burn tests make no
 // allocation.
 void hazardsScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
 {
@@ -201,6 +201,10 @@ void hazardsScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
     place("solar2.xml", 520.0f, 200.0f);
     place("flame-thrower.xml", 260.0f, 380.0f);
     place("flame-thrower-2.xml", 560.0f, 380.0f);
+    // Two spinning walls fanning shots and a radar.
+    place("helicopter-wall.xml", 20.0f, 60.0f);
+    place("helicopter-wall.xml", 524.0f, 60.0f);
+    place("helicopter-radar.xml", 262.0f, 0.0f);
     std::vector<std::unique_ptr<TestShot>> shots;
     for (int i = 0; i < 100; ++i)
         shots.push_back(std::make_unique<TestShot>(static_cast<float>(i % 20) * 50.0f + 7.0f,
@@ -229,7 +233,8 @@ void hazardsScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
         frame();
     const Timing hazards = measure(hge, frame);
     hge->Gfx_EndScene();
-    std::printf("hazards (a barrier, a fork, 3 lasers, 2 burners, 2 panels, 2 flame throwers, 100 shots): %.1f us a frame, "
+    std::printf("hazards (a barrier, a fork, 3 lasers, 2 burners, 2 panels, 2 flame throwers, 2 helicopter walls, "
+                "a radar, 100 shots): %.1f us a frame, "
                 "%.2f heap allocations a frame\n",
                 hazards.median, static_cast<double>(hazards.allocations) / kRounds);
     for (AbstractPlatform* platform : platforms)

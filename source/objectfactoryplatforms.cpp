@@ -11,6 +11,8 @@
 #include "platform/gate.h"
 #include "platform/gearwheel.h"
 #include "platform/hangar.h"
+#include "platform/helicopterradar.h"
+#include "platform/helicopterwall.h"
 #include "platform/lasertriple.h"
 #include "platform/light.h"
 #include "platform/platform.h"
@@ -102,6 +104,9 @@ void ObjectFactory::registerPlatforms()
     addPlatform("laser-double", make<PlatformLaser>);
     addPlatform("turret-3", make<Turret3>);
     addPlatform("laser-triple", make<LaserTriple>);
+    // Spinning walls and radars.
+    addPlatform("helicopter-wall", make<HelicopterWall>);
+    addPlatform("helicopter-radar", make<HelicopterRadar>);
     // Bosses: the weapons system of mission 8 and the final battle.
     addPlatform("weapons-system", make<WeaponsSystem>);
 }
