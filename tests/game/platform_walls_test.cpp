@@ -262,12 +262,15 @@ TEST_F(WallTest, ABrokenGunBurstsWhereItHasTurnedAndSilencesItsSide)
         float angle;
         float x;
         float y;
+        bool hidden;
     };
     // The explosion point (320, 50): an offset at angle 0, else turned about
-    // the hub (300, 50) onto the screen.
-    for (const Row row : {Row{0.0f, 320.0f, 50.0f}, Row{90.0f, 300.0f, 70.0f}}) {
+    // the hub (300, 50) onto the screen. A hidden gun breaks all the same.
+    for (const Row row : {Row{0.0f, 320.0f, 50.0f, false}, Row{90.0f, 300.0f, 70.0f, false},
+                          Row{90.0f, 300.0f, 70.0f, true}}) {
         AbstractPlatform* wall = build("wall.xml", 0.0f, 0.0f);
         turn(wall->findPart("gun-right"), row.angle);
+        wall->findPart("gun-right")->mVisible = !row.hidden;
         wall->findPart("gun-right")->mHealth = 0.0f;
         wall->process();
         wall->process();
