@@ -241,15 +241,17 @@ void HelicopterWall::start()
 
 void HelicopterWall::fire(const Side& side)
 {
-    // A side whose gun is gone stays silent from then on.
+    // A side whose gun is gone stays silent from then on; so does one whose
+    // impeller has been shot away under its gun.
     const AbstractPart* gun = findPart(side.gun);
-    if (!gun)
+    const AbstractPart* impeller = findPart(side.impeller);
+    if (!gun || !impeller)
         return;
     // Like every shooter of this weapon, silent while still above the
     // screen.
     if (mY > kSilentAbove)
         Stream::instance()->playEffect(kWeapon);
-    fireSide(*findPart(side.impeller), side.mount, *gun);
+    fireSide(*impeller, side.mount, *gun);
     addModifier(new TimerModifier(side.event, this, kFireInterval));
 }
 

@@ -286,6 +286,14 @@ TEST_F(WallTest, ABrokenGunBurstsWhereItHasTurnedAndSilencesItsSide)
         wall->onAction("fire-right");
         wall->onAction("fire-left");
         EXPECT_EQ(pending().size() - before, 2u) << "only the left side fires";
+
+        // Its impeller shot away, the left side falls silent too.
+        wall->findPart("impeller-left")->mHealth = 0.0f;
+        wall->process();
+        wall->process();
+        ASSERT_EQ(wall->findPart("impeller-left"), nullptr);
+        wall->onAction("fire-left");
+        EXPECT_EQ(pending().size() - before, 2u);
     }
 }
 
