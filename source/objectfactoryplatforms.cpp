@@ -13,6 +13,7 @@
 #include "platform/hangar.h"
 #include "platform/helicopterradar.h"
 #include "platform/helicopterwall.h"
+#include "platform/laserradar.h"
 #include "platform/lasertriple.h"
 #include "platform/light.h"
 #include "platform/platform.h"
@@ -38,6 +39,7 @@
 #include "platform/solar2.h"
 #include "platform/spray.h"
 #include "platform/turret3.h"
+#include "platform/turretlaserradar.h"
 #include "platform/turret4.h"
 #include "platform/turret5.h"
 #include "platform/turret8.h"
@@ -104,6 +106,9 @@ void ObjectFactory::registerPlatforms()
     addPlatform("laser-double", make<PlatformLaser>);
     addPlatform("turret-3", make<Turret3>);
     addPlatform("laser-triple", make<LaserTriple>);
+    // The laser radar and its shielded turret.
+    addPlatform("laser-radar", make<LaserRadar>);
+    addPlatform("turret-laser-radar", make<TurretLaserRadar>);
     // Spinning walls and radars.
     addPlatform("helicopter-wall", make<HelicopterWall>);
     addPlatform("helicopter-radar", make<HelicopterRadar>);

@@ -37,7 +37,8 @@ struct PlatformHitRule
     // When a polygon hit plays the shot's hit sound: once the shot is spent,
     // only with the damage, when the part survives the damage, or when both
     // the shot is spent and the part survives.
-    enum class Sound : std::uint8_t { WhenSpent, WithDamage, WhenSurvives, WhenSpentAndSurvives };
+    // WhenSurvivesAnyShot: when the part survives, spent shot or not.
+    enum class Sound : std::uint8_t { WhenSpent, WithDamage, WhenSurvives, WhenSurvivesAnyShot, WhenSpentAndSurvives };
 
     // Shots that are no longer active are ignored.
     bool testActive = true;
@@ -77,6 +78,16 @@ struct PlatformHitRule
     bool everyPart = false;
     // Fly zones stop shots that passed the parts.
     bool zonesStopShots = true;
+
+    // A circle-hit gun calls the shot's hit before it sets the explode
+    // flag: the shot ends without its own burst.
+    bool gunHitBeforeExplode = false;
+    // Parts of this id are never offered to the shot's own part test (a
+    // heap of stones answers only to the installation's). Null: none.
+    const char* neverAskedPart = nullptr;
+    // The effect a shot stopped by a fly zone plays instead of its own hit
+    // sound. Null: its own.
+    const char* zoneStopSound = nullptr;
 };
 
 // The logic step: fly zones, what destroyed parts leave behind.
