@@ -195,7 +195,8 @@ void machinesScene(bench::LevelScene& scene)
 // The "hazards" scene: a laser barrier, a fork, a double laser, a laser
 // turret and a triple laser, two burners (one always
 // up), two solar panels, two flame throwers whose flames lie over the
-// ship and a laser radar throwing stones and debris, under 100 player shots, through whole frames. The burn tests make no
+// ship, two helicopter walls and a radar, and a laser radar throwing stones and debris, under 100
+// player shots, through whole frames. The burn tests make no
 // allocation.
 void hazardsScene(bench::LevelScene& scene)
 {
@@ -219,6 +220,10 @@ void hazardsScene(bench::LevelScene& scene)
     place("solar2.xml", 520.0f, 200.0f);
     place("flame-thrower.xml", 260.0f, 380.0f);
     place("flame-thrower-2.xml", 560.0f, 380.0f);
+    // Two spinning walls fanning shots and a radar.
+    place("helicopter-wall.xml", 20.0f, 60.0f);
+    place("helicopter-wall.xml", 524.0f, 60.0f);
+    place("helicopter-radar.xml", 262.0f, 0.0f);
     // A throwing laser radar: its stones fly and leave as the level's
     // enemies do.
     place("laser-radar.xml", 72.0f, 100.0f)->mEnemies = &scene.enemies;
@@ -229,7 +234,7 @@ void hazardsScene(bench::LevelScene& scene)
         keepAtMost200(scene.enemyShots);
     });
     std::printf("hazards (a barrier, a fork, 3 lasers, 2 burners, 2 panels, 2 flame throwers, a throwing laser radar, "
-                "100 shots): %.1f us a frame, "
+                "2 helicopter walls, a radar, 100 shots): %.1f us a frame, "
                 "%.2f heap allocations a frame\n",
                 hazards.median, static_cast<double>(hazards.allocations) / kRounds);
     deleteAll(scene.platforms);

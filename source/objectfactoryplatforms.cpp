@@ -11,6 +11,8 @@
 #include "platform/gate.h"
 #include "platform/gearwheel.h"
 #include "platform/hangar.h"
+#include "platform/helicopterradar.h"
+#include "platform/helicopterwall.h"
 #include "platform/laserradar.h"
 #include "platform/lasertriple.h"
 #include "platform/light.h"
@@ -107,6 +109,9 @@ void ObjectFactory::registerPlatforms()
     // The laser radar and its shielded turret.
     addPlatform("laser-radar", make<LaserRadar>);
     addPlatform("turret-laser-radar", make<TurretLaserRadar>);
+    // Spinning walls and radars.
+    addPlatform("helicopter-wall", make<HelicopterWall>);
+    addPlatform("helicopter-radar", make<HelicopterRadar>);
     // Bosses: the weapons system of mission 8 and the final battle.
     addPlatform("weapons-system", make<WeaponsSystem>);
 }

@@ -29,6 +29,9 @@ namespace {
 constexpr float kTargetRange = 2000.0f;
 // Degrees per second of a turning wreck.
 constexpr float kWreckTurnSpeed = 40.0f;
+// A part turned less than this (degrees) keeps its explosion points as
+// offsets.
+constexpr float kUnturned = 0.00001f;
 
 // Parts fire into the level's pending shots; the list is only handed along.
 WeaponList& noShots()
@@ -131,8 +134,13 @@ void AbstractPlatform::updateExplosionZones(float dt, bool waitForHeads)
 
 void AbstractPlatform::render()
 {
+    renderWith(kFarAboveMargin);
+}
+
+void AbstractPlatform::renderWith(float margin)
+{
     const PlatformRenderRule& rule = *mRenderRule;
-    if ((rule.testVisible && !mVisible) || mY < -(mHeight + kFarAboveMargin))
+    if ((rule.testVisible && !mVisible) || mY < -(mHeight + margin))
         return;
     for (const PlatformRenderRule::Layer layer : rule.order) {
         if (layer == PlatformRenderRule::Layer::End)
@@ -202,7 +210,7 @@ void AbstractPlatform::process()
         part.mOriginX = mX;
         part.mOriginY = mY;
         // A hidden part waits, even broken, until it is shown.
-        if (!part.mVisible) {
+        if (!part.mVisible && !rule.processHiddenParts) {
             ++it;
             continue;
         }
@@ -257,7 +265,7 @@ void AbstractPlatform::checkFlyZones(const PlatformPartRecord& record)
         if (!square.Intersect(&mUser->mBoundingRect))
             return;
     }
-    if (rule.spinningPart && record.mPart->mName == rule.spinningPart) {
+    if (rule.everyPartSpins || (rule.spinningPart && record.mPart->mName == rule.spinningPart)) {
         checkSpinningZones(record, shipX, shipY);
         return;
     }
@@ -331,16 +339,20 @@ void AbstractPlatform::destroyPart(PlatformPartRecord& record)
     const bool exploded = !part.mExplosionName.empty();
     if (exploded) {
         ExplosionPointList points = part.getExplosionPoints();
-        if (mProcessRule->turnExplosionPoints) {
+        const bool turnedPart = mProcessRule->turnPointsAboutPart && std::fabs(part.mAngle) > kUnturned;
+        if (mProcessRule->turnExplosionPoints || turnedPart) {
             // Offsets from the top-left corner, turned with the part about
-            // the centre into screen positions.
-            const PathPoint about = centre();
+            // the centre (or its own hot spot) into screen positions.
+            const PathPoint about = turnedPart ? PathPoint{part.screenX(), part.screenY()} : centre();
             for (ExplosionPoint& point : points) {
                 const PathPoint turned = Utils::rotatePoint(PathPoint{mX + point.x, mY + point.y}, about, part.mAngle);
                 point = ExplosionPoint{turned.x, turned.y, -2.0f};
             }
         }
-        explode(part.mExplosionName, part.getTexture(), std::move(points));
+        const HTEXTURE debris = mProcessRule->debrisSprite
+                                    ? ResourceManager::instance()->getSprite(mProcessRule->debrisSprite)->GetTexture()
+                                    : part.getTexture();
+        explode(part.mExplosionName, debris, std::move(points));
         if (!record.mAfterTexture.empty())
             leaveWreck(record);
         for (auto& fire : record.mFires)

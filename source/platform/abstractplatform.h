@@ -157,6 +157,8 @@ protected:
     // The rest of the update, for classes that move on their own: nothing
     // while the top edge is above -(height + margin).
     void updateInPlace(float dt, bool waitForHeads, float margin = kFarAboveMargin);
+    // The render with the far-above margin chosen by the caller.
+    void renderWith(float margin);
 
     // The part that loses the health of a polygon hit on hit (itself by
     // default); null takes no damage.

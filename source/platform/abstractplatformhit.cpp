@@ -54,13 +54,13 @@ void AbstractPlatform::hitBy(AbstractWeapon* shot)
     const bool polygonForAll = rule.shape == PlatformHitRule::Shape::PolygonForAll;
     for (const auto& record : mParts) {
         AbstractPart* part = record->mPart.get();
-        if (!part->mVisible || (!part->mCanDamage && !rule.zonesOfUndamageable))
+        if (!rule.everyPart && (!part->mVisible || (!part->mCanDamage && !rule.zonesOfUndamageable)))
             continue;
         bool hit = false;
         bool claimed = false;
-        if (part->mCanDamage) {
-            claimed = asksPart(rule.askPart, *shot) && !(rule.neverAskedPart && part->mName == rule.neverAskedPart) &&
-                      shot->hitPart(part);
+        if (part->mCanDamage || rule.everyPart) {
+            claimed = part->mCanDamage && asksPart(rule.askPart, *shot) &&
+                      !(rule.neverAskedPart && part->mName == rule.neverAskedPart) && shot->hitPart(part);
             if (claimed)
                 onPartStruck();
             else if (!part->mHead && !polygonForAll)
@@ -68,6 +68,8 @@ void AbstractPlatform::hitBy(AbstractWeapon* shot)
             else
                 hit = hitByPolygon(*record, *shot);
         }
+        if (!rule.zonesStopShots)
+            continue;
         const float zoneX = rule.zonesFollowPart ? part->mX : mX;
         const float zoneY = rule.zonesFollowPart ? mY + part->mY : mY;
         for (const FlyZone& zone : record->mFlyZones) {
@@ -105,6 +107,15 @@ bool AbstractPlatform::hitGunByCircle(PlatformPartRecord& record, AbstractWeapon
     }
     if (!mHitRule->gunHitBeforeExplode)
         shot.mExplode = true;
+    const PlatformHitRule::GunLine line = mHitRule->gunLine;
+    if (line == PlatformHitRule::GunLine::OnScreen || line == PlatformHitRule::GunLine::OnScreenSound) {
+        if (line == PlatformHitRule::GunLine::OnScreenSound || !shot.mActive)
+            AbstractWeapon::playHitSound(shot);
+        if (mScreenState == OnScreen)
+            damagePart(*part, shot, false);
+        shot.hit(this);
+        return true;
+    }
     if (mHitRule->gunLine == PlatformHitRule::GunLine::TopEdgeSpentShot) {
         shot.hit(this);
         shot.mExplode = true;
@@ -142,7 +153,7 @@ bool AbstractPlatform::hitByPolygon(PlatformPartRecord& record, AbstractWeapon& 
     PathPoint point{shot.mX, shot.mY};
     if (rule.turnShotAboutCentre)
         point = Utils::rotatePoint(point, PathPoint{mX + mWidth / 2.0f, mY + mHeight / 2.0f}, -part->mAngle);
-    else if (rule.spinningPart && part->mName == rule.spinningPart)
+    else if (rule.everyPartSpins || (rule.spinningPart && part->mName == rule.spinningPart))
         point = Utils::rotatePoint(point, PathPoint{part->screenX(), part->screenY()}, -part->mAngle);
     if (!part->containsPoint(point.x, point.y, 0.0f, 0.0f))
         return false;
@@ -150,6 +161,8 @@ bool AbstractPlatform::hitByPolygon(PlatformPartRecord& record, AbstractWeapon& 
     shot.hit(this);
     using Sound = PlatformHitRule::Sound;
     if (rule.polygonSound == Sound::WhenSpent && !shot.mActive)
+        AbstractWeapon::playHitSound(shot);
+    if (rule.polygonSound == Sound::WhenSpentAndSurvives && !shot.mActive && part->mHealth - shot.mDamage > 0.0f)
         AbstractWeapon::playHitSound(shot);
     // A wreck-leaving part near the top takes damage only once it is inside
     // the screen.

@@ -29,11 +29,16 @@ struct PlatformHitRule
     // TopEdgeSpentShot: the sound always, the damage once the top edge is
     // below the screen's top and the shot spent itself. TopSpentShot: the
     // same line and shot, but the sound only with the damage.
-    enum class GunLine : std::uint8_t { MiddleSpentShot, TopEdge, TopEdgeSpentShot, TopSpentShot };
+    // OnScreen: damage (without the damage explosion) while the
+    // installation is on the screen, before the shot's hit, and the sound
+    // only for a shot that was spent before it met the gun; OnScreenSound:
+    // the same with the sound always.
+    enum class GunLine : std::uint8_t { MiddleSpentShot, TopEdge, TopEdgeSpentShot, TopSpentShot, OnScreen, OnScreenSound };
     // When a polygon hit plays the shot's hit sound: once the shot is spent,
-    // only with the damage, or when the part survives the damage.
+    // only with the damage, when the part survives the damage, or when both
+    // the shot is spent and the part survives.
     // WhenSurvivesAnyShot: when the part survives, spent shot or not.
-    enum class Sound : std::uint8_t { WhenSpent, WithDamage, WhenSurvives, WhenSurvivesAnyShot };
+    enum class Sound : std::uint8_t { WhenSpent, WithDamage, WhenSurvives, WhenSurvivesAnyShot, WhenSpentAndSurvives };
 
     // Shots that are no longer active are ignored.
     bool testActive = true;
@@ -66,6 +71,13 @@ struct PlatformHitRule
     // The part of this id spins about its own hot spot: the shot's point is
     // turned back by minus its angle about that point first. Null: none.
     const char* spinningPart = nullptr;
+    // Every part spins so, each about its own hot spot.
+    bool everyPartSpins = false;
+    // Hidden and undamageable parts are met too (only damageable ones are
+    // offered to the shot's own test).
+    bool everyPart = false;
+    // Fly zones stop shots that passed the parts.
+    bool zonesStopShots = true;
 
     // A circle-hit gun calls the shot's hit before it sets the explode
     // flag: the shot ends without its own burst.
@@ -115,6 +127,16 @@ struct PlatformProcessRule
     // ship's outline points are turned back by minus the part's angle and
     // any one inside a zone is a hit. Null: none.
     const char* spinningPart = nullptr;
+    // Every part's zones spin so, each about its part's hot spot.
+    bool everyPartSpins = false;
+    // Hidden parts are processed, and broken ones handled, like shown ones.
+    bool processHiddenParts = false;
+    // The explosion points of a turned part (not at angle 0) are turned by
+    // its angle about its own hot spot and placed on the screen.
+    bool turnPointsAboutPart = false;
+    // The debris of a destroyed part takes this sprite's texture (it must
+    // exist) instead of the part's own. Null: the part's.
+    const char* debrisSprite = nullptr;
 };
 
 // The drawing: which layers in which order, and whether the visible flag

@@ -57,6 +57,14 @@ TEST_F(WeaponDemoDataTest, EveryEnemyWeaponFiresOneShotPerCentreBarrel)
         ShotRequest request;
         request.mDescription = ResourceManager::instance()->getWeapon(name);
         ASSERT_NE(request.mDescription, nullptr);
+        // The helicopter wall fires its sides' barrels itself, one side per
+        // gun arm; it has no centre barrel.
+        if (name == "shot-helicopter-wall") {
+            EXPECT_TRUE(request.mDescription->barrelsOf(1).empty());
+            EXPECT_FALSE(request.mDescription->barrelsOf(0).empty());
+            EXPECT_FALSE(request.mDescription->barrelsOf(2).empty());
+            continue;
+        }
         request.mX = 500.0f;
         request.mY = 300.0f;
         WeaponList shots = WeaponCreator::createEnemyShots(request);
