@@ -35,6 +35,8 @@
 #include "platform/solar.h"
 #include "platform/solar2.h"
 #include "platform/spray.h"
+#include "platform/thresher.h"
+#include "platform/thresherright.h"
 #include "platform/turret3.h"
 #include "platform/turret4.h"
 #include "platform/turret5.h"
@@ -102,6 +104,9 @@ void ObjectFactory::registerPlatforms()
     addPlatform("laser-double", make<PlatformLaser>);
     addPlatform("turret-3", make<Turret3>);
     addPlatform("laser-triple", make<LaserTriple>);
+    // The threshers.
+    addPlatform("thresher", make<Thresher>);
+    addPlatform("thresher-right", make<ThresherRight>);
     // Bosses: the weapons system of mission 8 and the final battle.
     addPlatform("weapons-system", make<WeaponsSystem>);
 }
