@@ -31,6 +31,7 @@
 #include "platform/abstractplatform.h"
 #include "platform/planelaunch.h"
 #include "platform/turret5.h"
+#include "platform/thresher.h"
 #include "resourcemanager.h"
 #include "standin/testshot.h"
 #include "weapon/homing01.h"
@@ -201,11 +202,28 @@ void hazardsScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
     place("solar2.xml", 520.0f, 200.0f);
     place("flame-thrower.xml", 260.0f, 380.0f);
     place("flame-thrower-2.xml", 560.0f, 380.0f);
+    // Two threshers throwing stones and spraying debris. Their stones join
+    // the enemy list unprocessed; the oldest go so that the list stays short.
+    Thresher* threshers[2] = {dynamic_cast<Thresher*>(place("thresher.xml", 20.0f, 60.0f)),
+                              dynamic_cast<Thresher*>(place("thresher-right.xml", 580.0f, 60.0f))};
+    for (Thresher* thresher : threshers)
+        thresher->mEnemies = &enemies;
+    // Frames in which neither thresher threw (a new newest debris piece or a
+    // new stone) and the heap allocations they made.
+    long long quietFrames = 0;
+    long long quietAllocations = 0;
+    const auto newestPiece = [](const Thresher* thresher) -> const Entity* {
+        const auto& pieces = thresher->getDebris().pieces();
+        return pieces.empty() ? nullptr : pieces.back().get();
+    };
     std::vector<std::unique_ptr<TestShot>> shots;
     for (int i = 0; i < 100; ++i)
         shots.push_back(std::make_unique<TestShot>(static_cast<float>(i % 20) * 50.0f + 7.0f,
                                                    static_cast<float>(i / 20) * 60.0f + 640.0f, 270.0f, 0.0f, 0.0f));
     const auto frame = [&] {
+        const long long before = bench::gAllocations.load();
+        const std::size_t stones = enemies.size();
+        const Entity* newest[2] = {newestPiece(threshers[0]), newestPiece(threshers[1])};
         for (AbstractPlatform* platform : platforms)
             platform->process();
         world->flushPending();
@@ -223,15 +241,26 @@ void hazardsScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
             delete enemyShots.front();
             enemyShots.pop_front();
         }
+        if (enemies.size() == stones && newestPiece(threshers[0]) == newest[0] &&
+            newestPiece(threshers[1]) == newest[1]) {
+            ++quietFrames;
+            quietAllocations += bench::gAllocations.load() - before;
+        }
+        while (enemies.size() > 60)
+            enemies.pop_front();
     };
     hge->Gfx_BeginScene();
     for (int i = 0; i < 750; ++i)
         frame();
+    quietFrames = 0;
+    quietAllocations = 0;
     const Timing hazards = measure(hge, frame);
     hge->Gfx_EndScene();
-    std::printf("hazards (a barrier, a fork, 3 lasers, 2 burners, 2 panels, 2 flame throwers, 100 shots): %.1f us a frame, "
-                "%.2f heap allocations a frame\n",
-                hazards.median, static_cast<double>(hazards.allocations) / kRounds);
+    std::printf("hazards (a barrier, a fork, 3 lasers, 2 burners, 2 panels, 2 flame throwers, 2 threshers, 100 shots): "
+                "%.1f us a frame, %.2f heap allocations a frame; %.2f in the %lld frames without a throw\n",
+                hazards.median, static_cast<double>(hazards.allocations) / kRounds,
+                quietFrames ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0.0,
+                quietFrames);
     for (AbstractPlatform* platform : platforms)
         delete platform;
     platforms.clear();

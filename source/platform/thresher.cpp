@@ -7,6 +7,7 @@
 #include "hge/hgeanim.h"
 #include "hge/hgeparticle.h"
 #include "hge/hgesprite.h"
+#include "log.h"
 #include "modifier/alphamodifier.h"
 #include "modifier/movemodifier.h"
 #include "modifier/rotationmodifier.h"
@@ -234,6 +235,7 @@ void Thresher::breakRotor()
     }
     mRotor.reset();
     removeFlyZone("body");
+    LOG_INFO(mType << " rotor broken (" << mFileName << ")");
 }
 
 void Thresher::update(float dt)
