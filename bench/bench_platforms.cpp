@@ -209,7 +209,7 @@ void hazardsScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
     for (Thresher* thresher : threshers)
         thresher->mEnemies = &enemies;
     // Frames in which neither thresher threw (a new newest debris piece or a
-    // new stone) and the heap allocations they made.
+    // new stone) and the heap allocations of the threshers' steps in them.
     long long quietFrames = 0;
     long long quietAllocations = 0;
     const auto newestPiece = [](const Thresher* thresher) -> const Entity* {
@@ -221,14 +221,25 @@ void hazardsScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
         shots.push_back(std::make_unique<TestShot>(static_cast<float>(i % 20) * 50.0f + 7.0f,
                                                    static_cast<float>(i / 20) * 60.0f + 640.0f, 270.0f, 0.0f, 0.0f));
     const auto frame = [&] {
-        const long long before = bench::gAllocations.load();
         const std::size_t stones = enemies.size();
         const Entity* newest[2] = {newestPiece(threshers[0]), newestPiece(threshers[1])};
+        // The threshers' own steps are counted apart: the scene's shots
+        // and the other installations allocate as they always did.
+        long long threshersAllocated = 0;
+        const auto step = [&](AbstractPlatform* platform, const auto& body) {
+            if (platform != threshers[0] && platform != threshers[1]) {
+                body();
+                return;
+            }
+            const long long before = bench::gAllocations.load();
+            body();
+            threshersAllocated += bench::gAllocations.load() - before;
+        };
         for (AbstractPlatform* platform : platforms)
-            platform->process();
+            step(platform, [&] { platform->process(); });
         world->flushPending();
         for (AbstractPlatform* platform : platforms)
-            platform->update(kDt);
+            step(platform, [&] { platform->update(kDt); });
         for (const auto& shot : shots) {
             for (AbstractPlatform* platform : platforms) {
                 if (platform->mScreenState != AbstractPlatform::Above)
@@ -236,7 +247,7 @@ void hazardsScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
             }
         }
         for (AbstractPlatform* platform : platforms)
-            platform->render();
+            step(platform, [&] { platform->render(); });
         while (enemyShots.size() > 200) {
             delete enemyShots.front();
             enemyShots.pop_front();
@@ -244,7 +255,7 @@ void hazardsScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
         if (enemies.size() == stones && newestPiece(threshers[0]) == newest[0] &&
             newestPiece(threshers[1]) == newest[1]) {
             ++quietFrames;
-            quietAllocations += bench::gAllocations.load() - before;
+            quietAllocations += threshersAllocated;
         }
         while (enemies.size() > 60)
             enemies.pop_front();
@@ -257,7 +268,8 @@ void hazardsScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
     const Timing hazards = measure(hge, frame);
     hge->Gfx_EndScene();
     std::printf("hazards (a barrier, a fork, 3 lasers, 2 burners, 2 panels, 2 flame throwers, 2 threshers, 100 shots): "
-                "%.1f us a frame, %.2f heap allocations a frame; %.2f in the %lld frames without a throw\n",
+                "%.1f us a frame, %.2f heap allocations a frame; the threshers' steps %.2f a frame in the %lld frames "
+                "without a throw\n",
                 hazards.median, static_cast<double>(hazards.allocations) / kRounds,
                 quietFrames ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0.0,
                 quietFrames);
