@@ -11,6 +11,7 @@
 #include "platform/gate.h"
 #include "platform/gearwheel.h"
 #include "platform/hangar.h"
+#include "platform/laserradar.h"
 #include "platform/lasertriple.h"
 #include "platform/light.h"
 #include "platform/platform.h"
@@ -38,6 +39,7 @@
 #include "platform/thresher.h"
 #include "platform/thresherright.h"
 #include "platform/turret3.h"
+#include "platform/turretlaserradar.h"
 #include "platform/turret4.h"
 #include "platform/turret5.h"
 #include "platform/turret8.h"
@@ -107,6 +109,9 @@ void ObjectFactory::registerPlatforms()
     // The threshers.
     addPlatform("thresher", make<Thresher>);
     addPlatform("thresher-right", make<ThresherRight>);
+    // The laser radar and its shielded turret.
+    addPlatform("laser-radar", make<LaserRadar>);
+    addPlatform("turret-laser-radar", make<TurretLaserRadar>);
     // Bosses: the weapons system of mission 8 and the final battle.
     addPlatform("weapons-system", make<WeaponsSystem>);
 }
