@@ -26,6 +26,7 @@
 #include "enemy/linearenemy.h"
 #include "platform/abstractplatform.h"
 #include "platform/planelaunch.h"
+#include "platform/thresher.h"
 #include "platform/turret5.h"
 #include "standin/testshot.h"
 #include "weapon/homing01.h"
@@ -195,9 +196,10 @@ void machinesScene(bench::LevelScene& scene)
 // The "hazards" scene: a laser barrier, a fork, a double laser, a laser
 // turret and a triple laser, two burners (one always
 // up), two solar panels, two flame throwers whose flames lie over the
-// ship, two helicopter walls and a radar, and a laser radar throwing stones and debris, under 100
-// player shots, through whole frames. The burn tests make no
-// allocation.
+// ship, two helicopter walls and a radar, a laser radar and two threshers
+// throwing stones and debris, under 100 player shots, through whole frames.
+// The burn tests make no allocation, nor do the threshers' frames without a
+// throw.
 void hazardsScene(bench::LevelScene& scene)
 {
     scene.useMission(4);
@@ -227,6 +229,11 @@ void hazardsScene(bench::LevelScene& scene)
     // A throwing laser radar: its stones fly and leave as the level's
     // enemies do.
     place("laser-radar.xml", 72.0f, 100.0f)->mEnemies = &scene.enemies;
+    // Two threshers at full debris, throwing into the same enemies.
+    Thresher* threshers[2] = {dynamic_cast<Thresher*>(place("thresher.xml", 20.0f, 60.0f)),
+                              dynamic_cast<Thresher*>(place("thresher-right.xml", 580.0f, 60.0f))};
+    for (Thresher* thresher : threshers)
+        thresher->mEnemies = &scene.enemies;
     const auto shots = shotRows();
     const Timing hazards = runScene(scene.hge, 750, [&] {
         installationFrame(scene, shots, &scene.enemies);
@@ -234,9 +241,40 @@ void hazardsScene(bench::LevelScene& scene)
         keepAtMost200(scene.enemyShots);
     });
     std::printf("hazards (a barrier, a fork, 3 lasers, 2 burners, 2 panels, 2 flame throwers, a throwing laser radar, "
-                "2 helicopter walls, a radar, 100 shots): %.1f us a frame, "
+                "2 helicopter walls, a radar, 2 throwing threshers, 100 shots): %.1f us a frame, "
                 "%.2f heap allocations a frame\n",
                 hazards.median, static_cast<double>(hazards.allocations) / kRounds);
+    // The threshers' own steps frame by frame: a frame in which neither
+    // threw (no new stone, no new newest debris piece) allocates nothing.
+    const auto newestPiece = [](const Thresher* thresher) -> const Entity* {
+        const auto& pieces = thresher->getDebris().pieces();
+        return pieces.empty() ? nullptr : pieces.back().get();
+    };
+    scene.enemies.clear();
+    long long quietFrames = 0;
+    long long quietAllocations = 0;
+    scene.hge->Gfx_BeginScene();
+    for (int i = 0; i < bench::count(500); ++i) {
+        scene.hge->Gfx_EndScene();
+        scene.hge->Gfx_BeginScene();
+        const Entity* newest[2] = {newestPiece(threshers[0]), newestPiece(threshers[1])};
+        const long long before = bench::gAllocations.load();
+        for (Thresher* thresher : threshers)
+            thresher->process();
+        for (Thresher* thresher : threshers)
+            thresher->update(kDt);
+        for (Thresher* thresher : threshers)
+            thresher->render();
+        const long long made = bench::gAllocations.load() - before;
+        if (scene.enemies.empty() && newestPiece(threshers[0]) == newest[0] && newestPiece(threshers[1]) == newest[1]) {
+            ++quietFrames;
+            quietAllocations += made;
+        }
+        scene.enemies.clear();
+    }
+    scene.hge->Gfx_EndScene();
+    std::printf("the threshers' own steps: %lld heap allocations in %lld frames without a throw\n", quietAllocations,
+                quietFrames);
     deleteAll(scene.platforms);
     scene.enemies.clear();
     world->mUser = nullptr;

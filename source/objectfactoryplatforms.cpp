@@ -38,6 +38,8 @@
 #include "platform/solar.h"
 #include "platform/solar2.h"
 #include "platform/spray.h"
+#include "platform/thresher.h"
+#include "platform/thresherright.h"
 #include "platform/turret3.h"
 #include "platform/turretlaserradar.h"
 #include "platform/turret4.h"
@@ -106,6 +108,9 @@ void ObjectFactory::registerPlatforms()
     addPlatform("laser-double", make<PlatformLaser>);
     addPlatform("turret-3", make<Turret3>);
     addPlatform("laser-triple", make<LaserTriple>);
+    // The threshers.
+    addPlatform("thresher", make<Thresher>);
+    addPlatform("thresher-right", make<ThresherRight>);
     // The laser radar and its shielded turret.
     addPlatform("laser-radar", make<LaserRadar>);
     addPlatform("turret-laser-radar", make<TurretLaserRadar>);

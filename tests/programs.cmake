@@ -199,7 +199,7 @@ add_test(NAME program.mission_04
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
                  -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_04 -DFRAMES=72000 "-DOPTIONS=god=1|level=4"
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-04.txt
-                 "-DEXPECT_LOG=laser barrier broken down|enemies destroyed: [1-9][0-9]* in level 4|mission-complete: level 4"
+                 "-DEXPECT_LOG=laser barrier broken down|thresher rotor broken|thresher-right rotor broken|enemies destroyed: [1-9][0-9]* in level 4|mission-complete: level 4"
                  -DEXPECT_SNAPSHOTS=hazards.png
                  -P ${ZARVO_MISSION_SCRIPT})
 # The main menu after the opening: a pilot is made and kept in profile.dat,

@@ -42,6 +42,9 @@ public:
     bool hasModifiers() const { return !mModifiers.empty() || !mPendingAdds.empty(); }
     // Committed modifiers only (those queued for removal included).
     std::size_t activeModifierCount() const { return mModifiers.size(); }
+    // Room for that many active modifiers, so that committing a new
+    // object's first modifiers in a later frame allocates nothing.
+    void reserveModifiers(std::size_t count) { mModifiers.reserve(count); }
     // Active modifiers, then pending adds.
     std::vector<Modifier*> allModifiers() const;
 

@@ -125,8 +125,10 @@ void AbstractPlatform::updateExplosionZones(float dt, bool waitForHeads)
         explodeZone(*zone);
         // The zone leaves before the script hears of it, so that the script
         // may change the zone list.
-        const std::string action = std::move(zone->mAction);
+        std::string action = std::move(zone->mAction);
         zone = mExplosionZones.erase(zone);
+        if (!mProcessRule->zoneRaisesOwnAction)
+            action.clear();
         if (!action.empty())
             onAction(action);
     }
@@ -278,7 +280,11 @@ void AbstractPlatform::checkFlyZones(const PlatformPartRecord& record)
         const float zoneCentreY = originY + zone.mY + zone.mHeight / 2.0f;
         const bool overlap = std::fabs(zoneCentreX - shipCentreX) < (zone.mWidth + shipWidth) / 2.0f &&
                              std::fabs(zoneCentreY - shipCentreY) < (zone.mHeight + shipHeight) / 2.0f;
-        if (overlap && mUser->mDeathState == User::kAlive && !shipSparedByZones())
+        if (!overlap || shipSparedByZones())
+            continue;
+        if (rule.shieldedZone && zone.mId == rule.shieldedZone && shieldMeetsZone())
+            continue;
+        if (mUser->mDeathState == User::kAlive)
             mUser->die(-1.0f, -1.0f);
     }
 }
@@ -315,11 +321,35 @@ bool AbstractPlatform::shipSparedByZones()
     return false;
 }
 
+bool AbstractPlatform::shieldMeetsZone()
+{
+    if (!mUser->mSpecialShield)
+        return false;
+    const std::string& shield = mUser->mSpecialShield->mName;
+    if (shield == "shield-invisible")
+        return true;
+    if (shield != "shield-gold")
+        return false;
+    // The gold shield rams through: the part goes in its next process step.
+    if (mProcessRule->shieldBreaksPart) {
+        if (AbstractPart* part = findPart(mProcessRule->shieldBreaksPart)) {
+            part->mHealth = -5.0f;
+            part->mTint = 0.0f;
+        }
+    }
+    return true;
+}
+
 void AbstractPlatform::explode(const std::string& name, HTEXTURE texture, ExplosionPointList points)
 {
+    explode(name, texture, std::move(points), mX, mY);
+}
+
+void AbstractPlatform::explode(const std::string& name, HTEXTURE texture, ExplosionPointList points, float x, float y)
+{
     ExplosionRequest request;
-    request.x = mX;
-    request.y = mY;
+    request.x = x;
+    request.y = y;
     request.name = name;
     request.texture = texture;
     request.points = std::move(points);
@@ -434,13 +464,18 @@ void AbstractPlatform::raisePartAction(PlatformPartRecord& record)
 
 void AbstractPlatform::explodeZone(ExplosionZoneRecord& zone)
 {
+    const PlatformProcessRule& rule = *mProcessRule;
     hgeSprite* sprite = ResourceManager::instance()->getSprite(zone.mTexture, false, true);
-    explode(zone.mExplosionName, sprite->GetTexture(), {ExplosionPoint{zone.mExplosionX, zone.mExplosionY, 0.0f}});
-    PlatformDecoration decoration;
-    decoration.mSprite = sprite;
-    decoration.mX = zone.mTextureX;
-    decoration.mY = zone.mTextureY;
-    mDecorations.push_back(std::move(decoration));
+    const bool onScreen = rule.screenPointTexture && zone.mTexture == rule.screenPointTexture;
+    explode(zone.mExplosionName, sprite->GetTexture(), {ExplosionPoint{zone.mExplosionX, zone.mExplosionY, 0.0f}},
+            onScreen ? 0.0f : mX, onScreen ? 0.0f : mY);
+    if (rule.zoneLeavesTexture) {
+        PlatformDecoration decoration;
+        decoration.mSprite = sprite;
+        decoration.mX = zone.mTextureX;
+        decoration.mY = zone.mTextureY;
+        mDecorations.push_back(std::move(decoration));
+    }
     for (const auto& [name, listener] : zone.mZoneActions) {
         if (listener)
             listener->onAction(name);

@@ -182,6 +182,9 @@ private:
     void checkSpinningZones(const PlatformPartRecord& record, float shipX, float shipY);
     // The process rule's protection of the ship from fly zones.
     bool shipSparedByZones();
+    // The ship's special shield against the rule's shielded zone: true when
+    // the ship passes (the gold shield breaks the rule's part on the way).
+    bool shieldMeetsZone();
     bool hitGunByCircle(PlatformPartRecord& record, AbstractWeapon& shot);
     bool hitByPolygon(PlatformPartRecord& record, AbstractWeapon& shot);
     void damagePart(AbstractPart& part, AbstractWeapon& shot, bool explosion);
@@ -192,6 +195,8 @@ private:
     const PlatformRenderRule* mRenderRule = &PlatformRules::kBaseRender;
     // Adds the explosions of the request to the installation's list.
     void explode(const std::string& name, HTEXTURE texture, ExplosionPointList points);
+    // The same with the points offset from (x, y).
+    void explode(const std::string& name, HTEXTURE texture, ExplosionPointList points, float x, float y);
 
     std::list<std::unique_ptr<PlatformPartRecord>> mParts;
     std::vector<PlatformDecoration> mDecorations;

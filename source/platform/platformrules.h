@@ -137,6 +137,20 @@ struct PlatformProcessRule
     // The debris of a destroyed part takes this sprite's texture (it must
     // exist) instead of the part's own. Null: the part's.
     const char* debrisSprite = nullptr;
+
+    // The fly zone of this id gives way to the ship's special shields: the
+    // gold shield destroys the part named shieldBreaksPart (when present) and
+    // the ship lives; the invisibility shield slips past unharmed. Other
+    // zones, and this one without those shields, are as any. Null: none.
+    const char* shieldedZone = nullptr;
+    const char* shieldBreaksPart = nullptr;
+    // A delayed explosion zone going off (in the update) leaves its texture
+    // on the installation and raises its own action after its zone actions.
+    bool zoneLeavesTexture = true;
+    bool zoneRaisesOwnAction = true;
+    // Zones of this texture have their explosion point on the screen already
+    // (not as an offset from the installation). Null: none.
+    const char* screenPointTexture = nullptr;
 };
 
 // The drawing: which layers in which order, and whether the visible flag

@@ -25,6 +25,9 @@ constexpr float kStoneGrowth = 10.0f;
 constexpr float kStoneSmallest = 0.0001f;
 constexpr float kStoneSpin = 210.0f;
 
+// A stone and a debris piece fly, spin and grow or fade.
+constexpr std::size_t kThrownModifiers = 3;
+
 constexpr float kDebrisSpeed = 200.0f;
 constexpr float kDebrisSpin = 190.0f;
 // A piece keeps its endless move and spin once its fade has gone.
@@ -52,6 +55,7 @@ void throwStone(AbstractPlatform& platform, const StoneKind& kind, float dx, flo
     }
     // The stone's own flight is replaced by the thrower's.
     stone->removeAllModifiers();
+    stone->reserveModifiers(kThrownModifiers);
     stone->setSpeed(speed);
     stone->addModifier(new ScaleModifier(1, stone.get(), kStoneGrowth, kStoneSmallest, 1.0f));
     stone->addModifier(new RotationModifier(stone.get(), kStoneSpin, -1.0f));
@@ -77,6 +81,7 @@ void DebrisSpray::throwPiece(AbstractPlatform& platform, Modifiable& timers, flo
     piece->mOffsetY = platform.mY;
     piece->setPosition(x, y);
     piece->setScale(hge->Random_Float(0.65f, 0.8f));
+    piece->reserveModifiers(kThrownModifiers);
     piece->addModifier(new MoveModifier(piece.get(), kDebrisSpeed, hge->Random_Float(0.0f, 359.0f), -1.0f));
     piece->addModifier(new RotationModifier(piece.get(), kDebrisSpin, -1.0f));
     piece->addModifier(new AlphaModifier(piece->getSprite(), hge->Random_Float(300.0f, 400.0f), -1, false));

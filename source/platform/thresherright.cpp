@@ -1,0 +1,6 @@
+#include "platform/thresherright.h"
+
+ThresherRight::ThresherRight()
+    : Thresher(kMirrored)
+{
+}
