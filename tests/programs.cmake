@@ -234,11 +234,12 @@ add_test(NAME program.mission_restart
 # hangar ship releases its own carrier, Boss9 follows the weapons system,
 # the portal takes the ship, the campaign is finished (without a profile
 # nothing is stored) and the ending returns to the publisher's logo (about
-# 101,000 frames; the run then starts the battle again).
+# 101,000 frames with this seed, 80,000 and 113,000 with seeds 3 and 11; the run
+# then starts the battle again).
 set(ZARVO_FINAL_BATTLE_STEPS "final battle step: distract-ship|final battle step: mite|hangar carrier: core exposed|final battle step: generate|final battle step: interceptor-black-light.xml|final battle step: boss-hangar|hangar ship: vulcans open|hangar ship: carrier released|hangar carrier: core exposed|final battle step: rocket-ship|final battle step: weapons-system|final battle: weapons system destroyed|final battle: boss-9 and stones|final battle: portal|enemies destroyed: [1-9][0-9]* in level 14|final battle won: level 14")
 add_test(NAME program.final_battle
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_final_battle -DFRAMES=120000
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_final_battle -DFRAMES=130000
                  "-DOPTIONS=god=1|level=14" "-DPLAYER=Y|420-640|LATE|late.png"
                  "-DEXPECT_LOG=${ZARVO_FINAL_BATTLE_STEPS}|campaign finished: no current profile|state: EndingState|ending: back to the publisher's logo|state: LogoStatePellor"
                  -P ${ZARVO_MISSION_SCRIPT})
@@ -287,7 +288,7 @@ set_tests_properties(program.whole_game_again PROPERTIES FIXTURES_REQUIRED whole
 # publisher's logo.
 add_test(NAME program.whole_game_final
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_whole_game_final -DFRAMES=120000 -DMENU=1
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_whole_game_final -DFRAMES=130000 -DMENU=1
                  -DOPTIONS=god=1 -DPROFILE=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/profile/level-14.dat
                  "-DPLAYER=NOOPENING|FROM|2700|Y|420-640|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/final-campaign.txt"
                  "-DEXPECT_LOG=briefing: level 14, money 30000|mission-start: level 14|${ZARVO_FINAL_BATTLE_STEPS}|campaign finished: Veteran$|profile saved: Veteran, level 14|state: EndingState|ending: back to the publisher's logo|state: LogoStatePellor"
