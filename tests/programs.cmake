@@ -116,17 +116,19 @@ add_test(NAME program.mission_09
                  "-DOPTIONS=god=1|level=9" "-DPLAYER=Y|500-640"
                  "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level 9|mission-complete: level 9"
                  -P ${ZARVO_MISSION_SCRIPT})
-# Mission 13 started by options.ini: the approach to the portal and the
-# hangar ship as the closing boss. The player sweeps the guns over the
+# Mission 13 started by options.ini: the approach to the portal, a hangar
+# carrier about a minute in and the hangar ship as the closing boss. The
+# player (fitted as the mission's quick-start pilot) sweeps the guns over the
 # lower half, now across the screen, now over one side or the other (where
 # the hangar's vulcans sit); once its vulcans and arms are shot away and the
 # sky is clear it releases its carrier and leaves, and the mission is won
-# with enemies shot down on the way.
+# once that carrier's core is down too, with enemies shot down on the way
+# (about 72,000 frames).
 add_test(NAME program.mission_13
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_13 -DFRAMES=320000
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_13 -DFRAMES=85000
                  "-DOPTIONS=god=1|level=13" "-DPLAYER=Y|380-600|X|40-880|60-180|800-880|PHASE|3750|LATE|late.png"
-                 "-DEXPECT_LOG=hangar ship: carrier released|enemies destroyed: [1-9][0-9]* in level 13|mission-complete: level 13, reward [0-9]+, next level 14"
+                 "-DEXPECT_LOG=hangar carrier: core exposed|hangar ship: vulcans open|hangar ship: carrier released|hangar carrier: core exposed|enemies destroyed: [1-9][0-9]* in level 13|mission-complete: level 13, reward [0-9]+, next level 14"
                  -P ${ZARVO_MISSION_SCRIPT})
 # The boss missions 10 and 11: a player in god mode sweeps up and down the
 # lower screen with the guns held and rockets fired, shooting the patrolling
@@ -226,22 +228,21 @@ add_test(NAME program.mission_restart
                  -P ${ZARVO_MISSION_SCRIPT})
 # The final battle (mission 14 started by options.ini) in god mode, played
 # as a player plays it: the guns swept along the lower screen, rockets, and
-# Escape pressed now and then. The director's steps come one after another
-# as the sky clears, Boss9 follows the weapons system, the portal takes the
-# ship, the campaign is finished (without a profile nothing is stored) and
-# the ending returns to the publisher's logo.
+# Escape pressed now and then, by the ship a pilot who reached mission 14
+# would fly (the quick-start fitting). The director's steps come one after
+# another as the sky clears: the hangar carrier's core is laid bare, the
+# hangar ship releases its own carrier, Boss9 follows the weapons system,
+# the portal takes the ship, the campaign is finished (without a profile
+# nothing is stored) and the ending returns to the publisher's logo (about
+# 101,000 frames with this seed, 80,000 and 113,000 with seeds 3 and 11; the run
+# then starts the battle again).
+set(ZARVO_FINAL_BATTLE_STEPS "final battle step: distract-ship|final battle step: mite|hangar carrier: core exposed|final battle step: generate|final battle step: interceptor-black-light.xml|final battle step: boss-hangar|hangar ship: vulcans open|hangar ship: carrier released|hangar carrier: core exposed|final battle step: rocket-ship|final battle step: weapons-system|final battle: weapons system destroyed|final battle: boss-9 and stones|final battle: portal|enemies destroyed: [1-9][0-9]* in level 14|final battle won: level 14")
 add_test(NAME program.final_battle
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_final_battle -DFRAMES=160000
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_final_battle -DFRAMES=130000
                  "-DOPTIONS=god=1|level=14" "-DPLAYER=Y|420-640|LATE|late.png"
-                 "-DEXPECT_LOG=final battle step: distract-ship|final battle step: mite|final battle step: generate|final battle step: interceptor-black-light.xml|final battle step: boss-hangar|final battle step: rocket-ship|final battle step: weapons-system|final battle: weapons system destroyed|final battle: boss-9 and stones|final battle: portal|enemies destroyed: [1-9][0-9]* in level 14|final battle won: level 14|campaign finished: no current profile|ending: back to the publisher's logo"
+                 "-DEXPECT_LOG=${ZARVO_FINAL_BATTLE_STEPS}|campaign finished: no current profile|state: EndingState|ending: back to the publisher's logo|state: LogoStatePellor"
                  -P ${ZARVO_MISSION_SCRIPT})
-# With the real bosses in place of their stand-ins this run's sweeping
-# player no longer wins: the hangar carrier's step alone takes four minutes,
-# and even playing as mission 13's run does (one side of the screen after
-# the other, 240,000 frames) the log stops at the hangar ship with its
-# vulcans open. Kept off until the run gets a player that fights the bosses.
-set_tests_properties(program.final_battle PROPERTIES DISABLED TRUE)
 # "zarvo editor": the curve editor instead of the opening. Clicks, a drag and
 # the console's break and save as a developer types them write a curve file
 # the game can read; the run ends at its frame limit without a warning.
@@ -281,20 +282,18 @@ add_test(NAME program.whole_game_again
                  -P ${ZARVO_MISSION_SCRIPT})
 set_tests_properties(program.whole_game_again PROPERTIES FIXTURES_REQUIRED whole_game_profile)
 # A veteran at level 14 (fixtures/profile/level-14.dat, engine and radar
-# fitted): "new game", the map's "toPortal", the final battle won in god
-# mode, the campaign finished and saved, the ending, a click and back to the
+# fitted, the mission's three guns on the mounts): "new game", the map's
+# "toPortal", the final battle won in god mode as program.final_battle wins
+# it, the campaign finished and saved, the ending, a click and back to the
 # publisher's logo.
 add_test(NAME program.whole_game_final
          COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_whole_game_final -DFRAMES=160000 -DMENU=1
+                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_whole_game_final -DFRAMES=130000 -DMENU=1
                  -DOPTIONS=god=1 -DPROFILE=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/profile/level-14.dat
                  "-DPLAYER=NOOPENING|FROM|2700|Y|420-640|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/final-campaign.txt"
-                 "-DEXPECT_LOG=briefing: level 14, money 30000|mission-start: level 14|campaign finished: Veteran$|profile saved: Veteran, level 14|state: EndingState|ending: back to the publisher's logo|state: LogoStatePellor"
+                 "-DEXPECT_LOG=briefing: level 14, money 30000|mission-start: level 14|${ZARVO_FINAL_BATTLE_STEPS}|campaign finished: Veteran$|profile saved: Veteran, level 14|state: EndingState|ending: back to the publisher's logo|state: LogoStatePellor"
                  -DEXPECT_PROFILE=written -DEXPECT_SNAPSHOTS=map-14.png
                  -P ${ZARVO_MISSION_SCRIPT})
-# It plays the same final battle as program.final_battle and is kept off with
-# it: the sweeping player does not bring down the real hangar ship.
-set_tests_properties(program.whole_game_final PROPERTIES DISABLED TRUE)
 # A new pilot's first minute: without god mode, sweeping across the lower
 # half with the guns held, the ship reaches the 60 s checkpoint alive in at
 # least four of five seeds.

@@ -5,6 +5,7 @@
 #include "enemy/part/abstractpart.h"
 #include "hge/hgeanim.h"
 #include "hge/hgerect.h"
+#include "log.h"
 #include "modifier/ellipsemodifier.h"
 #include "modifier/redmodifier.h"
 
@@ -64,6 +65,9 @@ const Mite::DamageTable& MiteHangar::damageTable() const
 
 void MiteHangar::onFinalDestructions()
 {
+    // Asked again after every later part death.
+    if (!mBasisVulnerable)
+        LOG_INFO("hangar carrier: core exposed");
     mBasisVulnerable = true;
     if (AbstractPart* basis = findPart(kBasis))
         basis->mCanDamage = true;

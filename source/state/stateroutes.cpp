@@ -104,8 +104,12 @@ BaseState* makeMainMenu(std::optional<ShipState> result)
     const int levelNumber = LevelWorld::instance()->mStartLevel;
     if (!hasLevelFile(levelNumber))
         return new ExitGameState();
+    // Without a pilot the ship is fitted as a pilot who reached that mission
+    // would have it, not with the new player's single vulcan.
     const std::unique_ptr<Profile> current = Profile::loadCurrent();
-    const Profile profile = current ? *current : Profile();
+    Profile profile = current ? *current : Profile();
+    if (!current)
+        profile.applyLevelPreset(levelNumber, static_cast<int>(kNewGameDifficulty));
     Game::instance()->mDifficulty = kNewGameDifficulty;
     return makeMission(ItemLists::fromProfile(profile), levelNumber, profile.getMoney(), kFaction);
 }

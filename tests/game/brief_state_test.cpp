@@ -11,6 +11,8 @@
 #include "game.h"
 #include "hge/hgesprite.h"
 #include "helper/profile.h"
+#include "helper/utilsitems.h"
+#include "levelworld.h"
 #include "state/exitgamestate.h"
 #include "state/fadeintransition.h"
 #include "state/fadeouttransition.h"
@@ -319,4 +321,34 @@ TEST_F(BriefStateTest, TheOpeningAndOffLeadToTheMainMenu)
     ASSERT_NE(menu, nullptr) << "off returns to the main menu";
     ASSERT_TRUE(menu->getResult().has_value());
     EXPECT_EQ(menu->getResult()->money, 55);
+}
+
+// options.ini "level" starts that mission past the menu. Without a pilot the
+// ship is fitted as that mission's quick-start pilot has it (a lone vulcan
+// could not bring down the late bosses); a current pilot flies their own.
+TEST_F(BriefStateTest, AQuickStartFliesThePresetShipWithoutAPilotAndThePilotsShipWithOne)
+{
+    struct StartLevel
+    {
+        ~StartLevel() { LevelWorld::instance()->mStartLevel = 0; }
+    } quickStart;
+    const auto ship = [] {
+        // A mission that ends takes the level world with it.
+        LevelWorld::instance()->mStartLevel = 14;
+        std::unique_ptr<BaseState> next(makeMainMenu(std::nullopt));
+        auto* level = dynamic_cast<LevelState*>(next.get());
+        if (!level || !level->mLists)
+            return std::string("no mission");
+        std::string text = Utils::itemNameList(level->mLists->fitted);
+        for (const WeaponMount& mount : Utils::toWeaponMounts(level->mLists->fitted))
+            text += " " + mount.item + "@" + mount.position;
+        return text;
+    };
+
+    EXPECT_EQ(ship(), "engine-01,radar-02,armor-03,launcher-04,shield-03,laser-03,gatling-03,gauss-03"
+                      " laser-03@center gatling-03@right gauss-03@left");
+
+    ASSERT_TRUE(Profile::append(Profile("pilot")));
+    Property::setString("name-profile", "pilot");
+    EXPECT_EQ(ship(), "engine-01,radar-01,armor-01,launcher-01,shield-01,vulcan-01 vulcan-01@center");
 }

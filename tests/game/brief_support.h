@@ -45,14 +45,7 @@ protected:
                                   std::filesystem::copy_options::recursive |
                                       std::filesystem::copy_options::overwrite_existing);
         }
-        // radar-02 is in no demo list; the radar tests need its pictures.
-        folder().writeText("data\\config\\test-items.xml",
-                           "<root><sprites>"
-                           "<sprite name=\"radar-02\" file=\"data\\images\\item-equipment.png\"/>"
-                           "<sprite name=\"radar-02-tooltip\" file=\"data\\images\\item-tooltip.png\"/>"
-                           "</sprites></root>");
-        for (const char* file : {"data\\config\\items-resource.xml", "data\\config\\test-items.xml"})
-            ResourceManager::instance()->load(file);
+        ResourceManager::instance()->load("data\\config\\items-resource.xml");
         Property::load("data\\config\\property.xml");
     }
 
