@@ -162,12 +162,14 @@ TEST_F(EndingTest, MeteoritesCrossTheScreenThenRestAndStartAgain)
     // from the top: between 8.33 and 10.33 s.
     const Entity* first = ending->getMeteorite(0);
     run += runFrames(static_cast<int>(8.2f * kSecond) - run);
-    EXPECT_GT(first->mY, 300.0f) << "still where its flight ended";
+    // The flattest heading (170 degrees) still ends 2000 * sin(170) = 347 px
+    // below the top, at y 247; the restart puts it back at -100.
+    EXPECT_GT(first->mY, 240.0f) << "still where its flight ended";
     float lowest = first->mY;
     bool restarted = false;
     while (run < static_cast<int>(10.5f * kSecond)) {
         run += runFrames(5);
-        if (first->mY < lowest - 500.0f) {
+        if (first->mY < lowest - 300.0f) {
             restarted = true;
             break;
         }
