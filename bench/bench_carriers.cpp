@@ -25,16 +25,11 @@
 #include "enemy/platformplacement.h"
 #include "enemy/projectile.h"
 #include "explosion/explosion.h"
-#include "game.h"
-#include "helper/explosioncreator.h"
 #include "helper/platformcreator.h"
-#include "helper/property.h"
-#include "helper/stream.h"
 #include "levelworld.h"
 #include "platform/abstractplatform.h"
 #include "platform/platformvulcan.h"
 #include "platform/weaponssystem.h"
-#include "resourcemanager.h"
 #include "standin/testshot.h"
 
 #include <hge.h>
@@ -43,9 +38,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
@@ -75,16 +68,15 @@ void makeLasting(CompositeEnemy& enemy)
 // Boss9 in the middle of its fight, standing still: both lasers shown, the
 // turret guns awake, 200 sphere shots held where they were fired. Returns
 // the mean CPU time of a frame in microseconds.
-double runBoss9(HGE* hge, int warmUpFrames, int frames)
+double runBoss9(bench::LevelScene& scene, int warmUpFrames, int frames)
 {
-    ResourceManager::instance()->load("data\\config\\levels\\level-14-resource.xml");
-    EnemyList enemies;
-    WeaponList enemyShots;
-    ExplosionList explosions;
-    LevelWorld* world = LevelWorld::instance();
-    world->mEnemies = &enemies;
-    world->mEnemyShots = &enemyShots;
-    world->mExplosions = &explosions;
+    scene.useMission(14);
+    scene.wire();
+    HGE* hge = scene.hge;
+    EnemyList& enemies = scene.enemies;
+    WeaponList& enemyShots = scene.enemyShots;
+    ExplosionList& explosions = scene.explosions;
+    LevelWorld* world = scene.world;
     auto boss = std::make_shared<Boss9>();
     boss->init(wave("boss-9", 0, ""));
     boss->removeAllModifiers();
@@ -173,27 +165,15 @@ int main(int argc, char** argv)
     if (!hge)
         return 1;
     // What mission 2 has loaded when it starts: the game's own files, then
-    // the mission's (one mission's resources at a time: the missions share
-    // names).
-    ResourceManager* resources = ResourceManager::instance();
-    resources->load("data\\config\\weapons-user.xml");
-    resources->load("data\\config\\weapons-enemy.xml");
-    resources->load("data\\config\\levels\\level-02-resource.xml");
-    Property::load("data\\config\\property.xml");
-    Stream::instance()->load("data\\config\\stream-level.xml");
+    // the mission's.
+    bench::LevelScene scene(hge, 2);
+    EnemyList& enemies = scene.enemies;
+    WeaponList& enemyShots = scene.enemyShots;
+    ExplosionList& explosions = scene.explosions;
+    LevelWorld* world = scene.world;
 
     const int kWarmUpFrames = bench::count(250);
     const int kFrames = bench::count(2000);
-
-    EnemyList enemies;
-    WeaponList enemyShots;
-    WeaponList playerShots;
-    ExplosionList explosions;
-    LevelWorld* world = LevelWorld::instance();
-    world->mEnemies = &enemies;
-    world->mEnemyShots = &enemyShots;
-    world->mGunShots = &playerShots;
-    world->mExplosions = &explosions;
 
     std::vector<std::shared_ptr<CompositeEnemy>> carriers;
     auto mite = std::make_shared<Mite>();
@@ -345,8 +325,7 @@ int main(int argc, char** argv)
     mite.reset();
 
     // The weapons system: mission 8's files in place of mission 2's.
-    resources->unload("data\\config\\levels\\level-02-resource.xml");
-    resources->load("data\\config\\levels\\level-08-resource.xml");
+    scene.useMission(8);
     {
         PlatformPlacement placement;
         placement.mFileName = "weapons-system-ex.xml";
@@ -418,15 +397,8 @@ int main(int argc, char** argv)
     shots.clear();
     world->clearLevel();
     // One mission's resources at a time: each boss brings its own.
-    resources->unload("data\\config\\levels\\level-08-resource.xml");
+    scene.useMission(0);
     bosses::runBossScenes(hge, kFrames);
-    runBoss9(hge, kWarmUpFrames, kFrames);
-    LevelWorld::destroy();
-    ExplosionCreator::forget();
-    Game::destroy();
-    delete Stream::instance();
-    ResourceManager::release();
-    hge->System_Shutdown();
-    hge->Release();
+    runBoss9(scene, kWarmUpFrames, kFrames);
     return 0;
 }

@@ -17,12 +17,7 @@
 #include "enemy/part/abstractpart.h"
 #include "enemy/sequenceenemy.h"
 #include "explosion/explosion.h"
-#include "game.h"
-#include "helper/explosioncreator.h"
-#include "helper/property.h"
-#include "helper/stream.h"
 #include "levelworld.h"
-#include "resourcemanager.h"
 #include "standin/testshot.h"
 
 #include <hge.h>
@@ -30,9 +25,7 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
@@ -47,27 +40,14 @@ int main(int argc, char** argv)
     HGE* hge = bench::startHeadless("bench_final_battle", argc, argv);
     if (!hge)
         return 1;
-    ResourceManager* resources = ResourceManager::instance();
-    resources->load("data\\config\\weapons-user.xml");
-    resources->load("data\\config\\weapons-enemy.xml");
-    resources->load("data\\config\\levels\\level-14-resource.xml");
-    Property::load("data\\config\\property.xml");
-    Stream::instance()->load("data\\config\\stream-level.xml");
+    bench::LevelScene scene(hge, 14);
+    EnemyList& enemies = scene.enemies;
+    WeaponList& enemyShots = scene.enemyShots;
+    ExplosionList& explosions = scene.explosions;
+    LevelWorld* world = scene.world;
 
     const int kWarmUpFrames = bench::count(250);
     const int kFrames = bench::count(2000);
-
-    EnemyList enemies;
-    WeaponList enemyShots;
-    WeaponList playerShots;
-    ExplosionList explosions;
-    WaveList waves;
-    LevelWorld* world = LevelWorld::instance();
-    world->mEnemies = &enemies;
-    world->mEnemyShots = &enemyShots;
-    world->mGunShots = &playerShots;
-    world->mExplosions = &explosions;
-    world->mWaves = &waves;
 
     // The carrier standing still with its wings open, its ten ships in their
     // slots, every part lasting, the core exposed.
@@ -177,17 +157,5 @@ int main(int argc, char** argv)
                 directorTime / kPasses, double(directorAllocations) / kPasses, director->stepsLeft());
     bench::printSummary(carrierTime / kFrames, carrierTime / kFrames, double(carrierAllocations) / kFrames);
 
-    enemies.clear();
-    director.reset();
-    shots.clear();
-    world->mWaves = nullptr;
-    world->clearLevel();
-    LevelWorld::destroy();
-    ExplosionCreator::forget();
-    Game::destroy();
-    delete Stream::instance();
-    ResourceManager::release();
-    hge->System_Shutdown();
-    hge->Release();
     return 0;
 }

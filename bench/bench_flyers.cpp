@@ -15,12 +15,8 @@
 #include "enemy/enemydescription.h"
 #include "explosion/explosion.h"
 #include "helper/enemycreator.h"
-#include "helper/explosioncreator.h"
-#include "helper/property.h"
-#include "helper/stream.h"
 #include "helper/utilsshape.h"
 #include "levelworld.h"
-#include "resourcemanager.h"
 #include "weapon/abstractweapon.h"
 
 #include <algorithm>
@@ -56,20 +52,10 @@ int main(int argc, char** argv)
     HGE* hge = bench::startHeadless("bench_flyers", argc, argv);
     if (!hge)
         return 1;
-    ResourceManager* resources = ResourceManager::instance();
-    resources->load("data\\config\\weapons-user.xml");
-    resources->load("data\\config\\weapons-enemy.xml");
-    resources->load("data\\config\\levels\\level-01-resource.xml");
-    Property::load("data\\config\\property.xml");
-    Stream::instance()->load("data\\config\\stream-level.xml");
-
-    EnemyList enemies;
-    WeaponList shots;
-    ExplosionList explosions;
-    LevelWorld* world = LevelWorld::instance();
-    world->mEnemies = &enemies;
-    world->mEnemyShots = &shots;
-    world->mExplosions = &explosions;
+    bench::LevelScene scene(hge, 1);
+    EnemyList& enemies = scene.enemies;
+    WeaponList& shots = scene.enemyShots;
+    ExplosionList& explosions = scene.explosions;
 
     struct Kind
     {
@@ -172,14 +158,5 @@ int main(int argc, char** argv)
                 busyFrames ? busyTime / busyFrames : 0.0, busyFrames ? double(busyAllocations) / busyFrames : 0.0);
     std::printf("all frames: %.1f us per frame\n", (quietTime + busyTime) / kFrames);
 
-    for (Explosion* explosion : explosions)
-        delete explosion;
-    enemies.clear();
-    world->clearLevel();
-    LevelWorld::destroy();
-    ExplosionCreator::forget();
-    delete Stream::instance();
-    ResourceManager::release();
-    bench::stopHeadless(hge);
     return 0;
 }

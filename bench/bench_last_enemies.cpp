@@ -24,15 +24,10 @@
 #include "enemy/runway.h"
 #include "entity/entityscalable.h"
 #include "explosion/explosion.h"
-#include "game.h"
-#include "helper/explosioncreator.h"
 #include "helper/platformcreator.h"
-#include "helper/property.h"
-#include "helper/stream.h"
 #include "levelworld.h"
 #include "platform/abstractplatform.h"
 #include "platform/platformrecords.h"
-#include "resourcemanager.h"
 #include "standin/testshot.h"
 
 #include <algorithm>
@@ -70,22 +65,11 @@ int main(int argc, char** argv)
     HGE* hge = bench::startHeadless("bench_last_enemies", argc, argv);
     if (!hge)
         return 1;
-    ResourceManager* resources = ResourceManager::instance();
-    resources->load("data\\config\\weapons-user.xml");
-    resources->load("data\\config\\weapons-enemy.xml");
-    resources->load("data\\config\\levels\\level-06-resource.xml");
-    Property::load("data\\config\\property.xml");
-    Stream::instance()->load("data\\config\\stream-level.xml");
-
-    EnemyList enemies;
-    WeaponList enemyShots;
-    WeaponList playerShots;
-    ExplosionList explosions;
-    LevelWorld* world = LevelWorld::instance();
-    world->mEnemies = &enemies;
-    world->mEnemyShots = &enemyShots;
-    world->mGunShots = &playerShots;
-    world->mExplosions = &explosions;
+    bench::LevelScene scene(hge, 6);
+    EnemyList& enemies = scene.enemies;
+    WeaponList& enemyShots = scene.enemyShots;
+    ExplosionList& explosions = scene.explosions;
+    LevelWorld* world = scene.world;
 
     std::vector<std::shared_ptr<CompositeEnemy>> targets;
     const auto place = [&](const std::shared_ptr<CompositeEnemy>& enemy, float x, float y, bool still) {
@@ -285,19 +269,5 @@ int main(int argc, char** argv)
                 "(%d inside)\n",
                 burnTime / burnRounds, bench::gAllocations.load() - burnAllocationsBefore, inside);
 
-    enemies.clear();
-    targets.clear();
-    runways.clear();
-    gnats.clear();
-    ships.clear();
-    tanks.clear();
-    shots.clear();
-    world->clearLevel();
-    LevelWorld::destroy();
-    ExplosionCreator::forget();
-    Game::destroy();
-    delete Stream::instance();
-    ResourceManager::release();
-    bench::stopHeadless(hge);
     return 0;
 }

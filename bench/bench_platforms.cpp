@@ -19,19 +19,14 @@
 #include "enemy/part/abstractpart.h"
 #include "enemy/platformplacement.h"
 #include "explosion/explosion.h"
-#include "helper/explosioncreator.h"
 #include "helper/platformcreator.h"
-#include "helper/property.h"
-#include "helper/stream.h"
 #include "level/uilevel.h"
 #include "level/user.h"
 #include "levelworld.h"
-#include "objectfactory.h"
 #include "enemy/linearenemy.h"
 #include "platform/abstractplatform.h"
 #include "platform/planelaunch.h"
 #include "platform/turret5.h"
-#include "resourcemanager.h"
 #include "standin/testshot.h"
 #include "weapon/homing01.h"
 
@@ -41,10 +36,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
@@ -54,11 +47,6 @@ constexpr int kPlatforms = 20;
 constexpr int kShots = 15;
 const int kRounds = bench::count(50);
 constexpr float kDt = 0.004f;
-
-double microseconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
-{
-    return std::chrono::duration<double, std::micro>(to - from).count();
-}
 
 struct Timing
 {
@@ -78,37 +66,111 @@ Timing measure(HGE* hge, const std::function<void()>& step)
         hge->Gfx_BeginScene();
         const auto from = std::chrono::steady_clock::now();
         step();
-        times.push_back(microseconds(from, std::chrono::steady_clock::now()));
+        times.push_back(bench::microseconds(from, std::chrono::steady_clock::now()));
     }
     const long long allocations = bench::gAllocations.load() - before;
     std::sort(times.begin(), times.end());
     return Timing{times[times.size() / 2], allocations};
 }
 
-// The "machines" scene: 2 tank bases with open turrets and driving tanks,
-// 4 vulcans in mid-burst, a gear wheel firing and 2 allied turrets under 100
-// player shots, through whole frames (logic, update, the hit tests, render).
-void machinesScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
+// Places installations as a level does, with the scene's lists.
+struct Placer
 {
-    ResourceManager::instance()->unload("data\\config\\levels\\level-01-resource.xml");
-    ResourceManager::instance()->load("data\\config\\levels\\level-03-resource.xml");
-    LevelWorld* world = LevelWorld::instance();
-    EnemyList enemies;
-    WeaponList playerShots;
-    world->mEnemies = &enemies;
-    world->mGunShots = &playerShots;
-    const auto place = [&](const char* file, float x, float y) {
+    bench::LevelScene& scene;
+    // Installations that the ship flies over ("angleFly" 90).
+    bool flownOver;
+    // Planes and ships they launch join the scene's enemies.
+    bool launching;
+
+    AbstractPlatform* operator()(const char* file, float x, float y) const
+    {
         PlatformPlacement placement;
         placement.mFileName = file;
         placement.mX = x;
         placement.mY = y;
-        placement.mProperties["angleFly"] = "90";
+        if (flownOver)
+            placement.mProperties["angleFly"] = "90";
         AbstractPlatform* platform = PlatformCreator::create(placement).release();
-        platform->mExplosions = world->mExplosions;
-        platform->mShots = &enemyShots;
-        platforms.push_back(platform);
+        platform->mExplosions = scene.world->mExplosions;
+        platform->mShots = &scene.enemyShots;
+        platform->mUser = scene.world->mUser;
+        if (launching)
+            platform->mEnemies = &scene.enemies;
+        scene.platforms.push_back(platform);
         return platform;
-    };
+    }
+};
+
+// 100 player shots in five rows at the bottom of the screen.
+std::vector<std::unique_ptr<TestShot>> shotRows()
+{
+    std::vector<std::unique_ptr<TestShot>> shots;
+    for (int i = 0; i < 100; ++i)
+        shots.push_back(std::make_unique<TestShot>(static_cast<float>(i % 20) * 50.0f + 7.0f,
+                                                   static_cast<float>(i / 20) * 60.0f + 640.0f, 270.0f, 0.0f, 0.0f));
+    return shots;
+}
+
+// A whole frame of the scene's installations (and, with `enemies`, of the
+// enemies among them) under `shots`: logic, update, hit tests, render.
+void installationFrame(bench::LevelScene& scene, const std::vector<std::unique_ptr<TestShot>>& shots,
+                       EnemyList* enemies)
+{
+    for (AbstractPlatform* platform : scene.platforms)
+        platform->process();
+    if (enemies) {
+        for (const auto& enemy : *enemies)
+            enemy->process();
+    }
+    scene.world->flushPending();
+    for (AbstractPlatform* platform : scene.platforms)
+        platform->update(kDt);
+    if (enemies) {
+        for (const auto& enemy : *enemies)
+            enemy->update(kDt);
+    }
+    for (const auto& shot : shots) {
+        for (AbstractPlatform* platform : scene.platforms) {
+            if (platform->mScreenState != AbstractPlatform::Above)
+                platform->hitBy(shot.get());
+        }
+    }
+    for (AbstractPlatform* platform : scene.platforms)
+        platform->render();
+    if (enemies) {
+        for (const auto& enemy : *enemies)
+            enemy->render();
+    }
+}
+
+// Shots leave as they would off the screen: the scene stays full.
+void keepAtMost200(WeaponList& shots)
+{
+    while (shots.size() > 200) {
+        delete shots.front();
+        shots.pop_front();
+    }
+}
+
+// Runs `warmUp` frames into the fight, then measures them.
+template <class Frame>
+Timing runScene(HGE* hge, int warmUp, Frame&& frame)
+{
+    hge->Gfx_BeginScene();
+    for (int i = 0; i < warmUp; ++i)
+        frame();
+    const Timing timing = measure(hge, frame);
+    hge->Gfx_EndScene();
+    return timing;
+}
+
+// The "machines" scene: 2 tank bases with open turrets and driving tanks,
+// 4 vulcans in mid-burst, a gear wheel firing and 2 allied turrets under 100
+// player shots, through whole frames (logic, update, the hit tests, render).
+void machinesScene(bench::LevelScene& scene)
+{
+    scene.useMission(3);
+    const Placer place{scene, true, false};
     place("platform-tank.xml", 0.0f, -50.0f);
     place("platform-tank.xml", 790.0f, -50.0f);
     for (int i = 0; i < 4; ++i)
@@ -116,80 +178,36 @@ void machinesScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
     place("gear-wheel.xml", 256.0f, -120.0f);
     for (const float x : {300.0f, 600.0f})
         static_cast<Turret5*>(place("turret5.xml", x, 600.0f))->playAppearance();
-    std::vector<std::unique_ptr<TestShot>> shots;
-    for (int i = 0; i < 100; ++i)
-        shots.push_back(std::make_unique<TestShot>(static_cast<float>(i % 20) * 50.0f + 7.0f,
-                                                   static_cast<float>(i / 20) * 60.0f + 640.0f, 270.0f, 0.0f, 0.0f));
-    const auto frame = [&] {
-        for (AbstractPlatform* platform : platforms)
-            platform->process();
-        world->flushPending();
-        for (AbstractPlatform* platform : platforms)
-            platform->update(kDt);
-        for (const auto& shot : shots) {
-            for (AbstractPlatform* platform : platforms) {
-                if (platform->mScreenState != AbstractPlatform::Above)
-                    platform->hitBy(shot.get());
-            }
-        }
-        for (AbstractPlatform* platform : platforms)
-            platform->render();
-        // Shots leave as they would off the screen: the scene stays full.
-        for (WeaponList* list : {&enemyShots, &playerShots}) {
-            while (list->size() > 200) {
-                delete list->front();
-                list->pop_front();
-            }
-        }
-    };
-    hge->Gfx_BeginScene();
+    const auto shots = shotRows();
     // Into the fight: the vulcans open and fire, the turrets unfold.
-    for (int i = 0; i < 750; ++i)
-        frame();
-    const Timing machines = measure(hge, frame);
-    hge->Gfx_EndScene();
+    const Timing machines = runScene(scene.hge, 750, [&] {
+        installationFrame(scene, shots, nullptr);
+        keepAtMost200(scene.enemyShots);
+        keepAtMost200(scene.playerShots);
+    });
     std::printf("machines (2 tanks, 4 vulcans, a gear wheel, 2 allied turrets, 100 shots): %.1f us a frame, "
                 "%.2f heap allocations a frame (shots, flames, shells made)\n",
                 machines.median, static_cast<double>(machines.allocations) / kRounds);
-    for (AbstractPlatform* platform : platforms)
-        delete platform;
-    platforms.clear();
-    for (AbstractWeapon* shot : playerShots)
-        delete shot;
-    world->mEnemies = nullptr;
-    world->mGunShots = nullptr;
+    deleteAll(scene.platforms);
+    deleteAll(scene.playerShots);
 }
 
 // The "hazards" scene: a laser barrier, a fork, a double laser, a laser
 // turret and a triple laser, two burners (one always
-// up), two solar panels and two flame throwers whose flames lie over the
-// ship, under 100 player shots, through whole frames. The burn tests make no
+// up), two solar panels, two flame throwers whose flames lie over the
+// ship and a laser radar throwing stones and debris, under 100 player shots, through whole frames. The burn tests make no
 // allocation.
-void hazardsScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
+void hazardsScene(bench::LevelScene& scene)
 {
-    ResourceManager::instance()->unload("data\\config\\levels\\level-03-resource.xml");
-    ResourceManager::instance()->load("data\\config\\levels\\level-04-resource.xml");
-    LevelWorld* world = LevelWorld::instance();
-    EnemyList enemies;
-    world->mEnemies = &enemies;
+    scene.useMission(4);
+    LevelWorld* world = scene.world;
     // The ship under the flames, its shield up: every burn takes a hit.
     auto hud = std::make_unique<UILevel>();
     auto ship = std::make_unique<User>(nullptr);
     ship->mUiLevel = hud.get();
     ship->setPosition(420.0f, 620.0f);
     world->mUser = ship.get();
-    const auto place = [&](const char* file, float x, float y) {
-        PlatformPlacement placement;
-        placement.mFileName = file;
-        placement.mX = x;
-        placement.mY = y;
-        AbstractPlatform* platform = PlatformCreator::create(placement).release();
-        platform->mExplosions = world->mExplosions;
-        platform->mShots = &enemyShots;
-        platform->mUser = world->mUser;
-        platforms.push_back(platform);
-        return platform;
-    };
+    const Placer place{scene, false, false};
     place("platformbarrier.xml", 0.0f, 20.0f);
     place("platformvilka.xml", 0.0f, 240.0f);
     place("laser-double.xml", 72.0f, 120.0f);
@@ -201,45 +219,24 @@ void hazardsScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
     place("solar2.xml", 520.0f, 200.0f);
     place("flame-thrower.xml", 260.0f, 380.0f);
     place("flame-thrower-2.xml", 560.0f, 380.0f);
-    std::vector<std::unique_ptr<TestShot>> shots;
-    for (int i = 0; i < 100; ++i)
-        shots.push_back(std::make_unique<TestShot>(static_cast<float>(i % 20) * 50.0f + 7.0f,
-                                                   static_cast<float>(i / 20) * 60.0f + 640.0f, 270.0f, 0.0f, 0.0f));
-    const auto frame = [&] {
-        for (AbstractPlatform* platform : platforms)
-            platform->process();
-        world->flushPending();
-        for (AbstractPlatform* platform : platforms)
-            platform->update(kDt);
-        for (const auto& shot : shots) {
-            for (AbstractPlatform* platform : platforms) {
-                if (platform->mScreenState != AbstractPlatform::Above)
-                    platform->hitBy(shot.get());
-            }
-        }
-        for (AbstractPlatform* platform : platforms)
-            platform->render();
-        while (enemyShots.size() > 200) {
-            delete enemyShots.front();
-            enemyShots.pop_front();
-        }
-    };
-    hge->Gfx_BeginScene();
-    for (int i = 0; i < 750; ++i)
-        frame();
-    const Timing hazards = measure(hge, frame);
-    hge->Gfx_EndScene();
-    std::printf("hazards (a barrier, a fork, 3 lasers, 2 burners, 2 panels, 2 flame throwers, 100 shots): %.1f us a frame, "
+    // A throwing laser radar: its stones fly and leave as the level's
+    // enemies do.
+    place("laser-radar.xml", 72.0f, 100.0f)->mEnemies = &scene.enemies;
+    const auto shots = shotRows();
+    const Timing hazards = runScene(scene.hge, 750, [&] {
+        installationFrame(scene, shots, &scene.enemies);
+        scene.enemies.remove_if([](const std::shared_ptr<AbstractEnemy>& stone) { return stone->isDead(); });
+        keepAtMost200(scene.enemyShots);
+    });
+    std::printf("hazards (a barrier, a fork, 3 lasers, 2 burners, 2 panels, 2 flame throwers, a throwing laser radar, "
+                "100 shots): %.1f us a frame, "
                 "%.2f heap allocations a frame\n",
                 hazards.median, static_cast<double>(hazards.allocations) / kRounds);
-    for (AbstractPlatform* platform : platforms)
-        delete platform;
-    platforms.clear();
-    world->mEnemies = nullptr;
+    deleteAll(scene.platforms);
+    scene.enemies.clear();
     world->mUser = nullptr;
     // The next scene starts from mission 3's files, as this one did.
-    ResourceManager::instance()->unload("data\\config\\levels\\level-04-resource.xml");
-    ResourceManager::instance()->load("data\\config\\levels\\level-03-resource.xml");
+    scene.useMission(3);
 }
 
 // The "district" scene: 3 crab factories, the lit factory, the Plasmer
@@ -247,28 +244,11 @@ void hazardsScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
 // conveyor, the smeltery, the rhomb, a helicopter and 10 lamps and
 // searchlights, with 30 launched planes and ships in the air under 100
 // player shots, through whole frames.
-void districtScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
+void districtScene(bench::LevelScene& scene)
 {
-    ResourceManager::instance()->unload("data\\config\\levels\\level-03-resource.xml");
-    ResourceManager::instance()->load("data\\config\\levels\\level-05-resource.xml");
-    LevelWorld* world = LevelWorld::instance();
-    EnemyList enemies;
-    WeaponList playerShots;
-    world->mEnemies = &enemies;
-    world->mGunShots = &playerShots;
-    const auto place = [&](const char* file, float x, float y) {
-        PlatformPlacement placement;
-        placement.mFileName = file;
-        placement.mX = x;
-        placement.mY = y;
-        placement.mProperties["angleFly"] = "90";
-        AbstractPlatform* platform = PlatformCreator::create(placement).release();
-        platform->mExplosions = world->mExplosions;
-        platform->mShots = &enemyShots;
-        platform->mEnemies = &enemies;
-        platforms.push_back(platform);
-        return platform;
-    };
+    scene.useMission(5);
+    EnemyList& enemies = scene.enemies;
+    const Placer place{scene, true, true};
     for (const float x : {0.0f, 340.0f, 680.0f})
         place("factory03.xml", x, 420.0f);
     place("cupola.xml", 120.0f, 250.0f);
@@ -285,30 +265,10 @@ void districtScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
     place("ufo2.xml", 600.0f, 250.0f);
     for (int i = 0; i < 10; ++i)
         place(i % 2 == 0 ? "bulb.xml" : "light.xml", 40.0f + 95.0f * static_cast<float>(i), 380.0f);
-    std::vector<std::unique_ptr<TestShot>> shots;
-    for (int i = 0; i < 100; ++i)
-        shots.push_back(std::make_unique<TestShot>(static_cast<float>(i % 20) * 50.0f + 7.0f,
-                                                   static_cast<float>(i / 20) * 60.0f + 640.0f, 270.0f, 0.0f, 0.0f));
-    const auto frame = [&] {
-        for (AbstractPlatform* platform : platforms)
-            platform->process();
-        for (const auto& enemy : enemies)
-            enemy->process();
-        world->flushPending();
-        for (AbstractPlatform* platform : platforms)
-            platform->update(kDt);
-        for (const auto& enemy : enemies)
-            enemy->update(kDt);
-        for (const auto& shot : shots) {
-            for (AbstractPlatform* platform : platforms) {
-                if (platform->mScreenState != AbstractPlatform::Above)
-                    platform->hitBy(shot.get());
-            }
-        }
-        for (AbstractPlatform* platform : platforms)
-            platform->render();
-        for (const auto& enemy : enemies)
-            enemy->render();
+    const auto shots = shotRows();
+    // The planes leave and the lamps start their cycles.
+    const Timing district = runScene(scene.hge, 1500, [&] {
+        installationFrame(scene, shots, &enemies);
         // Planes that left are replaced: the sky stays full.
         enemies.remove_if([](const std::shared_ptr<AbstractEnemy>& enemy) { return enemy->isDead() || enemy->mDead; });
         while (enemies.size() < 30) {
@@ -317,24 +277,13 @@ void districtScene(HGE* hge, PlatformList& platforms, WeaponList& enemyShots)
             plane->mY = 300.0f;
             enemies.push_back(std::shared_ptr<AbstractEnemy>(plane.release()));
         }
-    };
-    hge->Gfx_BeginScene();
-    // The planes leave and the lamps start their cycles.
-    for (int i = 0; i < 1500; ++i)
-        frame();
-    const Timing district = measure(hge, frame);
-    hge->Gfx_EndScene();
+    });
     std::printf("district (5 factories, hangar, gate, 2 saucers, 2 domes, belt, smeltery, rhomb, helicopter, "
                 "10 lamps, 30 planes and ships, 100 shots): %.1f us a frame, %.2f heap allocations a frame\n",
                 district.median, static_cast<double>(district.allocations) / kRounds);
     enemies.clear();
-    for (AbstractPlatform* platform : platforms)
-        delete platform;
-    platforms.clear();
-    for (AbstractWeapon* shot : playerShots)
-        delete shot;
-    world->mEnemies = nullptr;
-    world->mGunShots = nullptr;
+    deleteAll(scene.platforms);
+    deleteAll(scene.playerShots);
 }
 
 }  // namespace
@@ -344,24 +293,11 @@ int main(int argc, char** argv)
     HGE* hge = bench::startHeadless("bench_platforms", argc, argv);
     if (!hge)
         return 1;
-    ResourceManager* resources = ResourceManager::instance();
-    resources->load("data\\config\\weapons-user.xml");
-    resources->load("data\\config\\levels\\level-01-resource.xml");
-    resources->load("data\\config\\weapons-enemy.xml");
-    Property::load("data\\config\\property.xml");
-    Stream::instance()->load("data\\config\\stream-level.xml");
+    bench::LevelScene scene(hge, 1);
     Cursor::instance()->mX = 437.0f;
     Cursor::instance()->mY = 650.0f;
 
-    PlatformList platforms;
-    WeaponList enemyShots;
-    ExplosionList explosions;
-    BonusList bonuses;
-    LevelWorld* world = LevelWorld::instance();
-    world->mPlatforms = &platforms;
-    world->mEnemyShots = &enemyShots;
-    world->mExplosions = &explosions;
-    world->mBonuses = &bonuses;
+    PlatformList& platforms = scene.platforms;
     std::vector<std::unique_ptr<TestShot>> shots;
     for (int i = 0; i < kPlatforms; ++i) {
         PlatformPlacement placement;
@@ -369,9 +305,9 @@ int main(int argc, char** argv)
         placement.mX = static_cast<float>(i % 5) * 200.0f;
         placement.mY = static_cast<float>(i / 5) * 150.0f;
         AbstractPlatform* platform = PlatformCreator::create(placement).release();
-        platform->mExplosions = &explosions;
-        platform->mShots = &enemyShots;
-        platform->mBonuses = &bonuses;
+        platform->mExplosions = &scene.explosions;
+        platform->mShots = &scene.enemyShots;
+        platform->mBonuses = &scene.bonuses;
         for (const auto& record : platform->getParts())
             record->mPart->mMayFire = false;
         platform->update(0.0f);
@@ -439,23 +375,9 @@ int main(int argc, char** argv)
                 search.allocations / kRounds);
 
     missile.reset();
-    for (AbstractPlatform* platform : platforms)
-        delete platform;
-    platforms.clear();
-    machinesScene(hge, platforms, enemyShots);
-    hazardsScene(hge, platforms, enemyShots);
-    districtScene(hge, platforms, enemyShots);
-    for (AbstractWeapon* shot : enemyShots)
-        delete shot;
-    for (Explosion* explosion : explosions)
-        delete explosion;
-    world->clearLevel();
-    LevelWorld::destroy();
-    ObjectFactory::destroy();
-    ExplosionCreator::forget();
-    delete Stream::instance();
-    ResourceManager::release();
-    hge->System_Shutdown();
-    hge->Release();
+    deleteAll(scene.platforms);
+    machinesScene(scene);
+    hazardsScene(scene);
+    districtScene(scene);
     return 0;
 }

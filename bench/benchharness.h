@@ -6,6 +6,16 @@
 
 #include "allocationcounter.h"
 #include "benchrun.h"
+#include "explosion/explosion.h"
+#include "game.h"
+#include "helper/explosioncreator.h"
+#include "helper/property.h"
+#include "helper/stream.h"
+#include "levellists.h"
+#include "levelworld.h"
+#include "objectfactory.h"
+#include "resourcemanager.h"
+#include "weapon/abstractweapon.h"
 
 #include <hge.h>
 #include <hgetest.h>
@@ -57,6 +67,93 @@ inline void stopHeadless(HGE* hge)
     hge->System_Shutdown();
     hge->Release();
 }
+
+// A mission's world for a benchmark, from the headless start to the end:
+// the game's own files and one mission's resource file loaded as the
+// mission loads them, and the level's lists handed to the level world. Its
+// end deletes the shots and explosions the lists still hold (the objects
+// that made them must be gone by then: declare the scene first), releases
+// the singletons a scene's objects reach and stops the back-end.
+class LevelScene
+{
+public:
+    LevelScene(HGE* hge, int mission) : hge(hge)
+    {
+        ResourceManager* resources = ResourceManager::instance();
+        resources->load("data\\config\\weapons-user.xml");
+        resources->load("data\\config\\weapons-enemy.xml");
+        useMission(mission);
+        Property::load("data\\config\\property.xml");
+        Stream::instance()->load("data\\config\\stream-level.xml");
+        wire();
+    }
+
+    ~LevelScene()
+    {
+        enemies.clear();
+        world->flushPending();
+        deleteAll(enemyShots);
+        deleteAll(playerShots);
+        deleteAll(explosions);
+        world->clearLevel();
+        LevelWorld::destroy();
+        ObjectFactory::destroy();
+        ExplosionCreator::forget();
+        Game::destroy();
+        delete Stream::instance();
+        ResourceManager::release();
+        stopHeadless(hge);
+    }
+
+    LevelScene(const LevelScene&) = delete;
+    LevelScene& operator=(const LevelScene&) = delete;
+
+    // One mission's resources at a time, as the game loads them (missions
+    // declare the same names): hands back the current mission's file and
+    // loads mission `next`'s (none for 0).
+    void useMission(int next)
+    {
+        if (mission > 0)
+            ResourceManager::instance()->unload(resourceFile(mission));
+        mission = next;
+        if (mission > 0)
+            ResourceManager::instance()->load(resourceFile(mission));
+    }
+
+    // Hands the scene's lists to the level world (again, after a part that
+    // wired lists of its own and cleared the level).
+    void wire()
+    {
+        world->mEnemies = &enemies;
+        world->mEnemyShots = &enemyShots;
+        world->mGunShots = &playerShots;
+        world->mExplosions = &explosions;
+        world->mPlatforms = &platforms;
+        world->mBonuses = &bonuses;
+        world->mWaves = &waves;
+    }
+
+    static std::string resourceFile(int mission)
+    {
+        char file[64];
+        std::snprintf(file, sizeof file, "data\\config\\levels\\level-%02d-resource.xml", mission);
+        return file;
+    }
+
+    HGE* hge;
+    LevelWorld* world = LevelWorld::instance();
+    EnemyList enemies;
+    WeaponList enemyShots;
+    WeaponList playerShots;
+    ExplosionList explosions;
+    // What the scene's own code puts here it deletes itself.
+    PlatformList platforms;
+    BonusList bonuses;
+    WaveList waves;
+
+private:
+    int mission = 0;
+};
 
 struct Timing
 {

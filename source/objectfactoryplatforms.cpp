@@ -11,6 +11,7 @@
 #include "platform/gate.h"
 #include "platform/gearwheel.h"
 #include "platform/hangar.h"
+#include "platform/laserradar.h"
 #include "platform/lasertriple.h"
 #include "platform/light.h"
 #include "platform/platform.h"
@@ -36,6 +37,7 @@
 #include "platform/solar2.h"
 #include "platform/spray.h"
 #include "platform/turret3.h"
+#include "platform/turretlaserradar.h"
 #include "platform/turret4.h"
 #include "platform/turret5.h"
 #include "platform/turret8.h"
@@ -102,6 +104,9 @@ void ObjectFactory::registerPlatforms()
     addPlatform("laser-double", make<PlatformLaser>);
     addPlatform("turret-3", make<Turret3>);
     addPlatform("laser-triple", make<LaserTriple>);
+    // The laser radar and its shielded turret.
+    addPlatform("laser-radar", make<LaserRadar>);
+    addPlatform("turret-laser-radar", make<TurretLaserRadar>);
     // Bosses: the weapons system of mission 8 and the final battle.
     addPlatform("weapons-system", make<WeaponsSystem>);
 }

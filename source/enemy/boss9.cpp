@@ -121,6 +121,9 @@ void Boss9::init(const EnemyDescription& description)
     EnemyCreator::loadParts(this, "boss9.xml");
     mLasers = {findPart("laser-right"), findPart("laser-left")};
     mDeadBody = findPart("dead-body");
+    static_assert(std::size(kHullFlames) == std::tuple_size_v<decltype(mHullFlames)>);
+    for (std::size_t i = 0; i < mHullFlames.size(); ++i)
+        mHullFlames[i] = findPart(kHullFlames[i]);
     setupParts();
 
     setPosition(550.0f, -mHeight);
@@ -202,6 +205,10 @@ void Boss9::partRemoved(const AbstractPart& part)
     }
     if (mDeadBody == &part)
         mDeadBody = nullptr;
+    for (AbstractPart*& flame : mHullFlames) {
+        if (flame == &part)
+            flame = nullptr;
+    }
 }
 
 // ------------------------------------------------------------- frame steps
@@ -237,8 +244,8 @@ void Boss9::processCore()
     walkPartDeaths(rule, this);
     if (mMilestones < kMilestones || mDestroyShip)
         return;
-    for (const PlatformChild& turret : mTurrets) {
-        if (turret && turret.get()->findPart("gun"))
+    for (Side side : {Right, Left}) {
+        if (mTurretGuns[side].present(mTurrets[side]))
             return;
     }
     mDestroyShip = true;
@@ -491,7 +498,7 @@ void Boss9::hitBy(AbstractWeapon* shot)
 {
     for (PlatformChild& turret : mTurrets)
         turret.hitBy(shot);
-    PartHits::hitCarrier(*this, *shot, true);
+    PartHits::hitCarrier(*this, *shot, true, mDeadBody, mHullFlames);
 }
 
 std::string Boss9::findNearestTarget(PathPoint& point)

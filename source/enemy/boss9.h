@@ -3,6 +3,7 @@
 #include "enemy/compositeenemy.h"
 #include "entity/entityrenderable.h"
 #include "hge/hgerect.h"
+#include "platform/childpartwatch.h"
 #include "platform/platformchild.h"
 #include "weapon/weapontank.h"
 
@@ -85,9 +86,12 @@ private:
     bool mDestroyShip = false;
     int mMilestones = 0;
     std::array<PlatformChild, 2> mTurrets;
+    std::array<ChildPartWatch, 2> mTurretGuns{ChildPartWatch("gun"), ChildPartWatch("gun")};
     // The laser beams and the hull, looked at every pass.
     std::array<AbstractPart*, 2> mLasers{};
     AbstractPart* mDeadBody = nullptr;
+    // The hull's turbines and engines, flashed by every hit on it.
+    std::array<AbstractPart*, 5> mHullFlames{};
     // The band the boss drifts in.
     hgeRect mDriftArea;
     // Carries the laser's hits to the ship.

@@ -178,11 +178,6 @@ void BossHangar::render()
     mLeft.render();
 }
 
-bool BossHangar::hasVulcanGun(const PlatformChild& platform) const
-{
-    return platform.get() && platform.get()->findPart("vulcan");
-}
-
 void BossHangar::process()
 {
     checkParts();
@@ -197,7 +192,7 @@ void BossHangar::process()
     processEntities();
     mRight.process();
     mLeft.process();
-    if (mSkyCheck || mArms[0] || mArms[1] || hasVulcanGun(mRight) || hasVulcanGun(mLeft))
+    if (mSkyCheck || mArms[0] || mArms[1] || mRightGun.present(mRight) || mLeftGun.present(mLeft))
         return;
     mSkyCheck = true;
     LOG_INFO("hangar ship: production stopped");

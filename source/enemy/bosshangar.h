@@ -2,6 +2,7 @@
 
 #include "enemy/compositeenemy.h"
 #include "entity/entityrenderable.h"
+#include "platform/childpartwatch.h"
 #include "platform/platformchild.h"
 
 #include <array>
@@ -50,7 +51,6 @@ private:
     void onPartDeath(AbstractPart& part) override;
     void launchPlasmer();
     void releaseCarrier();
-    bool hasVulcanGun(const PlatformChild& platform) const;
 
     PlatformChild mRight;
     PlatformChild mLeft;
@@ -59,4 +59,6 @@ private:
     bool mSkyCheck = false;
     // The two arms, looked at every pass until the sky check starts.
     std::array<AbstractPart*, 2> mArms{};
+    ChildPartWatch mRightGun{"vulcan"};
+    ChildPartWatch mLeftGun{"vulcan"};
 };

@@ -355,8 +355,18 @@ void InterceptorBlackLight::loseWing(const Side& side)
 
 // ------------------------------------------------------------ frame steps
 
+void InterceptorBlackLight::partRemoved(const AbstractPart& part)
+{
+    if (&part == mMainPart)
+        mMainPart = nullptr;
+}
+
 void InterceptorBlackLight::process()
 {
+    if (!mMainPartFound) {
+        mMainPartFound = true;
+        mMainPart = findPart(kMainPart);
+    }
     processVisible(mUnderPieces);
     checkParts();
     processModifiers();
@@ -364,7 +374,7 @@ void InterceptorBlackLight::process()
     static const PartDeathRule rule;
     walkPartDeaths(rule, this);
     processVisible(mOverPieces);
-    if (hasPart(kMainPart))
+    if (mMainPart)
         Utils::extendWave("linear-enemy", 5.0f, false);
 }
 

@@ -36,6 +36,9 @@ public:
     // null for a key that names none.
     Entity* piece(const std::string& key) const;
 
+protected:
+    void partRemoved(const AbstractPart& part) override;
+
 private:
     using Pieces = std::map<std::string, std::unique_ptr<Entity>, std::less<>>;
 
@@ -54,4 +57,8 @@ private:
 
     Pieces mOverPieces;
     Pieces mUnderPieces;
+    // The main part, asked for every pass: found at the first pass (the
+    // creator loads the parts after construction), forgotten when shot off.
+    AbstractPart* mMainPart = nullptr;
+    bool mMainPartFound = false;
 };

@@ -33,13 +33,8 @@ bool strike(CompositeEnemy& enemy, AbstractPart& part, AbstractWeapon& shot, boo
     return true;
 }
 
-namespace {
-
-constexpr const char* kHullFlashes[] = {"turbine1", "turbine2", "turbine3", "engine1", "engine2"};
-
-}  // namespace
-
-void hitCarrier(CompositeEnemy& enemy, AbstractWeapon& shot, bool blackHoleSkipsQuery)
+void hitCarrier(CompositeEnemy& enemy, AbstractWeapon& shot, bool blackHoleSkipsQuery, const AbstractPart* hull,
+                std::span<AbstractPart* const> hullFlashes)
 {
     if (!HitGate::passes(enemy, shot, HitGate::kActive | HitGate::kScale | HitGate::kSolid))
         return;
@@ -55,10 +50,10 @@ void hitCarrier(CompositeEnemy& enemy, AbstractWeapon& shot, bool blackHoleSkips
         if (!strike(enemy, *part, shot, true))
             continue;
         ExplosionCreator::createDamageExplosion(shot, part->getTexture());
-        if (part->mName != "dead-body")
+        if (part.get() != hull)
             continue;
-        for (const char* name : kHullFlashes) {
-            if (AbstractPart* flash = enemy.findPart(name))
+        for (AbstractPart* flash : hullFlashes) {
+            if (flash)
                 flash->mTint = 0.0f;
         }
     }

@@ -2,6 +2,8 @@
 
 #include "helper/pathpoint.h"
 
+#include <span>
+
 class AbstractPart;
 class AbstractWeapon;
 class CompositeEnemy;
@@ -36,8 +38,9 @@ bool strike(CompositeEnemy& enemy, AbstractPart& part, AbstractWeapon& shot, boo
 // solid enemy); a point-testing shot must lie in the bounding rectangle;
 // the shot's own enemy test first unless it is a nuclear ring (or, with
 // blackHoleSkipsQuery, a black hole); then every visible damageable part
-// under it takes the hit with a damage explosion. A hit on the burning hull
-// "dead-body" flashes its turbines and engines too.
-void hitCarrier(CompositeEnemy& enemy, AbstractWeapon& shot, bool blackHoleSkipsQuery);
+// under it takes the hit with a damage explosion. A hit on the burning
+// `hull` flashes the `hullFlashes` too (null entries are parts shot off).
+void hitCarrier(CompositeEnemy& enemy, AbstractWeapon& shot, bool blackHoleSkipsQuery,
+                const AbstractPart* hull = nullptr, std::span<AbstractPart* const> hullFlashes = {});
 
 }  // namespace PartHits

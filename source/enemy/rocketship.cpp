@@ -130,6 +130,11 @@ void RocketShip::init(const EnemyDescription& description)
     mMaxHealth = -1.0f;
     setSpeed(description.mSpeed);
     EnemyCreator::loadParts(this, "rocket-ship.xml");
+    mHull = findPart(kHull);
+    mEngineRightPart = findPart(kEngineRight);
+    mEngineLeftPart = findPart(kEngineLeft);
+    mPodRight = findPart(kPodRight);
+    mPodLeft = findPart(kPodLeft);
     setPosition(700.0f, -mHeight);
     auto* entry = new QuintOutModifier(this, 90.0f, 450.0f);
     entry->setMargin(50.0f);
@@ -332,6 +337,14 @@ void RocketShip::onPartDeath(AbstractPart& part)
     }
 }
 
+void RocketShip::partRemoved(const AbstractPart& part)
+{
+    for (AbstractPart** link : {&mHull, &mEngineRightPart, &mEngineLeftPart, &mPodRight, &mPodLeft}) {
+        if (*link == &part)
+            *link = nullptr;
+    }
+}
+
 void RocketShip::process()
 {
     checkParts();
@@ -346,7 +359,7 @@ void RocketShip::process()
         return walk;
     }();
     walkPartDeaths(rule, this);
-    if (hasPart(kHull)) {
+    if (mHull) {
         Utils::extendWave("stone", 3.0f, false);
         Utils::extendWave("linear-enemy", 3.0f, false);
     }
@@ -378,12 +391,9 @@ void RocketShip::update(float dt)
     }
 }
 
-void RocketShip::renderEngine(EngineFlame& flame, const char* engine)
+void RocketShip::renderEngine(EngineFlame& flame, const AbstractPart* part)
 {
-    if (!flame.visible)
-        return;
-    const AbstractPart* part = findPart(engine);
-    if (!part)
+    if (!flame.visible || !part)
         return;
     if (std::fabs(part->mAngle - flame.angleSeen) >= kAngleEpsilon) {
         const PathPoint turned =
@@ -398,8 +408,8 @@ void RocketShip::renderEngine(EngineFlame& flame, const char* engine)
 
 void RocketShip::render()
 {
-    renderEngine(mEngineRight, kEngineRight);
-    renderEngine(mEngineLeft, kEngineLeft);
+    renderEngine(mEngineRight, mEngineRightPart);
+    renderEngine(mEngineLeft, mEngineLeftPart);
     if (mEngineTop.visible)
         mEngineTop.animation->RenderEx(originX() + 191.0f, originY() + 8.0f, 0.0f, mEngineTop.scale, 0.0f);
     renderCommon();
@@ -412,12 +422,16 @@ namespace {
 class RocketShipHits : public PartHits::Hook
 {
 public:
-    explicit RocketShipHits(CompositeEnemy& ship, bool hullShielded) : mShip(ship), mHullShielded(hullShielded) {}
+    RocketShipHits(CompositeEnemy& ship, const AbstractPart* shieldedHull, const AbstractPart* engineLeft,
+                   const AbstractPart* engineRight)
+        : mShip(ship), mShieldedHull(shieldedHull), mEngineLeft(engineLeft), mEngineRight(engineRight)
+    {
+    }
 
-    bool takes(const AbstractPart& part) const override { return !(mHullShielded && part.mName == kHull); }
+    bool takes(const AbstractPart& part) const override { return &part != mShieldedHull; }
     PathPoint testPoint(const AbstractPart& part, float x, float y) const override
     {
-        if (part.mName != kEngineLeft && part.mName != kEngineRight)
+        if (&part != mEngineLeft && &part != mEngineRight)
             return PathPoint{x, y, 0};
         // The polygon is the engine's unturned outline: turn the shot back.
         return Utils::rotatePoint(PathPoint{x, y, 0}, PathPoint{part.screenX(), part.screenY(), 0}, -part.mAngle);
@@ -430,7 +444,10 @@ public:
 
 private:
     CompositeEnemy& mShip;
-    bool mHullShielded;
+    // Null while the pods and engines are all gone.
+    const AbstractPart* mShieldedHull;
+    const AbstractPart* mEngineLeft;
+    const AbstractPart* mEngineRight;
 };
 
 }  // namespace
@@ -439,7 +456,7 @@ void RocketShip::hitBy(AbstractWeapon* shot)
 {
     if (!HitGate::passes(*this, *shot, HitGate::kScale))
         return;
-    const bool shielded = hasPart(kPodLeft) || hasPart(kPodRight) || hasPart(kEngineLeft) || hasPart(kEngineRight);
-    RocketShipHits hook(*this, shielded);
+    const bool shielded = mPodLeft || mPodRight || mEngineLeftPart || mEngineRightPart;
+    RocketShipHits hook(*this, shielded ? mHull : nullptr, mEngineLeftPart, mEngineRightPart);
     PartHits::run(*this, *shot, hook);
 }

@@ -55,6 +55,9 @@ public:
     const EngineFlame& engineTop() const { return mEngineTop; }
     int volley() const { return mVolley; }
 
+protected:
+    void partRemoved(const AbstractPart& part) override;
+
 private:
     bool turnsPoints(AbstractPart& part) override;
     void onPartDeath(AbstractPart& part) override;
@@ -69,10 +72,17 @@ private:
     void addLaser();
     void swing(const char* engine, float degrees, float speed, int direction, const char* event);
     void fadeFlame(EngineFlame& flame, int direction, float speed, const char* event);
-    void renderEngine(EngineFlame& flame, const char* engine);
+    void renderEngine(EngineFlame& flame, const AbstractPart* engine);
 
     EngineFlame mEngineRight;
     EngineFlame mEngineLeft;
     EngineFlame mEngineTop;
     int mVolley = 1;
+    // The parts every pass, frame or hit looks at, found once at init and
+    // forgotten when shot off.
+    AbstractPart* mHull = nullptr;
+    AbstractPart* mEngineRightPart = nullptr;
+    AbstractPart* mEngineLeftPart = nullptr;
+    AbstractPart* mPodRight = nullptr;
+    AbstractPart* mPodLeft = nullptr;
 };

@@ -83,12 +83,13 @@ bool burnRect(const hgeRect& beam, float narrowX, float baseDamage, WeaponTank& 
 {
     const LevelWorld* world = LevelWorld::instance();
     User* user = world->mUser;
-    if (!user || world->mGodMode || shielded(*user) || owner.findModifierById(pause))
+    if (!user || world->mGodMode || shielded(*user))
         return false;
     hgeRect ship = user->mBoundingRect;
     ship.x1 += narrowX;
     ship.x2 -= narrowX;
-    if (!ship.Intersect(&beam))
+    // The pause is looked up by its id: only when the beam touches.
+    if (!ship.Intersect(&beam) || owner.findModifierById(pause))
         return false;
     HGE* hge = hgeCreate(HGE_VERSION);
     const float dx = hge->Random_Int(0, 1) == 0 ? -1.0f : 1.0f;

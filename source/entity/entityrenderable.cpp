@@ -69,3 +69,8 @@ AbstractEntity* EntityRenderable::findEntityByName(std::string_view name) const
 {
     return DeferredList::findFirst(mEntities, hasName(name));
 }
+
+AbstractEntity* EntityRenderable::findPendingByName(std::string_view name) const
+{
+    return DeferredList::findFirst(mPendingAdds, hasName(name));
+}

@@ -43,6 +43,8 @@ public:
     std::size_t entityCount() const { return mEntities.size(); }
     // Listed entities only (also those queued for removal).
     AbstractEntity* findEntityByName(std::string_view name) const;
+    // Entities added since the last processEntities only.
+    AbstractEntity* findPendingByName(std::string_view name) const;
 
 protected:
     // Out of the removal queue, then deleted.

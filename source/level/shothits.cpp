@@ -61,6 +61,12 @@ bool ShotHits::platformBounds(const AbstractPlatform& platform, float& left, flo
             grow(left, top, right, bottom, x, y, x + zone.mWidth, y + zone.mHeight);
         }
     }
+    float reachLeft = 0.0f;
+    float reachTop = 0.0f;
+    float reachRight = 0.0f;
+    float reachBottom = 0.0f;
+    if (platform.hitReach(reachLeft, reachTop, reachRight, reachBottom))
+        grow(left, top, right, bottom, reachLeft, reachTop, reachRight, reachBottom);
     // Shots reach the installations a boss carries through the boss.
     const AbstractPlatform* children[AbstractPlatform::kMaxHitChildren];
     const std::size_t count = platform.hitChildren(children);

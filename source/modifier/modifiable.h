@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     void processModifiers();
 
     bool hasModifiers() const { return !mModifiers.empty() || !mPendingAdds.empty(); }
+    // Committed modifiers only (those queued for removal included).
+    std::size_t activeModifierCount() const { return mModifiers.size(); }
     // Active modifiers, then pending adds.
     std::vector<Modifier*> allModifiers() const;
 

@@ -63,6 +63,9 @@ public:
     // written to out.
     static constexpr std::size_t kMaxHitChildren = 4;
     virtual std::size_t hitChildren(const AbstractPlatform* (&out)[kMaxHitChildren]) const { return 0; }
+    // Where shots meet the installation beyond its parts (a shield over
+    // it), so that the level offers it the shots there too; false: nowhere.
+    virtual bool hitReach(float& left, float& top, float& right, float& bottom) const { return false; }
 
     // A missing property gives "", or with mustExist ends the program
     // naming the property and the description file.

@@ -6,6 +6,7 @@
 #include "enemy/part/abstractpart.h"
 #include "helper/explosioncreator.h"
 #include "helper/utilsgeometry.h"
+#include "resourcemanager.h"
 #include "weapon/abstractweapon.h"
 #include "weapon/shield.h"
 
@@ -58,7 +59,8 @@ void AbstractPlatform::hitBy(AbstractWeapon* shot)
         bool hit = false;
         bool claimed = false;
         if (part->mCanDamage) {
-            claimed = asksPart(rule.askPart, *shot) && shot->hitPart(part);
+            claimed = asksPart(rule.askPart, *shot) && !(rule.neverAskedPart && part->mName == rule.neverAskedPart) &&
+                      shot->hitPart(part);
             if (claimed)
                 onPartStruck();
             else if (!part->mHead && !polygonForAll)
@@ -74,7 +76,11 @@ void AbstractPlatform::hitBy(AbstractWeapon* shot)
                 continue;
             shot->mExplode = zone.mWeaponExplosion;
             shot->hit(this);
-            if (!shot->mActive)
+            if (shot->mActive)
+                continue;
+            if (rule.zoneStopSound)
+                ResourceManager::instance()->playSound(rule.zoneStopSound);
+            else
                 AbstractWeapon::playHitSound(*shot);
         }
     }
@@ -97,9 +103,11 @@ bool AbstractPlatform::hitGunByCircle(PlatformPartRecord& record, AbstractWeapon
         shot.hit(this);
         return true;
     }
-    shot.mExplode = true;
+    if (!mHitRule->gunHitBeforeExplode)
+        shot.mExplode = true;
     if (mHitRule->gunLine == PlatformHitRule::GunLine::TopEdgeSpentShot) {
         shot.hit(this);
+        shot.mExplode = true;
         AbstractWeapon::playHitSound(shot);
         if (partY - part->mHotSpotY > 0.0f && !shot.mActive)
             damagePart(*part, shot, true);
@@ -110,9 +118,11 @@ bool AbstractPlatform::hitGunByCircle(PlatformPartRecord& record, AbstractWeapon
         if (partY - part->mHotSpotY > 0.0f)
             damagePart(*part, shot, true);
         shot.hit(this);
+        shot.mExplode = true;
         return true;
     }
     shot.hit(this);
+    shot.mExplode = true;
     // A gun still above the screen's top takes no damage.
     const bool byTop = mHitRule->gunLine == PlatformHitRule::GunLine::TopSpentShot;
     const bool belowTop = partY - part->mHotSpotY + (byTop ? 0.0f : part->mHeight * 0.5f) > 0.0f;
@@ -145,6 +155,8 @@ bool AbstractPlatform::hitByPolygon(PlatformPartRecord& record, AbstractWeapon& 
     // the screen.
     const bool counts = record.mAfterTexture.empty() || mY + part->mY - part->mHotSpotY > rule.wreckLine ||
                         mScreenState == OnScreen;
+    if (rule.polygonSound == Sound::WhenSurvivesAnyShot && part->mHealth - shot.mDamage > 0.0f)
+        AbstractWeapon::playHitSound(shot);
     if (rule.damageNeedsSpentShot && shot.mActive)
         return true;
     if (rule.polygonSound == Sound::WhenSurvives && part->mHealth - shot.mDamage > 0.0f)

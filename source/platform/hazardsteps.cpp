@@ -20,6 +20,11 @@ namespace {
 constexpr float kFlashSpeed = 500.0f;
 constexpr float kFlashAlpha = 150.0f;
 
+float shieldRadius(const AbstractPlatform& platform)
+{
+    return platform.mWidth / 1.9f;
+}
+
 }  // namespace
 
 std::unique_ptr<Entity> makeLaserEmitter()
@@ -56,14 +61,27 @@ void shutBeam(AbstractPlatform& platform, Entity* beam, float fadeSpeed, std::in
         platform.removeFlyZone(zone);
 }
 
+void shieldCircleReach(const AbstractPlatform& platform, float& left, float& top, float& right, float& bottom)
+{
+    const float radius = shieldRadius(platform);
+    const float centreX = platform.mX + platform.mWidth / 2.0f;
+    const float centreY = platform.mY + platform.mHeight / 2.0f;
+    left = centreX - radius;
+    top = centreY - radius;
+    right = centreX + radius;
+    bottom = centreY + radius;
+}
+
 bool flashShieldCircle(AbstractPlatform& platform, EntityRenderable& entities, AbstractWeapon& shot)
 {
-    const float radius = platform.mWidth / 1.9f;
+    const float radius = shieldRadius(platform);
     if (!Utils::isPointInCircle(shot.mX, shot.mY, platform.mX + platform.mWidth / 2.0f,
                                 platform.mY + platform.mHeight / 2.0f, radius)) {
         return false;
     }
-    auto* shield = dynamic_cast<Entity*>(entities.findEntityByName("shield"));
+    // A shield made earlier in this frame is still queued: it is the one.
+    AbstractEntity* found = entities.findEntityByName("shield");
+    auto* shield = dynamic_cast<Entity*>(found ? found : entities.findPendingByName("shield"));
     if (shield && shield->getSprite()) {
         shield->getSprite()->SetColor(0xFFFFFFFF);
         shield->removeAllModifiers();

@@ -35,5 +35,7 @@ void shutBeam(AbstractPlatform& platform, Entity* beam, float fadeSpeed, std::in
 // from "shield-enemy" the first time, restarted while it still shows) and
 // the shot is spent.
 bool flashShieldCircle(AbstractPlatform& platform, EntityRenderable& entities, AbstractWeapon& shot);
+// The square around that shield, for the level's hit grid.
+void shieldCircleReach(const AbstractPlatform& platform, float& left, float& top, float& right, float& bottom);
 
 }  // namespace HazardSteps

@@ -32,7 +32,8 @@ struct PlatformHitRule
     enum class GunLine : std::uint8_t { MiddleSpentShot, TopEdge, TopEdgeSpentShot, TopSpentShot };
     // When a polygon hit plays the shot's hit sound: once the shot is spent,
     // only with the damage, or when the part survives the damage.
-    enum class Sound : std::uint8_t { WhenSpent, WithDamage, WhenSurvives };
+    // WhenSurvivesAnyShot: when the part survives, spent shot or not.
+    enum class Sound : std::uint8_t { WhenSpent, WithDamage, WhenSurvives, WhenSurvivesAnyShot };
 
     // Shots that are no longer active are ignored.
     bool testActive = true;
@@ -65,6 +66,16 @@ struct PlatformHitRule
     // The part of this id spins about its own hot spot: the shot's point is
     // turned back by minus its angle about that point first. Null: none.
     const char* spinningPart = nullptr;
+
+    // A circle-hit gun calls the shot's hit before it sets the explode
+    // flag: the shot ends without its own burst.
+    bool gunHitBeforeExplode = false;
+    // Parts of this id are never offered to the shot's own part test (a
+    // heap of stones answers only to the installation's). Null: none.
+    const char* neverAskedPart = nullptr;
+    // The effect a shot stopped by a fly zone plays instead of its own hit
+    // sound. Null: its own.
+    const char* zoneStopSound = nullptr;
 };
 
 // The logic step: fly zones, what destroyed parts leave behind.

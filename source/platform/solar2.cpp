@@ -44,6 +44,12 @@ void Solar2::hitBy(AbstractWeapon* shot)
     HazardSteps::flashShieldCircle(*this, *this, *shot);
 }
 
+bool Solar2::hitReach(float& left, float& top, float& right, float& bottom) const
+{
+    HazardSteps::shieldCircleReach(*this, left, top, right, bottom);
+    return true;
+}
+
 void Solar2::onAction(const std::string& name)
 {
     if (name != "init")

@@ -14,5 +14,6 @@ public:
     void render() override;
     void process() override;
     void hitBy(AbstractWeapon* shot) override;
+    bool hitReach(float& left, float& top, float& right, float& bottom) const override;
     void onAction(const std::string& name) override;
 };

@@ -92,11 +92,6 @@ void turnTo(AbstractPart& part, float angle)
     part.mAngleRad = Utils::toRadians(angle);
 }
 
-bool childHas(const PlatformChild& child, const char* part)
-{
-    return child && child.get()->findPart(part) != nullptr;
-}
-
 }  // namespace
 
 WeaponsSystem::WeaponsSystem()
@@ -298,22 +293,12 @@ void WeaponsSystem::lunge()
 
 bool WeaponsSystem::turretHasGun()
 {
-    const std::size_t removals = mTurret ? mTurret.get()->getPartRemovals() : 0;
-    if (removals != mTurretSeenAt) {
-        mTurretSeenAt = removals;
-        mTurretGun = childHas(mTurret, "gun");
-    }
-    return mTurretGun;
+    return mTurretGun.present(mTurret);
 }
 
 bool WeaponsSystem::vulcanHasGun()
 {
-    const std::size_t removals = mVulcan ? mVulcan.get()->getPartRemovals() : 0;
-    if (removals != mVulcanSeenAt) {
-        mVulcanSeenAt = removals;
-        mVulcanGun = childHas(mVulcan, "vulcan");
-    }
-    return mVulcanGun;
+    return mVulcanGun.present(mVulcan);
 }
 
 void WeaponsSystem::findParts()
@@ -323,6 +308,7 @@ void WeaponsSystem::findParts()
     mPartsSeenAt = getPartRemovals();
     mRotor = findPart(kRotor);
     mBorder = findPart("border");
+    mRoof = findPart("roof");
     mArmed = findPart("rocket") || findPart("ws-hangar");
 }
 
@@ -438,8 +424,9 @@ AbstractPart* WeaponsSystem::damageTaker(AbstractPart& hit)
     if (hit.mName == kRotor)
         return nullptr;
     if (hit.mName == "ws-hangar") {
-        if (AbstractPart* roof = findPart("roof"))
-            roof->mTint = 0.0f;
+        findParts();
+        if (mRoof)
+            mRoof->mTint = 0.0f;
     }
     return &hit;
 }

@@ -2,6 +2,7 @@
 
 #include "modifier/modifiable.h"
 #include "platform/abstractplatform.h"
+#include "platform/childpartwatch.h"
 #include "platform/platformchild.h"
 
 #include <cstddef>
@@ -96,12 +97,11 @@ private:
     bool mMusicStarted = false;
     AppearanceListener* mSequenceListener = nullptr;
     int mLaunched = 0;
-    bool mTurretGun = true;
-    bool mVulcanGun = true;
-    std::size_t mTurretSeenAt = static_cast<std::size_t>(-1);
-    std::size_t mVulcanSeenAt = static_cast<std::size_t>(-1);
+    ChildPartWatch mTurretGun{"gun"};
+    ChildPartWatch mVulcanGun{"vulcan"};
     AbstractPart* mRotor = nullptr;
     AbstractPart* mBorder = nullptr;
+    AbstractPart* mRoof = nullptr;
     bool mArmed = true;
     std::size_t mPartsSeenAt = static_cast<std::size_t>(-1);
 };

@@ -353,8 +353,9 @@ TEST_F(WeaponsSystemTest, TheRotorIsDrawnOverTheOpenVulcanAndTheTurretOverTheRot
     // unless it stands at a multiple of 90 degrees.
     const hgetest::DrawCall& quad = calls()[static_cast<std::size_t>(rotor)];
     const float angle = Utils::normalizeAngle(boss->findPart("rotor")->mAngle);
-    if (std::fmod(angle, 90.0f) > 1.0f && std::fmod(angle, 90.0f) < 89.0f)
+    if (std::fmod(angle, 90.0f) > 1.0f && std::fmod(angle, 90.0f) < 89.0f) {
         EXPECT_GT(std::fabs(quad.v[0].y - quad.v[1].y), 1.0f);
+    }
 }
 
 }  // namespace

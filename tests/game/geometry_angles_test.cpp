@@ -3,6 +3,7 @@
 #include "helper/utilsgeometry.h"
 #include "hge/hgerect.h"
 #include "game.h"
+#include "levelworld.h"
 
 #include <set>
 
@@ -177,7 +178,9 @@ class GeometryEntityTest : public EngineTest
 protected:
     void TearDown() override
     {
+        // The Game makes the level world on first use (its debug options).
         Game::destroy();
+        LevelWorld::destroy();
         EngineTest::TearDown();
     }
 };

@@ -28,7 +28,9 @@ using levelstatetest::LevelStateTest;
 // order, so the recorded calls show the order.
 void drawMarker(int row)
 {
-    static hgeSprite sprite(0, 0.0f, 0.0f, 1.0f, 1.0f);
+    // Not kept between calls: a sprite holds the engine, which must end
+    // with the test.
+    hgeSprite sprite(0, 0.0f, 0.0f, 1.0f, 1.0f);
     sprite.SetColor(0xFF000000u | static_cast<DWORD>(row));
     sprite.Render(0.0f, 0.0f);
 }

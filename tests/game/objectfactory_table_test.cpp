@@ -129,8 +129,8 @@ const Row kRows[] = {
     {kInstallation, "spray", "Spray", nullptr},
     {kInstallation, "solar2", "Solar2", nullptr},
     {kInstallation, "light", "Light", nullptr},
-    {kInstallation, "laser-radar", "LaserRadar", kInstallationsII},
-    {kInstallation, "turret-laser-radar", "TurretLaserRadar", kInstallationsII},
+    {kInstallation, "laser-radar", "LaserRadar", nullptr},
+    {kInstallation, "turret-laser-radar", "TurretLaserRadar", nullptr},
     {kInstallation, "ufo1", "Ufo1", nullptr},
     {kInstallation, "ufo2", "Ufo2", nullptr},
 };

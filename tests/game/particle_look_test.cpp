@@ -1,8 +1,11 @@
-// Every demo particle system looks as the plain emitter drew it: one sprite
-// draw per particle, a fixed store of 500. The emitter below is that plain
-// one, kept as the reference; the real system, run on the same random
-// numbers, must draw the same quads (corners, texture, blend) in the same
-// order with colours within one step.
+// The particle system against motions worked out by hand. An emitter fed
+// frames of 4 ms makes one particle a frame at 250 a second; each new
+// particle starts within 2 px of the emitter on each axis (its scatter),
+// everything else about it is fixed by the description, so that after 50
+// frames the particle born n frames ago stands where the motion puts it in
+// n steps: moved n times, coloured, sized and turned for an age of n * 4 ms.
+// Then every demo system: it loads, fires and draws its particles as quads
+// of its sprite, within its storage.
 #include "hge_support.h"
 
 #include "hge/hgeparticle.h"
@@ -17,164 +20,252 @@
 
 namespace {
 
-class ReferenceEmitter
+constexpr float kDt = 0.004f;
+constexpr int kFrames = 50;
+constexpr float kX = 100.0f;
+constexpr float kY = 300.0f;
+
+// Colours rounded to the nearest step, as std::lrint does, then clamped.
+DWORD lrintByte(float value)
 {
-public:
-    explicit ReferenceEmitter(const hgeParticleSystemInfo& description)
-        : info(description), mHge(hgeCreate(HGE_VERSION)), mParticles(MAX_PARTICLES)
-    {
-    }
-    ~ReferenceEmitter() { mHge->Release(); }
-
-    void FireAt(float x, float y)
-    {
-        mAge = -2.0f;
-        mPrevLocation = hgeVector(x, y);
-        mLocation = hgeVector(x, y);
-        mAge = info.fLifetime == -1.0f ? -1.0f : 0.0f;
-    }
-
-    void MoveTo(float x, float y)
-    {
-        if (mAge == -2.0f)
-            mPrevLocation = hgeVector(x, y);
-        else
-            mPrevLocation = mLocation;
-        mLocation = hgeVector(x, y);
-    }
-
-    void Update(float dt)
-    {
-        if (mAge >= 0.0f) {
-            mAge += dt;
-            if (mAge >= info.fLifetime) mAge = -2.0f;
-        }
-        for (int i = 0; i < mAlive;) {
-            hgeParticle& p = mParticles[std::size_t(i)];
-            p.fAge += dt;
-            if (p.fAge >= p.fTerminalAge) {
-                --mAlive;
-                p = mParticles[std::size_t(mAlive)];
-                continue;
-            }
-            hgeVector radial = p.vecLocation - mLocation;
-            radial.Normalize();
-            const hgeVector tangential(-radial.y * p.fTangentialAccel, radial.x * p.fTangentialAccel);
-            radial *= p.fRadialAccel;
-            p.vecVelocity += (radial + tangential) * dt;
-            p.vecVelocity.y += p.fGravity * dt;
-            p.vecLocation += p.vecVelocity * dt;
-            p.fSpin += p.fSpinDelta * dt;
-            p.fSize += p.fSizeDelta * dt;
-            p.colColor += p.colColorDelta * dt;
-            ++i;
-        }
-        if (mAge != -2.0f) {
-            const float needed = float(info.nEmission) * dt + mResidue;
-            const int count = int(std::lrint(needed));
-            mResidue = needed - float(count);
-            for (int n = 0; n < count && mAlive < MAX_PARTICLES; ++n) {
-                hgeParticle& p = mParticles[std::size_t(mAlive)];
-                p.fAge = 0.0f;
-                p.fTerminalAge = mHge->Random_Float(info.fParticleLifeMin, info.fParticleLifeMax);
-                p.vecLocation = mPrevLocation + (mLocation - mPrevLocation) * mHge->Random_Float(0.0f, 1.0f);
-                p.vecLocation.x += mHge->Random_Float(-2.0f, 2.0f);
-                p.vecLocation.y += mHge->Random_Float(-2.0f, 2.0f);
-                float angle = info.fDirection - std::numbers::pi_v<float> / 2.0f +
-                              mHge->Random_Float(0.0f, info.fSpread) - info.fSpread / 2.0f;
-                if (info.bRelative) angle += (mPrevLocation - mLocation).Angle() + std::numbers::pi_v<float> / 2.0f;
-                const float speed = mHge->Random_Float(info.fSpeedMin, info.fSpeedMax);
-                p.vecVelocity = hgeVector(std::cos(angle) * speed, std::sin(angle) * speed);
-                p.fGravity = mHge->Random_Float(info.fGravityMin, info.fGravityMax);
-                p.fRadialAccel = mHge->Random_Float(info.fRadialAccelMin, info.fRadialAccelMax);
-                p.fTangentialAccel = mHge->Random_Float(info.fTangentialAccelMin, info.fTangentialAccelMax);
-                p.fSize = mHge->Random_Float(info.fSizeStart,
-                                             info.fSizeStart + (info.fSizeEnd - info.fSizeStart) * info.fSizeVar);
-                p.fSizeDelta = (info.fSizeEnd - p.fSize) / p.fTerminalAge;
-                p.fSpin = mHge->Random_Float(info.fSpinStart,
-                                             info.fSpinStart + (info.fSpinEnd - info.fSpinStart) * info.fSpinVar);
-                p.fSpinDelta = (info.fSpinEnd - p.fSpin) / p.fTerminalAge;
-                const hgeColorRGB& start = info.colColorStart;
-                const hgeColorRGB& end = info.colColorEnd;
-                p.colColor.r = mHge->Random_Float(start.r, start.r + (end.r - start.r) * info.fColorVar);
-                p.colColor.g = mHge->Random_Float(start.g, start.g + (end.g - start.g) * info.fColorVar);
-                p.colColor.b = mHge->Random_Float(start.b, start.b + (end.b - start.b) * info.fColorVar);
-                p.colColor.a = mHge->Random_Float(start.a, start.a + (end.a - start.a) * info.fAlphaVar);
-                p.colColorDelta = (end - p.colColor) / p.fTerminalAge;
-                ++mAlive;
-            }
-        }
-        mPrevLocation = mLocation;
-    }
-
-    // Colours rounded to the nearest step as the plain emitter did.
-    static DWORD channel(float value)
-    {
-        const long byte = std::lrint(value * 255.0f);
-        return byte <= 0 ? 0 : (byte > 255 ? 255 : DWORD(byte));
-    }
-
-    void Render()
-    {
-        hgeSprite* sprite = info.sprite;
-        const DWORD spriteColor = sprite->GetColor(0);
-        const bool keepSpriteColor = info.colColorStart.r < 0.0f;
-        for (int i = 0; i < mAlive; ++i) {
-            const hgeParticle& p = mParticles[std::size_t(i)];
-            const DWORD alpha = channel(p.colColor.a);
-            if (keepSpriteColor)
-                sprite->SetColor(SETA(spriteColor, alpha));
-            else
-                sprite->SetColor(ARGB(alpha, channel(p.colColor.r), channel(p.colColor.g), channel(p.colColor.b)));
-            sprite->RenderEx(p.vecLocation.x, p.vecLocation.y, p.fSpin * p.fAge, p.fSize);
-        }
-        sprite->SetColor(spriteColor);
-    }
-
-    hgeParticleSystemInfo info;
-
-private:
-    HGE* mHge;
-    std::vector<hgeParticle> mParticles;
-    int mAlive = 0;
-    float mAge = -2.0f;
-    float mResidue = 0.0f;
-    hgeVector mPrevLocation;
-    hgeVector mLocation;
-};
+    const long byte = std::lrint(value * 255.0f);
+    return byte <= 0 ? 0 : (byte > 255 ? 255 : DWORD(byte));
+}
 
 int channelStep(DWORD a, DWORD b, int shift)
 {
     return std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF));
 }
 
+// A particle as drawn: its quad's centre, edge, turn and colour.
+struct Drawn
+{
+    float x, y;
+    float width;
+    float angle;
+    DWORD colour;
+};
+
+Drawn drawn(const hgetest::DrawCall& call)
+{
+    const hgeVertex* v = call.v;
+    return {(v[0].x + v[2].x) / 2.0f, (v[0].y + v[2].y) / 2.0f, std::hypot(v[1].x - v[0].x, v[1].y - v[0].y),
+            std::atan2(v[1].y - v[0].y, v[1].x - v[0].x), v[0].col};
+}
+
+// Where and how the particle born n frames ago must be drawn.
+struct Look
+{
+    float x, y;
+    // How far from (x, y) the centre may lie on each axis.
+    float spreadX, spreadY;
+    float width;
+    float angle;
+    DWORD colour;
+};
+
+// Still, slow, white, 8 px and unturned; one particle a frame living 1 s,
+// started moving to the right (0 is straight up).
+void plain(hgeParticleSystemInfo& d)
+{
+    d.nEmission = 250;
+    d.fLifetime = -1.0f;
+    d.fParticleLifeMin = d.fParticleLifeMax = 1.0f;
+    d.fDirection = std::numbers::pi_v<float> / 2.0f;
+    d.fSizeStart = d.fSizeEnd = 1.0f;
+    d.colColorStart = d.colColorEnd = hgeColorRGB(1, 1, 1, 1);
+}
+
+Look still(int) { return {kX, kY, 2.0f, 2.0f, 8.0f, 0.0f, 0xFFFFFFFF}; }
+
+struct Case
+{
+    const char* name;
+    void (*describe)(hgeParticleSystemInfo&);
+    // The emitter goes 10 px to the right before each frame.
+    bool moving;
+    int quads;
+    // Null where the drawing order is not the order of birth.
+    Look (*look)(int n);
+};
+
+const Case kCases[] = {
+    {"at rest", [](hgeParticleSystemInfo&) {}, false, kFrames, still},
+    {"1000 px/s to the right: 4 px a frame", [](hgeParticleSystemInfo& d) { d.fSpeedMin = d.fSpeedMax = 1000.0f; },
+     false, kFrames,
+     [](int n) {
+         Look look = still(n);
+         look.x += 4.0f * float(n);
+         return look;
+     }},
+    // Each step adds g * dt to the speed, then moves: g dt^2 (1 + ... + n).
+    {"gravity 10000 px/s^2", [](hgeParticleSystemInfo& d) { d.fGravityMin = d.fGravityMax = 10000.0f; }, false,
+     kFrames,
+     [](int n) {
+         Look look = still(n);
+         look.y += 0.08f * float(n * (n + 1));
+         look.spreadY += 0.05f;
+         return look;
+     }},
+    {"red to transparent blue over its life",
+     [](hgeParticleSystemInfo& d) {
+         d.colColorStart = hgeColorRGB(1, 0, 0, 1);
+         d.colColorEnd = hgeColorRGB(0, 0, 1, 0);
+     },
+     false, kFrames,
+     [](int n) {
+         Look look = still(n);
+         const float age = 0.004f * float(n);
+         look.colour = ARGB(lrintByte(1.0f - age), lrintByte(1.0f - age), 0, lrintByte(age));
+         return look;
+     }},
+    {"the sprite's own colour, fading out",
+     [](hgeParticleSystemInfo& d) {
+         d.colColorStart = hgeColorRGB(-1, 0, 0, 1);
+         d.colColorEnd = hgeColorRGB(-1, 0, 0, 0);
+     },
+     false, kFrames,
+     [](int n) {
+         Look look = still(n);
+         look.colour = ARGB(lrintByte(1.0f - 0.004f * float(n)), 0x40, 0xC0, 0x80);
+         return look;
+     }},
+    {"size 1 to 3 over its life", [](hgeParticleSystemInfo& d) { d.fSizeEnd = 3.0f; }, false, kFrames,
+     [](int n) {
+         Look look = still(n);
+         look.width = 8.0f * (1.0f + 2.0f * 0.004f * float(n));
+         return look;
+     }},
+    // Turned by spin times age about the hot spot, its centre.
+    {"spin 10 rad/s", [](hgeParticleSystemInfo& d) { d.fSpinStart = d.fSpinEnd = 10.0f; }, false, kFrames,
+     [](int n) {
+         Look look = still(n);
+         look.angle = 0.04f * float(n);
+         return look;
+     }},
+    // Alive after 25 steps (0.100 s), gone at the 26th (0.104 s): the newest
+    // 26 are left, the dead replaced by the last.
+    {"particles living 0.102 s", [](hgeParticleSystemInfo& d) { d.fParticleLifeMin = d.fParticleLifeMax = 0.102f; },
+     false, 26, nullptr},
+    // The emitter's own 0.102 s: it makes particles in its first 25 frames.
+    {"an emitter of 0.102 s", [](hgeParticleSystemInfo& d) { d.fLifetime = 0.102f; }, false, 25,
+     still},
+    // 0.4 a frame: the remainder carries, two in every five frames.
+    {"100 a second", [](hgeParticleSystemInfo& d) { d.nEmission = 100; }, false, 20, nullptr},
+    // New particles lie along the way the emitter went in their frame.
+    {"a trail behind a moving emitter", [](hgeParticleSystemInfo&) {}, true, kFrames,
+     [](int n) {
+         Look look = still(n);
+         look.x += 10.0f * float(kFrames - n) - 5.0f;
+         look.spreadX += 5.0f;
+         return look;
+     }},
+    // Relative to the way it goes: its direction 0 turns to face back.
+    {"relative, thrown back at 1000 px/s",
+     [](hgeParticleSystemInfo& d) {
+         d.bRelative = true;
+         d.fDirection = 0.0f;
+         d.fSpeedMin = d.fSpeedMax = 1000.0f;
+     },
+     true, kFrames,
+     [](int n) {
+         Look look = still(n);
+         look.x += 10.0f * float(kFrames - n) - 5.0f - 4.0f * float(n);
+         look.spreadX += 5.0f;
+         look.spreadY += 0.01f;
+         return look;
+     }},
+};
+
 class ParticleLookTest : public HgeHelperTest
 {
 protected:
-    // The draw calls of each frame of a run: fired at a point, then moved
-    // along a curve (trails spread along the way, relative ones turn),
-    // frames of 4 ms with a long one among them.
-    template <class System>
-    std::vector<std::vector<hgetest::DrawCall>> run(System& system)
+    // The draw calls after `kFrames` frames of 4 ms from a firing at
+    // (kX, kY), the emitter going right by 10 px before each frame when
+    // `moving`.
+    std::vector<hgetest::DrawCall> run(hgeParticleSystem& system, bool moving)
     {
-        mHge->Random_Seed(77);
-        std::vector<std::vector<hgetest::DrawCall>> frames;
-        system.FireAt(300.0f, 400.0f);
-        for (int frame = 0; frame < 400; ++frame) {
-            const float t = float(frame) * 0.004f;
-            system.MoveTo(300.0f + 200.0f * std::sin(t * 3.0f), 400.0f - 120.0f * t);
-            system.Update(frame == 150 ? 0.05f : 0.004f);
-            if (frame % 20 == 0) {
-                newScene();
-                system.Render();
-                frames.push_back(calls());
-            }
+        system.FireAt(kX, kY);
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            if (moving)
+                system.MoveTo(kX + 10.0f * float(frame), kY);
+            system.Update(kDt);
         }
-        return frames;
+        newScene();
+        system.Render();
+        return calls();
+    }
+
+    // The same for a plain system as `describe` changes it, drawn with an
+    // 8 px sprite of colour 0xFF40C080 turning about its centre.
+    std::vector<hgetest::DrawCall> run(void (*describe)(hgeParticleSystemInfo&), bool moving)
+    {
+        hgeSprite sprite(makeTexture(8, 8), 0, 0, 8, 8);
+        sprite.SetHotSpot(4.0f, 4.0f);
+        sprite.SetColor(0xFF40C080);
+        hgeParticleSystemInfo d;
+        d.sprite = &sprite;
+        plain(d);
+        describe(d);
+        hgeParticleSystem system(&d);
+        return run(system, moving);
     }
 };
 
-TEST_F(ParticleLookTest, EveryDemoSystemDrawsAsThePlainEmitterDid)
+TEST_F(ParticleLookTest, ParticlesMoveColourGrowAndTurnAsWorkedOutByHand)
+{
+    for (const Case& c : kCases) {
+        const std::vector<hgetest::DrawCall> quads = run(c.describe, c.moving);
+        ASSERT_EQ(quads.size(), std::size_t(c.quads)) << c.name;
+        if (!c.look)
+            continue;
+        for (std::size_t q = 0; q < quads.size(); ++q) {
+            // Drawn in the order of birth: the first is the oldest.
+            const int n = kFrames - 1 - int(q);
+            const Look want = c.look(n);
+            const Drawn got = drawn(quads[q]);
+            EXPECT_NEAR(got.x, want.x, want.spreadX + 1e-3f) << c.name << ", " << n << " frames old";
+            EXPECT_NEAR(got.y, want.y, want.spreadY + 1e-3f) << c.name << ", " << n << " frames old";
+            EXPECT_NEAR(got.width, want.width, 1e-3f) << c.name << ", " << n << " frames old";
+            EXPECT_NEAR(got.angle, want.angle, 1e-4f) << c.name << ", " << n << " frames old";
+            for (int shift : {0, 8, 16, 24})
+                EXPECT_LE(channelStep(got.colour, want.colour, shift), 1)
+                    << c.name << ", " << n << " frames old, colour " << std::hex << got.colour;
+        }
+    }
+}
+
+// Pushed away from the emitter along the line it started on: the distance
+// grows by a dt^2 (1 + ... + n) beyond its scatter.
+TEST_F(ParticleLookTest, RadialAccelerationPushesStraightOut)
+{
+    const std::vector<hgetest::DrawCall> quads =
+        run([](hgeParticleSystemInfo& d) { d.fRadialAccelMin = d.fRadialAccelMax = 1000.0f; }, false);
+    ASSERT_EQ(quads.size(), std::size_t(kFrames));
+    for (std::size_t q = 0; q < quads.size(); ++q) {
+        const int n = kFrames - 1 - int(q);
+        const Drawn got = drawn(quads[q]);
+        const float pushed = std::hypot(got.x - kX, got.y - kY) - 0.008f * float(n * (n + 1));
+        EXPECT_GE(pushed, -0.01f) << n << " frames old";
+        EXPECT_LE(pushed, 2.0f * std::numbers::sqrt2_v<float> + 0.01f) << n << " frames old";
+    }
+}
+
+// Spread over the way the emitter went in their frame, not piled at its
+// end: uniform over the 10 px behind it, they lie 5 px behind on average.
+TEST_F(ParticleLookTest, ATrailSpreadsAlongTheWayTravelled)
+{
+    const std::vector<hgetest::DrawCall> quads = run([](hgeParticleSystemInfo&) {}, true);
+    ASSERT_EQ(quads.size(), std::size_t(kFrames));
+    float behind = 0.0f;
+    for (std::size_t q = 0; q < quads.size(); ++q) {
+        // Born in frame q + 1, when the emitter reached kX + 10 (q + 1).
+        behind += kX + 10.0f * float(q + 1) - drawn(quads[q]).x;
+    }
+    EXPECT_NEAR(behind / float(kFrames), 5.0f, 1.5f);
+}
+
+TEST_F(ParticleLookTest, EveryDemoSystemDrawsItsParticlesAsQuadsOfItsSprite)
 {
     const std::filesystem::path folder = std::filesystem::path(ZARVO_GAME_DIR) / "data" / "particles";
     ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
@@ -186,36 +277,28 @@ TEST_F(ParticleLookTest, EveryDemoSystemDrawsAsThePlainEmitterDid)
         if (entry.path().extension() != ".psi")
             continue;
         const std::string name = entry.path().filename().string();
-        hgeParticleSystem real(entry.path().string().c_str(), &sprite);
-        ASSERT_TRUE(real.IsValid()) << name;
-        ReferenceEmitter reference(real.info);
-        const auto expected = run(reference);
-        const auto got = run(real);
-        ASSERT_EQ(got.size(), expected.size()) << name;
+        hgeParticleSystem system(entry.path().string().c_str(), &sprite);
+        ASSERT_TRUE(system.IsValid()) << name;
+        system.FireAt(300.0f, 400.0f);
         std::size_t quads = 0;
-        for (std::size_t f = 0; f < got.size(); ++f) {
-            ASSERT_EQ(got[f].size(), expected[f].size()) << name << ", frame " << f * 20;
-            for (std::size_t q = 0; q < got[f].size(); ++q) {
-                const hgetest::DrawCall& a = got[f][q];
-                const hgetest::DrawCall& b = expected[f][q];
-                ASSERT_EQ(a.tex, b.tex) << name;
-                ASSERT_EQ(a.blend, b.blend) << name;
-                for (int corner = 0; corner < 4; ++corner) {
-                    ASSERT_NEAR(a.v[corner].x, b.v[corner].x, 1e-3f) << name << ", frame " << f * 20 << ", quad " << q;
-                    ASSERT_NEAR(a.v[corner].y, b.v[corner].y, 1e-3f) << name << ", frame " << f * 20 << ", quad " << q;
-                    ASSERT_EQ(a.v[corner].tx, b.v[corner].tx) << name;
-                    ASSERT_EQ(a.v[corner].ty, b.v[corner].ty) << name;
-                    ASSERT_EQ(a.v[corner].z, b.v[corner].z) << name;
-                    for (int shift : {0, 8, 16, 24})
-                        ASSERT_LE(channelStep(a.v[corner].col, b.v[corner].col, shift), 1) << name;
-                }
+        for (int frame = 0; frame < 400; ++frame) {
+            system.MoveTo(300.0f + 200.0f * std::sin(float(frame) * 0.012f), 400.0f - 0.48f * float(frame));
+            system.Update(frame == 150 ? 0.05f : kDt);
+            if (frame % 20 != 0)
+                continue;
+            newScene();
+            system.Render();
+            ASSERT_EQ(calls().size(), std::size_t(system.GetParticlesAlive())) << name << ", frame " << frame;
+            for (const hgetest::DrawCall& call : calls()) {
+                ASSERT_EQ(call.tex, sprite.GetTexture()) << name;
+                ASSERT_EQ(call.blend, sprite.GetBlendMode()) << name;
             }
-            quads += got[f].size();
+            quads += calls().size();
         }
         EXPECT_GT(quads, 0u) << name << " never drew a particle";
         // No more room than the look needs: far below the old fixed 500
         // for the usual small systems.
-        EXPECT_LE(real.GetCapacity(), MAX_PARTICLES) << name;
+        EXPECT_LE(system.GetCapacity(), MAX_PARTICLES) << name;
         ++systems;
     }
     EXPECT_GT(systems, 20);
@@ -225,12 +308,12 @@ TEST(ColorByteTest, RoundsAsLrintDoesAndClamps)
 {
     for (int i = -20000; i <= 120000; ++i) {
         const float channel = float(i) / 100000.0f;
-        ASSERT_EQ(hgeColorByte(channel), ReferenceEmitter::channel(channel)) << channel;
+        ASSERT_EQ(hgeColorByte(channel), lrintByte(channel)) << channel;
     }
     // Halves go to the even step.
     for (float half : {0.5f, 1.5f, 2.5f, 127.5f, 128.5f, 254.5f}) {
         const float channel = half / 255.0f;
-        EXPECT_EQ(hgeColorByte(channel), ReferenceEmitter::channel(channel)) << half;
+        EXPECT_EQ(hgeColorByte(channel), lrintByte(channel)) << half;
     }
     EXPECT_EQ(hgeColorByte(std::numeric_limits<float>::quiet_NaN()), 0u);
     EXPECT_EQ(hgeColorByte(1.0e30f), 255u);

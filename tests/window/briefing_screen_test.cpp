@@ -3,9 +3,7 @@
 // the ship tab with an item's tooltip open and an item flying back from a
 // slot that refused it, then the shop with a record staged for sale and the
 // balance shown. Read back from screenshots of the demo game folder.
-#include "screen_support.h"
-
-#include "application.h"
+#include "program_screen.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -51,25 +49,10 @@ const char* const kScript =
     "2988 release l\n"
     "3200 snapshot shop-staged.png\n";
 
-class BriefingWindowTest : public GameFolderScreenTest
+class BriefingWindowTest : public ProgramScreenTest
 {
 protected:
-    BriefingWindowTest() : GameFolderScreenTest("briefing") {}
-
-    void TearDown() override
-    {
-        hgetest::setFrameLimit(-1);
-        hgetest::setFrameTime(-1.0f);
-        hgetest::selectBackend(hgetest::Backend::Default);
-        GameFolderScreenTest::TearDown();
-    }
-
-    Picture shot(const char* name)
-    {
-        Picture picture;
-        EXPECT_TRUE(loadPicture((mFolder / name).string(), picture)) << name;
-        return picture;
-    }
+    BriefingWindowTest() : ProgramScreenTest("briefing") {}
 
     static auto near(std::array<int, 3> want, int tolerance = 12)
     {
@@ -87,15 +70,7 @@ protected:
 
 TEST_F(BriefingWindowTest, TheShipTabShowsATooltipAndAFlightAndTheShopAStagedSale)
 {
-    hgetest::selectBackend(hgetest::Backend::Window);
-    hgetest::setFrameTime(0.004f);
-    hgetest::setFrameLimit(3250);
-    std::string error;
-    ASSERT_TRUE(hgetest::loadInputScript(kScript, error)) << error;
-    {
-        Application application("");
-        ASSERT_EQ(application.run(), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(play(kScript, 3250));
 
     // The tooltip picture opened beside the goods, left of the hold: its
     // light outline and its dark plate.

@@ -1,9 +1,7 @@
 // The program's opening in a real window: what a player sees during the
 // publisher's logo, the product's logo and the first comics page, read back
 // from screenshots of the demo game folder.
-#include "screen_support.h"
-
-#include "application.h"
+#include "program_screen.h"
 
 #include <filesystem>
 #include <string>
@@ -25,40 +23,17 @@ const char* const kScript =
     "710 key escape\n"
     "1500 snapshot late.png\n";
 
-class OpeningWindowTest : public GameFolderScreenTest
+class OpeningWindowTest : public ProgramScreenTest
 {
 protected:
-    OpeningWindowTest() : GameFolderScreenTest("opening") {}
-
-    void TearDown() override
-    {
-        hgetest::setFrameLimit(-1);
-        hgetest::setFrameTime(-1.0f);
-        hgetest::selectBackend(hgetest::Backend::Default);
-        GameFolderScreenTest::TearDown();
-    }
-
-    Picture shot(const char* name)
-    {
-        Picture picture;
-        EXPECT_TRUE(loadPicture((mFolder / name).string(), picture)) << name;
-        return picture;
-    }
+    OpeningWindowTest() : ProgramScreenTest("opening") {}
 };
 
 }  // namespace
 
 TEST_F(OpeningWindowTest, LogosAndComicsShowTheirPictures)
 {
-    hgetest::selectBackend(hgetest::Backend::Window);
-    hgetest::setFrameTime(0.004f);
-    hgetest::setFrameLimit(2000);
-    std::string error;
-    ASSERT_TRUE(hgetest::loadInputScript(kScript, error)) << error;
-    {
-        Application application("");
-        ASSERT_EQ(application.run(), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(play(kScript, 2000));
     EXPECT_TRUE(std::filesystem::exists(mFolder / "late.png")) << "Escape on the comics leads to the main menu";
 
     // The publisher's emblem centred on black: its amber core in the middle.
