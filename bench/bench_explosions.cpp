@@ -90,7 +90,7 @@ int main(int argc, char** argv)
         frame();
     std::size_t piecesBefore = 0;
     for (Explosion* explosion : live)
-        piecesBefore += explosion->getDebris().size();
+        piecesBefore += explosion->pieceCount();
     // Single frames, each in a scene of its own.
     const bench::Timing frames = bench::timeRounds(0, kRounds, 1, frame, [hge] {
         hge->Gfx_EndScene();
@@ -98,14 +98,14 @@ int main(int argc, char** argv)
     });
     std::size_t piecesAfter = 0;
     for (Explosion* explosion : live)
-        piecesAfter += explosion->getDebris().size();
+        piecesAfter += explosion->pieceCount();
     const std::size_t quads = hgetest::drawCalls().size();
     hge->Gfx_EndScene();
 
     std::printf("explosion creation (\"%s\"): %.1f us each over %d\n", request.name.c_str(),
                 creationMicroseconds / kCreations, kCreations);
     std::printf("heap bytes per explosion: %.0f (%zu pieces)\n", bytesPerExplosion,
-                live.front()->getDebris().size());
+                live.front()->pieceCount());
     std::printf("frame of %d live explosions: %.1f us median, %.1f us fastest (%zu pieces, %zu after %d frames)\n",
                 kLive, frames.median, frames.fastest, piecesBefore, piecesAfter, kRounds);
     std::printf("quads drawn in the last frame: %zu\n", quads);

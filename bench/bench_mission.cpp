@@ -7,9 +7,10 @@
 // CPU time per frame of the logic pass (and of the collision step inside
 // it), the update pass and the render submission, all from the same frames,
 // the heap allocations per frame of the frames in which no object was
-// created or removed and no enemy moved on to another behaviour, and a
-// summary line of the whole frame. The figures
-// mean something in a Release build.
+// created or removed and no enemy moved on to another behaviour, the
+// backdrop's starfield alone (its 300 points drawn as 900 lines), time per
+// frame, and a summary line of the whole busy frame. The figures mean
+// something in a Release build.
 #include "benchharness.h"
 #include "brief/itemlists.h"
 #include "enemy/abstractenemy.h"
@@ -24,6 +25,7 @@
 #include "helper/property.h"
 #include "helper/stream.h"
 #include "hge/hgeparticle.h"
+#include "level/cosmos.h"
 #include "levelworld.h"
 #include "objectfactory.h"
 #include "resourcemanager.h"
@@ -208,6 +210,26 @@ int main(int argc, char** argv)
                     (logicTime + updateTime + renderTime) / frames);
         std::printf("frames that made, removed or changed nothing: %d, %.2f heap allocations per frame\n", quietFrames,
                     quiet);
+        {
+            // Its update and drawing, each round in a scene of its own.
+            Cosmos cosmos;
+            hge->Gfx_BeginScene();
+            const bench::Timing stars = bench::timeRounds(
+                kWarmUpFrames, kRounds * 10, kFramesPerRound,
+                [&cosmos] {
+                    cosmos.update(kDt);
+                    cosmos.render();
+                },
+                [hge] {
+                    hge->Gfx_EndScene();
+                    hge->Gfx_BeginScene();
+                });
+            const std::size_t lines = hgetest::drawCalls().size() / static_cast<std::size_t>(bench::count(kFramesPerRound));
+            hge->Gfx_EndScene();
+            std::printf("starfield of %d points: %.2f us a frame median, %.2f us fastest, %zu lines a frame, "
+                        "%.2f heap allocations a frame\n",
+                        Cosmos::kPoints, stars.median, stars.fastest, lines, stars.allocationsPerFrame());
+        }
         bench::printSummary(whole.median, whole.fastest, quiet);
         level.reset();
     }

@@ -343,6 +343,9 @@ public:
     // Draws prims quads (or triples) from one vertex array in one call.
     virtual void Gfx_RenderQuads(const hgeVertex* vertices, int quads,
                                  HTEXTURE tex, int blend) = 0;
+    // Draws lines one pixel wide from pairs of vertices (each end with its
+    // own colour, no texture) in one call.
+    virtual void Gfx_RenderLines(const hgeVertex* vertices, int lines) = 0;
     // Width or height 0 switches clipping off.
     virtual void Gfx_SetClipping(int x = 0, int y = 0, int w = 0, int h = 0) = 0;
 

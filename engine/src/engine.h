@@ -112,6 +112,7 @@ public:
     void Gfx_RenderTriple(const hgeTriple* triple);
     void Gfx_RenderQuad(const hgeQuad* quad);
     void Gfx_RenderQuads(const hgeVertex* vertices, int quads, HTEXTURE tex, int blend);
+    void Gfx_RenderLines(const hgeVertex* vertices, int lines);
     void Gfx_SetClipping(int x, int y, int w, int h);
 
     HTEXTURE Texture_Load(const char* filename, DWORD size);

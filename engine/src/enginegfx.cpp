@@ -53,6 +53,10 @@ void Engine::Gfx_RenderQuads(const hgeVertex* vertices, int quads, HTEXTURE tex,
     if (mInitiated && vertices && quads > 0) renderer().drawQuads(vertices, quads, tex, blend);
 }
 
+void Engine::Gfx_RenderLines(const hgeVertex* vertices, int lines) {
+    if (mInitiated && vertices && lines > 0) renderer().drawLines(vertices, lines);
+}
+
 void Engine::Gfx_SetClipping(int x, int y, int w, int h) {
     if (!mInitiated) return;
     ClipRect clip;

@@ -405,15 +405,25 @@ void GlRenderer::drawTriples(const hgeVertex* vertices, int count, HTEXTURE tex,
 }
 
 void GlRenderer::drawLine(const hgeVertex& a, const hgeVertex& b) {
-    prepare(Primitive::Lines, 2);
-    hgeVertex ends[2] = {a, b};
-    // Through pixel centres, so a line on whole coordinates lights that row
-    // or column rather than whichever neighbour rounding picks.
-    for (hgeVertex& v : ends) {
-        v.x += 0.5f;
-        v.y += 0.5f;
+    const hgeVertex ends[2] = {a, b};
+    drawLines(ends, 1);
+}
+
+void GlRenderer::drawLines(const hgeVertex* vertices, int count) {
+    const float mode = modeFor(0, BLEND_DEFAULT);
+    while (count > 0) {
+        const int n = std::min(count, kMaxVertices / 2);
+        prepare(Primitive::Lines, n * 2);
+        append(vertices, n * 2, mode);
+        // Through pixel centres, so a line on whole coordinates lights that
+        // row or column rather than whichever neighbour rounding picks.
+        for (hgeVertex* v = &mVertices[mCount - n * 2]; v != &mVertices[mCount]; ++v) {
+            v->x += 0.5f;
+            v->y += 0.5f;
+        }
+        vertices += n * 2;
+        count -= n;
     }
-    append(ends, 2, modeFor(0, BLEND_DEFAULT));
 }
 
 void GlRenderer::setClip(const ClipRect& clip) {

@@ -144,6 +144,7 @@ public:
                      (x1, y1, x2, y2, color, z))
     HGE_FORWARD_VOID(Gfx_RenderTriple, (const hgeTriple* triple), (triple))
     HGE_FORWARD_VOID(Gfx_RenderQuad, (const hgeQuad* quad), (quad))
+    HGE_FORWARD_VOID(Gfx_RenderLines, (const hgeVertex* vertices, int lines), (vertices, lines))
     HGE_FORWARD_VOID(Gfx_RenderQuads, (const hgeVertex* vertices, int quads, HTEXTURE tex, int blend),
                      (vertices, quads, tex, blend))
     HGE_FORWARD_VOID(Gfx_SetClipping, (int x, int y, int w, int h), (x, y, w, h))

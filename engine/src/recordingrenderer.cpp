@@ -77,6 +77,17 @@ void RecordingRenderer::drawLine(const hgeVertex& a, const hgeVertex& b) {
     call.v[1] = b;
 }
 
+void RecordingRenderer::drawLines(const hgeVertex* vertices, int count) {
+    if (count <= 0 || !mKeeping) return;
+    // Recorded line by line, as a quad batch is quad by quad.
+    hgetest::DrawCall call = prototype(hgetest::DrawCall::Line, 0, BLEND_DEFAULT);
+    for (int i = 0; i < count; ++i) {
+        call.v[0] = vertices[std::size_t(i) * 2];
+        call.v[1] = vertices[std::size_t(i) * 2 + 1];
+        mCalls.push_back(call);
+    }
+}
+
 void RecordingRenderer::setClip(const ClipRect& clip) { mClip = clip; }
 
 bool RecordingRenderer::snapshot(const std::string& pngPath) {

@@ -24,6 +24,7 @@ public:
     void drawQuads(const hgeVertex* vertices, int count, HTEXTURE tex, int blend) override;
     void drawTriples(const hgeVertex* vertices, int count, HTEXTURE tex, int blend) override;
     void drawLine(const hgeVertex& a, const hgeVertex& b) override;
+    void drawLines(const hgeVertex* vertices, int count) override;
     void setClip(const ClipRect& clip) override;
     void endScene() override {}
     bool snapshot(const std::string& pngPath) override;

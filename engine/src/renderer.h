@@ -38,6 +38,8 @@ public:
     virtual void drawQuads(const hgeVertex* vertices, int count, HTEXTURE tex, int blend) = 0;
     virtual void drawTriples(const hgeVertex* vertices, int count, HTEXTURE tex, int blend) = 0;
     virtual void drawLine(const hgeVertex& a, const hgeVertex& b) = 0;
+    // count lines of 2 vertices each.
+    virtual void drawLines(const hgeVertex* vertices, int count) = 0;
     virtual void setClip(const ClipRect& clip) = 0;
     // Flushes what is batched; the frame is complete and can be read back.
     virtual void endScene() = 0;

@@ -113,8 +113,7 @@ void AbstractEnemy::addMuzzleFlashesAt(const ShotRequest& request, float dx, flo
     }
     for (const Barrel& barrel : centre->second) {
         auto* explosion = new Explosion(mX, mY);
-        explosion->addDebris(std::make_unique<FlashEnemy>(weak_from_this(), "flash-vulcan-01", barrel.mX + dx,
-                                                          barrel.mY + dy));
+        explosion->add(FlashEnemy(weak_from_this(), "flash-vulcan-01", barrel.mX + dx, barrel.mY + dy));
         mExplosions->push_back(explosion);
     }
 }

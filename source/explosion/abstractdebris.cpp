@@ -1,14 +1,15 @@
 #include "explosion/abstractdebris.h"
 
 #include "helper/utilsgeometry.h"
+#include "helper/datanumber.h"
+#include "hge/hgesprite.h"
+#include "log.h"
+#include "resourcemanager.h"
 
 #include <cmath>
 
-AbstractDebris::AbstractDebris(float x, float y, float speed) : mStartX(x), mStartY(y)
+AbstractDebris::AbstractDebris(float x, float y, float speed) : mX(x), mY(y), mSpeed(speed), mStartX(x), mStartY(y)
 {
-    mX = x;
-    mY = y;
-    mSpeed = speed;
 }
 
 void AbstractDebris::setHeading(float degrees)
@@ -36,4 +37,13 @@ void AbstractDebris::flightStep(float v, float dt)
     const float dx = mX - mStartX;
     const float dy = mY - mStartY;
     mTravelled = std::sqrt(dx * dx + dy * dy);
+}
+
+const hgeSprite& Debris::sharedSprite(std::string_view name)
+{
+    const hgeSprite* shared = ResourceManager::instance()->getSprite(name, false, false);
+    if (!shared)
+        // The line a copy of a missing sprite ends with.
+        LOG_FATAL("Can't find resource " << DataNumber::key(name));
+    return *shared;
 }

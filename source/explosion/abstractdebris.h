@@ -1,21 +1,31 @@
 #pragma once
 
-#include "entity/abstractentity.h"
+#include <hge.h>
 
-// One self-running piece of an explosion: a shard, a strip, a particle
+#include <string_view>
+
+// What every piece of an explosion has: a shard, a strip, a particle
 // emitter, a smoke puff, a shock-wave ring, a blast or a muzzle flash. The
-// explosion that holds it updates, processes and draws it and drops it once
-// it is finished. The entity's name is "blast01", "debris01", "flash" or
-// empty.
-class AbstractDebris : public AbstractEntity
+// pieces are plain values: the explosion keeps each kind in an array of its
+// own and updates, processes and draws them in loops, without a virtual
+// call or an allocation per piece. The name is "blast01", "debris01",
+// "flash" or empty.
+class AbstractDebris
 {
 public:
     AbstractDebris() = default;
     // Placed at (x, y), which is also its start point.
     AbstractDebris(float x, float y, float speed);
 
-    virtual bool isFinished() = 0;
-
+    float mX = 0.0f;
+    float mY = 0.0f;
+    // Heading in degrees, and in radians for the pieces that need it.
+    float mAngle = 0.0f;
+    float mAngleRad = 0.0f;
+    // Pixels per second along the heading.
+    float mSpeed = 0.0f;
+    float mScale = 1.0f;
+    std::string_view mName;
     // Seconds since creation (kept by the pieces that need it).
     float mElapsed = 0.0f;
     // How far a flying piece goes before it stops or fades.
@@ -43,3 +53,28 @@ private:
     float mCos = 1.0f;
     float mSin = 0.0f;
 };
+
+class hgeSprite;
+
+namespace Debris {
+
+// The shared sprite of that name, for a piece to copy into its own; a
+// missing one is fatal, as for any copy of a missing sprite.
+const hgeSprite& sharedSprite(std::string_view name);
+
+// The engine for the random draws and texture sizes of a piece being made:
+// a reference held for as long as the piece's constructor runs.
+class Engine
+{
+public:
+    Engine() : mHge(hgeCreate(HGE_VERSION)) {}
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine() { mHge->Release(); }
+    HGE* operator->() const { return mHge; }
+
+private:
+    HGE* mHge;
+};
+
+}  // namespace Debris

@@ -2,13 +2,7 @@
 
 #include "modifier/appearance.h"
 
-#include <memory>
-#include <vector>
-
-class AbstractDebris;
-
-// An appearance made of debris pieces. It holds one reference to each piece;
-// a piece may be shared with whoever made it.
+// An appearance made of the pieces of an explosion.
 class AbstractExplosion : public Appearance
 {
 public:
@@ -19,10 +13,4 @@ public:
     void render() override {}
     void apply() override {}
     void start() override {}
-
-    using DebrisList = std::vector<std::shared_ptr<AbstractDebris>>;
-    const DebrisList& getDebris() const { return mDebris; }
-
-protected:
-    DebrisList mDebris;
 };

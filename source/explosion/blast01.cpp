@@ -22,6 +22,8 @@ Blast01::Blast01(const std::string& name, float x, float y, float scale) : Abstr
     }
 }
 
+Blast01::Blast01(Blast01&&) noexcept = default;
+Blast01& Blast01::operator=(Blast01&&) noexcept = default;
 Blast01::~Blast01() = default;
 
 void Blast01::update(float dt)
@@ -41,7 +43,7 @@ void Blast01::render()
         mParticles->Render();
 }
 
-bool Blast01::isFinished()
+bool Blast01::isFinished() const
 {
     if (mAnimation)
         return !mAnimation->IsPlaying();

@@ -15,11 +15,14 @@ class Blast01 : public AbstractDebris
 {
 public:
     Blast01(const std::string& name, float x, float y, float scale);
-    ~Blast01() override;
+    Blast01(Blast01&&) noexcept;
+    Blast01& operator=(Blast01&&) noexcept;
+    ~Blast01();
 
-    void update(float dt) override;
-    void render() override;
-    bool isFinished() override;
+    void update(float dt);
+    void render();
+    void process() {}
+    bool isFinished() const;
 
     hgeAnimation* getAnimation() const { return mAnimation.get(); }
     hgeParticleSystem* getParticles() const { return mParticles.get(); }

@@ -9,11 +9,13 @@ Debris01::Debris01(const std::string& particleName, float x, float y, float dist
 {
     mName = "debris01";
     setFlight(angle, speed);
-    mLimit = mHge->Random_Float(distanceMin, distanceMax);
+    mLimit = Debris::Engine()->Random_Float(distanceMin, distanceMax);
     mParticles.reset(ResourceManager::instance()->getParticle(particleName, true));
     mParticles->FireAt(x, y);
 }
 
+Debris01::Debris01(Debris01&&) noexcept = default;
+Debris01& Debris01::operator=(Debris01&&) noexcept = default;
 Debris01::~Debris01() = default;
 
 void Debris01::update(float dt)
@@ -39,7 +41,7 @@ void Debris01::process()
         mParticles->Stop(false);
 }
 
-bool Debris01::isFinished()
+bool Debris01::isFinished() const
 {
     return mStarted && arrived() && mParticles->GetParticlesAlive() == 0;
 }

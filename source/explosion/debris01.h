@@ -14,12 +14,14 @@ class Debris01 : public AbstractDebris
 public:
     Debris01(const std::string& particleName, float x, float y, float distanceMin, float distanceMax,
              float speed, float angle);
-    ~Debris01() override;
+    Debris01(Debris01&&) noexcept;
+    Debris01& operator=(Debris01&&) noexcept;
+    ~Debris01();
 
-    void update(float dt) override;
-    void render() override;
-    void process() override;
-    bool isFinished() override;
+    void update(float dt);
+    void render();
+    void process();
+    bool isFinished() const;
 
     hgeParticleSystem* getParticles() const { return mParticles.get(); }
 

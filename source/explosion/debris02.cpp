@@ -2,18 +2,18 @@
 
 #include "explosion/alphacolour.h"
 #include "helper/utilsgeometry.h"
-#include "hge/hgesprite.h"
 
 #include <cmath>
 
 Debris02::Debris02(HTEXTURE texture, float x, float y, float distanceMin, float distanceMax, float speed)
     : AbstractDebris(x, y, speed)
 {
-    setFlight(mHge->Random_Float(0.0f, 360.0f), speed);
-    mLimit = randomLimit(distanceMin, distanceMax);
+    const Debris::Engine hge;
+    setFlight(hge->Random_Float(0.0f, 360.0f), speed);
+    mLimit = hge->Random_Float(distanceMin, distanceMax);
     mInitialSpeed = mSpeed;
-    cut(texture, 0.0f, 0.0f);
-    mSpinSpeed = mHge->Random_Float(300.0f, 400.0f);
+    cut(texture, 0.0f, 0.0f, hge);
+    mSpinSpeed = hge->Random_Float(300.0f, 400.0f);
 }
 
 Debris02::Debris02(float x, float y, float speed, float angle) : AbstractDebris(x, y, speed)
@@ -22,27 +22,38 @@ Debris02::Debris02(float x, float y, float speed, float angle) : AbstractDebris(
     mInitialSpeed = mSpeed;
 }
 
-Debris02::~Debris02() = default;
-
-float Debris02::randomLimit(float distanceMin, float distanceMax)
+void Debris02::cut(HTEXTURE texture, float width, float height, const Debris::Engine& hge)
 {
-    return mHge->Random_Float(distanceMin, distanceMax);
-}
-
-void Debris02::cut(HTEXTURE texture, float width, float height)
-{
-    const float textureWidth = static_cast<float>(mHge->Texture_GetWidth(texture, true));
-    const float textureHeight = static_cast<float>(mHge->Texture_GetHeight(texture, true));
+    const float textureWidth = static_cast<float>(hge->Texture_GetWidth(texture, true));
+    const float textureHeight = static_cast<float>(hge->Texture_GetHeight(texture, true));
     if (width <= 0.0f) {
-        width = static_cast<float>(mHge->Random_Int(1, 5));
+        width = static_cast<float>(hge->Random_Int(1, 5));
         height = width;
     }
-    const float ox = static_cast<float>(mHge->Random_Int(0, 15));
-    const float oy = static_cast<float>(mHge->Random_Int(0, 15));
-    const float s = mHge->Random_Int(0, 1) == 1 ? 1.0f : -1.0f;
-    mSprite = std::make_unique<hgeSprite>(texture, textureWidth / 2.0f - s * ox, textureHeight / 2.0f - s * oy,
-                                          width, height);
-    mSprite->SetHotSpot(width / 2.0f, height / 2.0f);
+    const float ox = static_cast<float>(hge->Random_Int(0, 15));
+    const float oy = static_cast<float>(hge->Random_Int(0, 15));
+    const float s = hge->Random_Int(0, 1) == 1 ? 1.0f : -1.0f;
+    mTexture = texture;
+    mCutX = textureWidth / 2.0f - s * ox;
+    mCutY = textureHeight / 2.0f - s * oy;
+    mWidth = width;
+    mHeight = height;
+    // Texture coordinates over the size the texture has in memory, as a
+    // sprite of that rectangle has them.
+    const float memoryWidth = texture ? static_cast<float>(hge->Texture_GetWidth(texture)) : 1.0f;
+    const float memoryHeight = texture ? static_cast<float>(hge->Texture_GetHeight(texture)) : 1.0f;
+    mU1 = mCutX / memoryWidth;
+    mV1 = mCutY / memoryHeight;
+    mU2 = (mCutX + width) / memoryWidth;
+    mV2 = (mCutY + height) / memoryHeight;
+}
+
+void Debris02::getTextureRect(float* x, float* y, float* w, float* h) const
+{
+    *x = mCutX;
+    *y = mCutY;
+    *w = mWidth;
+    *h = mHeight;
 }
 
 void Debris02::update(float dt)
@@ -64,17 +75,52 @@ void Debris02::update(float dt)
     flightStep(mSpeed, dt);
 }
 
-void Debris02::render()
-{
-    mSprite->RenderEx(mX, mY, Utils::toRadians(mSpinAngle), 1.0f);
-}
-
 void Debris02::process()
 {
-    mSprite->SetColor(Debris::whiteWithAlpha(mAlpha));
+    mColour = Debris::whiteWithAlpha(mAlpha);
 }
 
-bool Debris02::isFinished()
+void Debris02::quadTurnedBy(hgeVertex* corners, float radians) const
 {
-    return mAlpha <= 0.0f || cannotMove(mInitialSpeed);
+    // The hot spot is the middle of the rectangle.
+    const float left = -mWidth / 2.0f;
+    const float top = -mHeight / 2.0f;
+    const float right = mWidth / 2.0f;
+    const float bottom = mHeight / 2.0f;
+    const float x = mX;
+    const float y = mY;
+    if (radians != 0.0f) {
+        const float c = std::cos(radians);
+        const float s = std::sin(radians);
+        corners[0].x = left * c - top * s + x;
+        corners[0].y = left * s + top * c + y;
+        corners[1].x = right * c - top * s + x;
+        corners[1].y = right * s + top * c + y;
+        corners[2].x = right * c - bottom * s + x;
+        corners[2].y = right * s + bottom * c + y;
+        corners[3].x = left * c - bottom * s + x;
+        corners[3].y = left * s + bottom * c + y;
+    } else {
+        corners[0].x = left + x;
+        corners[0].y = top + y;
+        corners[1].x = right + x;
+        corners[1].y = top + y;
+        corners[2].x = right + x;
+        corners[2].y = bottom + y;
+        corners[3].x = left + x;
+        corners[3].y = bottom + y;
+    }
+    const float u[4] = {mU1, mU2, mU2, mU1};
+    const float v[4] = {mV1, mV1, mV2, mV2};
+    for (int i = 0; i < 4; ++i) {
+        corners[i].z = 0.5f;
+        corners[i].col = mColour;
+        corners[i].tx = u[i];
+        corners[i].ty = v[i];
+    }
+}
+
+void Debris02::quad(hgeVertex* corners) const
+{
+    quadTurnedBy(corners, Utils::toRadians(mSpinAngle));
 }

@@ -4,26 +4,26 @@
 
 #include <hge.h>
 
-#include <memory>
-
-class hgeSprite;
-
 // A shard: a few pixels cut from the destroyed object's texture that spin
 // away from the centre, slow down and fade over the second half of their
-// flight.
+// flight. It keeps only where its rectangle lies in the texture; the
+// explosion draws all its shards in one batch.
 class Debris02 : public AbstractDebris
 {
 public:
     // speed: pixels per second; the heading is random.
     Debris02(HTEXTURE texture, float x, float y, float distanceMin, float distanceMax, float speed);
-    ~Debris02() override;
 
-    void update(float dt) override;
-    void render() override;
-    void process() override;
-    bool isFinished() override;
+    void update(float dt);
+    void process();
+    bool isFinished() const { return mAlpha <= 0.0f || cannotMove(mInitialSpeed); }
+    // The quad as drawn, turned by its spin, in the colour of the last
+    // process.
+    void quad(hgeVertex* corners) const;
 
-    hgeSprite* getSprite() const { return mSprite.get(); }
+    HTEXTURE getTexture() const { return mTexture; }
+    // The cut rectangle in texture pixels.
+    void getTextureRect(float* x, float* y, float* w, float* h) const;
 
     float mAlpha = 255.0f;
     // Alpha units per second; below 0 until the fade starts.
@@ -39,8 +39,20 @@ protected:
 
     // A width x height rectangle from around the middle of the texture's
     // image; a width of 0 cuts a random square of 1 to 5 pixels.
-    void cut(HTEXTURE texture, float width, float height);
-    float randomLimit(float distanceMin, float distanceMax);
+    void cut(HTEXTURE texture, float width, float height, const Debris::Engine& hge);
+    // The corners around (mX, mY), turned by `radians` about the middle.
+    void quadTurnedBy(hgeVertex* corners, float radians) const;
 
-    std::unique_ptr<hgeSprite> mSprite;
+private:
+    HTEXTURE mTexture = 0;
+    float mCutX = 0.0f;
+    float mCutY = 0.0f;
+    float mWidth = 0.0f;
+    float mHeight = 0.0f;
+    // Texture coordinates of the rectangle's corners.
+    float mU1 = 0.0f;
+    float mV1 = 0.0f;
+    float mU2 = 0.0f;
+    float mV2 = 0.0f;
+    DWORD mColour = 0xFFFFFFFFu;
 };

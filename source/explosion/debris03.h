@@ -10,5 +10,5 @@ public:
     Debris03(HTEXTURE texture, float x, float y, float distanceMin, float distanceMax, float speed,
              float angle);
 
-    void render() override;
+    void quad(hgeVertex* corners) const { quadTurnedBy(corners, mAngleRad); }
 };

@@ -1,33 +1,116 @@
 #include "explosion/explosion.h"
 
-#include "explosion/abstractdebris.h"
+#include <hge.h>
 
 #include <algorithm>
 
-Explosion::Explosion(float x, float y) : mX(x), mY(y) {}
+namespace {
 
-void Explosion::addDebris(std::shared_ptr<AbstractDebris> piece)
+template <class Piece>
+void updateAll(std::vector<Piece>& pieces, float dt)
 {
-    if (piece)
-        mDebris.push_back(std::move(piece));
+    for (Piece& piece : pieces)
+        piece.update(dt);
+}
+
+template <class Piece>
+void renderAll(std::vector<Piece>& pieces)
+{
+    for (Piece& piece : pieces)
+        piece.render();
+}
+
+// Processes each piece, then drops the finished ones; erasing keeps the
+// order of the rest and frees no array memory.
+template <class Piece>
+void applyAll(std::vector<Piece>& pieces)
+{
+    for (Piece& piece : pieces)
+        piece.process();
+    std::erase_if(pieces, [](const Piece& piece) { return piece.isFinished(); });
+}
+
+// The corners of every explosion's shards and strips, filled and sent a
+// batch at a time; it grows to the largest batch once and is then reused.
+std::vector<hgeVertex>& cornerScratch()
+{
+    static std::vector<hgeVertex> corners;
+    return corners;
+}
+
+// Shards (or strips) in runs of one texture, each run one batch.
+template <class Piece>
+void renderQuads(HGE* hge, const std::vector<Piece>& pieces)
+{
+    if (pieces.empty())
+        return;
+    std::vector<hgeVertex>& corners = cornerScratch();
+    if (corners.size() < pieces.size() * 4)
+        corners.resize(pieces.size() * 4);
+    std::size_t from = 0;
+    while (from < pieces.size()) {
+        const HTEXTURE texture = pieces[from].getTexture();
+        std::size_t to = from;
+        for (; to < pieces.size() && pieces[to].getTexture() == texture; ++to)
+            pieces[to].quad(&corners[(to - from) * 4]);
+        hge->Gfx_RenderQuads(corners.data(), static_cast<int>(to - from), texture, BLEND_DEFAULT);
+        from = to;
+    }
+}
+
+}  // namespace
+
+Explosion::Explosion(float x, float y) : mX(x), mY(y), mHge(hgeCreate(HGE_VERSION)) {}
+
+Explosion::~Explosion()
+{
+    mHge->Release();
+}
+
+void Explosion::reserve(std::size_t shards, std::size_t strips)
+{
+    mShards.reserve(shards);
+    mStrips.reserve(strips);
+}
+
+std::size_t Explosion::pieceCount() const
+{
+    return mShards.size() + mSmokes.size() + mWaves.size() + mBlasts.size() + mStrips.size() + mEmitters.size() +
+           mFlashes.size() + mEnemyFlashes.size();
 }
 
 void Explosion::update(float dt)
 {
-    for (const auto& piece : mDebris)
-        piece->update(dt);
+    updateAll(mShards, dt);
+    updateAll(mSmokes, dt);
+    updateAll(mWaves, dt);
+    updateAll(mBlasts, dt);
+    updateAll(mStrips, dt);
+    updateAll(mEmitters, dt);
+    updateAll(mFlashes, dt);
+    updateAll(mEnemyFlashes, dt);
 }
 
 void Explosion::render()
 {
-    for (const auto& piece : mDebris)
-        piece->render();
+    renderQuads(mHge, mShards);
+    renderAll(mSmokes);
+    renderAll(mWaves);
+    renderAll(mBlasts);
+    renderQuads(mHge, mStrips);
+    renderAll(mEmitters);
+    renderAll(mFlashes);
+    renderAll(mEnemyFlashes);
 }
 
 void Explosion::apply()
 {
-    for (const auto& piece : mDebris)
-        piece->process();
-    // Erasing keeps the order of the rest and frees no list memory.
-    std::erase_if(mDebris, [](const std::shared_ptr<AbstractDebris>& piece) { return piece->isFinished(); });
+    applyAll(mShards);
+    applyAll(mSmokes);
+    applyAll(mWaves);
+    applyAll(mBlasts);
+    applyAll(mStrips);
+    applyAll(mEmitters);
+    applyAll(mFlashes);
+    applyAll(mEnemyFlashes);
 }

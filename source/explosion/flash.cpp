@@ -12,6 +12,8 @@ Flash::Flash(const std::string& particleName, float offsetX, float offsetY) : Ab
     mParticles->FireAt(cursor->mX + offsetX, cursor->mY + offsetY);
 }
 
+Flash::Flash(Flash&&) noexcept = default;
+Flash& Flash::operator=(Flash&&) noexcept = default;
 Flash::~Flash() = default;
 
 void Flash::follow(float x, float y, float dt)
@@ -33,7 +35,7 @@ void Flash::render()
     mParticles->Render();
 }
 
-bool Flash::isFinished()
+bool Flash::isFinished() const
 {
     return mParticles->GetAge() < -1.0f && mParticles->GetParticlesAlive() == 0;
 }

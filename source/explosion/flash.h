@@ -13,11 +13,14 @@ class Flash : public AbstractDebris
 {
 public:
     Flash(const std::string& particleName, float offsetX, float offsetY);
-    ~Flash() override;
+    Flash(Flash&&) noexcept;
+    Flash& operator=(Flash&&) noexcept;
+    ~Flash();
 
-    void update(float dt) override;
-    void render() override;
-    bool isFinished() override;
+    void update(float dt);
+    void render();
+    void process() {}
+    bool isFinished() const;
 
     hgeParticleSystem* getParticles() const { return mParticles.get(); }
 

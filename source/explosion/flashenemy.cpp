@@ -1,5 +1,6 @@
 #include "explosion/flashenemy.h"
 
+#include "entity/abstractentity.h"
 #include "hge/hgeparticle.h"
 
 FlashEnemy::FlashEnemy(std::weak_ptr<const AbstractEntity> enemy, const std::string& particleName, float offsetX,

@@ -1,17 +1,14 @@
 #include "explosion/smoke.h"
 
 #include "explosion/alphacolour.h"
-#include "hge/hgesprite.h"
-#include "resourcemanager.h"
 
-Smoke::Smoke(float x, float y, float scale) : AbstractDebris(x, y, 0.0f)
+Smoke::Smoke(float x, float y, float scale)
+    : AbstractDebris(x, y, 0.0f)
+    , mSprite(Debris::sharedSprite("smoke-explosion"))
 {
     mScale = scale;
-    mSprite.reset(ResourceManager::instance()->getSprite("smoke-explosion", true));
-    mSprite->SetHotSpot(64.0f, 64.0f);
+    mSprite.SetHotSpot(64.0f, 64.0f);
 }
-
-Smoke::~Smoke() = default;
 
 void Smoke::update(float dt)
 {
@@ -23,10 +20,10 @@ void Smoke::update(float dt)
 
 void Smoke::render()
 {
-    mSprite->RenderEx(mX, mY, 0.0f, mScale);
+    mSprite.RenderEx(mX, mY, 0.0f, mScale);
 }
 
 void Smoke::process()
 {
-    mSprite->SetColor(Debris::whiteWithAlpha(mAlpha));
+    mSprite.SetColor(Debris::whiteWithAlpha(mAlpha));
 }

@@ -1,24 +1,20 @@
 #pragma once
 
 #include "explosion/abstractdebris.h"
-
-#include <memory>
-
-class hgeSprite;
+#include "hge/hgesprite.h"
 
 // A puff of smoke that grows while it fades.
 class Smoke : public AbstractDebris
 {
 public:
     Smoke(float x, float y, float scale);
-    ~Smoke() override;
 
-    void update(float dt) override;
-    void render() override;
-    void process() override;
-    bool isFinished() override { return mAlpha <= 0.0f; }
+    void update(float dt);
+    void render();
+    void process();
+    bool isFinished() const { return mAlpha <= 0.0f; }
 
-    hgeSprite* getSprite() const { return mSprite.get(); }
+    const hgeSprite* getSprite() const { return &mSprite; }
 
     float mAlpha = 180.0f;
     // Alpha units per second.
@@ -27,5 +23,6 @@ public:
     float mGrowth = 2.1f;
 
 private:
-    std::unique_ptr<hgeSprite> mSprite;
+    // Its own copy: the colour changes with the fade.
+    hgeSprite mSprite;
 };

@@ -1,19 +1,17 @@
 #include "explosion/wave.h"
 
 #include "explosion/alphacolour.h"
-#include "hge/hgesprite.h"
-#include "resourcemanager.h"
 
-Wave::Wave(const std::string& spriteName, float x, float y) : AbstractDebris(x, y, 0.0f)
+Wave::Wave(const std::string& spriteName, float x, float y)
+    : AbstractDebris(x, y, 0.0f)
+    , mSprite(Debris::sharedSprite(spriteName))
 {
     mScale = 0.2f;
-    mSprite.reset(ResourceManager::instance()->getSprite(spriteName, true));
-    const HTEXTURE texture = mSprite->GetTexture();
-    mSprite->SetHotSpot(static_cast<float>(mHge->Texture_GetWidth(texture, true)) / 2.0f,
-                        static_cast<float>(mHge->Texture_GetHeight(texture, true)) / 2.0f);
+    const HTEXTURE texture = mSprite.GetTexture();
+    const Debris::Engine hge;
+    mSprite.SetHotSpot(static_cast<float>(hge->Texture_GetWidth(texture, true)) / 2.0f,
+                       static_cast<float>(hge->Texture_GetHeight(texture, true)) / 2.0f);
 }
-
-Wave::~Wave() = default;
 
 void Wave::update(float dt)
 {
@@ -26,10 +24,10 @@ void Wave::update(float dt)
 
 void Wave::render()
 {
-    mSprite->RenderEx(mX, mY, 0.0f, mScale);
+    mSprite.RenderEx(mX, mY, 0.0f, mScale);
 }
 
 void Wave::process()
 {
-    mSprite->SetColor(Debris::whiteWithAlpha(mAlpha));
+    mSprite.SetColor(Debris::whiteWithAlpha(mAlpha));
 }

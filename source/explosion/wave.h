@@ -1,27 +1,24 @@
 #pragma once
 
 #include "explosion/abstractdebris.h"
+#include "hge/hgesprite.h"
 
-#include <memory>
 #include <string>
-
-class hgeSprite;
 
 // A shock-wave ring that grows fast and fades.
 class Wave : public AbstractDebris
 {
 public:
     Wave(const std::string& spriteName, float x, float y);
-    ~Wave() override;
 
-    void update(float dt) override;
-    void render() override;
-    void process() override;
+    void update(float dt);
+    void render();
+    void process();
     // A wave that cannot fade (a fade speed of 0 or less from the
     // explosion list) would keep its explosion, and the mission, running.
-    bool isFinished() override { return mAlpha <= 0.0f || mFade <= 0.0f; }
+    bool isFinished() const { return mAlpha <= 0.0f || mFade <= 0.0f; }
 
-    hgeSprite* getSprite() const { return mSprite.get(); }
+    const hgeSprite* getSprite() const { return &mSprite; }
 
     float mAlpha = 195.0f;
     // Alpha units per second.
@@ -30,5 +27,6 @@ public:
     float mGrowth = 6.0f;
 
 private:
-    std::unique_ptr<hgeSprite> mSprite;
+    // Its own copy: the colour changes with the fade.
+    hgeSprite mSprite;
 };

@@ -1,14 +1,8 @@
 #include "helper/explosioncreator.h"
 
 #include "entity/abstractentity.h"
-#include "explosion/blast01.h"
-#include "explosion/debris01.h"
-#include "explosion/debris02.h"
-#include "explosion/debris03.h"
 #include "explosion/explosion.h"
 #include "explosion/explosionrequest.h"
-#include "explosion/smoke.h"
-#include "explosion/wave.h"
 #include "helper/stream.h"
 #include "helper/utilsxml.h"
 #include "levelworld.h"
@@ -191,48 +185,49 @@ void addPieces(Explosion& explosion, const ExplosionDescription& description, HT
     const float x = explosion.mX;
     const float y = explosion.mY;
     // Without a texture there is nothing to cut shards and strips from.
-    if (description.smallFragments && texture) {
+    const int shards = description.smallFragments && texture ? description.smallFragments->size : 0;
+    const int strips = description.centerFragments && texture ? description.centerFragments->size * 4 : 0;
+    explosion.reserve(static_cast<std::size_t>(shards), static_cast<std::size_t>(strips));
+    if (shards > 0) {
         const Spray& spray = *description.smallFragments;
         for (int i = 0; i < spray.size; ++i) {
             const float speed = hge->Random_Float(spray.speedMin, spray.speedMax);
-            explosion.addDebris(
-                std::make_unique<Debris02>(texture, x, y, spray.distanceMin, spray.distanceMax, speed));
+            explosion.add(Debris02(texture, x, y, spray.distanceMin, spray.distanceMax, speed));
         }
     }
     if (description.smokeScale)
-        explosion.addDebris(std::make_unique<Smoke>(x, y, *description.smokeScale));
+        explosion.add(Smoke(x, y, *description.smokeScale));
     if (description.wave) {
-        auto wave = std::make_unique<Wave>(description.wave->name, x, y);
+        Wave wave(description.wave->name, x, y);
         if (description.wave->speedAlpha)
-            wave->mFade = *description.wave->speedAlpha;
+            wave.mFade = *description.wave->speedAlpha;
         if (description.wave->speedScale)
-            wave->mGrowth = *description.wave->speedScale;
+            wave.mGrowth = *description.wave->speedScale;
         if (description.wave->fromAlpha)
-            wave->mAlpha = *description.wave->fromAlpha;
-        explosion.addDebris(std::move(wave));
+            wave.mAlpha = *description.wave->fromAlpha;
+        explosion.add(std::move(wave));
     }
     if (description.blast)
-        explosion.addDebris(std::make_unique<Blast01>(description.blast->name, x, y, description.blast->scale));
-    if (description.centerFragments && texture) {
+        explosion.add(Blast01(description.blast->name, x, y, description.blast->scale));
+    if (strips > 0) {
         static const Window quarters[] = {{10.0f, 80.0f}, {100.0f, 170.0f}, {190.0f, 260.0f}, {280.0f, 350.0f}};
         const Spray& spray = *description.centerFragments;
         for (int i = 0; i < spray.size; ++i) {
             for (const Window& window : quarters) {
                 const float angle = hge->Random_Float(window.from, window.to);
                 const float speed = hge->Random_Float(spray.speedMin, spray.speedMax);
-                explosion.addDebris(std::make_unique<Debris03>(texture, x, y, spray.distanceMin, spray.distanceMax,
-                                                               speed, angle));
+                explosion.add(Debris03(texture, x, y, spray.distanceMin, spray.distanceMax, speed, angle));
             }
         }
     }
     if (description.particle) {
         const Spray& spray = *description.particle;
         const int n = hge->Random_Int(spray.size - 1, spray.size);
+        explosion.reserveEmitters(emitterWindows(n).size());
         for (const Window& window : emitterWindows(n)) {
             const float angle = hge->Random_Float(window.from, window.to);
             const float speed = hge->Random_Float(spray.speedMin, spray.speedMax);
-            explosion.addDebris(std::make_unique<Debris01>(spray.name, x, y, spray.distanceMin, spray.distanceMax,
-                                                           speed, angle));
+            explosion.add(Debris01(spray.name, x, y, spray.distanceMin, spray.distanceMax, speed, angle));
         }
     }
 }

@@ -337,9 +337,8 @@ void WeaponCreator::addVulcanFireEffect(int x, int y, int barrelIndex, GunFireRe
     if (request.mExplosions && list && barrelIndex >= 0 && static_cast<std::size_t>(barrelIndex) < list->size()) {
         const Barrel& b = (*list)[static_cast<std::size_t>(barrelIndex)];
         auto explosion = std::make_unique<Explosion>(0.0f, 0.0f);
-        explosion->addDebris(std::make_shared<Flash>("flash-vulcan-01", b.mX, b.mY));
-        explosion->addDebris(std::make_shared<Flash>(
-            "flyght-flash-vulcan-01-" + Enum::mountPositionName(request.mMountSide), b.mX, b.mY - 5.0f));
+        explosion->add(Flash("flash-vulcan-01", b.mX, b.mY));
+        explosion->add(Flash("flyght-flash-vulcan-01-" + Enum::mountPositionName(request.mMountSide), b.mX, b.mY - 5.0f));
         request.mExplosions->push_back(explosion.release());
     }
 }

@@ -11,7 +11,7 @@ constexpr float kDepth = 0.5f;
 
 }  // namespace
 
-Cosmos::Cosmos()
+Cosmos::Cosmos() : mLines(kPoints * 6, hgeVertex{0.0f, 0.0f, kDepth, 0, 0.0f, 0.0f})
 {
     for (Point& point : mPoints) {
         point.x = static_cast<float>(mHge->Random_Int(0, 1024));
@@ -37,6 +37,13 @@ void Cosmos::update(float dt)
 void Cosmos::render()
 {
     std::uint32_t twinkle = mTwinkle;
+    hgeVertex* end = mLines.data();
+    const auto put = [&end](float x, float y, DWORD colour) {
+        end->x = x;
+        end->y = y;
+        end->col = colour;
+        ++end;
+    };
     for (const Point& point : mPoints) {
         twinkle ^= twinkle << 13;
         twinkle ^= twinkle >> 17;
@@ -46,9 +53,13 @@ void Cosmos::render()
         const DWORD colour = alpha << 24 | kColour;
         const float x = point.x;
         const float y = point.y;
-        mHge->Gfx_RenderLine(x, y, x + 1.0f, y + 1.0f, colour, kDepth);
-        mHge->Gfx_RenderLine(x + 1.0f, y + 1.0f, x - 1.0f, y + 1.0f, colour, kDepth);
-        mHge->Gfx_RenderLine(x - 1.0f, y + 1.0f, x, y, colour, kDepth);
+        put(x, y, colour);
+        put(x + 1.0f, y + 1.0f, colour);
+        put(x + 1.0f, y + 1.0f, colour);
+        put(x - 1.0f, y + 1.0f, colour);
+        put(x - 1.0f, y + 1.0f, colour);
+        put(x, y, colour);
     }
     mTwinkle = twinkle;
+    mHge->Gfx_RenderLines(mLines.data(), kPoints * 3);
 }

@@ -36,13 +36,17 @@ TEST_F(CoreRender, DrawCallsOfTheLastFrameWithTheirClipRectangles) {
         hge->Gfx_RenderLine(1, 2, 3, 4, 0xFF00FF00);
         hgeVertex strip[8] = {};
         hge->Gfx_RenderQuads(strip, 2, 0, BLEND_DEFAULT);
+        const hgeVertex lines[4] = {{5, 6, 0.5f, 0xFF0000FF, 0, 0}, {7, 8, 0.5f, 0xFF0000FF, 0, 0},
+                                    {9, 10, 0.5f, 0x80FF0000, 0, 0}, {11, 12, 0.5f, 0x80FF0000, 0, 0}};
+        hge->Gfx_RenderLines(lines, 2);
+        hge->Gfx_RenderLines(lines, 0);
         hge->Gfx_EndScene();
         return false;
     };
     hge->System_Start();
 
     const std::vector<hgetest::DrawCall>& calls = hgetest::drawCalls();
-    ASSERT_EQ(calls.size(), 5u);
+    ASSERT_EQ(calls.size(), 7u);
     EXPECT_EQ(calls[0].kind, hgetest::DrawCall::Quad);
     EXPECT_EQ(calls[0].blend, BLEND_COLORADD);
     EXPECT_EQ(calls[0].v[2].x, 10);
@@ -58,6 +62,13 @@ TEST_F(CoreRender, DrawCallsOfTheLastFrameWithTheirClipRectangles) {
     EXPECT_EQ(calls[2].v[0].col, 0xFF00FF00u);
     EXPECT_EQ(calls[3].kind, hgetest::DrawCall::Quad);
     EXPECT_EQ(calls[4].kind, hgetest::DrawCall::Quad);
+    // A line batch is recorded line by line.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(calls[5 + i].kind, hgetest::DrawCall::Line);
+        EXPECT_EQ(calls[5 + i].v[0].x, 5 + 4 * i);
+        EXPECT_EQ(calls[5 + i].v[1].y, 8 + 4 * i);
+        EXPECT_EQ(calls[5 + i].v[1].col, i == 0 ? 0xFF0000FFu : 0x80FF0000u);
+    }
 }
 
 TEST_F(CoreRender, BeginSceneSwitchesClippingOff) {

@@ -199,6 +199,7 @@ public:
     {
         mReal->Gfx_RenderQuads(vertices, quads, tex, blend);
     }
+    void Gfx_RenderLines(const hgeVertex* vertices, int lines) override { mReal->Gfx_RenderLines(vertices, lines); }
     void Gfx_SetClipping(int x, int y, int w, int h) override { mReal->Gfx_SetClipping(x, y, w, h); }
 
     HTEXTURE Texture_Load(const char* filename, DWORD size, bool mipmap) override

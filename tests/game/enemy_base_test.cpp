@@ -224,7 +224,7 @@ TEST_F(EnemyBaseTest, LevelGivesAKilledEnemyWithoutPictureAnExplosionWithoutShar
     scene.updateWorld(0.004f);
     EXPECT_TRUE(scene.mEnemies.empty());
     ASSERT_EQ(scene.mExplosions.size(), 1u);
-    EXPECT_TRUE(scene.mExplosions.front()->getDebris().empty()) << "no picture, no shards";
+    EXPECT_EQ(scene.mExplosions.front()->pieceCount(), 0u) << "no picture, no shards";
     EXPECT_EQ(scene.mBonusCreator.mRequests, 1);
     const auto messages = logMessages();
     EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& message) {
@@ -342,8 +342,9 @@ TEST_F(EnemyBaseTest, MuzzleFlashesFollowTheEnemyFromEachCentreBarrel)
     enemy->addMuzzleFlashes(request);
     ASSERT_EQ(mExplosions.size(), 2u);
     // Barrel (8, 32) less half the height along x and half the width along y.
-    const auto* flash = dynamic_cast<const FlashEnemy*>(mExplosions.front()->getDebris().front().get());
-    ASSERT_NE(flash, nullptr);
+    ASSERT_EQ(mExplosions.front()->pieceCount(), 1u);
+    ASSERT_EQ(mExplosions.front()->enemyFlashes().size(), 1u);
+    const FlashEnemy* flash = &mExplosions.front()->enemyFlashes().front();
     float x = 0.0f;
     float y = 0.0f;
     flash->getParticles()->GetPosition(&x, &y);

@@ -315,8 +315,8 @@ TEST_F(CompositeTest, MuzzleFlashesAreMeasuredFromTheEnemysMiddle)
     request.mDescription = ResourceManager::instance()->getWeapon("twin");
     enemy->addMuzzleFlashes(request);
     ASSERT_EQ(mExplosions.size(), 2u);
-    const auto* flash = dynamic_cast<const FlashEnemy*>(mExplosions.back()->getDebris().front().get());
-    ASSERT_NE(flash, nullptr);
+    ASSERT_EQ(mExplosions.back()->enemyFlashes().size(), 1u);
+    const FlashEnemy* flash = &mExplosions.back()->enemyFlashes().front();
     float x = 0.0f;
     float y = 0.0f;
     flash->getParticles()->GetPosition(&x, &y);

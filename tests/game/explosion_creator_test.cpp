@@ -1,13 +1,8 @@
 #include "explosion_support.h"
 
 #include "explosion/alphacolour.h"
-#include "explosion/blast01.h"
-#include "explosion/debris01.h"
-#include "explosion/debris02.h"
-#include "explosion/debris03.h"
+#include "entity/abstractentity.h"
 #include "explosion/explosionrequest.h"
-#include "explosion/smoke.h"
-#include "explosion/wave.h"
 #include "helper/explosioncreator.h"
 #include "levelworld.h"
 
@@ -15,7 +10,6 @@
 #include <cmath>
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -76,19 +70,17 @@ protected:
         return r;
     }
 
+    // The pieces in drawing order.
     static std::vector<std::string> kinds(const Explosion& explosion)
     {
         std::vector<std::string> names;
-        for (const auto& piece : explosion.getDebris()) {
-            const AbstractDebris& p = *piece;
-            names.push_back(dynamic_cast<const Debris03*>(&p)   ? "strip"
-                            : dynamic_cast<const Debris02*>(&p) ? "shard"
-                            : dynamic_cast<const Debris01*>(&p) ? "emitter"
-                            : dynamic_cast<const Smoke*>(&p)    ? "smoke"
-                            : dynamic_cast<const Wave*>(&p)     ? "wave"
-                            : dynamic_cast<const Blast01*>(&p)  ? "blast"
-                                                                : "?");
-        }
+        names.insert(names.end(), explosion.shards().size(), "shard");
+        names.insert(names.end(), explosion.smokes().size(), "smoke");
+        names.insert(names.end(), explosion.waves().size(), "wave");
+        names.insert(names.end(), explosion.blasts().size(), "blast");
+        names.insert(names.end(), explosion.strips().size(), "strip");
+        names.insert(names.end(), explosion.emitters().size(), "emitter");
+        names.insert(names.end(), explosion.flashes().size() + explosion.enemyFlashes().size(), "flash");
         return names;
     }
 
@@ -105,9 +97,10 @@ TEST_F(ExplosionCreatorTest, OneExplosionPerPointAbsoluteOnlyBelowMinusOne)
     for (int i = 0; i < 3; ++i) {
         EXPECT_FLOAT_EQ(made[i]->mX, expected[i][0]) << i;
         EXPECT_FLOAT_EQ(made[i]->mY, expected[i][1]) << i;
-        ASSERT_EQ(made[i]->getDebris().size(), 1u);
-        EXPECT_FLOAT_EQ(made[i]->getDebris()[0]->mX, expected[i][0]);
-        EXPECT_FLOAT_EQ(made[i]->getDebris()[0]->mScale, 0.5f) << "the first description of a name counts";
+        ASSERT_EQ(made[i]->pieceCount(), 1u);
+        ASSERT_EQ(made[i]->smokes().size(), 1u);
+        EXPECT_FLOAT_EQ(made[i]->smokes()[0].mX, expected[i][0]);
+        EXPECT_FLOAT_EQ(made[i]->smokes()[0].mScale, 0.5f) << "the first description of a name counts";
     }
 }
 
@@ -122,29 +115,29 @@ TEST_F(ExplosionCreatorTest, PiecesComeInTheirFixedOrderWithTheirValues)
     EXPECT_EQ(names, (std::vector<std::string>{"shard", "shard", "smoke", "wave", "blast", "strip", "strip", "strip",
                                                 "strip"}));
 
-    const auto& pieces = made[0]->getDebris();
-    const auto& shard = dynamic_cast<const Debris02&>(*pieces[0]);
+    const Explosion& pieces = *made[0];
+    const Debris02& shard = pieces.shards()[0];
     EXPECT_GE(shard.mSpeed, 50.0f);
     EXPECT_LE(shard.mSpeed, 60.0f);
     EXPECT_GE(shard.mLimit, 20.0f);
     EXPECT_LE(shard.mLimit, 30.0f);
-    EXPECT_FLOAT_EQ(pieces[2]->mScale, 0.25f) << "only the first smoke child counts";
-    const auto& wave = dynamic_cast<const Wave&>(*pieces[3]);
+    EXPECT_FLOAT_EQ(pieces.smokes()[0].mScale, 0.25f) << "only the first smoke child counts";
+    const Wave& wave = pieces.waves()[0];
     EXPECT_FLOAT_EQ(wave.mFade, 300.0f);
     EXPECT_FLOAT_EQ(wave.mGrowth, 2.0f);
     EXPECT_FLOAT_EQ(wave.mAlpha, 100.0f);
-    EXPECT_FLOAT_EQ(dynamic_cast<const Blast01&>(*pieces[4]).mRenderScale, 1.5f);
+    EXPECT_FLOAT_EQ(pieces.blasts()[0].mRenderScale, 1.5f);
     // One strip per quarter, each inside its window.
     const float windows[][2] = {{10, 80}, {100, 170}, {190, 260}, {280, 350}};
     for (int i = 0; i < 4; ++i) {
-        const AbstractDebris& strip = *pieces[5 + i];
+        const Debris03& strip = pieces.strips()[i];
         EXPECT_GE(strip.mAngle, windows[i][0]);
         EXPECT_LE(strip.mAngle, windows[i][1]);
         EXPECT_FLOAT_EQ(strip.mSpeed, 90.0f);
         EXPECT_FLOAT_EQ(strip.mLimit, 30.0f);
     }
     // Emitters spread over three windows (or their two-emitter form).
-    const AbstractDebris& first = *pieces[9];
+    const Debris01& first = pieces.emitters()[0];
     EXPECT_FLOAT_EQ(first.mSpeed, 100.0f);
     EXPECT_LE(first.mAngle, emitters == 3 ? 110.0f : 90.0f);
 }
@@ -165,7 +158,7 @@ TEST_F(ExplosionCreatorTest, EmitterCountFollowsSize)
         for (int seed = 0; seed < 40; ++seed) {
             mHge->Random_Seed(seed);
             const auto made = create(request("sparks-" + std::to_string(c.size)));
-            const std::size_t n = made[0]->getDebris().size();
+            const std::size_t n = made[0]->pieceCount();
             const auto at = std::find(c.allowed.begin(), c.allowed.end(), n);
             ASSERT_NE(at, c.allowed.end()) << "size " << c.size << " made " << n;
             seen[at - c.allowed.begin()] = true;
@@ -179,8 +172,8 @@ TEST_F(ExplosionCreatorTest, AbsentNumbersAreZeroAndAbsentWaveValuesKeepDefaults
 {
     const auto made = create(request("bare"));
     ASSERT_EQ(kinds(*made[0]), (std::vector<std::string>{"smoke", "wave"})) << "size 0 makes no shards";
-    EXPECT_FLOAT_EQ(made[0]->getDebris()[0]->mScale, 0.0f);
-    const auto& wave = dynamic_cast<const Wave&>(*made[0]->getDebris()[1]);
+    EXPECT_FLOAT_EQ(made[0]->smokes()[0].mScale, 0.0f);
+    const Wave& wave = made[0]->waves()[0];
     EXPECT_FLOAT_EQ(wave.mFade, 650.0f);
     EXPECT_FLOAT_EQ(wave.mGrowth, 6.0f);
     EXPECT_FLOAT_EQ(wave.mAlpha, 195.0f);
@@ -193,13 +186,13 @@ TEST_F(ExplosionCreatorTest, NegativeSizesMakeNoPiecesAndJunkNumbersAreZero)
 
     const auto junk = create(request("junk"));
     ASSERT_EQ(kinds(*junk[0]), (std::vector<std::string>{"smoke", "wave"})) << "a size that is no number is 0";
-    EXPECT_FLOAT_EQ(junk[0]->getDebris()[0]->mScale, 0.0f);
-    const auto& wave = dynamic_cast<const Wave&>(*junk[0]->getDebris()[1]);
+    EXPECT_FLOAT_EQ(junk[0]->smokes()[0].mScale, 0.0f);
+    const Wave& wave = junk[0]->waves()[0];
     EXPECT_FLOAT_EQ(wave.mFade, 0.0f) << "not a number: 0";
     EXPECT_FLOAT_EQ(wave.mGrowth, 0.0f) << "infinite: 0";
     EXPECT_FLOAT_EQ(wave.mAlpha, 195.0f);
     junk[0]->apply();
-    EXPECT_EQ(junk[0]->getDebris().size(), 1u) << "a wave that cannot fade ends at once";
+    EXPECT_EQ(junk[0]->pieceCount(), 1u) << "a wave that cannot fade ends at once";
 }
 
 TEST_F(ExplosionCreatorTest, NoTextureMakesNoShardsOrStrips)
@@ -272,7 +265,7 @@ TEST_F(ExplosionCreatorTest, HugeCountsAreCappedWithAWarning)
     writeList(R"(<e name="huge"><smallfragments size="2000000000" speedMin="1" speedMax="2"/></e>)");
     ExplosionCreator::forget();
     const auto made = create(request("huge"));
-    EXPECT_EQ(made[0]->getDebris().size(), 1000u);
+    EXPECT_EQ(made[0]->pieceCount(), 1000u);
     const auto messages = logMessages();
     EXPECT_NE(std::find_if(messages.begin(), messages.end(),
                            [](const std::string& m) {
@@ -302,7 +295,7 @@ TEST_F(ExplosionCreatorTest, SizesBeyondIntAreClampedBeforeNarrowing)
         for (const std::string& kind : kinds(*made[0]))
             shards += kind == "shard" ? 1 : 0;
         EXPECT_EQ(shards, c.pieces) << c.size;
-        EXPECT_LE(made[0]->getDebris().size(), 1000u + 5u) << c.size;
+        EXPECT_LE(made[0]->pieceCount(), 1000u + 5u) << c.size;
     }
     EXPECT_EQ(Debris::whiteWithAlpha(1e30f), 0xFFFFFFFFu);
     EXPECT_EQ(Debris::whiteWithAlpha(-1e30f), 0x00FFFFFFu);
@@ -323,7 +316,7 @@ TEST_F(ExplosionCreatorTest, DamageBurstGoesToTheLevelAtTheShot)
     ASSERT_EQ(level.size(), 1u);
     EXPECT_FLOAT_EQ(level.front()->mX, 420.0f);
     EXPECT_FLOAT_EQ(level.front()->mY, 310.0f);
-    EXPECT_EQ(level.front()->getDebris().size(), 4u);
+    EXPECT_EQ(level.front()->pieceCount(), 4u);
     mMade.push_back(level.front());
 
     // With no level running the burst is dropped, and freed.

@@ -1,6 +1,7 @@
 #include "explosion_support.h"
 
 #include "cursor.h"
+#include "entity/abstractentity.h"
 #include "explosion/blast01.h"
 #include "explosion/debris01.h"
 #include "explosion/debris02.h"
@@ -9,6 +10,8 @@
 #include "explosion/flashenemy.h"
 #include "explosion/smoke.h"
 #include "explosion/wave.h"
+#include "explosion/alphacolour.h"
+#include "helper/utilsgeometry.h"
 #include "hge/hgeanim.h"
 #include "hge/hgeparticle.h"
 #include "hge/hgesprite.h"
@@ -20,7 +23,8 @@ namespace {
 using DebrisTest = ExplosionTest;
 
 // Runs the piece until it is finished; the seconds that took (or -1).
-float secondsToFinish(AbstractDebris& piece, float dt, float limit = 10.0f)
+template <class Piece>
+float secondsToFinish(Piece& piece, float dt, float limit = 10.0f)
 {
     for (float t = 0.0f; t < limit; t += dt) {
         piece.process();
@@ -57,17 +61,18 @@ TEST_F(DebrisTest, ShardFadesOverTheSecondHalfOfItsFlight)
 TEST_F(DebrisTest, FlyingPiecesOfSpeedZeroEndTheirExplosionAtOnce)
 {
     Explosion explosion(0.0f, 0.0f);
-    explosion.addDebris(std::make_unique<Debris02>(mTexture, 10.0f, 10.0f, 50.0f, 60.0f, 0.0f));
-    explosion.addDebris(std::make_unique<Debris03>(mTexture, 10.0f, 10.0f, 50.0f, 60.0f, 0.0f, 45.0f));
-    auto emitter = std::make_shared<Debris01>("sparks", 10.0f, 10.0f, 50.0f, 60.0f, 0.0f, 45.0f);
-    explosion.addDebris(emitter);
+    explosion.add(Debris02(mTexture, 10.0f, 10.0f, 50.0f, 60.0f, 0.0f));
+    explosion.add(Debris03(mTexture, 10.0f, 10.0f, 50.0f, 60.0f, 0.0f, 45.0f));
+    explosion.add(Debris01("sparks", 10.0f, 10.0f, 50.0f, 60.0f, 0.0f, 45.0f));
     runFrames(explosion, 1, 0.01f);
-    EXPECT_EQ(explosion.getDebris().size(), 1u) << "the shard and the strip are gone";
-    EXPECT_GT(emitter->getParticles()->GetAge(), -1.0f) << "the emitter runs once before it stops";
+    ASSERT_EQ(explosion.pieceCount(), 1u) << "the shard and the strip are gone";
+    ASSERT_EQ(explosion.emitters().size(), 1u);
+    const Debris01& emitter = explosion.emitters().front();
+    EXPECT_GT(emitter.getParticles()->GetAge(), -1.0f) << "the emitter runs once before it stops";
     runFrames(explosion, 1, 0.01f);
-    EXPECT_GT(emitter->getParticles()->GetParticlesAlive(), 0);
-    EXPECT_LT(emitter->getParticles()->GetAge(), -1.0f) << "the emitter stopped at its first process";
-    EXPECT_FLOAT_EQ(emitter->mX, 10.0f);
+    EXPECT_GT(emitter.getParticles()->GetParticlesAlive(), 0);
+    EXPECT_LT(emitter.getParticles()->GetAge(), -1.0f) << "the emitter stopped at its first process";
+    EXPECT_FLOAT_EQ(emitter.mX, 10.0f);
     runFrames(explosion, 400, 0.01f);
     EXPECT_TRUE(explosion.isFinished()) << "its particles died";
 }
@@ -114,7 +119,7 @@ TEST_F(DebrisTest, SeededShardsCutTheirRectangleNearTheImageCentre)
     EXPECT_FLOAT_EQ(shard.mLimit, limit);
     EXPECT_FLOAT_EQ(shard.mSpinSpeed, spin);
     float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
-    shard.getSprite()->GetTextureRect(&x, &y, &w, &h);
+    shard.getTextureRect(&x, &y, &w, &h);
     // The hull image is 64 x 32.
     EXPECT_FLOAT_EQ(x, 32.0f - s * ox);
     EXPECT_FLOAT_EQ(y, 16.0f - s * oy);
@@ -131,7 +136,7 @@ TEST_F(DebrisTest, SeededShardsCutTheirRectangleNearTheImageCentre)
     mHge->Random_Seed(5);
     Debris03 strip(mTexture, 0.0f, 0.0f, 20.0f, 40.0f, 100.0f, 135.0f);
     EXPECT_FLOAT_EQ(strip.mLimit, stripLimit);
-    strip.getSprite()->GetTextureRect(&x, &y, &w, &h);
+    strip.getTextureRect(&x, &y, &w, &h);
     EXPECT_FLOAT_EQ(x, 32.0f - ss * sx);
     EXPECT_FLOAT_EQ(y, 16.0f - ss * sy);
     EXPECT_FLOAT_EQ(w, 12.0f);
@@ -246,9 +251,9 @@ TEST_F(DebrisTest, EnemyFlashFollowsItsEnemyAndStaysWhenItIsGone)
 TEST_F(DebrisTest, ExplosionDrawsItsPiecesInOrderWithTheirAlpha)
 {
     Explosion explosion(300.0f, 200.0f);
-    explosion.addDebris(std::make_unique<Smoke>(300.0f, 200.0f, 1.0f));
-    explosion.addDebris(std::make_unique<Wave>("ring", 300.0f, 200.0f));
-    explosion.addDebris(std::make_unique<Debris03>(mTexture, 300.0f, 200.0f, 40.0f, 40.0f, 100.0f, 0.0f));
+    explosion.add(Smoke(300.0f, 200.0f, 1.0f));
+    explosion.add(Wave("ring", 300.0f, 200.0f));
+    explosion.add(Debris03(mTexture, 300.0f, 200.0f, 40.0f, 40.0f, 100.0f, 0.0f));
     explosion.apply();
     newScene();
     explosion.render();
@@ -274,22 +279,70 @@ TEST_F(DebrisTest, ExplosionDrawsItsPiecesInOrderWithTheirAlpha)
     EXPECT_EQ(alpha(calls()[1]), 65u) << "195 - 650 x 0.2";
 }
 
+// Shards and strips go to the renderer in batches; each quad is the one a
+// sprite of the cut rectangle, turned about its middle, would draw.
+TEST_F(DebrisTest, ShardsAndStripsDrawAsTheirSpritesWould)
+{
+    mHge->Random_Seed(11);
+    Explosion explosion(300.0f, 200.0f);
+    for (int i = 0; i < 3; ++i)
+        explosion.add(Debris02(mTexture, 300.0f, 200.0f, 40.0f, 40.0f, 150.0f));
+    explosion.add(Smoke(300.0f, 200.0f, 1.0f));
+    for (const float heading : {30.0f, 200.0f})
+        explosion.add(Debris03(mTexture, 300.0f, 200.0f, 40.0f, 40.0f, 120.0f, heading));
+    // Past half way for the shards (20 px at 150 px/s), not yet for the
+    // strips.
+    runFrames(explosion, 30, 0.005f);
+    explosion.apply();
+    ASSERT_EQ(explosion.pieceCount(), 6u);
+    newScene();
+    explosion.render();
+    ASSERT_EQ(calls().size(), 6u);
+
+    const auto expectLike = [&](const Debris02& piece, float radians, const hgetest::DrawCall& call) {
+        float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
+        piece.getTextureRect(&x, &y, &w, &h);
+        hgeSprite sprite(mTexture, x, y, w, h);
+        sprite.SetHotSpot(w / 2.0f, h / 2.0f);
+        sprite.SetColor(Debris::whiteWithAlpha(piece.mAlpha));
+        sprite.RenderEx(piece.mX, piece.mY, radians, 1.0f);
+        const hgeQuad& quad = sprite.GetQuad();
+        EXPECT_EQ(call.tex, mTexture);
+        EXPECT_EQ(call.blend, quad.blend);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_FLOAT_EQ(call.v[k].x, quad.v[k].x) << k;
+            EXPECT_FLOAT_EQ(call.v[k].y, quad.v[k].y) << k;
+            EXPECT_FLOAT_EQ(call.v[k].tx, quad.v[k].tx) << k;
+            EXPECT_FLOAT_EQ(call.v[k].ty, quad.v[k].ty) << k;
+            EXPECT_EQ(call.v[k].col, quad.v[k].col) << k;
+            EXPECT_FLOAT_EQ(call.v[k].z, quad.v[k].z) << k;
+        }
+    };
+    // Shards, the smoke, then the strips.
+    for (int i = 0; i < 3; ++i) {
+        const Debris02& shard = explosion.shards()[i];
+        EXPECT_LT(shard.mAlpha, 255.0f) << "fading by now";
+        expectLike(shard, Utils::toRadians(shard.mSpinAngle), calls()[i]);
+    }
+    EXPECT_EQ(calls()[3].tex, explosion.smokes()[0].getSprite()->GetTexture());
+    for (int i = 0; i < 2; ++i)
+        expectLike(explosion.strips()[i], explosion.strips()[i].mAngleRad, calls()[4 + i]);
+}
+
 TEST_F(DebrisTest, ExplosionDropsFinishedPiecesAndEndsEmpty)
 {
     Explosion explosion(0.0f, 0.0f);
     EXPECT_TRUE(explosion.isFinished()) << "no pieces: finished at its first check";
-    explosion.addDebris(std::make_unique<Wave>("ring", 0.0f, 0.0f));
-    auto smoke = std::make_shared<Smoke>(0.0f, 0.0f, 1.0f);
-    explosion.addDebris(smoke);
-    explosion.addDebris(std::shared_ptr<AbstractDebris>());
-    EXPECT_EQ(explosion.getDebris().size(), 2u);
+    explosion.add(Wave("ring", 0.0f, 0.0f));
+    explosion.add(Smoke(0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(explosion.pieceCount(), 2u);
     runFrames(explosion, 40, 0.01f);
-    ASSERT_EQ(explosion.getDebris().size(), 1u) << "the wave is gone";
-    EXPECT_EQ(explosion.getDebris().front(), smoke);
+    ASSERT_EQ(explosion.pieceCount(), 1u) << "the wave is gone";
+    ASSERT_EQ(explosion.smokes().size(), 1u);
+    EXPECT_NEAR(explosion.smokes().front().mAlpha, 180.0f - 120.0f * 0.4f, 0.01f) << "the smoke ran on";
     EXPECT_FALSE(explosion.isFinished());
     runFrames(explosion, 200, 0.01f);
     EXPECT_TRUE(explosion.isFinished());
-    EXPECT_EQ(smoke.use_count(), 1) << "the explosion released its reference";
 }
 
 }  // namespace

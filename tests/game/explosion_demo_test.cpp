@@ -3,14 +3,8 @@
 #include "gamefolder_fixture.h"
 
 #include "cursor.h"
-#include "explosion/blast01.h"
-#include "explosion/debris01.h"
-#include "explosion/debris03.h"
 #include "explosion/explosion.h"
 #include "explosion/explosionrequest.h"
-#include "explosion/flash.h"
-#include "explosion/smoke.h"
-#include "explosion/wave.h"
 #include "helper/explosioncreator.h"
 #include "helper/property.h"
 #include "helper/stream.h"
@@ -25,6 +19,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #ifndef ZARVO_GAME_DIR
 #error "game_tests needs ZARVO_GAME_DIR, the folder the gamedata target assembles (tests/programs.cmake)"
@@ -83,16 +78,16 @@ TEST_F(DemoExplosionTest, EveryExplosionHasItsSoundRunsAndEnds)
         const ExplosionList made = ExplosionCreator::create(request);
         ASSERT_EQ(made.size(), 1u);
         std::unique_ptr<Explosion> explosion(made.front());
-        EXPECT_FALSE(explosion->getDebris().empty()) << name;
-        for (const auto& piece : explosion->getDebris()) {
-            const auto* blast = dynamic_cast<const Blast01*>(piece.get());
-            kinds.insert(blast ? (blast->getAnimation() ? "blast-animation" : "blast-particles")
-                         : dynamic_cast<const Debris03*>(piece.get()) ? "strip"
-                         : dynamic_cast<const Debris02*>(piece.get()) ? "shard"
-                         : dynamic_cast<const Debris01*>(piece.get()) ? "emitter"
-                         : dynamic_cast<const Smoke*>(piece.get())    ? "smoke"
-                         : dynamic_cast<const Wave*>(piece.get())     ? "wave"
-                                                                      : "?");
+        EXPECT_NE(explosion->pieceCount(), 0u) << name;
+        for (const Blast01& blast : explosion->blasts())
+            kinds.insert(blast.getAnimation() ? "blast-animation" : "blast-particles");
+        const std::pair<std::size_t, const char*> counts[] = {
+            {explosion->strips().size(), "strip"},   {explosion->shards().size(), "shard"},
+            {explosion->emitters().size(), "emitter"}, {explosion->smokes().size(), "smoke"},
+            {explosion->waves().size(), "wave"},     {explosion->flashes().size(), "flash"}};
+        for (const auto& [count, kind] : counts) {
+            if (count > 0)
+                kinds.insert(kind);
         }
         int frames = 0;
         for (; frames < 2500 && !explosion->isFinished(); ++frames) {

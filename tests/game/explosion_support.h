@@ -5,7 +5,6 @@
 
 #include "gamefolder_fixture.h"
 
-#include "explosion/abstractdebris.h"
 #include "explosion/explosion.h"
 #include "helper/property.h"
 #include "resourcemanager.h"
@@ -76,7 +75,8 @@ protected:
             explosion.update(dt);
         }
     }
-    static void runFrames(AbstractDebris& piece, int frames, float dt)
+    template <class Piece>
+    static void runFrames(Piece& piece, int frames, float dt)
     {
         for (int i = 0; i < frames; ++i) {
             piece.process();

@@ -151,6 +151,8 @@ TEST_F(CreatorTest, VulcanVolleysThrowACasingAndTwoFlashesPerShot)
     EXPECT_FLOAT_EQ(shots[2]->mY, 170.0f);
     EXPECT_EQ(mEffects.size(), 5u);
     ASSERT_EQ(mExplosions.size(), 5u);
+    EXPECT_EQ(mExplosions.front()->flashes().size(), 2u);
+    EXPECT_EQ(mExplosions.front()->pieceCount(), 2u);
     EXPECT_EQ(mRequest.mDescription, ResourceManager::instance()->getWeapon("vulcan-01"));
     EXPECT_FLOAT_EQ(mRequest.mX, 100.0f);
     auto* shell = dynamic_cast<Shell*>(mEffects.front().get());

@@ -414,6 +414,22 @@ TEST_F(SceneryTest, TheCosmosIsThreeHundredTwinklingTriangles)
         EXPECT_GE(call.v[0].col >> 24, 50u);
     }
     EXPECT_GT(alphas.size(), 50u);
+    // Every point is its own closed triangle at its place, in one colour.
+    const float corners[3][2] = {{0.0f, 0.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
+    for (int i = 0; i < Cosmos::kPoints; ++i) {
+        const Cosmos::Point& point = cosmos.getPoints()[i];
+        const DWORD colour = calls()[3 * i].v[0].col;
+        for (int k = 0; k < 3; ++k) {
+            const hgetest::DrawCall& side = calls()[3 * i + k];
+            ASSERT_EQ(side.kind, hgetest::DrawCall::Line);
+            EXPECT_FLOAT_EQ(side.v[0].x, point.x + corners[k][0]) << "point " << i << " side " << k;
+            EXPECT_FLOAT_EQ(side.v[0].y, point.y + corners[k][1]) << "point " << i << " side " << k;
+            EXPECT_FLOAT_EQ(side.v[1].x, point.x + corners[(k + 1) % 3][0]) << "point " << i << " side " << k;
+            EXPECT_FLOAT_EQ(side.v[1].y, point.y + corners[(k + 1) % 3][1]) << "point " << i << " side " << k;
+            EXPECT_EQ(side.v[0].col, colour) << "point " << i;
+            EXPECT_EQ(side.v[1].col, colour) << "point " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -58,6 +58,14 @@ TEST(WindowRender, BlendModesUntexturedQuadsAndLinesGiveTheWorkedOutColours) {
             hgeQuad add = makeQuad(60, 60, 40, 40, ARGB(255, 0, 100, 0), 0, BLEND_ALPHAADD);
             hge->Gfx_RenderQuad(&add);
             hge->Gfx_RenderLine(10, 120, 110, 120, ARGB(255, 255, 255, 0));
+            // A batch of lines, each in its own colour, then a quad again.
+            const hgeVertex batch[4] = {{10, 130, 0.5f, ARGB(255, 0, 255, 255), 0, 0},
+                                        {110, 130, 0.5f, ARGB(255, 0, 255, 255), 0, 0},
+                                        {10, 140, 0.5f, ARGB(255, 255, 0, 255), 0, 0},
+                                        {110, 140, 0.5f, ARGB(255, 255, 0, 255), 0, 0}};
+            hge->Gfx_RenderLines(batch, 2);
+            hgeQuad after = makeQuad(10, 150, 20, 20, ARGB(255, 255, 0, 0), 0, BLEND_DEFAULT);
+            hge->Gfx_RenderQuad(&after);
         },
         picture, "window_blend.png"));
 
@@ -81,6 +89,11 @@ TEST(WindowRender, BlendModesUntexturedQuadsAndLinesGiveTheWorkedOutColours) {
     EXPECT_TRUE(colourNear(picture, 60, 120, {255, 255, 0}));
     EXPECT_TRUE(colourNear(picture, 60, 119, {40, 80, 160}));
     EXPECT_TRUE(colourNear(picture, 60, 121, {40, 80, 160}));
+    EXPECT_TRUE(colourNear(picture, 60, 130, {0, 255, 255}));
+    EXPECT_TRUE(colourNear(picture, 60, 131, {40, 80, 160}));
+    EXPECT_TRUE(colourNear(picture, 60, 140, {255, 0, 255}));
+    EXPECT_TRUE(colourNear(picture, 60, 139, {40, 80, 160}));
+    EXPECT_TRUE(colourNear(picture, 20, 160, {255, 0, 0})) << "a quad after the line batch";
 }
 
 TEST(WindowRender, InterleavedTexturesEachDrawTheirOwn) {
