@@ -13,6 +13,7 @@
 namespace {
 
 const char* const kNozzle = "flame-thrower";
+const char* const kSwingId = "nozzle-swing";
 // The muzzle in the installation's frame at nozzle angle 0.
 constexpr PathPoint kMuzzle{120.0f, 47.0f};
 // Beyond these margins above the screen the flame stands still, and the
@@ -64,12 +65,19 @@ void FlameThrower::process()
     if (mY < -(mHeight + kBurnMargin))
         return;
     AbstractPlatform::process();
+    const AbstractPart* nozzle = findPart(kNozzle);
+    // The swing holds the nozzle: once the nozzle is shot away, whatever its
+    // file raises for it, the swing must go before it turns a deleted part.
+    if (!nozzle && mSwinging) {
+        removeModifierById(kSwingId);
+        mSwinging = false;
+    }
     processModifiers();
     if (!mFlame)
         return;
     mFlame->mOffsetX = mX;
     mFlame->mOffsetY = mY;
-    if (const AbstractPart* nozzle = findPart(kNozzle)) {
+    if (nozzle) {
         const PathPoint point = muzzle(*nozzle);
         mFlame->setPosition(point.x, point.y);
         mFlame->mAngle = Utils::normalizeAngle(nozzle->mAngle);
@@ -116,7 +124,9 @@ void FlameThrower::onAction(const std::string& name)
         mFlame->mOffsetY = mY;
         auto* swing = new RotationLimitModifier(nozzle, kSwingSpeed, kSwing);
         swing->setSwingCount(-1);
+        swing->setId(kSwingId);
         addModifier(swing);
+        mSwinging = true;
     } else if (name == "explode") {
         if (mFlame) {
             mFlame->removeAllModifiers();

@@ -33,6 +33,8 @@ private:
     PathPoint muzzle(const AbstractPart& nozzle) const;
 
     std::unique_ptr<Entity> mFlame;
+    // Whether the nozzle's swing is on the modifiers.
+    bool mSwinging = false;
     WeaponTank mCarrier;
     ShipBurn::Band mBand;
 };

@@ -338,6 +338,21 @@ TEST_F(HazardsTest, FlameThrowerFoldsItsAngleAndGoesOut)
               "property not found in platform angle-part (data\\config\\platforms\\noangle.xml)");
 }
 
+TEST_F(HazardsTest, FlameThrowerNozzleShotAwayTakesItsSwingAlong)
+{
+    writePlatform("thrower.xml", kThrower);
+    auto* thrower = dynamic_cast<FlameThrower*>(build("thrower.xml", 0.0f, 300.0f));
+    ASSERT_NE(thrower, nullptr);
+    frames(*thrower, 5, 0.01f);
+    ASSERT_NE(thrower->findModifierById("nozzle-swing"), nullptr);
+    thrower->findPart("flame-thrower")->mHealth = 0.0f;
+    // The nozzle is deleted in the pass; the frames after it must not turn it.
+    frames(*thrower, 50, 0.01f);
+    EXPECT_EQ(thrower->findPart("flame-thrower"), nullptr);
+    EXPECT_EQ(thrower->getFlame(), nullptr);
+    EXPECT_EQ(thrower->findModifierById("nozzle-swing"), nullptr);
+}
+
 TEST_F(HazardsTest, SolarShowsWhenItComesInRangeAndExplodeHidesTheBeam)
 {
     writePlatform("solar.xml", R"(<platform type="solar" sprite="deck">
