@@ -24,19 +24,6 @@ class DistrictSceneWindowTest : public TestSceneScreenTest
 {
 protected:
     DistrictSceneWindowTest() : TestSceneScreenTest("district-scene") {}
-
-    static AbstractPlatform* place(TestScene& scene, const char* file, float x, float y,
-                                   std::map<std::string, std::string> properties = {})
-    {
-        PlatformPlacement placement;
-        placement.mFileName = file;
-        placement.mX = x;
-        placement.mY = y;
-        placement.mProperties = std::move(properties);
-        AbstractPlatform* platform = PlatformCreator::create(placement).release();
-        scene.addPlatform(platform);
-        return platform;
-    }
 };
 
 bool isBackground(const std::array<int, 3>& rgb)

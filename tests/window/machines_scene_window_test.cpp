@@ -23,17 +23,6 @@ class MachinesSceneWindowTest : public TestSceneScreenTest
 {
 protected:
     MachinesSceneWindowTest() : TestSceneScreenTest("machines-scene") {}
-
-    static AbstractPlatform* place(TestScene& scene, const char* file, float x, float y)
-    {
-        PlatformPlacement placement;
-        placement.mFileName = file;
-        placement.mX = x;
-        placement.mY = y;
-        AbstractPlatform* platform = PlatformCreator::create(placement).release();
-        scene.addPlatform(platform);
-        return platform;
-    }
 };
 
 bool isBackground(const std::array<int, 3>& rgb)

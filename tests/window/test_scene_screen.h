@@ -7,16 +7,20 @@
 
 #include "screen_support.h"
 
+#include "enemy/platformplacement.h"
 #include "helper/explosioncreator.h"
+#include "helper/platformcreator.h"
 #include "helper/property.h"
 #include "helper/stream.h"
 #include "levelworld.h"
 #include "objectfactory.h"
+#include "platform/abstractplatform.h"
 #include "resourcemanager.h"
 #include "standin/testscene.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace windowtest {
@@ -29,6 +33,21 @@ protected:
     // The engine's own seed comes from the environment when it starts.
     static void seedNextEngine(int seed) { setenv("HGE_SEED", std::to_string(seed).c_str(), 1); }
     static void unseed() { unsetenv("HGE_SEED"); }
+
+    // Places an installation from its file as a level would, owned by the
+    // scene from then on.
+    static AbstractPlatform* place(TestScene& scene, const char* file, float x, float y,
+                                   std::map<std::string, std::string> properties = {})
+    {
+        PlatformPlacement placement;
+        placement.mFileName = file;
+        placement.mX = x;
+        placement.mY = y;
+        placement.mProperties = std::move(properties);
+        AbstractPlatform* platform = PlatformCreator::create(placement).release();
+        scene.addPlatform(platform);
+        return platform;
+    }
 
     // After the window opened: the random seed, the player's weapons, the
     // properties and a fresh explosion table.

@@ -20,15 +20,9 @@ class ThresherSceneWindowTest : public TestSceneScreenTest
 protected:
     ThresherSceneWindowTest() : TestSceneScreenTest("thresher-scene") {}
 
-    static Thresher* place(TestScene& scene, const char* file, float x, float y)
+    static Thresher* placeThresher(TestScene& scene, const char* file, float x, float y)
     {
-        PlatformPlacement placement;
-        placement.mFileName = file;
-        placement.mX = x;
-        placement.mY = y;
-        AbstractPlatform* platform = PlatformCreator::create(placement).release();
-        scene.addPlatform(platform);
-        return dynamic_cast<Thresher*>(platform);
+        return dynamic_cast<Thresher*>(place(scene, file, x, y));
     }
 };
 
@@ -52,8 +46,8 @@ TEST_F(ThresherSceneWindowTest, StonesFlyBetweenTheTwoThreshers)
         // The ship's mouse far from the rotors.
         Cursor::instance()->mX = 437.0f;
         Cursor::instance()->mY = 650.0f;
-        Thresher* left = place(*scene, "thresher.xml", 40.0f, 40.0f);
-        Thresher* right = place(*scene, "thresher-right.xml", 600.0f, 40.0f);
+        Thresher* left = placeThresher(*scene, "thresher.xml", 40.0f, 40.0f);
+        Thresher* right = placeThresher(*scene, "thresher-right.xml", 600.0f, 40.0f);
         ASSERT_TRUE(left && right);
 
         Picture picture;
