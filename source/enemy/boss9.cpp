@@ -119,7 +119,10 @@ void Boss9::init(const EnemyDescription& description)
     mHealth = -1.0f;
     setSpeed(description.mSpeed);
     EnemyCreator::loadParts(this, "boss9.xml");
-    mLasers = {findPart("laser-right"), findPart("laser-left")};
+    for (Side side : {Right, Left}) {
+        const SideNames& names = mNames[side];
+        mLasers[side] = {findPart(names.laser), findPart(names.laser2), findPart(names.glowLaser)};
+    }
     mDeadBody = findPart("dead-body");
     static_assert(std::size(kHullFlames) == std::tuple_size_v<decltype(mHullFlames)>);
     for (std::size_t i = 0; i < mHullFlames.size(); ++i)
@@ -199,9 +202,11 @@ void Boss9::setupParts()
 
 void Boss9::partRemoved(const AbstractPart& part)
 {
-    for (AbstractPart*& laser : mLasers) {
-        if (laser == &part)
-            laser = nullptr;
+    for (LaserParts& laser : mLasers) {
+        for (AbstractPart** held : {&laser.beam, &laser.beam2, &laser.glow}) {
+            if (*held == &part)
+                *held = nullptr;
+        }
     }
     if (mDeadBody == &part)
         mDeadBody = nullptr;
@@ -260,7 +265,7 @@ void Boss9::process()
         turret.process();
     checkLaserDamage();
     if (mDeadBody)
-        Utils::extendWave("stone", 3.0f, false);
+        Utils::extendWave(mStoneWaves, 3.0f, false);
 }
 
 // ------------------------------------------------------------- part deaths
@@ -354,8 +359,8 @@ void Boss9::activateTurretGun(Side side)
 
 void Boss9::checkLaserDamage()
 {
-    for (AbstractPart* laser : mLasers) {
-        if (laser && laser->mVisible && laserHitsShip(*laser))
+    for (const LaserParts& laser : mLasers) {
+        if (laser.beam && laser.beam->mVisible && laserHitsShip(*laser.beam))
             return;
     }
 }
@@ -370,13 +375,10 @@ bool Boss9::laserHitsShip(AbstractPart& laser)
 
 void Boss9::removeLaser(Side side)
 {
-    const SideNames& names = mNames[side];
-    AbstractPart* laser = findPart(names.laser);
-    AbstractPart* laser2 = findPart(names.laser2);
-    AbstractPart* glow = findPart(names.glowLaser);
-    if (!laser || !laser2 || !glow)
+    const LaserParts& laser = mLasers[side];
+    if (!laser.beam || !laser.beam2 || !laser.glow)
         return;
-    for (AbstractPart* part : {laser, laser2, glow}) {
+    for (AbstractPart* part : {laser.beam, laser.beam2, laser.glow}) {
         part->removeAllModifiers();
         part->mVisible = false;
     }
@@ -384,7 +386,7 @@ void Boss9::removeLaser(Side side)
 
 void Boss9::activateLaser(Side side)
 {
-    AbstractPart* glow = findPart(mNames[side].glowLaser);
+    AbstractPart* glow = mLasers[side].glow;
     if (!glow)
         return;
     BossParts::fade(*glow, 200.0f, 1, mNames[side].endAlphaLaser, this);
@@ -395,16 +397,14 @@ void Boss9::activateLaser(Side side)
 void Boss9::stopLaser(Side side)
 {
     const SideNames& names = mNames[side];
-    AbstractPart* laser = findPart(names.laser);
-    AbstractPart* laser2 = findPart(names.laser2);
-    AbstractPart* glow = findPart(names.glowLaser);
-    if (!laser || !laser2 || !glow)
+    const LaserParts& laser = mLasers[side];
+    if (!laser.beam || !laser.beam2 || !laser.glow)
         return;
-    for (AbstractPart* beam : {laser, laser2}) {
+    for (AbstractPart* beam : {laser.beam, laser.beam2}) {
         beam->removeAllModifiers();
         beam->mVisible = false;
     }
-    BossParts::fade(*glow, 300.0f, -1);
+    BossParts::fade(*laser.glow, 300.0f, -1);
     if (hasPart(names.downLaser))
         addModifier(new TimerModifier(names.activateLaser, this, inc(3.0f)));
 }
@@ -544,19 +544,18 @@ bool Boss9::sideEvent(const std::string& name, Side side)
     } else if (name == names.activateLaser) {
         activateLaser(side);
     } else if (name == names.endAlphaLaser) {
-        AbstractPart* laser = findPart(names.laser);
-        AbstractPart* laser2 = findPart(names.laser2);
-        if (!laser || !laser2)
+        const LaserParts& laser = mLasers[side];
+        if (!laser.beam || !laser.beam2)
             return true;
-        laser->mVisible = true;
-        laser2->mVisible = true;
+        laser.beam->mVisible = true;
+        laser.beam2->mVisible = true;
         onAction(names.alphaInLaser);
         addModifier(new TimerModifier(names.stopLaser, this, inc(3.0f)));
     } else if (name == names.alphaInLaser) {
-        if (AbstractPart* laser2 = findPart(names.laser2))
+        if (AbstractPart* laser2 = mLasers[side].beam2)
             BossParts::fade(*laser2, 1000.0f, 1, names.alphaOutLaser, this);
     } else if (name == names.alphaOutLaser) {
-        if (AbstractPart* laser2 = findPart(names.laser2))
+        if (AbstractPart* laser2 = mLasers[side].beam2)
             BossParts::fade(*laser2, 1300.0f, -1, names.alphaInLaser, this);
     } else if (name == names.stopLaser) {
         stopLaser(side);

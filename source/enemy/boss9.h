@@ -3,6 +3,7 @@
 #include "enemy/compositeenemy.h"
 #include "entity/entityrenderable.h"
 #include "hge/hgerect.h"
+#include "level/wavewatch.h"
 #include "platform/childpartwatch.h"
 #include "platform/platformchild.h"
 #include "weapon/weapontank.h"
@@ -87,8 +88,16 @@ private:
     int mMilestones = 0;
     std::array<PlatformChild, 2> mTurrets;
     std::array<ChildPartWatch, 2> mTurretGuns{ChildPartWatch("gun"), ChildPartWatch("gun")};
-    // The laser beams and the hull, looked at every pass.
-    std::array<AbstractPart*, 2> mLasers{};
+    // One side's laser: the beam looked at every pass, its flickering
+    // second beam and its glow; found once, forgotten when shot off.
+    struct LaserParts
+    {
+        AbstractPart* beam = nullptr;
+        AbstractPart* beam2 = nullptr;
+        AbstractPart* glow = nullptr;
+    };
+    std::array<LaserParts, 2> mLasers{};
+    // The hull, looked at every pass.
     AbstractPart* mDeadBody = nullptr;
     // The hull's turbines and engines, flashed by every hit on it.
     std::array<AbstractPart*, 5> mHullFlames{};
@@ -96,4 +105,5 @@ private:
     hgeRect mDriftArea;
     // Carries the laser's hits to the ship.
     WeaponTank mBurn;
+    WaveWatch mStoneWaves{"stone"};
 };

@@ -375,7 +375,7 @@ void InterceptorBlackLight::process()
     walkPartDeaths(rule, this);
     processVisible(mOverPieces);
     if (mMainPart)
-        Utils::extendWave("linear-enemy", 5.0f, false);
+        Utils::extendWave(mEscortWaves, 5.0f, false);
 }
 
 void InterceptorBlackLight::update(float dt)

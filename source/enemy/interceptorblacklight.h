@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemy/compositeenemy.h"
+#include "level/wavewatch.h"
 
 #include <map>
 #include <memory>
@@ -61,4 +62,5 @@ private:
     // creator loads the parts after construction), forgotten when shot off.
     AbstractPart* mMainPart = nullptr;
     bool mMainPartFound = false;
+    WaveWatch mEscortWaves{"linear-enemy"};
 };

@@ -360,8 +360,8 @@ void RocketShip::process()
     }();
     walkPartDeaths(rule, this);
     if (mHull) {
-        Utils::extendWave("stone", 3.0f, false);
-        Utils::extendWave("linear-enemy", 3.0f, false);
+        Utils::extendWave(mStoneWaves, 3.0f, false);
+        Utils::extendWave(mEscortWaves, 3.0f, false);
     }
 }
 

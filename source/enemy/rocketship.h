@@ -2,6 +2,7 @@
 
 #include "enemy/compositeenemy.h"
 #include "enemy/enemyfire.h"
+#include "level/wavewatch.h"
 
 #include <memory>
 #include <string>
@@ -85,4 +86,7 @@ private:
     AbstractPart* mEngineLeftPart = nullptr;
     AbstractPart* mPodRight = nullptr;
     AbstractPart* mPodLeft = nullptr;
+    // The escorts the hull keeps coming.
+    WaveWatch mStoneWaves{"stone"};
+    WaveWatch mEscortWaves{"linear-enemy"};
 };

@@ -5,7 +5,7 @@
 #include "enemy/enemydescription.h"
 #include "game.h"
 #include "helper/utilsshape.h"
-#include "levelworld.h"
+#include "level/wavewatch.h"
 
 #include <pugixml.hpp>
 
@@ -100,21 +100,15 @@ std::unique_ptr<EnemyDescription> readEnemyDescription(const pugi::xml_node& ele
     return description;
 }
 
-void extendWave(std::string_view enemyName, float seconds, bool force)
+void extendWave(WaveWatch& waves, float seconds, bool force)
 {
-    const WaveList* waves = LevelWorld::instance()->mWaves;
-    if (waves == nullptr) {
+    const std::vector<EnemyDescription*>& found = waves.waves();
+    if (found.empty()) {
         return;
     }
-    for (auto wave = waves->rbegin(); wave != waves->rend(); ++wave) {
-        if (*wave == nullptr || (*wave)->mName != enemyName) {
-            continue;
-        }
-        EnemyDescription& description = **wave;
-        if (force || description.mDelay + description.mDuration - 1.0f <= description.mClock) {
-            description.mDuration += seconds;
-        }
-        return;
+    EnemyDescription& description = *found.back();
+    if (force || description.mDelay + description.mDuration - 1.0f <= description.mClock) {
+        description.mDuration += seconds;
     }
 }
 

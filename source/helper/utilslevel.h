@@ -22,9 +22,9 @@ StartOffsetPlacement advanceByStartOffset(float initial, float speed, float firs
 }  // namespace Utils
 
 #include <memory>
-#include <string_view>
 
 class EnemyDescription;
+class WaveWatch;
 
 namespace pugi {
 class xml_node;
@@ -42,9 +42,9 @@ std::unique_ptr<EnemyDescription> readEnemyDescription(const pugi::xml_node& ele
 // A number attribute of a level file: 0 when missing or not a finite float.
 float readNumber(const pugi::xml_node& element, const char* name);
 
-// Prolongs the last scheduled wave of that enemy type by the seconds, when
-// forced or when it has at most one second left. Nothing happens without a
-// running level or without such a wave.
-void extendWave(std::string_view enemyName, float seconds, bool force);
+// Prolongs the last scheduled wave of the watched enemy type by the seconds,
+// when forced or when it has at most one second left. Nothing happens without
+// a running level or without such a wave.
+void extendWave(WaveWatch& waves, float seconds, bool force);
 
 }  // namespace Utils

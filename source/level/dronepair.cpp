@@ -11,8 +11,7 @@ void DronePair::createPair(DronePair& pair, WeaponList* playerShots, EnemyList* 
     pair.mEnemies = enemies;
     pair.mLeft = std::make_unique<DroneWar>();
     pair.mRight = std::make_unique<DroneWar>();
-    pair.mLeft->mSide = "left";
-    pair.mRight->mSide = "right";
+    pair.mLeft->mLeftSide = true;
 }
 
 void DronePair::logic(DronePair& pair)

@@ -65,7 +65,7 @@ void DroneWar::place()
 
     const float half = mUserWidth / 2.0f;
     float x;
-    if (mSide == "left") {
+    if (mLeftSide) {
         mTargetArea.Set(0.0f, 0.0f, mPointerX + half, Game::instance()->mHeight);
         x = mPointerX + kLeftOffsetX;
         x = std::max(x, mLeftToLeft);

@@ -48,7 +48,8 @@ public:
     // An enemy inside the target area; never set, see the class comment.
     AbstractEntity* mTarget = nullptr;
     hgeRect mTargetArea;
-    std::string mSide;
+    // Set once by the pair: which side of the ship it keeps to.
+    bool mLeftSide = false;
     float mShotInterval = 0.1f;
     float mShotClock = 0.0f;
     std::vector<AbstractWeapon*> mNewShots;

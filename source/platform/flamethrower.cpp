@@ -48,6 +48,15 @@ PathPoint FlameThrower::muzzle(const AbstractPart& nozzle) const
     return Utils::rotatePoint(kMuzzle, PathPoint{nozzle.mX, nozzle.mY}, nozzle.mAngle);
 }
 
+AbstractPart* FlameThrower::nozzle()
+{
+    if (mNozzleFoundAt != getPartRemovals()) {
+        mNozzleFoundAt = getPartRemovals();
+        mNozzle = findPart(kNozzle);
+    }
+    return mNozzle;
+}
+
 void FlameThrower::update(float dt)
 {
     AbstractPlatform::update(dt);
@@ -65,7 +74,7 @@ void FlameThrower::process()
     if (mY < -(mHeight + kBurnMargin))
         return;
     AbstractPlatform::process();
-    const AbstractPart* nozzle = findPart(kNozzle);
+    const AbstractPart* nozzle = this->nozzle();
     // The swing holds the nozzle: once the nozzle is shot away, whatever its
     // file raises for it, the swing must go before it turns a deleted part.
     if (!nozzle && mSwinging) {
@@ -97,7 +106,7 @@ void FlameThrower::render()
 
 void FlameThrower::burnShip()
 {
-    const AbstractPart* nozzle = findPart(kNozzle);
+    const AbstractPart* nozzle = this->nozzle();
     if (!mFlame || !nozzle)
         return;
     mBand.set(mFlame->mOffsetX + mFlame->mX, mFlame->mOffsetY + mFlame->mY, nozzle->mAngle, kBandLength, kBandWidth);
@@ -107,7 +116,7 @@ void FlameThrower::burnShip()
 void FlameThrower::onAction(const std::string& name)
 {
     if (name == "init") {
-        AbstractPart* nozzle = findPart(kNozzle);
+        AbstractPart* nozzle = this->nozzle();
         if (!nozzle)
             return;
         const float angle = static_cast<float>(std::atof(getProperty("angle-part", true).c_str()));

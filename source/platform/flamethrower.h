@@ -5,6 +5,7 @@
 #include "platform/abstractplatform.h"
 #include "weapon/weapontank.h"
 
+#include <cstddef>
 #include <memory>
 
 class Entity;
@@ -31,10 +32,15 @@ public:
 private:
     // The muzzle's offset from the installation at the nozzle's angle.
     PathPoint muzzle(const AbstractPart& nozzle) const;
+    // The nozzle every frame steers and burns by, looked up again only
+    // after a part has left.
+    AbstractPart* nozzle();
 
     std::unique_ptr<Entity> mFlame;
     // Whether the nozzle's swing is on the modifiers.
     bool mSwinging = false;
+    AbstractPart* mNozzle = nullptr;
+    std::size_t mNozzleFoundAt = static_cast<std::size_t>(-1);
     WeaponTank mCarrier;
     ShipBurn::Band mBand;
 };

@@ -126,7 +126,7 @@ Gate::Gate()
 
 void Gate::findLeaves()
 {
-    if (mLeft && mRight && mLeavesSeenAt == getPartRemovals())
+    if (mLeavesSeenAt == getPartRemovals())
         return;
     mLeft = findPart("gate-left");
     mRight = findPart("gate-right");

@@ -41,5 +41,5 @@ private:
     bool mCloseRaised = false;
     AbstractPart* mLeft = nullptr;
     AbstractPart* mRight = nullptr;
-    std::size_t mLeavesSeenAt = 0;
+    std::size_t mLeavesSeenAt = static_cast<std::size_t>(-1);
 };

@@ -256,7 +256,7 @@ void GearWheel::afterPartDestroyed(PlatformPartRecord& record, bool exploded)
 
 void GearWheel::prolongStoneWaves(float seconds, bool force)
 {
-    PlatformSteps::prolongStoneWaves(seconds, kStoneWaveRunOut, force);
+    PlatformSteps::prolongWaves(mStoneWaves, seconds, kStoneWaveRunOut, force);
 }
 
 void GearWheel::dimGlows()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/wavewatch.h"
 #include "modifier/modifiable.h"
 #include "platform/abstractplatform.h"
 
@@ -62,4 +63,5 @@ private:
     std::unique_ptr<WeaponDescription> mWeapon;
     std::vector<AbstractPart*> mEmitters;
     std::size_t mEmittersFoundAt = static_cast<std::size_t>(-1);
+    WaveWatch mStoneWaves{"stone"};
 };

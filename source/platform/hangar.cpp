@@ -83,8 +83,12 @@ void Hangar::process()
 
 void Hangar::onPartStruck()
 {
-    if (AbstractPart* roof = findPart("roof"))
-        roof->mTint = 0.0f;
+    if (mRoofFoundAt != getPartRemovals()) {
+        mRoofFoundAt = getPartRemovals();
+        mRoof = findPart("roof");
+    }
+    if (mRoof)
+        mRoof->mTint = 0.0f;
 }
 
 void Hangar::onAction(const std::string& name)

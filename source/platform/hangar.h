@@ -25,4 +25,7 @@ protected:
 
 private:
     bool mStarted = false;
+    // The roof every hit flashes, looked up again only after a part has left.
+    AbstractPart* mRoof = nullptr;
+    std::size_t mRoofFoundAt = static_cast<std::size_t>(-1);
 };

@@ -73,8 +73,15 @@ void LaserTriple::process()
 void LaserTriple::lightFire(int side)
 {
     Entity* effect = mEffects[side].get();
-    const AbstractPart* part = findPart(kSides[side].part);
-    if (!effect || effect->mVisible || !part || part->mHealth >= kBurnBelow)
+    if (!effect || effect->mVisible)
+        return;
+    if (mSidesFoundAt != getPartRemovals()) {
+        mSidesFoundAt = getPartRemovals();
+        for (int each = 0; each < 2; ++each)
+            mSideParts[each] = findPart(kSides[each].part);
+    }
+    const AbstractPart* part = mSideParts[side];
+    if (!part || part->mHealth >= kBurnBelow)
         return;
     effect->mVisible = true;
     effect->getParticleSystem()->FireAt(mX + effect->mX, mY + effect->mY);

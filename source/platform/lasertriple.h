@@ -3,6 +3,7 @@
 #include "modifier/modifiable.h"
 #include "platform/abstractplatform.h"
 
+#include <cstddef>
 #include <memory>
 
 class Entity;
@@ -42,4 +43,7 @@ private:
     void lightFire(int side);
 
     std::unique_ptr<Entity> mEffects[2];
+    // The sides' parts, looked up again only after a part has left.
+    const AbstractPart* mSideParts[2] = {};
+    std::size_t mSidesFoundAt = static_cast<std::size_t>(-1);
 };

@@ -9,6 +9,7 @@
 #include "enemy/enemydescription.h"
 #include "helper/stream.h"
 #include "helper/platformcreator.h"
+#include "level/wavewatch.h"
 #include "enemy/platformplacement.h"
 #include "log.h"
 #include "modifier/alphamodifier.h"
@@ -100,14 +101,9 @@ void childOfWrongClass(const AbstractPlatform& child, const char* className)
     LOG_FATAL(child.mFileName << " makes \"" << child.mType << "\", not a " << className);
 }
 
-void prolongStoneWaves(float seconds, float runOut, bool force)
+void prolongWaves(WaveWatch& waves, float seconds, float runOut, bool force)
 {
-    const WaveList* waves = LevelWorld::instance()->mWaves;
-    if (!waves)
-        return;
-    for (EnemyDescription* wave : *waves) {
-        if (wave->mName != "stone")
-            continue;
+    for (EnemyDescription* wave : waves.waves()) {
         if (force || wave->mClock >= wave->mDelay + wave->mDuration - runOut)
             wave->mDuration += seconds;
     }

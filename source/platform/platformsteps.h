@@ -17,6 +17,7 @@ class Entity;
 class EntityRenderable;
 class Modifiable;
 class Modifier;
+class WaveWatch;
 class hgeSprite;
 
 namespace PlatformSteps {
@@ -53,10 +54,10 @@ template <class T>
 std::unique_ptr<T> buildChildAs(const std::string& file, float x, float y, float speed, const char* className);
 [[noreturn]] void childOfWrongClass(const AbstractPlatform& child, const char* className);
 
-// Every "stone" wave of the level whose clock has come within the run-out
-// of its end (or any, with force) runs seconds longer: a boss keeps its
-// escort of stones falling while it lives.
-void prolongStoneWaves(float seconds, float runOut, bool force);
+// Every watched wave (the boss's escort of "stone" waves) whose clock has
+// come within the run-out of its end (or any, with force) runs seconds
+// longer: a boss keeps its escort falling while it lives.
+void prolongWaves(WaveWatch& waves, float seconds, float runOut, bool force);
 // The installation's own music takes over from the level's, fading it out.
 void switchMusic(const std::string& music);
 

@@ -136,7 +136,9 @@ void PlatformVulcan::updateEffects(float dt)
     GunPlatformAnim* muzzle = mGun && mGun->mVisible ? mGun : mRising;
     updateEntitiesDropping([this, muzzle, dt](AbstractEntity& entity) {
         auto& effect = static_cast<Entity&>(entity);
-        if (muzzle && effect.mName == "tank-flame-small") {
+        // Of its effects only the muzzle flames are animated (shells and
+        // boxes are sprites): they stay at the turning muzzle.
+        if (muzzle && effect.getAnimation()) {
             const PathPoint origin{muzzle->screenX(), muzzle->screenY()};
             const PathPoint at = Utils::rotatePoint(PathPoint{origin.x + kMuzzleReach, origin.y}, origin, muzzle->mAngle);
             effect.setPosition(at.x, at.y);

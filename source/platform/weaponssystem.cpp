@@ -325,7 +325,7 @@ void WeaponsSystem::checkFinale()
         mBorderStage = true;
         onAction("move-to-user");
     }
-    PlatformSteps::prolongStoneWaves(kStoneGain, kStoneRunOut, false);
+    PlatformSteps::prolongWaves(mStoneWaves, kStoneGain, kStoneRunOut, false);
 }
 
 // ------------------------------------------------------------- frame steps

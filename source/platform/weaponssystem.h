@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modifier/modifiable.h"
+#include "level/wavewatch.h"
 #include "platform/abstractplatform.h"
 #include "platform/childpartwatch.h"
 #include "platform/platformchild.h"
@@ -104,4 +105,5 @@ private:
     AbstractPart* mRoof = nullptr;
     bool mArmed = true;
     std::size_t mPartsSeenAt = static_cast<std::size_t>(-1);
+    WaveWatch mStoneWaves{"stone"};
 };

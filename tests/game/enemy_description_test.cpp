@@ -4,11 +4,13 @@
 #include "game.h"
 #include "helper/property.h"
 #include "helper/utilslevel.h"
+#include "level/wavewatch.h"
 #include "levelworld.h"
 
 #include <pugixml.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -157,8 +159,10 @@ TEST_F(EnemyDescriptionTest, LoadsTheFormationShapeOfTheCurrentPlanet)
 
 TEST_F(EnemyDescriptionTest, ExtendWaveProlongsOnlyTheLastWaveInItsLastSecond)
 {
+    WaveWatch stoneWaves("stone");
+    WaveWatch miteWaves("mite");
     // No running level: nothing to extend and nothing to crash on.
-    Utils::extendWave("stone", 5.0f, true);
+    Utils::extendWave(stoneWaves, 5.0f, true);
 
     WaveList waves;
     EnemyDescription first;
@@ -173,17 +177,55 @@ TEST_F(EnemyDescriptionTest, ExtendWaveProlongsOnlyTheLastWaveInItsLastSecond)
     LevelWorld::instance()->mWaves = &waves;
 
     last.mClock = 13.5f;
-    Utils::extendWave("stone", 3.0f, false);
+    Utils::extendWave(stoneWaves, 3.0f, false);
     EXPECT_EQ(last.mDuration, 5.0f);
     last.mClock = 14.0f;
-    Utils::extendWave("stone", 3.0f, false);
+    Utils::extendWave(stoneWaves, 3.0f, false);
     EXPECT_EQ(last.mDuration, 8.0f);
-    Utils::extendWave("stone", 2.0f, true);
+    Utils::extendWave(stoneWaves, 2.0f, true);
     EXPECT_EQ(last.mDuration, 10.0f);
     EXPECT_EQ(first.mDuration, 0.0f);
-    Utils::extendWave("mite", 2.0f, true);
+    Utils::extendWave(miteWaves, 2.0f, true);
     EXPECT_EQ(other.mDuration, 0.0f);
     LevelWorld::instance()->mWaves = nullptr;
+}
+
+TEST_F(EnemyDescriptionTest, AWaveWatchFollowsWavesThatEndOrJoinAndANewLevelsList)
+{
+    WaveWatch stoneWaves("stone");
+    EnemyDescription first;
+    first.mName = "stone";
+    auto* ending = new EnemyDescription();
+    ending->mName = "stone";
+    std::optional<WaveList> waves;
+    waves.emplace(std::initializer_list<EnemyDescription*>{&first, ending});
+    LevelWorld::instance()->mWaves = &*waves;
+    Utils::extendWave(stoneWaves, 1.0f, true);
+    EXPECT_EQ(ending->mDuration, 1.0f);
+
+    // The level deletes a wave as it ends: the watch must let go of it.
+    waves->erase(std::next(waves->begin()));
+    delete ending;
+    Utils::extendWave(stoneWaves, 1.0f, true);
+    EXPECT_EQ(first.mDuration, 1.0f);
+    EnemyDescription joined;
+    joined.mName = "stone";
+    waves->push_back(&joined);
+    Utils::extendWave(stoneWaves, 2.0f, true);
+    EXPECT_EQ(joined.mDuration, 2.0f);
+
+    // The next level's list, made where the last one was, is searched anew.
+    EnemyDescription next;
+    next.mName = "stone";
+    waves.reset();
+    waves.emplace(std::initializer_list<EnemyDescription*>{&next});
+    ASSERT_EQ(LevelWorld::instance()->mWaves, &*waves);
+    Utils::extendWave(stoneWaves, 4.0f, true);
+    EXPECT_EQ(next.mDuration, 4.0f);
+    EXPECT_EQ(joined.mDuration, 2.0f);
+
+    LevelWorld::instance()->mWaves = nullptr;
+    EXPECT_TRUE(stoneWaves.waves().empty());
 }
 
 }  // namespace

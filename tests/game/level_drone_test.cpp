@@ -76,8 +76,8 @@ TEST_F(DroneTest, DronesFlyBesideThePointerWithinTheirLimits)
         EXPECT_FLOAT_EQ(mPair.mLeft->mY, y + 58.0f);
         EXPECT_FLOAT_EQ(mPair.mRight->mY, y + 58.0f);
     }
-    EXPECT_EQ(mPair.mLeft->mSide, "left");
-    EXPECT_EQ(mPair.mRight->mSide, "right");
+    EXPECT_TRUE(mPair.mLeft->mLeftSide);
+    EXPECT_FALSE(mPair.mRight->mLeftSide);
     EXPECT_EQ(mPair.mLeft->mKind, "war");
 }
 
