@@ -1,8 +1,10 @@
 #include "enemy/mitehangar.h"
 
 #include "enemy/behaviour/flyacrossscreen.h"
+#include "enemy/behaviour/curvesimple.h"
 #include "enemy/enemydescription.h"
 #include "enemy/part/abstractpart.h"
+#include "helper/enemycreator.h"
 #include "hge/hgeanim.h"
 #include "hge/hgerect.h"
 #include "log.h"
@@ -14,29 +16,57 @@ namespace {
 constexpr float kSpeed = 10.0f;
 constexpr float kEyeAngle = 90.0f;
 const char* const kBasis = "mite-basis";
+const char* const kEntryEnd = "finish-curve";
+constexpr float kEntryX = 512.0f;
 // The band the carrier wanders in.
 const hgeRect kFlightArea(371.0f, 208.0f, 672.0f, 292.0f);
 
 }  // namespace
 
-void MiteHangar::init(const EnemyDescription&)
+void MiteHangar::init(const EnemyDescription& description)
 {
     mHealth = -1.0f;
     mMaxHealth = -1.0f;
     initBody("mite-hangar.xml");
-    setSpeed(kSpeed);
     for (const int eye : {EyeOk, EyeBad}) {
         if (AbstractPart* part = role(eye))
             part->mAngle = kEyeAngle;
     }
+    // Above the middle of the screen until it is placed: the director and
+    // the hangar ship place it themselves; a level wave's curve brings it
+    // down into its band, as it brings the Mite.
+    setPosition(kEntryX, -mHeight);
+    if (description.mCurve.empty()) {
+        hover();
+        return;
+    }
+    setSpeed(description.mSpeed);
+    std::unique_ptr<CurveSimple> entry = EnemyCreator::createCurveSimple(description.mCurve, description, this, false);
+    entry->setId(kEntryEnd);
+    entry->setListener(this);
+    addBehaviour(std::move(entry));
+    mEntering = true;
+}
+
+void MiteHangar::hover()
+{
+    setSpeed(kSpeed);
     addModifier(new FlyAcrossScreen(this, 1.0f, &kFlightArea));
     addModifier(new EllipseModifier(this, 40.0f, 10.0f, 90.0f));
 }
 
 void MiteHangar::onAction(const std::string& name)
 {
-    // Its flight is its own: the Mite's curve and escape steps never come.
-    if (name == "finish-curve" || name == "stop-scale-down")
+    // Its flight is its own: past its entry the Mite's cruise and escape
+    // steps never come.
+    if (name == kEntryEnd) {
+        if (mEntering) {
+            mEntering = false;
+            hover();
+        }
+        return;
+    }
+    if (name == "stop-scale-down")
         return;
     Mite::onAction(name);
 }

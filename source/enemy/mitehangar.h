@@ -4,7 +4,8 @@
 
 // The Mite carrier as the final battle and the hangar boss release it: the
 // Mite's body, wings, guns, rockets and lights, but it hovers in the upper
-// band of the screen from the start, and instead of escaping once its nine
+// band of the screen from the start (a level wave may bring it there along
+// its curve first), and instead of escaping once its nine
 // milestone parts are down it exposes its core, "mite-basis", which then
 // has to be shot away. From then on every hit flashes the whole carrier.
 class MiteHangar : public Mite
@@ -12,18 +13,24 @@ class MiteHangar : public Mite
 public:
     MiteHangar() = default;
 
-    // The description is not read: callers may pass an empty one.
+    // Only a level wave's curve and speed are read: the director and the
+    // hangar ship pass an empty description and place it after init.
     void init(const EnemyDescription& description) override;
     void onAction(const std::string& name) override;
     bool takesHit(const AbstractPart& part) const override;
     void onPartHit(AbstractPart& part, AbstractWeapon& shot) override;
 
     bool isBasisVulnerable() const { return mBasisVulnerable; }
+    bool isEntering() const { return mEntering; }
 
 protected:
     const DamageTable& damageTable() const override;
     void onFinalDestructions() override;
 
 private:
+    void hover();
+
     bool mBasisVulnerable = false;
+    // Still on its wave's entry curve.
+    bool mEntering = false;
 };

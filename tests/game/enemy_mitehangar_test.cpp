@@ -186,4 +186,39 @@ TEST_F(MiteHangarTest, NeverCapturedAndIgnoresTheMiteOwnPathEvents)
     EXPECT_FLOAT_EQ(mite->mSpeed, 10.0f);
 }
 
+TEST_F(MiteHangarTest, AWaveBringsItDownAlongTheWaveCurveWhileCallersThatPlaceItFindItAboveTheScreen)
+{
+    // The director and the hangar ship pass no description and place it
+    // after init: until then it waits above the middle, already hovering.
+    auto placed = spawn<MiteHangar>(EnemyDescription());
+    EXPECT_FLOAT_EQ(placed->mX, 512.0f);
+    EXPECT_FLOAT_EQ(placed->mY, -placed->mHeight);
+    EXPECT_FALSE(placed->isEntering());
+    EXPECT_FLOAT_EQ(placed->mSpeed, 10.0f);
+
+    EnemyDescription description = wave("mite-hangar", -1, 60);
+    description.mCurve = "14\\mite-entry";
+    auto mite = spawn<MiteHangar>(description);
+    runFrame();
+    EXPECT_TRUE(mite->isEntering());
+    EXPECT_FLOAT_EQ(mite->mSpeed, 60.0f);
+    EXPECT_NEAR(mite->mX, 512.0f, 1.0f);
+    EXPECT_LT(mite->mY, -100.0f) << "from above the screen, not from the corner";
+    float clock = 0.0f;
+    while (mite->isEntering() && clock < 30.0f) {
+        runFrame();
+        clock += 0.004f;
+        EXPECT_NEAR(mite->mX, 512.0f, 1.0f) << clock;
+    }
+    ASSERT_FALSE(mite->isEntering());
+    EXPECT_NEAR(mite->mY, 190.0f, 10.0f) << "about the curve's end";
+    EXPECT_FLOAT_EQ(mite->mSpeed, 10.0f);
+    EXPECT_FALSE(mite->hasBehaviours());
+    for (int frame = 0; frame < 2500; ++frame) {
+        runFrame();
+        ASSERT_LT(std::abs(mite->mY - 250.0f), 200.0f) << "it hovers in its band";
+    }
+}
+
 }  // namespace
+
