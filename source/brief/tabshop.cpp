@@ -189,7 +189,11 @@ void TabShop::updateSum()
     if (shown == mShownBalance)
         return;
     mShownBalance = shown;
-    mSum->setCaption(shown > 0 ? "+" + std::to_string(shown) : std::to_string(shown));
+    // Appended, not "+" + text: GCC 12's optimiser warns falsely about that
+    // form (-Wrestrict).
+    std::string caption = shown > 0 ? "+" : "";
+    caption += std::to_string(shown);
+    mSum->setCaption(caption);
 }
 
 // ---------------------------------------------------------------- records

@@ -22,8 +22,10 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 std::string describe(const pugi::xml_node& element)
 {
     std::string text = element.name();
-    if (const char* name = element.attribute("name").value(); *name)
-        text += " " + quoted(name);
+    if (const char* name = element.attribute("name").value(); *name) {
+        text += ' ';
+        text += quoted(name);
+    }
     return text;
 }
 
@@ -207,9 +209,17 @@ std::string key(std::string_view name)
 
 std::string quoted(std::string_view value)
 {
-    if (value.size() <= kQuotedMax)
-        return "\"" + std::string(value) + "\"";
-    return "\"" + std::string(value.substr(0, kQuotedMax)) + "...\"";
+    // Appended piece by piece: GCC 12's optimiser warns falsely about
+    // "literal" + std::string (-Wrestrict).
+    std::string text = "\"";
+    if (value.size() <= kQuotedMax) {
+        text += value;
+    } else {
+        text += value.substr(0, kQuotedMax);
+        text += "...";
+    }
+    text += '"';
+    return text;
 }
 
 }  // namespace DataNumber

@@ -44,7 +44,6 @@ AlphaModifier* smokeFade(Entity& smoke, int direction)
 
 // Sprite, decorations, animations, fires, parts, whatever the visible flag.
 const PlatformRenderRule Ufo1::kRender = [] {
-    using Layer = PlatformRenderRule::Layer;
     PlatformRenderRule rule;
     rule.testVisible = false;
     return rule;

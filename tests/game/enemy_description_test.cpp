@@ -10,7 +10,6 @@
 #include <pugixml.hpp>
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace {
@@ -197,29 +196,28 @@ TEST_F(EnemyDescriptionTest, AWaveWatchFollowsWavesThatEndOrJoinAndANewLevelsLis
     first.mName = "stone";
     auto* ending = new EnemyDescription();
     ending->mName = "stone";
-    std::optional<WaveList> waves;
-    waves.emplace(std::initializer_list<EnemyDescription*>{&first, ending});
-    LevelWorld::instance()->mWaves = &*waves;
+    WaveList waves{&first, ending};
+    LevelWorld::instance()->mWaves = &waves;
     Utils::extendWave(stoneWaves, 1.0f, true);
     EXPECT_EQ(ending->mDuration, 1.0f);
 
     // The level deletes a wave as it ends: the watch must let go of it.
-    waves->erase(std::next(waves->begin()));
+    waves.erase(std::next(waves.begin()));
     delete ending;
     Utils::extendWave(stoneWaves, 1.0f, true);
     EXPECT_EQ(first.mDuration, 1.0f);
     EnemyDescription joined;
     joined.mName = "stone";
-    waves->push_back(&joined);
+    waves.push_back(&joined);
     Utils::extendWave(stoneWaves, 2.0f, true);
     EXPECT_EQ(joined.mDuration, 2.0f);
 
     // The next level's list, made where the last one was, is searched anew.
     EnemyDescription next;
     next.mName = "stone";
-    waves.reset();
-    waves.emplace(std::initializer_list<EnemyDescription*>{&next});
-    ASSERT_EQ(LevelWorld::instance()->mWaves, &*waves);
+    std::destroy_at(&waves);
+    std::construct_at(&waves, std::initializer_list<EnemyDescription*>{&next});
+    ASSERT_EQ(LevelWorld::instance()->mWaves, &waves);
     Utils::extendWave(stoneWaves, 4.0f, true);
     EXPECT_EQ(next.mDuration, 4.0f);
     EXPECT_EQ(joined.mDuration, 2.0f);

@@ -164,7 +164,7 @@ TEST_F(LaserRadarTest, InitFansTheBeamsOutAndTheirGlowsBlink)
         float length;
     };
     for (const Row& row : {Row{"laser-1", 137.0f, 400.0f}, Row{"laser-2", 223.0f, 160.0f}, Row{"laser-3", 180.0f, 250.0f}}) {
-        for (const std::string name : {std::string(row.beam), std::string(row.beam) + "b"}) {
+        for (const std::string& name : {std::string(row.beam), std::string(row.beam) + "b"}) {
             AbstractPart* part = radar->findPart(name);
             EXPECT_FLOAT_EQ(part->mAngle, row.angle) << name;
             EXPECT_FLOAT_EQ(imageWidth(*part), row.length) << name;

@@ -18,8 +18,9 @@ std::vector<unsigned char> toneWav() {
     const uint32_t rate = 44100, frames = rate / 2, bytes = frames * 4;
     std::vector<unsigned char> wav;
     auto put = [&](const void* data, size_t size) {
-        auto* p = static_cast<const unsigned char*>(data);
-        wav.insert(wav.end(), p, p + size);
+        const size_t at = wav.size();
+        wav.resize(at + size);
+        std::memcpy(wav.data() + at, data, size);
     };
     auto u32 = [&](uint32_t v) { put(&v, 4); };
     auto u16 = [&](uint16_t v) { put(&v, 2); };
