@@ -17,6 +17,7 @@
 #include "benchharness.h"
 #include "benchrun.h"
 #include "carriers_bosses.h"
+#include "scenesteps.h"
 #include "enemy/boss9.h"
 #include "enemy/cargo.h"
 #include "enemy/enemydescription.h"
@@ -46,24 +47,8 @@ namespace {
 constexpr float kDt = 0.004f;
 constexpr int kShots = 100;
 
-EnemyDescription wave(const char* name, float speed, const char* curve, const char* curveEx = "")
-{
-    EnemyDescription description;
-    description.mName = name;
-    description.mHealth = 1000;
-    description.mSpeed = speed;
-    description.mInterval = 1.0f;
-    description.mCurve = curve;
-    description.mCurveEx = curveEx;
-    return description;
-}
-
-// Parts that never give out, so that every frame has the same work.
-void makeLasting(CompositeEnemy& enemy)
-{
-    for (const auto& part : enemy.getParts())
-        part->mHealth = 1.0e9f;
-}
+using bench::makeLasting;
+using bench::rearm;
 
 // Boss9 in the middle of its fight, standing still: both lasers shown, the
 // turret guns awake, 200 sphere shots held where they were fired. Returns
@@ -78,7 +63,7 @@ double runBoss9(bench::LevelScene& scene, int warmUpFrames, int frames)
     ExplosionList& explosions = scene.explosions;
     LevelWorld* world = scene.world;
     auto boss = std::make_shared<Boss9>();
-    boss->init(wave("boss-9", 0, ""));
+    boss->init(bench::sceneWave("boss-9", 0));
     boss->removeAllModifiers();
     boss->setPosition(512.0f, 250.0f);
     boss->mEnemyShots = &enemyShots;
@@ -102,22 +87,15 @@ double runBoss9(bench::LevelScene& scene, int warmUpFrames, int frames)
     }
     const std::size_t sphereShots = enemyShots.size();
 
-    std::vector<std::unique_ptr<TestShot>> shots;
-    for (int i = 0; i < kShots; ++i)
-        shots.push_back(std::make_unique<TestShot>(0.0f, 0.0f, 270.0f, 0.0f, 0.0f));
+    const bench::Shots shots = bench::makeShots(kShots);
     double total = 0.0;
     hge->Gfx_BeginScene();
     for (int frame = 0; frame < warmUpFrames + frames; ++frame) {
         hge->Gfx_EndScene();
         hge->Gfx_BeginScene();
         const hgeRect& box = boss->getBoundingRect();
-        for (const auto& shot : shots) {
-            shot->setPosition(hge->Random_Float(box.x1, box.x2), hge->Random_Float(box.y1, box.y2));
-            shot->mExplode = false;
-            shot->mActive = true;
-            shot->mDead = false;
-            shot->mState = AbstractWeapon::kFlying;
-        }
+        for (const auto& shot : shots)
+            rearm(*shot, hge->Random_Float(box.x1, box.x2), hge->Random_Float(box.y1, box.y2));
         const auto from = std::chrono::steady_clock::now();
         boss->process();
         auto it = enemyShots.begin();
@@ -138,9 +116,7 @@ double runBoss9(bench::LevelScene& scene, int warmUpFrames, int frames)
             delete enemyShots.back();
             enemyShots.pop_back();
         }
-        for (Explosion* explosion : explosions)
-            delete explosion;
-        explosions.clear();
+        deleteAll(explosions);
         if (frame >= warmUpFrames)
             total += spent;
     }
@@ -177,16 +153,16 @@ int main(int argc, char** argv)
 
     std::vector<std::shared_ptr<CompositeEnemy>> carriers;
     auto mite = std::make_shared<Mite>();
-    mite->init(wave("mite", 0, "14\\mite-entry", "14\\mite-cruise"));
+    mite->init(bench::sceneWave("mite", 0, "14\\mite-entry", "14\\mite-cruise"));
     carriers.push_back(mite);
     for (int i = 0; i < 2; ++i) {
         auto cargo = std::make_shared<Cargo>();
-        cargo->init(wave("cargo", 0, "14\\cargo"));
+        cargo->init(bench::sceneWave("cargo", 0, "14\\cargo"));
         carriers.push_back(cargo);
     }
     for (int i = 0; i < 3; ++i) {
         auto projectile = std::make_shared<Projectile>();
-        projectile->init(wave("projectile", 0, ""));
+        projectile->init(bench::sceneWave("projectile", 0));
         carriers.push_back(projectile);
     }
     // Standing still where the shots find them: the Mite at the top with its
@@ -208,16 +184,7 @@ int main(int argc, char** argv)
     mite->onAction("shot-gun-left");
     mite->onAction("shot-rocket-simple-right");
 
-    std::vector<std::unique_ptr<TestShot>> shots;
-    for (int i = 0; i < kShots; ++i)
-        shots.push_back(std::make_unique<TestShot>(0.0f, 0.0f, 270.0f, 0.0f, 0.0f));
-    const auto rearm = [](TestShot& shot, float x, float y) {
-        shot.setPosition(x, y);
-        shot.mExplode = false;
-        shot.mActive = true;
-        shot.mDead = false;
-        shot.mState = AbstractWeapon::kFlying;
-    };
+    bench::Shots shots = bench::makeShots(kShots);
     // Points inside the boxes that miss every part: the hit loops run in
     // full and nothing changes.
     std::vector<std::pair<float, float>> misses;
@@ -233,18 +200,7 @@ int main(int argc, char** argv)
             misses.emplace_back(x, y);
     }
 
-    struct Phase
-    {
-        const char* name;
-        double quietTime = 0.0;
-        double busyTime = 0.0;
-        int quietFrames = 0;
-        int busyFrames = 0;
-        long long quietAllocations = 0;
-        long long busyAllocations = 0;
-        long long maxQuietAllocations = 0;
-    };
-    Phase phases[2] = {{"shots missing every part"}, {"shots anywhere in the boxes"}};
+    bench::FrameTally phases[2] = {{"shots missing every part"}, {"shots anywhere in the boxes"}};
     hge->Gfx_BeginScene();
     for (int frame = 0; frame < kWarmUpFrames + 2 * kFrames; ++frame) {
         hge->Gfx_EndScene();
@@ -263,18 +219,7 @@ int main(int argc, char** argv)
         const long long allocationsBefore = bench::gAllocations.load();
         const auto from = std::chrono::steady_clock::now();
 
-        for (const auto& enemy : enemies)
-            enemy->process();
-        for (const auto& enemy : enemies) {
-            enemy->fire(kDt, enemyShots);
-            enemy->update(kDt);
-        }
-        for (const auto& enemy : enemies)
-            enemy->render();
-        for (const auto& shot : shots) {
-            for (const auto& enemy : enemies)
-                enemy->hitBy(shot.get());
-        }
+        bench::enemyPasses(enemies, shots, enemyShots, kDt);
 
         const double spent = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count();
         const long long allocations = bench::gAllocations.load() - allocationsBefore;
@@ -283,41 +228,21 @@ int main(int argc, char** argv)
         for (const auto& shot : shots)
             changed = changed || shot->mExplode;
         // Parts queue their shots in the level context.
-        world->flushPending();
-        for (AbstractWeapon* shot : enemyShots)
-            delete shot;
-        enemyShots.clear();
-        for (Explosion* explosion : explosions)
-            delete explosion;
-        explosions.clear();
-        if (frame < kWarmUpFrames)
-            continue;
-        Phase& phase = phases[anywhere ? 1 : 0];
-        if (changed) {
-            ++phase.busyFrames;
-            phase.busyTime += spent;
-            phase.busyAllocations += allocations;
-        } else {
-            ++phase.quietFrames;
-            phase.quietTime += spent;
-            phase.quietAllocations += allocations;
-            phase.maxQuietAllocations = std::max(phase.maxQuietAllocations, allocations);
-        }
+        bench::dropFrameLeftovers(*world, enemyShots, explosions);
+        if (frame >= kWarmUpFrames)
+            phases[anywhere ? 1 : 0].add(changed, spent, allocations);
     }
     hge->Gfx_EndScene();
 
     std::printf("a Mite, two Cargos, three Projectiles, %d player shots a frame\n", kShots);
-    for (const Phase& phase : phases) {
+    for (const bench::FrameTally& phase : phases) {
         std::printf("%s, %d frames:\n", phase.name, kFrames);
-        std::printf("  quiet frames (nothing fired, was hit or changed): %d, %.1f us per frame, "
+        std::printf("  quiet frames (nothing fired, was hit or changed): %lld, %.1f us per frame, "
                     "%.2f heap allocations per frame (at most %lld)\n",
-                    phase.quietFrames, phase.quietFrames ? phase.quietTime / phase.quietFrames : 0.0,
-                    phase.quietFrames ? double(phase.quietAllocations) / phase.quietFrames : 0.0,
-                    phase.maxQuietAllocations);
-        std::printf("  busy frames: %d, %.1f us per frame, %.2f heap allocations per frame\n", phase.busyFrames,
-                    phase.busyFrames ? phase.busyTime / phase.busyFrames : 0.0,
-                    phase.busyFrames ? double(phase.busyAllocations) / phase.busyFrames : 0.0);
-        std::printf("  all frames: %.1f us per frame\n", (phase.quietTime + phase.busyTime) / kFrames);
+                    phase.quietFrames, phase.quietMean(), phase.quietAllocationsPerFrame(), phase.maxQuietAllocations);
+        std::printf("  busy frames: %lld, %.1f us per frame, %.2f heap allocations per frame\n", phase.busyFrames,
+                    phase.busyMean(), phase.busyAllocationsPerFrame());
+        std::printf("  all frames: %.1f us per frame\n", phase.mean(kFrames));
     }
 
     enemies.clear();
@@ -341,11 +266,7 @@ int main(int argc, char** argv)
             for (const auto& record : platform->getParts())
                 record->mPart->mHealth = 1.0e9f;
         }
-        double quietTime = 0.0;
-        double busyTime = 0.0;
-        int quietFrames = 0;
-        long long quietAllocations = 0;
-        long long maxQuietAllocations = 0;
+        bench::FrameTally tally;
         for (int frame = 0; frame < kWarmUpFrames + kFrames; ++frame) {
             hge->Gfx_BeginScene();
             for (auto& shot : shots) {
@@ -368,31 +289,16 @@ int main(int argc, char** argv)
                            !explosions.empty() || !enemies.empty();
             for (const auto& shot : shots)
                 changed = changed || shot->mExplode;
-            world->flushPending();
-            for (AbstractWeapon* shot : enemyShots)
-                delete shot;
-            enemyShots.clear();
-            for (Explosion* explosion : explosions)
-                delete explosion;
-            explosions.clear();
+            bench::dropFrameLeftovers(*world, enemyShots, explosions);
             enemies.clear();
-            if (frame < kWarmUpFrames)
-                continue;
-            if (changed) {
-                busyTime += spent;
-            } else {
-                ++quietFrames;
-                quietTime += spent;
-                quietAllocations += allocations;
-                maxQuietAllocations = std::max(maxQuietAllocations, allocations);
-            }
+            if (frame >= kWarmUpFrames)
+                tally.add(changed, spent, allocations);
         }
         std::printf("the weapons system with its vulcan and turret, %d player shots a frame, %d frames:\n", kShots,
                     kFrames);
-        std::printf("  quiet frames: %d, %.1f us per frame, %.2f heap allocations per frame (at most %lld)\n",
-                    quietFrames, quietFrames ? quietTime / quietFrames : 0.0,
-                    quietFrames ? double(quietAllocations) / quietFrames : 0.0, maxQuietAllocations);
-        std::printf("  all frames: %.1f us per frame\n", (quietTime + busyTime) / kFrames);
+        std::printf("  quiet frames: %lld, %.1f us per frame, %.2f heap allocations per frame (at most %lld)\n",
+                    tally.quietFrames, tally.quietMean(), tally.quietAllocationsPerFrame(), tally.maxQuietAllocations);
+        std::printf("  all frames: %.1f us per frame\n", tally.mean(kFrames));
     }
     shots.clear();
     world->clearLevel();

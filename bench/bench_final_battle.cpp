@@ -10,6 +10,8 @@
 // something in a Release build.
 #include "benchharness.h"
 #include "benchrun.h"
+#include "scenesteps.h"
+
 #include "enemy/distractship.h"
 #include "enemy/enemy.h"
 #include "enemy/enemydescription.h"
@@ -69,14 +71,11 @@ int main(int argc, char** argv)
             enemies.push_back(ship);
         }
     }
-    for (const auto& part : mite->getParts())
-        part->mHealth = 1.0e9f;
+    bench::makeLasting(*mite);
     // Exposed: the milestone walk as the game reaches it.
     mite->findPart("mite-basis")->mCanDamage = true;
 
-    std::vector<std::unique_ptr<TestShot>> shots;
-    for (int i = 0; i < kShots; ++i)
-        shots.push_back(std::make_unique<TestShot>(0.0f, 0.0f, 270.0f, 0.0f, 0.0f));
+    const bench::Shots shots = bench::makeShots(kShots);
     double carrierTime = 0.0;
     long long carrierAllocations = 0;
     hge->Gfx_BeginScene();
@@ -84,32 +83,14 @@ int main(int argc, char** argv)
         hge->Gfx_EndScene();
         hge->Gfx_BeginScene();
         const hgeRect& box = mite->getBoundingRect();
-        for (const auto& shot : shots) {
-            shot->setPosition(hge->Random_Float(box.x1, box.x2), hge->Random_Float(box.y1, box.y2 + 250.0f));
-            shot->mExplode = false;
-            shot->mActive = true;
-            shot->mDead = false;
-            shot->mState = AbstractWeapon::kFlying;
-        }
+        for (const auto& shot : shots)
+            bench::rearm(*shot, hge->Random_Float(box.x1, box.x2), hge->Random_Float(box.y1, box.y2 + 250.0f));
         const long long allocationsBefore = bench::gAllocations.load();
         const auto from = std::chrono::steady_clock::now();
-        for (const auto& enemy : enemies)
-            enemy->process();
-        for (const auto& enemy : enemies) {
-            enemy->fire(kDt, enemyShots);
-            enemy->update(kDt);
-        }
-        for (const auto& enemy : enemies)
-            enemy->render();
-        for (const auto& shot : shots) {
-            for (const auto& enemy : enemies)
-                enemy->hitBy(shot.get());
-        }
+        bench::enemyPasses(enemies, shots, enemyShots, kDt);
         const double spent = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count();
         const long long allocations = bench::gAllocations.load() - allocationsBefore;
-        world->flushPending();
-        deleteAll(enemyShots);
-        deleteAll(explosions);
+        bench::dropFrameLeftovers(*world, enemyShots, explosions);
         for (const auto& enemy : enemies) {
             for (const auto& child : enemy->mChildren)
                 child->mDead = true;

@@ -10,6 +10,8 @@
 // removed or changed its behaviour. The figures mean something in a
 // Release build.
 #include "benchharness.h"
+#include "scenesteps.h"
+
 #include "enemy/abstractenemy.h"
 #include "enemy/behaviour/behaviour.h"
 #include "enemy/enemydescription.h"
@@ -92,13 +94,7 @@ int main(int argc, char** argv)
 
     std::vector<const Behaviour*> fronts;
     fronts.reserve(made);
-    double quietTime = 0.0;
-    double busyTime = 0.0;
-    int quietFrames = 0;
-    int busyFrames = 0;
-    long long quietAllocations = 0;
-    long long busyAllocations = 0;
-    long long maxQuietAllocations = 0;
+    bench::FrameTally tally;
     hge->Gfx_BeginScene();
     for (int frame = 0; frame < kWarmUpFrames + kFrames; ++frame) {
         hge->Gfx_EndScene();
@@ -134,29 +130,18 @@ int main(int argc, char** argv)
         for (AbstractWeapon* shot : shots)
             delete shot;
         shots.clear();
-        if (frame < kWarmUpFrames)
-            continue;
-        if (changed) {
-            ++busyFrames;
-            busyTime += spent;
-            busyAllocations += allocations;
-        } else {
-            ++quietFrames;
-            quietTime += spent;
-            quietAllocations += allocations;
-            maxQuietAllocations = std::max(maxQuietAllocations, allocations);
-        }
+        if (frame >= kWarmUpFrames)
+            tally.add(changed, spent, allocations);
     }
     hge->Gfx_EndScene();
 
     std::printf("%zu flyers made, %zu left after %d frames\n", made, enemies.size(), kWarmUpFrames + kFrames);
-    std::printf("quiet frames (nothing fired, went or changed behaviour): %d, %.1f us per frame, "
+    std::printf("quiet frames (nothing fired, went or changed behaviour): %lld, %.1f us per frame, "
                 "%.2f heap allocations per frame (at most %lld)\n",
-                quietFrames, quietFrames ? quietTime / quietFrames : 0.0,
-                quietFrames ? double(quietAllocations) / quietFrames : 0.0, maxQuietAllocations);
-    std::printf("busy frames: %d, %.1f us per frame, %.2f heap allocations per frame\n", busyFrames,
-                busyFrames ? busyTime / busyFrames : 0.0, busyFrames ? double(busyAllocations) / busyFrames : 0.0);
-    std::printf("all frames: %.1f us per frame\n", (quietTime + busyTime) / kFrames);
+                tally.quietFrames, tally.quietMean(), tally.quietAllocationsPerFrame(), tally.maxQuietAllocations);
+    std::printf("busy frames: %lld, %.1f us per frame, %.2f heap allocations per frame\n", tally.busyFrames,
+                tally.busyMean(), tally.busyAllocationsPerFrame());
+    std::printf("all frames: %.1f us per frame\n", tally.mean(kFrames));
 
     return 0;
 }

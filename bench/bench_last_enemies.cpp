@@ -12,6 +12,7 @@
 // Release build.
 #include "benchharness.h"
 #include "benchrun.h"
+#include "scenesteps.h"
 
 #include "enemy/catamaran.h"
 #include "enemy/enemy.h"
@@ -43,19 +44,9 @@ constexpr int kShots = 100;
 
 EnemyDescription wave(const char* name, float speed)
 {
-    EnemyDescription description;
-    description.mName = name;
-    description.mHealth = 1000;
-    description.mSpeed = speed;
-    description.mInterval = 1.0f;
+    EnemyDescription description = bench::sceneWave(name, speed);
     description.mBehaviour = "ease";
     return description;
-}
-
-void makeLasting(CompositeEnemy& enemy)
-{
-    for (const auto& part : enemy.getParts())
-        part->mHealth = 1.0e9f;
 }
 
 }  // namespace
@@ -80,7 +71,7 @@ int main(int argc, char** argv)
         enemy->setPosition(x, y);
         enemy->mEnemyShots = &enemyShots;
         enemy->mExplosions = &explosions;
-        makeLasting(*enemy);
+        bench::makeLasting(*enemy);
         enemies.push_back(enemy);
         targets.push_back(enemy);
     };
@@ -139,21 +130,9 @@ int main(int argc, char** argv)
         tanks.push_back(std::move(tank));
     }
 
-    std::vector<std::unique_ptr<TestShot>> shots;
-    for (int i = 0; i < kShots; ++i)
-        shots.push_back(std::make_unique<TestShot>(0.0f, 0.0f, 270.0f, 0.0f, 0.0f));
+    const bench::Shots shots = bench::makeShots(kShots);
 
-    struct Phase
-    {
-        const char* name;
-        long long quietFrames = 0;
-        long long busyFrames = 0;
-        double quietTime = 0.0;
-        double busyTime = 0.0;
-        long long quietAllocations = 0;
-        long long maxQuietAllocations = 0;
-    };
-    Phase phases[2] = {{"shots beside every enemy"}, {"shots anywhere in the carriers' boxes"}};
+    bench::FrameTally phases[2] = {{"shots beside every enemy"}, {"shots anywhere in the carriers' boxes"}};
     hge->Gfx_BeginScene();
     for (int frame = 0; frame < kWarmUpFrames + 2 * kFrames; ++frame) {
         hge->Gfx_EndScene();
@@ -161,15 +140,10 @@ int main(int argc, char** argv)
         const bool anywhere = frame >= kWarmUpFrames + kFrames;
         for (std::size_t i = 0; i < shots.size(); ++i) {
             const hgeRect& box = runways[i % runways.size()]->getBoundingRect();
-            TestShot& shot = *shots[i];
             if (anywhere)
-                shot.setPosition(hge->Random_Float(box.x1, box.x2), hge->Random_Float(box.y1, box.y2));
+                bench::rearm(*shots[i], hge->Random_Float(box.x1, box.x2), hge->Random_Float(box.y1, box.y2));
             else
-                shot.setPosition(-200.0f, hge->Random_Float(0.0f, 768.0f));
-            shot.mExplode = false;
-            shot.mActive = true;
-            shot.mDead = false;
-            shot.mState = AbstractWeapon::kFlying;
+                bench::rearm(*shots[i], -200.0f, hge->Random_Float(0.0f, 768.0f));
         }
         for (const auto& gnat : gnats)
             gnat->laser()->mVisible = true;
@@ -210,41 +184,21 @@ int main(int argc, char** argv)
         // Launched ships stay with their carriers: the count stays steady.
         for (const auto& enemy : enemies)
             enemy->mChildren.clear();
-        world->flushPending();
-        for (AbstractWeapon* shot : enemyShots)
-            delete shot;
-        enemyShots.clear();
-        for (Explosion* explosion : explosions)
-            delete explosion;
-        explosions.clear();
-        if (frame < kWarmUpFrames)
-            continue;
-        Phase& phase = phases[anywhere ? 1 : 0];
-        if (changed) {
-            ++phase.busyFrames;
-            phase.busyTime += spent;
-        } else {
-            ++phase.quietFrames;
-            phase.quietTime += spent;
-            phase.quietAllocations += allocations;
-            phase.maxQuietAllocations = std::max(phase.maxQuietAllocations, allocations);
-        }
+        bench::dropFrameLeftovers(*world, enemyShots, explosions);
+        if (frame >= kWarmUpFrames)
+            phases[anywhere ? 1 : 0].add(changed, spent, allocations);
     }
     hge->Gfx_EndScene();
 
     std::printf("two RunWays, 20 ships, six Catamarans, six Mosquitos with their beams out, ten pyramids, four "
                 "tank guns; %d player shots a frame\n",
                 kShots);
-    for (const Phase& phase : phases) {
-        std::printf("%s, %d frames: %.1f us per frame\n", phase.name, kFrames,
-                    (phase.quietTime + phase.busyTime) / kFrames);
+    for (const bench::FrameTally& phase : phases) {
+        std::printf("%s, %d frames: %.1f us per frame\n", phase.name, kFrames, phase.mean(kFrames));
         std::printf("  quiet frames (nothing fired, was hit or changed): %lld, %.1f us per frame, %.2f heap "
                     "allocations per frame (at most %lld)\n",
-                    phase.quietFrames, phase.quietFrames ? phase.quietTime / double(phase.quietFrames) : 0.0,
-                    phase.quietFrames ? double(phase.quietAllocations) / double(phase.quietFrames) : 0.0,
-                    phase.maxQuietAllocations);
-        std::printf("  busy frames: %lld, %.1f us per frame\n", phase.busyFrames,
-                    phase.busyFrames ? phase.busyTime / double(phase.busyFrames) : 0.0);
+                    phase.quietFrames, phase.quietMean(), phase.quietAllocationsPerFrame(), phase.maxQuietAllocations);
+        std::printf("  busy frames: %lld, %.1f us per frame\n", phase.busyFrames, phase.busyMean());
     }
 
     // The burn tests themselves, without a ship: the outline points against

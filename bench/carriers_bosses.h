@@ -7,22 +7,18 @@
 #pragma once
 
 #include "allocationcounter.h"
-#include "enemy/compositeenemy.h"
-#include "enemy/enemydescription.h"
-#include "enemy/part/abstractpart.h"
 #include "enemy/rocketship.h"
 #include "enemy/runway2.h"
-#include "explosion/explosion.h"
 #include "helper/enemycreator.h"
-#include "levelworld.h"
 #include "resourcemanager.h"
-#include "standin/testshot.h"
+#include "scenesteps.h"
 
 #include <hge.h>
 
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace bosses {
@@ -36,20 +32,9 @@ struct BossScene
     std::shared_ptr<CompositeEnemy> (*make)();
 };
 
-inline EnemyDescription bossWave(const char* name, float speed, const char* curve)
-{
-    EnemyDescription description;
-    description.mName = name;
-    description.mHealth = 1000;
-    description.mSpeed = speed;
-    description.mInterval = 1.0f;
-    description.mCurve = curve;
-    return description;
-}
-
 inline std::shared_ptr<CompositeEnemy> makeLight()
 {
-    EnemyDescription description = bossWave("interceptor-black-light.xml", 120, "10\\ibl-patrol");
+    EnemyDescription description = bench::sceneWave("interceptor-black-light.xml", 120, "10\\ibl-patrol");
     auto light = std::static_pointer_cast<CompositeEnemy>(EnemyCreator::createEnemies(description).front());
     // Its shell already broken: the shots go to the parts, as through most
     // of the fight.
@@ -60,7 +45,7 @@ inline std::shared_ptr<CompositeEnemy> makeLight()
 inline std::shared_ptr<CompositeEnemy> makeRocketShip()
 {
     auto ship = std::make_shared<RocketShip>();
-    ship->init(bossWave("rocket-ship", 40, ""));
+    ship->init(bench::sceneWave("rocket-ship", 40));
     ship->removeAllModifiers();
     ship->setPosition(600.0f, 250.0f);
     // Its engines turned out, on a leg to the left with the laser on.
@@ -74,7 +59,7 @@ inline std::shared_ptr<CompositeEnemy> makeRocketShip()
 inline std::shared_ptr<CompositeEnemy> makeRunWay()
 {
     auto runway = std::make_shared<RunWay2>();
-    runway->init(bossWave("runway2", 100, ""));
+    runway->init(bench::sceneWave("runway2", 100));
     return runway;
 }
 
@@ -100,39 +85,15 @@ inline void runBossScenes(HGE* hge, int frames)
         std::shared_ptr<CompositeEnemy> boss = scene.make();
         boss->mEnemyShots = &enemyShots;
         boss->mExplosions = &explosions;
-        for (const auto& part : boss->getParts())
-            part->mHealth = 1.0e9f;
+        bench::makeLasting(*boss);
         enemies.push_back(boss);
-        struct Phase
-        {
-            const char* name;
-            double quietTime = 0.0;
-            double busyTime = 0.0;
-            int quietFrames = 0;
-            int busyFrames = 0;
-            long long quietAllocations = 0;
-        };
-        Phase phases[2] = {{"100 shots a frame missing every part"}, {"100 shots a frame anywhere in its box"}};
-        std::vector<std::unique_ptr<TestShot>> shots;
-        for (int i = 0; i < 100; ++i)
-            shots.push_back(std::make_unique<TestShot>(0.0f, 0.0f, 270.0f, 0.0f, 0.0f));
-        const auto rearm = [](TestShot& shot, float x, float y) {
-            shot.setPosition(x, y);
-            shot.mExplode = false;
-            shot.mActive = true;
-            shot.mDead = false;
-            shot.mState = AbstractWeapon::kFlying;
-        };
+        bench::FrameTally phases[2] = {{"100 shots a frame missing every part"},
+                                       {"100 shots a frame anywhere in its box"}};
+        bench::Shots shots = bench::makeShots(100);
         const auto clearLists = [&] {
             // The level would take the launched ships and the shots.
             boss->mChildren.clear();
-            world->flushPending();
-            for (AbstractWeapon* shot : enemyShots)
-                delete shot;
-            enemyShots.clear();
-            for (Explosion* explosion : explosions)
-                delete explosion;
-            explosions.clear();
+            bench::dropFrameLeftovers(*world, enemyShots, explosions);
         };
         const int warmUp = bench::quick() ? 2 : scene.warmUp;
         // Two phases: shots at points of the box that miss every part (the
@@ -149,7 +110,7 @@ inline void runBossScenes(HGE* hge, int frames)
                 for (int tries = 0; tries < 100000 && misses.size() < shots.size(); ++tries) {
                     const float x = hge->Random_Float(box.x1, box.x2);
                     const float y = hge->Random_Float(box.y1, box.y2);
-                    rearm(probe, x, y);
+                    bench::rearm(probe, x, y);
                     boss->hitBy(&probe);
                     if (!probe.mExplode && !probe.mDead)
                         misses.emplace_back(x, y);
@@ -158,20 +119,15 @@ inline void runBossScenes(HGE* hge, int frames)
             }
             for (std::size_t i = 0; i < shots.size(); ++i) {
                 if (anywhere || frame < warmUp || misses.empty())
-                    rearm(*shots[i], hge->Random_Float(box.x1, box.x2), hge->Random_Float(box.y1, box.y2));
+                    bench::rearm(*shots[i], hge->Random_Float(box.x1, box.x2), hge->Random_Float(box.y1, box.y2));
                 else
-                    rearm(*shots[i], misses[i % misses.size()].first, misses[i % misses.size()].second);
+                    bench::rearm(*shots[i], misses[i % misses.size()].first, misses[i % misses.size()].second);
             }
             const std::size_t shotsBefore = enemyShots.size() + world->mPendingEnemyShots.size();
             const std::size_t explosionsBefore = explosions.size();
             const long long allocationsBefore = bench::gAllocations.load();
             const auto from = std::chrono::steady_clock::now();
-            boss->process();
-            boss->fire(0.004f, enemyShots);
-            boss->update(0.004f);
-            boss->render();
-            for (const auto& shot : shots)
-                boss->hitBy(shot.get());
+            bench::enemyPasses(std::span(&boss, 1), shots, enemyShots, 0.004f);
             const double spent =
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count();
             const long long allocations = bench::gAllocations.load() - allocationsBefore;
@@ -182,23 +138,13 @@ inline void runBossScenes(HGE* hge, int frames)
             clearLists();
             if (frame < warmUp)
                 continue;
-            Phase& phase = phases[anywhere ? 1 : 0];
-            if (changed) {
-                ++phase.busyFrames;
-                phase.busyTime += spent;
-            } else {
-                ++phase.quietFrames;
-                phase.quietTime += spent;
-                phase.quietAllocations += allocations;
-            }
+            phases[anywhere ? 1 : 0].add(changed, spent, allocations);
         }
-        for (const Phase& phase : phases) {
-            std::printf("%s, %s, %d frames: %.1f us per frame; quiet %d frames, %.1f us, %.2f heap allocations "
-                        "per frame; busy %d frames, %.1f us\n",
-                        scene.name, phase.name, frames, (phase.quietTime + phase.busyTime) / frames,
-                        phase.quietFrames, phase.quietFrames ? phase.quietTime / phase.quietFrames : 0.0,
-                        phase.quietFrames ? double(phase.quietAllocations) / phase.quietFrames : 0.0,
-                        phase.busyFrames, phase.busyFrames ? phase.busyTime / phase.busyFrames : 0.0);
+        for (const bench::FrameTally& phase : phases) {
+            std::printf("%s, %s, %d frames: %.1f us per frame; quiet %lld frames, %.1f us, %.2f heap allocations "
+                        "per frame; busy %lld frames, %.1f us\n",
+                        scene.name, phase.name, frames, phase.mean(frames), phase.quietFrames, phase.quietMean(),
+                        phase.quietAllocationsPerFrame(), phase.busyFrames, phase.busyMean());
         }
         enemies.clear();
         boss.reset();
