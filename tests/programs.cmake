@@ -3,23 +3,31 @@
 # that holds only that folder's pack.
 set(ZARVO_RUN_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/run_headless.cmake)
 
+# One run of the real executable as the test program.<name>, in its own copy
+# of the game folder (program_<folder> in the build tree), by a run script;
+# the other arguments go to the script before it is named.
+function(zarvo_program name folder script)
+  add_test(NAME program.${name}
+           COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
+                   -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_${folder} ${ARGN}
+                   -P ${script})
+endfunction()
+# A whole mission's run (run_mission.cmake) in the folder named after it.
+function(zarvo_mission name)
+  zarvo_program(${name} ${name} ${ZARVO_MISSION_SCRIPT} ${ARGN})
+endfunction()
+
 # Ten frames: the banner and a clean shutdown.
-add_test(NAME program.headless_run
-         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_run -DFRAMES=10
-                 -P ${ZARVO_RUN_SCRIPT})
+zarvo_program(headless_run run ${ZARVO_RUN_SCRIPT} -DFRAMES=10)
 
 # The whole opening as a player sees it: both logos move on by their timers,
 # keys and a click turn the comics' pages, and the main menu opens, where a
 # new player's pilot is kept in profile.dat.
 set(ZARVO_OPENING_ROUTE "state: LogoStatePellor$|state: LogoState,|state: ComicsState,|state: MainMenuState,")
-add_test(NAME program.opening_flow
-         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_opening -DFRAMES=4000
-                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/opening.txt
-                 -DEXPECT_SNAPSHOTS=pellor.png|logo.png|comics.png|late.png
-                 "-DEXPECT_LOG=${ZARVO_OPENING_ROUTE}" -DEXPECT_FILES=profile.dat
-                 -P ${ZARVO_RUN_SCRIPT})
+zarvo_program(opening_flow opening ${ZARVO_RUN_SCRIPT} -DFRAMES=4000
+              -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/opening.txt
+              -DEXPECT_SNAPSHOTS=pellor.png|logo.png|comics.png|late.png
+              "-DEXPECT_LOG=${ZARVO_OPENING_ROUTE}" -DEXPECT_FILES=profile.dat)
 
 # The same opening from resources.pak alone.
 if(TARGET packtool)
@@ -44,10 +52,7 @@ endforeach()
 # First runs as a newcomer meets them: no display, no sound device, no data.
 # Each run clears the display variables itself (CTest may run under Xvfb).
 foreach(mode nodisplay offscreen nodata)
-  add_test(NAME program.first_run_${mode}
-           COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                   -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_first_${mode} -DMODE=${mode}
-                   -P ${CMAKE_CURRENT_SOURCE_DIR}/run_firstrun.cmake)
+  zarvo_program(first_run_${mode} first_${mode} ${CMAKE_CURRENT_SOURCE_DIR}/run_firstrun.cmake -DMODE=${mode})
 endforeach()
 # A mistyped engine variable ends the start with one line saying what it
 # accepts, instead of silently meaning something else.
@@ -55,22 +60,16 @@ foreach(setting HGE_BACKEND=bogus HGE_HEADLESS_FRAMES=abc HGE_HEADLESS_DT=fast H
   string(REPLACE "=" ";" parts ${setting})
   list(GET parts 0 variable)
   list(GET parts 1 value)
-  add_test(NAME program.first_run_bad_${variable}
-           COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                   -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_first_bad_${variable} -DMODE=badvariable
-                   -DVARIABLE=${variable} -DVALUE=${value}
-                   -P ${CMAKE_CURRENT_SOURCE_DIR}/run_firstrun.cmake)
+  zarvo_program(first_run_bad_${variable} first_bad_${variable} ${CMAKE_CURRENT_SOURCE_DIR}/run_firstrun.cmake -DMODE=badvariable
+                -DVARIABLE=${variable} -DVALUE=${value})
 endforeach()
 # After the opening and the main menu's "new game" the briefing: the ship and
 # shop tabs slide in, and the map tab's "agree" starts mission 1 with the new
 # pilot's money.
-add_test(NAME program.briefing_flow
-         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_briefing -DFRAMES=5200 -DMENU=1
-                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/briefing.txt
-                 "-DEXPECT_LOG=briefing: level 1, money 5000|mission-start: level 1, money 5000"
-                 "-DEXPECT_SNAPSHOTS=map.png|ship.png|shop.png|mission.png"
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/run_mission.cmake)
+zarvo_program(briefing_flow briefing ${CMAKE_CURRENT_SOURCE_DIR}/run_mission.cmake -DFRAMES=5200 -DMENU=1
+              -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/briefing.txt
+              "-DEXPECT_LOG=briefing: level 1, money 5000|mission-start: level 1, money 5000"
+              "-DEXPECT_SNAPSHOTS=map.png|ship.png|shop.png|mission.png")
 # Whole missions (run_mission.cmake) played by the player script
 # (player_script.cmake): it sweeps the guns across the screen and launches
 # rockets, and presses Escape now and then as a player does to close a hint
@@ -81,41 +80,29 @@ set(ZARVO_MISSION_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/run_mission.cmake)
 set(ZARVO_FOUGHT "enemies,bonuses,shots")
 # Missions 1 and 2 from the opening, one after the other; after the second
 # the game ends by itself.
-add_test(NAME program.mission_won
-         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_won -DFRAMES=140000 "-DOPTIONS=god=1|level=1"
-                 "-DPLAYER=SNAPSHOT|2950|hint.png|SNAPSHOT|6000|mission.png|LATE|late.png"
-                 "-DEXPECT_LOG=checkpoint passed: level 1 at 2 s|checkpoint passed: level 1 at 60 s|checkpoint passed: level 1 at 120 s|mission-complete: level 1, reward [0-9]+, next level 2|mission-tally: level 1,|checkpoint passed: level 2 at 45 s|mission-complete: level 2, reward [0-9]+, next level 3|mission-tally: level 2,"
-                 "-DEXPECT_TALLY=1:${ZARVO_FOUGHT},installations|2:${ZARVO_FOUGHT}"
-                 "-DEXPECT_SNAPSHOTS=hint.png|mission.png"
-                 -P ${ZARVO_MISSION_SCRIPT})
+zarvo_mission(mission_won -DFRAMES=140000 "-DOPTIONS=god=1|level=1"
+              "-DPLAYER=SNAPSHOT|2950|hint.png|SNAPSHOT|6000|mission.png|LATE|late.png"
+              "-DEXPECT_LOG=checkpoint passed: level 1 at 2 s|checkpoint passed: level 1 at 60 s|checkpoint passed: level 1 at 120 s|mission-complete: level 1, reward [0-9]+, next level 2|mission-tally: level 1,|checkpoint passed: level 2 at 45 s|mission-complete: level 2, reward [0-9]+, next level 3|mission-tally: level 2,"
+              "-DEXPECT_TALLY=1:${ZARVO_FOUGHT},installations|2:${ZARVO_FOUGHT}"
+              "-DEXPECT_SNAPSHOTS=hint.png|mission.png")
 # The last enemies' missions, started by options.ini's level=N: a player in
 # god mode sweeps with the guns held, fires rockets and presses Enter now and
 # then for any box; each mission is won with enemies shot down on the way.
 foreach(level 6 7)
-  add_test(NAME program.mission_0${level}
-           COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                   -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_0${level} -DFRAMES=60000
-                   "-DOPTIONS=god=1|level=${level}"
-                   -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-last-enemies.txt
-                   "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level ${level}|mission-complete: level ${level}"
-                   -P ${ZARVO_MISSION_SCRIPT})
+  zarvo_mission(mission_0${level} -DFRAMES=60000
+                "-DOPTIONS=god=1|level=${level}"
+                -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-last-enemies.txt
+                "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level ${level}|mission-complete: level ${level}")
 endforeach()
 # The bosses' missions: after the flyers the weapons system descends and
 # mission 8 completes only once its border is shot down ("explosion-all"),
 # while its stones keep falling; mission 9 ends with the Geo.
-add_test(NAME program.mission_08
-         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_08 -DFRAMES=150000
-                 "-DOPTIONS=god=1|level=8" "-DPLAYER=Y|500-640|X|150-780|SNAPSHOT|45000|boss.png|LATE|late.png"
-                 "-DEXPECT_LOG=weapons-system destroyed|enemies destroyed: [1-9][0-9]* in level 8|mission-complete: level 8"
-                 -P ${ZARVO_MISSION_SCRIPT})
-add_test(NAME program.mission_09
-         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_09 -DFRAMES=70000
-                 "-DOPTIONS=god=1|level=9" "-DPLAYER=Y|500-640"
-                 "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level 9|mission-complete: level 9"
-                 -P ${ZARVO_MISSION_SCRIPT})
+zarvo_mission(mission_08 -DFRAMES=150000
+              "-DOPTIONS=god=1|level=8" "-DPLAYER=Y|500-640|X|150-780|SNAPSHOT|45000|boss.png|LATE|late.png"
+              "-DEXPECT_LOG=weapons-system destroyed|enemies destroyed: [1-9][0-9]* in level 8|mission-complete: level 8")
+zarvo_mission(mission_09 -DFRAMES=70000
+              "-DOPTIONS=god=1|level=9" "-DPLAYER=Y|500-640"
+              "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level 9|mission-complete: level 9")
 # Mission 13 started by options.ini: the approach to the portal, a hangar
 # carrier about a minute in and the hangar ship as the closing boss. The
 # player (fitted as the mission's quick-start pilot) sweeps the guns over the
@@ -124,108 +111,75 @@ add_test(NAME program.mission_09
 # sky is clear it releases its carrier and leaves, and the mission is won
 # once that carrier's core is down too, with enemies shot down on the way
 # (about 72,000 frames).
-add_test(NAME program.mission_13
-         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_13 -DFRAMES=85000
-                 "-DOPTIONS=god=1|level=13" "-DPLAYER=Y|380-600|X|40-880|60-180|800-880|PHASE|3750|LATE|late.png"
-                 "-DEXPECT_LOG=hangar carrier: core exposed|hangar ship: vulcans open|hangar ship: carrier released|hangar carrier: core exposed|enemies destroyed: [1-9][0-9]* in level 13|mission-complete: level 13, reward [0-9]+, next level 14"
-                 -P ${ZARVO_MISSION_SCRIPT})
+zarvo_mission(mission_13 -DFRAMES=85000
+              "-DOPTIONS=god=1|level=13" "-DPLAYER=Y|380-600|X|40-880|60-180|800-880|PHASE|3750|LATE|late.png"
+              "-DEXPECT_LOG=hangar carrier: core exposed|hangar ship: vulcans open|hangar ship: carrier released|hangar carrier: core exposed|enemies destroyed: [1-9][0-9]* in level 13|mission-complete: level 13, reward [0-9]+, next level 14")
 # The boss missions 10 and 11: a player in god mode sweeps up and down the
 # lower screen with the guns held and rockets fired, shooting the patrolling
 # interceptors and the bosses down; mission 12 as the last enemies' runs.
 foreach(level 10 11)
-  add_test(NAME program.mission_${level}
-           COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                   -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_${level} -DFRAMES=75000
-                   "-DOPTIONS=god=1|level=${level}" "-DPLAYER=Y|250-650"
-                   "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level ${level}|mission-complete: level ${level}"
-                   -P ${ZARVO_MISSION_SCRIPT})
+  zarvo_mission(mission_${level} -DFRAMES=75000
+                "-DOPTIONS=god=1|level=${level}" "-DPLAYER=Y|250-650"
+                "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level ${level}|mission-complete: level ${level}")
 endforeach()
-add_test(NAME program.mission_12
-         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_12 -DFRAMES=60000 "-DOPTIONS=god=1|level=12"
-                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-last-enemies.txt
-                 "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level 12|mission-complete: level 12"
-                 -P ${ZARVO_MISSION_SCRIPT})
+zarvo_mission(mission_12 -DFRAMES=60000 "-DOPTIONS=god=1|level=12"
+              -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-last-enemies.txt
+              "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level 12|mission-complete: level 12")
 # Mission 2 on its own (options.ini level=2).
-add_test(NAME program.mission_2_won
-         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_2_won -DFRAMES=80000 "-DOPTIONS=god=1|level=2"
-                 -DPLAYER=LATE|late.png
-                 "-DEXPECT_LOG=checkpoint passed: level 2 at 45 s|mission-complete: level 2, reward [0-9]+, next level 3|mission-tally: level 2,"
-                 "-DEXPECT_TALLY=2:${ZARVO_FOUGHT}"
-                 -P ${ZARVO_MISSION_SCRIPT})
+zarvo_mission(mission_2_won -DFRAMES=80000 "-DOPTIONS=god=1|level=2"
+              -DPLAYER=LATE|late.png
+              "-DEXPECT_LOG=checkpoint passed: level 2 at 45 s|mission-complete: level 2, reward [0-9]+, next level 3|mission-tally: level 2,"
+              "-DEXPECT_TALLY=2:${ZARVO_FOUGHT}")
 # Parked in the enemies' path without god mode: the ship dies, the mission
 # starts again from the checkpoint passed, and later the player leaves it
 # from the pause window (Escape, then "Main menu"); the game ends by itself.
-add_test(NAME program.mission_lost
-         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_lost -DFRAMES=60000 -DOPTIONS=level=1
-                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-lost.txt
-                 "-DEXPECT_LOG=checkpoint passed: level 1 at 2 s|mission-lost: level 1|mission-tally: level 1,|checkpoint restart: level 1 from 2 s|mission-aborted: level 1|mission-tally: level 1,"
-                 -DEXPECT_SNAPSHOTS=hint.png -DEXPECT_NO_SNAPSHOTS=late.png
-                 -P ${ZARVO_MISSION_SCRIPT})
+zarvo_mission(mission_lost -DFRAMES=60000 -DOPTIONS=level=1
+              -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-lost.txt
+              "-DEXPECT_LOG=checkpoint passed: level 1 at 2 s|mission-lost: level 1|mission-tally: level 1,|checkpoint restart: level 1 from 2 s|mission-aborted: level 1|mission-tally: level 1,"
+              -DEXPECT_SNAPSHOTS=hint.png -DEXPECT_NO_SNAPSHOTS=late.png)
 # Started 100 s into the mission: the earlier waves are skipped and the
 # checkpoints before the start count as passed at once.
-add_test(NAME program.mission_offset
-         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_offset -DFRAMES=30000
-                 "-DOPTIONS=god=1|offset=100|level=1" "-DPLAYER=SNAPSHOT|3500|offset.png"
-                 "-DEXPECT_LOG=checkpoint passed: level 1 at 120 s|mission-complete: level 1, reward [0-9]+, next level 2|mission-tally: level 1,"
-                 "-DEXPECT_TALLY=1:enemies,shots" -DEXPECT_SNAPSHOTS=offset.png
-                 -P ${ZARVO_MISSION_SCRIPT})
+zarvo_mission(mission_offset -DFRAMES=30000
+              "-DOPTIONS=god=1|offset=100|level=1" "-DPLAYER=SNAPSHOT|3500|offset.png"
+              "-DEXPECT_LOG=checkpoint passed: level 1 at 120 s|mission-complete: level 1, reward [0-9]+, next level 2|mission-tally: level 1,"
+              "-DEXPECT_TALLY=1:enemies,shots" -DEXPECT_SNAPSHOTS=offset.png)
 # Mission 3 started by options.ini: the same kind of sweeps break the gear
 # wheel (about two minutes under the real guns), whose fall ends the tanks,
 # and win the mission once its stones run out; Escape pressed in
 # pairs now and then closes the completion box.
-add_test(NAME program.mission_03
-         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_03 -DFRAMES=84000 "-DOPTIONS=god=1|level=3"
-                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-03.txt
-                 "-DEXPECT_LOG=gear-wheel broken: 1[0-9] parts destroyed|enemies destroyed: [1-9][0-9]* in level 3|mission-complete: level 3, reward [0-9]+, next level 4"
-                 -DEXPECT_SNAPSHOTS=machines.png
-                 -P ${ZARVO_MISSION_SCRIPT})
+zarvo_mission(mission_03 -DFRAMES=84000 "-DOPTIONS=god=1|level=3"
+              -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-03.txt
+              "-DEXPECT_LOG=gear-wheel broken: 1[0-9] parts destroyed|enemies destroyed: [1-9][0-9]* in level 3|mission-complete: level 3, reward [0-9]+, next level 4"
+              -DEXPECT_SNAPSHOTS=machines.png)
 # Mission 5 started by options.ini: the player's sweeps over the lower half
 # of the screen meet the planes of the domes and factories and the ships of
 # the Plasmer factory and the hangars until the district is won.
-add_test(NAME program.mission_05
-         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_05 -DFRAMES=72000 "-DOPTIONS=god=1|level=5"
-                 "-DPLAYER=Y|450-650|SNAPSHOT|24050|district.png|SNAPSHOT|40500|gate.png"
-                 "-DEXPECT_LOG=[a-z0-9]+ part destroyed: [a-z0-9-]+|cupola launched plane 3 of 3|factory02 sent a ship of plasmer.xml|hangar sent a ship of poganka.xml|mission-complete: level 5, reward [0-9]+, next level 6"
-                 "-DEXPECT_SNAPSHOTS=district.png|gate.png"
-                 -P ${ZARVO_MISSION_SCRIPT})
+zarvo_mission(mission_05 -DFRAMES=72000 "-DOPTIONS=god=1|level=5"
+              "-DPLAYER=Y|450-650|SNAPSHOT|24050|district.png|SNAPSHOT|40500|gate.png"
+              "-DEXPECT_LOG=[a-z0-9]+ part destroyed: [a-z0-9-]+|cupola launched plane 3 of 3|factory02 sent a ship of plasmer.xml|hangar sent a ship of poganka.xml|mission-complete: level 5, reward [0-9]+, next level 6"
+              "-DEXPECT_SNAPSHOTS=district.png|gate.png")
 # Mission 4 started by options.ini: the sweeps break the laser barrier's
 # generators and the flames, and win the mission.
-add_test(NAME program.mission_04
-         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_04 -DFRAMES=72000 "-DOPTIONS=god=1|level=4"
-                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-04.txt
-                 "-DEXPECT_LOG=laser barrier broken down|thresher rotor broken|thresher-right rotor broken|enemies destroyed: [1-9][0-9]* in level 4|mission-complete: level 4"
-                 -DEXPECT_SNAPSHOTS=hazards.png
-                 -P ${ZARVO_MISSION_SCRIPT})
+zarvo_mission(mission_04 -DFRAMES=72000 "-DOPTIONS=god=1|level=4"
+              -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-04.txt
+              "-DEXPECT_LOG=laser barrier broken down|thresher rotor broken|thresher-right rotor broken|enemies destroyed: [1-9][0-9]* in level 4|mission-complete: level 4"
+              -DEXPECT_SNAPSHOTS=hazards.png)
 # The main menu after the opening: a pilot is made and kept in profile.dat,
 # its window flies open and shut, "new game" leads on to the briefing and its
 # map's "agree" to the mission.
-add_test(NAME program.main_menu
-         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_main_menu -DFRAMES=4000 -DMENU=1
-                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/main-menu.txt
-                 "-DEXPECT_LOG=state: ComicsState|state: MainMenuState|state: briefstate|state: levelstate"
-                 "-DEXPECT_SNAPSHOTS=menu.png|profile.png|mission.png"
-                 -P ${ZARVO_MISSION_SCRIPT})
+zarvo_mission(main_menu -DFRAMES=4000 -DMENU=1
+              -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/main-menu.txt
+              "-DEXPECT_LOG=state: ComicsState|state: MainMenuState|state: briefstate|state: levelstate"
+              "-DEXPECT_SNAPSHOTS=menu.png|profile.png|mission.png")
 # Started past the first checkpoint without god mode, the ship parked in the
 # fire: it dies, the level is replaced by a new one from the checkpoint (the
 # old one deleted under the sanitizers), whose clock runs on from 60 s until
 # the ship dies there too.
-add_test(NAME program.mission_restart
-         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_mission_restart -DFRAMES=30000
-                 "-DOPTIONS=level=1|offset=62"
-                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-restart.txt
-                 "-DEXPECT_LOG=mission-lost: level 1 at|checkpoint restart: level 1 from 60 s|mission-lost: level 1 at [0-9]+|checkpoint restart: level 1 from 60 s"
-                 -DEXPECT_SNAPSHOTS=hint.png
-                 -P ${ZARVO_MISSION_SCRIPT})
+zarvo_mission(mission_restart -DFRAMES=30000
+              "-DOPTIONS=level=1|offset=62"
+              -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-restart.txt
+              "-DEXPECT_LOG=mission-lost: level 1 at|checkpoint restart: level 1 from 60 s|mission-lost: level 1 at [0-9]+|checkpoint restart: level 1 from 60 s"
+              -DEXPECT_SNAPSHOTS=hint.png)
 # The final battle (mission 14 started by options.ini) in god mode, played
 # as a player plays it: the guns swept along the lower screen, rockets, and
 # Escape pressed now and then, by the ship a pilot who reached mission 14
@@ -237,70 +191,52 @@ add_test(NAME program.mission_restart
 # 101,000 frames with this seed, 80,000 and 113,000 with seeds 3 and 11; the run
 # then starts the battle again).
 set(ZARVO_FINAL_BATTLE_STEPS "final battle step: distract-ship|final battle step: mite|hangar carrier: core exposed|final battle step: generate|final battle step: interceptor-black-light.xml|final battle step: boss-hangar|hangar ship: vulcans open|hangar ship: carrier released|hangar carrier: core exposed|final battle step: rocket-ship|final battle step: weapons-system|final battle: weapons system destroyed|final battle: boss-9 and stones|final battle: portal|enemies destroyed: [1-9][0-9]* in level 14|final battle won: level 14")
-add_test(NAME program.final_battle
-         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_final_battle -DFRAMES=130000
-                 "-DOPTIONS=god=1|level=14" "-DPLAYER=Y|420-640|LATE|late.png"
-                 "-DEXPECT_LOG=${ZARVO_FINAL_BATTLE_STEPS}|campaign finished: no current profile|state: EndingState|ending: back to the publisher's logo|state: LogoStatePellor"
-                 -P ${ZARVO_MISSION_SCRIPT})
+zarvo_mission(final_battle -DFRAMES=130000
+              "-DOPTIONS=god=1|level=14" "-DPLAYER=Y|420-640|LATE|late.png"
+              "-DEXPECT_LOG=${ZARVO_FINAL_BATTLE_STEPS}|campaign finished: no current profile|state: EndingState|ending: back to the publisher's logo|state: LogoStatePellor")
 # "zarvo editor": the curve editor instead of the opening. Clicks, a drag and
 # the console's break and save as a developer types them write a curve file
 # the game can read; the run ends at its frame limit without a warning.
-add_test(NAME program.editor
-         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_editor -DFRAMES=200 -DARGS=editor
-                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/editor.txt
-                 "-DEXPECT_LOG=curve saved: data.config.curve.demo.xml"
-                 -DEXPECT_SNAPSHOTS=editor.png -DEXPECT_FILES=data/config/curve/demo.xml
-                 -P ${ZARVO_RUN_SCRIPT})
+zarvo_program(editor editor ${ZARVO_RUN_SCRIPT} -DFRAMES=200 -DARGS=editor
+              -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/editor.txt
+              "-DEXPECT_LOG=curve saved: data.config.curve.demo.xml"
+              -DEXPECT_SNAPSHOTS=editor.png -DEXPECT_FILES=data/config/curve/demo.xml)
 # The whole game as a player meets it, through the main menu (no level in
 # options.ini): a new pilot's "new game", the map's "agree", mission 1 in god
 # mode from 100 s (the player script's sweeps and Escape pairs win it and
 # close its box), the briefing at level 2 with the profile saved, one record
 # bought in the shop and paid, "off" to the main menu, which stores the
 # result, and Escape there ends the game. Each state change prints its time.
-add_test(NAME program.whole_game
-         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_whole_game -DFRAMES=28000 -DMENU=1
-                 "-DOPTIONS=god=1|offset=100"
-                 "-DPLAYER=NOOPENING|FROM|2700|UNTIL|23000|Y|730|LATE|late.png|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/whole-game.txt"
-                 "-DEXPECT_LOG=state: MainMenuState, leave [0-9.]+ ms, delete [0-9.]+ ms, enter [0-9.]+ ms$|briefing: level 1, money 5000, faction none|mission-start: level 1|mission-complete: level 1, reward [0-9]+, next level 2|mission-tally: level 1,|profile saved: Pilot, level 2, money 7500$|briefing: level 2, money 7500, faction zet|briefing closed: level 2, money 2500$|main menu: result stored, level 2, money 2500$|state: MainMenuState|state: ExitGameState"
-                 "-DEXPECT_TALLY=1:enemies,shots" -DEXPECT_PROFILE=written
-                 "-DEXPECT_SNAPSHOTS=briefing.png|shop.png|paid.png|menu.png" -DEXPECT_NO_SNAPSHOTS=late.png
-                 -P ${ZARVO_MISSION_SCRIPT})
+zarvo_mission(whole_game -DFRAMES=28000 -DMENU=1
+              "-DOPTIONS=god=1|offset=100"
+              "-DPLAYER=NOOPENING|FROM|2700|UNTIL|23000|Y|730|LATE|late.png|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/whole-game.txt"
+              "-DEXPECT_LOG=state: MainMenuState, leave [0-9.]+ ms, delete [0-9.]+ ms, enter [0-9.]+ ms$|briefing: level 1, money 5000, faction none|mission-start: level 1|mission-complete: level 1, reward [0-9]+, next level 2|mission-tally: level 1,|profile saved: Pilot, level 2, money 7500$|briefing: level 2, money 7500, faction zet|briefing closed: level 2, money 2500$|main menu: result stored, level 2, money 2500$|state: MainMenuState|state: ExitGameState"
+              "-DEXPECT_TALLY=1:enemies,shots" -DEXPECT_PROFILE=written
+              "-DEXPECT_SNAPSHOTS=briefing.png|shop.png|paid.png|menu.png" -DEXPECT_NO_SNAPSHOTS=late.png)
 set_tests_properties(program.whole_game PROPERTIES FIXTURES_SETUP whole_game_profile)
 # The next start on the profile.dat that run left: "new game" opens the
 # briefing at level 2 with the money left after the purchase, and "off"
 # stores back exactly what was loaded (the bought record still in the hold).
-add_test(NAME program.whole_game_again
-         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_whole_game_again -DFRAMES=4500 -DMENU=1
-                 -DOPTIONS=god=1 -DPROFILE=${CMAKE_CURRENT_BINARY_DIR}/program_whole_game/profile.dat
-                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/whole-game-again.txt
-                 "-DEXPECT_LOG=briefing: level 2, money 2500,|briefing closed: level 2, money 2500$|main menu: result stored, level 2, money 2500$|state: ExitGameState"
-                 -DEXPECT_PROFILE=same -DEXPECT_SNAPSHOTS=hold.png -DEXPECT_NO_SNAPSHOTS=late.png
-                 -P ${ZARVO_MISSION_SCRIPT})
+zarvo_mission(whole_game_again -DFRAMES=4500 -DMENU=1
+              -DOPTIONS=god=1 -DPROFILE=${CMAKE_CURRENT_BINARY_DIR}/program_whole_game/profile.dat
+              -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/whole-game-again.txt
+              "-DEXPECT_LOG=briefing: level 2, money 2500,|briefing closed: level 2, money 2500$|main menu: result stored, level 2, money 2500$|state: ExitGameState"
+              -DEXPECT_PROFILE=same -DEXPECT_SNAPSHOTS=hold.png -DEXPECT_NO_SNAPSHOTS=late.png)
 set_tests_properties(program.whole_game_again PROPERTIES FIXTURES_REQUIRED whole_game_profile)
 # A veteran at level 14 (fixtures/profile/level-14.dat, engine and radar
 # fitted, the mission's three guns on the mounts): "new game", the map's
 # "toPortal", the final battle won in god mode as program.final_battle wins
 # it, the campaign finished and saved, the ending, a click and back to the
 # publisher's logo.
-add_test(NAME program.whole_game_final
-         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_whole_game_final -DFRAMES=130000 -DMENU=1
-                 -DOPTIONS=god=1 -DPROFILE=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/profile/level-14.dat
-                 "-DPLAYER=NOOPENING|FROM|2700|Y|420-640|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/final-campaign.txt"
-                 "-DEXPECT_LOG=briefing: level 14, money 30000|mission-start: level 14|${ZARVO_FINAL_BATTLE_STEPS}|campaign finished: Veteran$|profile saved: Veteran, level 14|state: EndingState|ending: back to the publisher's logo|state: LogoStatePellor"
-                 -DEXPECT_PROFILE=written -DEXPECT_SNAPSHOTS=map-14.png
-                 -P ${ZARVO_MISSION_SCRIPT})
+zarvo_mission(whole_game_final -DFRAMES=130000 -DMENU=1
+              -DOPTIONS=god=1 -DPROFILE=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/profile/level-14.dat
+              "-DPLAYER=NOOPENING|FROM|2700|Y|420-640|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/final-campaign.txt"
+              "-DEXPECT_LOG=briefing: level 14, money 30000|mission-start: level 14|${ZARVO_FINAL_BATTLE_STEPS}|campaign finished: Veteran$|profile saved: Veteran, level 14|state: EndingState|ending: back to the publisher's logo|state: LogoStatePellor"
+              -DEXPECT_PROFILE=written -DEXPECT_SNAPSHOTS=map-14.png)
 # A new pilot's first minute: without god mode, sweeping across the lower
 # half with the guns held, the ship reaches the 60 s checkpoint alive in at
 # least four of five seeds.
-add_test(NAME program.first_minute
-         COMMAND ${CMAKE_COMMAND} -DZARVO=$<TARGET_FILE:zarvo> -DGAME_DIR=${ZARVO_GAME_DIR}
-                 -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/program_first_minute
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/run_first_minute.cmake)
+zarvo_program(first_minute first_minute ${CMAKE_CURRENT_SOURCE_DIR}/run_first_minute.cmake)
 
 # scripts/install-deps.sh waits for a package manager that holds apt's lock.
 add_test(NAME scripts.install_deps_waits_for_lock
