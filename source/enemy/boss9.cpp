@@ -238,15 +238,12 @@ void Boss9::render()
 
 void Boss9::processCore()
 {
-    checkParts();
-    processModifiers();
-    stepBehaviours();
     static const PartDeathRule rule = [] {
         PartDeathRule walk;
         walk.stopPath = false;
         return walk;
     }();
-    walkPartDeaths(rule, this);
+    processParts(rule, this);
     if (mMilestones < kMilestones || mDestroyShip)
         return;
     for (Side side : {Right, Left}) {

@@ -180,15 +180,12 @@ void BossHangar::render()
 
 void BossHangar::process()
 {
-    checkParts();
-    processModifiers();
-    stepBehaviours();
     static const PartDeathRule rule = [] {
         PartDeathRule walk;
         walk.stopPath = false;
         return walk;
     }();
-    walkPartDeaths(rule, this);
+    processParts(rule, this);
     processEntities();
     mRight.process();
     mLeft.process();

@@ -187,11 +187,8 @@ void Catamaran::render()
 
 void Catamaran::process()
 {
-    checkParts();
-    processModifiers();
-    stepBehaviours();
     static const PartDeathRule rule = deathRule();
-    walkPartDeaths(rule, this);
+    processParts(rule, this);
     for (const auto& effect : mEffects)
         effect->process();
 }

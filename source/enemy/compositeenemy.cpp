@@ -218,6 +218,14 @@ bool PartDeathHook::isCentred(const AbstractPart& part) const
     return part.mHead;
 }
 
+void CompositeEnemy::processParts(const PartDeathRule& rule, PartDeathHook* hook)
+{
+    checkParts();
+    processModifiers();
+    stepBehaviours();
+    walkPartDeaths(rule, hook);
+}
+
 void CompositeEnemy::processPartDeaths()
 {
     static const PartDeathRule rule;

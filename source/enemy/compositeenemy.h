@@ -132,6 +132,9 @@ public:
     // stops the enemy's path: it hovers), may ask for a bonus, and go.
     void processPartDeaths();
     void walkPartDeaths(const PartDeathRule& rule, PartDeathHook* hook = nullptr);
+    // The logic step of an enemy with its own walk of the dead parts: the
+    // head check, modifiers and behaviours, then the walk.
+    void processParts(const PartDeathRule& rule, PartDeathHook* hook);
     // Fires the registered enemy weapon of that name once from the top-left
     // corner into the level; a name nobody registered is fatal.
     void fireNamed(std::string_view name);

@@ -47,11 +47,8 @@ void GeoRed::init(const EnemyDescription& description)
 
 void GeoRed::process()
 {
-    checkParts();
-    processModifiers();
-    stepBehaviours();
     static const PartDeathRule rule;
-    walkPartDeaths(rule, this);
+    processParts(rule, this);
 }
 
 void GeoRed::onPartDeath(AbstractPart& part)

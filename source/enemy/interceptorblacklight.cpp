@@ -368,11 +368,8 @@ void InterceptorBlackLight::process()
         mMainPart = findPart(kMainPart);
     }
     processVisible(mUnderPieces);
-    checkParts();
-    processModifiers();
-    stepBehaviours();
     static const PartDeathRule rule;
-    walkPartDeaths(rule, this);
+    processParts(rule, this);
     processVisible(mOverPieces);
     if (mMainPart)
         Utils::extendWave(mEscortWaves, 5.0f, false);

@@ -347,9 +347,6 @@ void RocketShip::partRemoved(const AbstractPart& part)
 
 void RocketShip::process()
 {
-    checkParts();
-    processModifiers();
-    stepBehaviours();
     static const PartDeathRule rule = [] {
         PartDeathRule walk;
         walk.visibleOnly = false;
@@ -358,7 +355,7 @@ void RocketShip::process()
         walk.stopPath = false;
         return walk;
     }();
-    walkPartDeaths(rule, this);
+    processParts(rule, this);
     if (mHull) {
         Utils::extendWave(mStoneWaves, 3.0f, false);
         Utils::extendWave(mEscortWaves, 3.0f, false);

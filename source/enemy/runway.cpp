@@ -153,16 +153,13 @@ void RunWay::partRemoved(const AbstractPart& part)
 
 void RunWay::process()
 {
-    checkParts();
-    processModifiers();
-    stepBehaviours();
     static const PartDeathRule rule = [] {
         PartDeathRule walk;
         walk.bonus = false;
         walk.stopPath = false;
         return walk;
     }();
-    walkPartDeaths(rule, this);
+    processParts(rule, this);
 }
 
 // ------------------------------------------------------------------ events
