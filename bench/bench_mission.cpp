@@ -196,7 +196,7 @@ int main(int argc, char** argv)
                     particles += entity->getParticleSystem()->GetParticlesAlive();
             }
         }
-        const std::size_t quads = hgetest::drawCalls().size();
+        const std::size_t quads = hgetest::drawCallCount();
         hge->Gfx_EndScene();
         const int frames = rounds * framesPerRound;
         const double collisionTime = level->mCollisionMicroseconds;
@@ -224,7 +224,7 @@ int main(int argc, char** argv)
                     hge->Gfx_EndScene();
                     hge->Gfx_BeginScene();
                 });
-            const std::size_t lines = hgetest::drawCalls().size() / static_cast<std::size_t>(bench::count(kFramesPerRound));
+            const std::size_t lines = hgetest::drawCallCount() / static_cast<std::size_t>(bench::count(kFramesPerRound));
             hge->Gfx_EndScene();
             std::printf("starfield of %d points: %.2f us a frame median, %.2f us fastest, %zu lines a frame, "
                         "%.2f heap allocations a frame\n",
