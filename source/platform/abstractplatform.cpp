@@ -515,6 +515,12 @@ bool AbstractPlatform::isUserProtected()
     return mUser && mUser->mSpecialShield && mUser->mSpecialShield->mName == "shield-gold";
 }
 
+bool AbstractPlatform::isShootableTarget(const AbstractPart& part)
+{
+    return part.mVisible && !part.mDestroyed && !part.getShapes().empty() && part.mCanDamage && !part.mShielded &&
+           part.mZone == AbstractPart::OnScreen;
+}
+
 AbstractPart* AbstractPlatform::findNearestTarget(float* point)
 {
     float aimX = 0.0f;
@@ -524,10 +530,8 @@ AbstractPart* AbstractPlatform::findNearestTarget(float* point)
     AbstractPart* nearest = nullptr;
     for (const auto& record : mParts) {
         AbstractPart* part = record->mPart.get();
-        if (!part->mVisible || part->mDestroyed || part->getShapes().empty() || !part->mCanDamage ||
-            part->mShielded || part->mZone != AbstractPart::OnScreen) {
+        if (!isShootableTarget(*part))
             continue;
-        }
         const PathPoint centre = part->getCenter();
         const float d = Utils::distance(centre.x, centre.y, aimX, aimY);
         if (d < best) {

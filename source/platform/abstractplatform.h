@@ -57,6 +57,9 @@ public:
     // The live, shootable part on the screen nearest the ship's centre
     // (within 2000 px) and its centre in point; null when there is none.
     virtual AbstractPart* findNearestTarget(float* point);
+    // Whether a homing missile may pick the part: live, shaped, damageable,
+    // unshielded and on the screen.
+    static bool isShootableTarget(const AbstractPart& part);
     // Width and height become the whole texture's.
     virtual void setSprite(hgeSprite* sprite);
     // The child installations that take the shots handed on by hitBy, so

@@ -331,10 +331,8 @@ AbstractPart* GearWheel::findNearestTarget(float* point)
     float best = kTargetRange;
     AbstractPart* nearest = nullptr;
     for (AbstractPart* part : emitters()) {
-        if (!part->mVisible || part->mDestroyed || part->getShapes().empty() || !part->mCanDamage ||
-            part->mShielded || part->mZone != AbstractPart::OnScreen) {
+        if (!isShootableTarget(*part))
             continue;
-        }
         const PathPoint centre = part->getCenter();
         const float d = Utils::distance(centre.x, centre.y, aimX, aimY);
         if (d < best) {
