@@ -126,12 +126,39 @@ hgeParticleSystem& hgeParticleSystem::operator=(const hgeParticleSystem& other)
     return *this;
 }
 
+hgeParticleSystem::hgeParticleSystem(hgeParticleSystem&& other) noexcept
+    : mHge(hgeCreate(HGE_VERSION))
+{
+    copyScalars(other);
+    mParticles = std::move(other.mParticles);
+    other.mParticlesAlive = 0;
+}
+
+hgeParticleSystem& hgeParticleSystem::operator=(hgeParticleSystem&& other) noexcept
+{
+    if (this != &other) {
+        copyScalars(other);
+        mParticles = std::move(other.mParticles);
+        other.mParticlesAlive = 0;
+    }
+    return *this;
+}
+
 hgeParticleSystem::~hgeParticleSystem()
 {
     mHge->Release();
 }
 
 void hgeParticleSystem::copyState(const hgeParticleSystem& other)
+{
+    copyScalars(other);
+    // Only the live particles carry anything.
+    if (mParticles.size() < other.mParticles.size()) mParticles.resize(other.mParticles.size());
+    std::copy_n(other.mParticles.begin(), other.mParticlesAlive, mParticles.begin());
+    sizeStorage();
+}
+
+void hgeParticleSystem::copyScalars(const hgeParticleSystem& other)
 {
     info = other.info;
     mValid = other.mValid;
@@ -145,10 +172,6 @@ void hgeParticleSystem::copyState(const hgeParticleSystem& other)
     mParticlesAlive = other.mParticlesAlive;
     mBoundingBox = other.mBoundingBox;
     mUpdateBoundingBox = other.mUpdateBoundingBox;
-    // Only the live particles carry anything.
-    if (mParticles.size() < other.mParticles.size()) mParticles.resize(other.mParticles.size());
-    std::copy_n(other.mParticles.begin(), other.mParticlesAlive, mParticles.begin());
-    sizeStorage();
 }
 
 void hgeParticleSystem::Fire()
