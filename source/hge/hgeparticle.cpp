@@ -1,5 +1,7 @@
 #include "hge/hgeparticle.h"
 
+#include "hge/hgecorners.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -361,30 +363,12 @@ void hgeParticleSystem::Render()
         const float right = (width - hotX) * scale;
         const float bottom = (height - hotY) * scale;
         const float rotation = p.fSpin * p.fAge;
+        const hgeCorners k = hgeTurnedCorners(x, y, rotation, left, top, right, bottom);
         for (int corner = 0; corner < 4; ++corner) {
             v[corner] = quad.v[corner];
             v[corner].col = color;
-        }
-        if (rotation != 0.0f) {
-            const float c = std::cos(rotation);
-            const float s = std::sin(rotation);
-            v[0].x = left * c - top * s + x;
-            v[0].y = left * s + top * c + y;
-            v[1].x = right * c - top * s + x;
-            v[1].y = right * s + top * c + y;
-            v[2].x = right * c - bottom * s + x;
-            v[2].y = right * s + bottom * c + y;
-            v[3].x = left * c - bottom * s + x;
-            v[3].y = left * s + bottom * c + y;
-        } else {
-            v[0].x = left + x;
-            v[0].y = top + y;
-            v[1].x = right + x;
-            v[1].y = top + y;
-            v[2].x = right + x;
-            v[2].y = bottom + y;
-            v[3].x = left + x;
-            v[3].y = bottom + y;
+            v[corner].x = k.x[corner];
+            v[corner].y = k.y[corner];
         }
     }
     mHge->Gfx_RenderQuads(vertices.data(), mParticlesAlive, quad.tex, quad.blend);

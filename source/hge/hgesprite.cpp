@@ -1,5 +1,7 @@
 #include "hge/hgesprite.h"
 
+#include "hge/hgecorners.h"
+
 #include <cmath>
 #include <utility>
 
@@ -88,16 +90,8 @@ void hgeSprite::RenderEx(float x, float y, float rot, float hscale, float vscale
     const float top = -mHotY * vscale;
     const float right = (mWidth - mHotX) * hscale;
     const float bottom = (mHeight - mHotY) * vscale;
-    if (rot != 0.0f) {
-        const float c = std::cos(rot);
-        const float s = std::sin(rot);
-        Render4V(left * c - top * s + x, left * s + top * c + y,
-                 right * c - top * s + x, right * s + top * c + y,
-                 right * c - bottom * s + x, right * s + bottom * c + y,
-                 left * c - bottom * s + x, left * s + bottom * c + y);
-    } else {
-        Render4V(left + x, top + y, right + x, top + y, right + x, bottom + y, left + x, bottom + y);
-    }
+    const hgeCorners k = hgeTurnedCorners(x, y, rot, left, top, right, bottom);
+    Render4V(k.x[0], k.y[0], k.x[1], k.y[1], k.x[2], k.y[2], k.x[3], k.y[3]);
 }
 
 void hgeSprite::RenderStretch(float x1, float y1, float x2, float y2)
@@ -253,12 +247,8 @@ hgeRect* hgeSprite::GetBoundingBoxEx(float x, float y, float rot, float hscale, 
     const float top = -mHotY * vscale;
     const float right = (mWidth - mHotX) * hscale;
     const float bottom = (mHeight - mHotY) * vscale;
-    const float c = std::cos(rot);
-    const float s = std::sin(rot);
+    const hgeCorners k = hgeTurnedCorners(x, y, rot, left, top, right, bottom);
     rect->Clear();
-    rect->Encapsulate(left * c - top * s + x, left * s + top * c + y);
-    rect->Encapsulate(right * c - top * s + x, right * s + top * c + y);
-    rect->Encapsulate(right * c - bottom * s + x, right * s + bottom * c + y);
-    rect->Encapsulate(left * c - bottom * s + x, left * s + bottom * c + y);
+    for (int i = 0; i < 4; ++i) rect->Encapsulate(k.x[i], k.y[i]);
     return rect;
 }
