@@ -88,12 +88,13 @@ void Debris02::quadTurnedBy(hgeVertex* corners, float radians) const
     const float top = -mHeight / 2.0f;
     const float right = mWidth / 2.0f;
     const float bottom = mHeight / 2.0f;
-    const hgeCorners k = hgeTurnedCorners(mX, mY, radians, left, top, right, bottom);
+    hgeTurnCorners(mX, mY, radians, left, top, right, bottom, [corners](int i, float px, float py) {
+        corners[i].x = px;
+        corners[i].y = py;
+    });
     const float u[4] = {mU1, mU2, mU2, mU1};
     const float v[4] = {mV1, mV1, mV2, mV2};
     for (int i = 0; i < 4; ++i) {
-        corners[i].x = k.x[i];
-        corners[i].y = k.y[i];
         corners[i].z = 0.5f;
         corners[i].col = mColour;
         corners[i].tx = u[i];

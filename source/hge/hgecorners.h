@@ -4,37 +4,24 @@
 
 // The corners of a rectangle given about its hot spot (left and top are
 // usually negative), turned by `rot` radians about the hot spot and placed
-// at (x, y): top left, top right, bottom right, bottom left, as sprites,
-// particles and explosion shards draw them. No sine or cosine when the
-// rectangle is not turned.
-struct hgeCorners {
-    float x[4];
-    float y[4];
-};
-
-inline hgeCorners hgeTurnedCorners(float x, float y, float rot, float left, float top, float right, float bottom)
+// at (x, y), handed to put(index, x, y): top left, top right, bottom right,
+// bottom left, as sprites, particles and explosion shards draw them. No
+// sine or cosine when the rectangle is not turned. The corners go straight
+// to their destination: this runs for every particle and shard drawn.
+template <class Put>
+inline void hgeTurnCorners(float x, float y, float rot, float left, float top, float right, float bottom, Put&& put)
 {
-    hgeCorners k;
     if (rot != 0.0f) {
         const float c = std::cos(rot);
         const float s = std::sin(rot);
-        k.x[0] = left * c - top * s + x;
-        k.y[0] = left * s + top * c + y;
-        k.x[1] = right * c - top * s + x;
-        k.y[1] = right * s + top * c + y;
-        k.x[2] = right * c - bottom * s + x;
-        k.y[2] = right * s + bottom * c + y;
-        k.x[3] = left * c - bottom * s + x;
-        k.y[3] = left * s + bottom * c + y;
+        put(0, left * c - top * s + x, left * s + top * c + y);
+        put(1, right * c - top * s + x, right * s + top * c + y);
+        put(2, right * c - bottom * s + x, right * s + bottom * c + y);
+        put(3, left * c - bottom * s + x, left * s + bottom * c + y);
     } else {
-        k.x[0] = left + x;
-        k.y[0] = top + y;
-        k.x[1] = right + x;
-        k.y[1] = top + y;
-        k.x[2] = right + x;
-        k.y[2] = bottom + y;
-        k.x[3] = left + x;
-        k.y[3] = bottom + y;
+        put(0, left + x, top + y);
+        put(1, right + x, top + y);
+        put(2, right + x, bottom + y);
+        put(3, left + x, bottom + y);
     }
-    return k;
 }

@@ -363,13 +363,14 @@ void hgeParticleSystem::Render()
         const float right = (width - hotX) * scale;
         const float bottom = (height - hotY) * scale;
         const float rotation = p.fSpin * p.fAge;
-        const hgeCorners k = hgeTurnedCorners(x, y, rotation, left, top, right, bottom);
         for (int corner = 0; corner < 4; ++corner) {
             v[corner] = quad.v[corner];
             v[corner].col = color;
-            v[corner].x = k.x[corner];
-            v[corner].y = k.y[corner];
         }
+        hgeTurnCorners(x, y, rotation, left, top, right, bottom, [v](int i, float px, float py) {
+            v[i].x = px;
+            v[i].y = py;
+        });
     }
     mHge->Gfx_RenderQuads(vertices.data(), mParticlesAlive, quad.tex, quad.blend);
 }

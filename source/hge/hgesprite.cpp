@@ -90,8 +90,13 @@ void hgeSprite::RenderEx(float x, float y, float rot, float hscale, float vscale
     const float top = -mHotY * vscale;
     const float right = (mWidth - mHotX) * hscale;
     const float bottom = (mHeight - mHotY) * vscale;
-    const hgeCorners k = hgeTurnedCorners(x, y, rot, left, top, right, bottom);
-    Render4V(k.x[0], k.y[0], k.x[1], k.y[1], k.x[2], k.y[2], k.x[3], k.y[3]);
+    float xs[4];
+    float ys[4];
+    hgeTurnCorners(x, y, rot, left, top, right, bottom, [&](int i, float px, float py) {
+        xs[i] = px;
+        ys[i] = py;
+    });
+    Render4V(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], xs[3], ys[3]);
 }
 
 void hgeSprite::RenderStretch(float x1, float y1, float x2, float y2)
@@ -247,8 +252,7 @@ hgeRect* hgeSprite::GetBoundingBoxEx(float x, float y, float rot, float hscale, 
     const float top = -mHotY * vscale;
     const float right = (mWidth - mHotX) * hscale;
     const float bottom = (mHeight - mHotY) * vscale;
-    const hgeCorners k = hgeTurnedCorners(x, y, rot, left, top, right, bottom);
     rect->Clear();
-    for (int i = 0; i < 4; ++i) rect->Encapsulate(k.x[i], k.y[i]);
+    hgeTurnCorners(x, y, rot, left, top, right, bottom, [rect](int, float px, float py) { rect->Encapsulate(px, py); });
     return rect;
 }
