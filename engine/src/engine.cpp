@@ -437,7 +437,7 @@ const char* Engine::System_GetState(hgeStringState state) {
 
 // ---------------------------------------------------------------- files
 
-void* Engine::Resource_Load(const char* filename, DWORD* size) {
+void* Engine::readResource(const char* filename, DWORD* size) {
     if (size) *size = 0;
     if (!filename) return nullptr;
     std::string path = hgeResolvePath(filename);
@@ -459,6 +459,16 @@ void* Engine::Resource_Load(const char* filename, DWORD* size) {
 }
 
 void Engine::Resource_Free(void* res) { std::free(res); }
+
+bool Engine::decodeItem(const hgeLoadItem& item, const std::function<bool(const void*, size_t)>& decode) {
+    if (!item.filename) return false;
+    if (item.size != 0) return decode(item.filename, item.size);
+    DWORD length = 0;
+    void* data = readResource(item.filename, &length);
+    const bool decoded = data && decode(data, length);
+    std::free(data);
+    return decoded;
+}
 
 // ---------------------------------------------------------------- INI
 

@@ -1,8 +1,11 @@
 // Drawing and textures of the engine.
 #include "engine.h"
+#include "parallel.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
+#include <vector>
 
 namespace hgeimpl {
 
@@ -75,29 +78,52 @@ void Engine::Gfx_SetClipping(int x, int y, int w, int h) {
 }
 
 HTEXTURE Engine::Texture_Load(const char* filename, DWORD size) {
-    if (!filename) return 0;
-    Image image;
-    bool decoded;
-    if (size == 0) {
-        DWORD length = 0;
-        void* data = Resource_Load(filename, &length);
-        decoded = data && TextureStore::decode(data, length, image);
-        Resource_Free(data);
-    } else {
-        decoded = TextureStore::decode(filename, size, image);
-    }
-    if (!decoded) {
-        // Quietly: the caller reports what it could not load.
-        mError = size == 0 ? std::string("Texture_Load: can't load ") + filename
-                           : std::string("Texture_Load: the image does not decode");
-        return 0;
-    }
-    HTEXTURE tex = mTextures.add(image.width, image.height);
-    if (mInitiated)
-        renderer().createTexture(tex, image);
-    else
-        mTextures.keepPending(tex, std::move(image));
+    HTEXTURE tex = 0;
+    const hgeLoadItem item{filename, size};
+    Texture_LoadList(&item, 1, &tex);
     return tex;
+}
+
+void Engine::Texture_LoadList(const hgeLoadItem* items, int count, HTEXTURE* textures) {
+    if (!items || !textures || count <= 0) return;
+    // The decoding runs on the workers, each into its own slot; handles,
+    // errors and the renderer's textures follow on this thread in the list's
+    // order, as loading the files one by one gives them.
+    struct Slot {
+        Image image;
+        bool decoded = false;
+    };
+    std::vector<Slot> slots(static_cast<size_t>(count));
+    forEachParallel(slots.size(), [&](size_t i) {
+        try {
+            slots[i].decoded = decodeItem(items[i], [&](const void* data, size_t length) {
+                return TextureStore::decode(data, length, slots[i].image);
+            });
+        } catch (const std::bad_alloc&) {
+            slots[i].decoded = false;
+        }
+    });
+    for (size_t i = 0; i < slots.size(); ++i) {
+        textures[i] = 0;
+        const hgeLoadItem& item = items[i];
+        if (!item.filename) continue;
+        if (!slots[i].decoded) {
+            // Quietly: the caller reports what it could not load.
+            mError = item.size == 0 ? std::string("Texture_Load: can't load ") + item.filename
+                                    : std::string("Texture_Load: the image does not decode");
+            continue;
+        }
+        Image& image = slots[i].image;
+        const HTEXTURE tex = mTextures.add(image.width, image.height);
+        if (mInitiated)
+            renderer().createTexture(tex, image);
+        else
+            mTextures.keepPending(tex, std::move(image));
+        // Each image goes as soon as the renderer has it: a long list holds
+        // no more decoded pixels than it must.
+        image = Image();
+        textures[i] = tex;
+    }
 }
 
 void Engine::Texture_Free(HTEXTURE tex) {

@@ -2,6 +2,11 @@
 // played by the mixer, which the audio device (or, without one, the frame
 // clock) drives.
 #include "engine.h"
+#include "parallel.h"
+
+#include <cstring>
+#include <new>
+#include <vector>
 
 namespace hgeimpl {
 
@@ -14,19 +19,59 @@ Engine::AudioLock::~AudioLock() {
 }
 
 HEFFECT Engine::Effect_Load(const char* filename, DWORD size) {
-    if (!filename) return 0;
-    std::shared_ptr<const SoundData> sound;
-    if (size == 0) {
-        DWORD length = 0;
-        void* data = Resource_Load(filename, &length);
-        if (data) sound = decodeSound(data, length);
-        Resource_Free(data);
-    } else {
-        sound = decodeSound(filename, size);
+    HEFFECT effect = 0;
+    const hgeLoadItem item{filename, size};
+    Effect_LoadList(&item, 1, &effect);
+    return effect;
+}
+
+namespace {
+
+// The same file named twice (sound lists give one sound several names).
+bool sameSource(const hgeLoadItem& a, const hgeLoadItem& b) {
+    if (!a.filename || !b.filename || a.size != b.size) return false;
+    return a.size == 0 ? std::strcmp(a.filename, b.filename) == 0
+                       : a.filename == b.filename || std::memcmp(a.filename, b.filename, a.size) == 0;
+}
+
+}  // namespace
+
+void Engine::Effect_LoadList(const hgeLoadItem* items, int count, HEFFECT* effects) {
+    if (!items || !effects || count <= 0) return;
+    // A file listed again is decoded once; its handles share the samples,
+    // which nobody changes, as channels already share them.
+    const size_t total = static_cast<size_t>(count);
+    std::vector<size_t> first(total);
+    std::vector<size_t> unique;
+    for (size_t i = 0; i < total; ++i) {
+        first[i] = i;
+        for (size_t u : unique) {
+            if (sameSource(items[u], items[i])) {
+                first[i] = u;
+                break;
+            }
+        }
+        if (first[i] == i) unique.push_back(i);
     }
-    if (!sound) return 0;
+    // Each worker writes only its own slot; the mixer learns of the sounds on
+    // this thread, in the list's order.
+    std::vector<std::shared_ptr<const SoundData>> sounds(total);
+    forEachParallel(unique.size(), [&](size_t k) {
+        const size_t i = unique[k];
+        try {
+            decodeItem(items[i], [&](const void* data, size_t length) {
+                sounds[i] = decodeSound(data, length);
+                return sounds[i] != nullptr;
+            });
+        } catch (const std::bad_alloc&) {
+            sounds[i] = nullptr;
+        }
+    });
     AudioLock lock(*this);
-    return mMixer.addSound(std::move(sound));
+    for (size_t i = 0; i < total; ++i) {
+        const std::shared_ptr<const SoundData>& sound = sounds[first[i]];
+        effects[i] = sound ? mMixer.addSound(sound) : 0;
+    }
 }
 
 void Engine::Effect_Free(HEFFECT eff) {

@@ -60,6 +60,15 @@ std::shared_ptr<const SoundData> toMixerFormat(const RawSound& raw)
     const int ch = raw.channels;
     const float* in = raw.samples.data();
     float* out = sound->samples.data();
+    if (raw.rate == unsigned(Mixer::kRate)) {
+        // At the mixer's rate every frame falls on a source frame: the
+        // interpolation below would give the same samples, many times slower.
+        for (size_t i = 0; i < outFrames; ++i) {
+            out[2 * i] = in[i * ch];
+            out[2 * i + 1] = in[i * ch + ch - 1];  // mono feeds both sides
+        }
+        return sound;
+    }
     for (size_t i = 0; i < outFrames; ++i) {
         double src = double(i) * ratio;
         size_t i0 = std::min(size_t(src), inFrames - 1);
