@@ -460,14 +460,19 @@ void* Engine::readResource(const char* filename, DWORD* size) {
 
 void Engine::Resource_Free(void* res) { std::free(res); }
 
-bool Engine::decodeItem(const hgeLoadItem& item, const std::function<bool(const void*, size_t)>& decode) {
-    if (!item.filename) return false;
-    if (item.size != 0) return decode(item.filename, item.size);
+Engine::ItemBytes Engine::readItem(const hgeLoadItem& item) {
+    ItemBytes bytes;
+    if (!item.filename) return bytes;
+    if (item.size != 0) {
+        bytes.data = item.filename;
+        bytes.size = item.size;
+        return bytes;
+    }
     DWORD length = 0;
-    void* data = readResource(item.filename, &length);
-    const bool decoded = data && decode(data, length);
-    std::free(data);
-    return decoded;
+    bytes.file.reset(readResource(item.filename, &length));
+    bytes.data = bytes.file.get();
+    bytes.size = bytes.data ? length : 0;
+    return bytes;
 }
 
 // ---------------------------------------------------------------- INI

@@ -15,7 +15,7 @@
 #include "texturestore.h"
 
 #include <cstdarg>
-#include <functional>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <span>
@@ -59,10 +59,14 @@ public:
     void* Resource_Load(const char* filename, DWORD* size) { return readResource(filename, size); }
     // Resource_Load without the engine: safe on any thread.
     static void* readResource(const char* filename, DWORD* size);
-    // Calls decode with the bytes a list entry names (the file's, read here,
-    // or those in memory) and returns what it returns; false when there are
-    // none. Safe on any thread.
-    static bool decodeItem(const hgeLoadItem& item, const std::function<bool(const void*, size_t)>& decode);
+    // The bytes a list entry names: the file's, read here, or those in
+    // memory; none for a file that cannot be read.
+    struct ItemBytes {
+        std::unique_ptr<void, void (*)(void*)> file{nullptr, std::free};
+        const void* data = nullptr;
+        size_t size = 0;
+    };
+    static ItemBytes readItem(const hgeLoadItem& item);
     void Resource_Free(void* res);
 
     void Ini_SetInt(const char* section, const char* name, int value);

@@ -1,9 +1,12 @@
 // Drawing and textures of the engine.
 #include "engine.h"
 #include "parallel.h"
+#include "parallel.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
+#include <vector>
 #include <new>
 #include <vector>
 
@@ -86,32 +89,38 @@ HTEXTURE Engine::Texture_Load(const char* filename, DWORD size) {
 
 void Engine::Texture_LoadList(const hgeLoadItem* items, int count, HTEXTURE* textures) {
     if (!items || !textures || count <= 0) return;
-    // The decoding runs on the workers, each into its own slot; handles,
-    // errors and the renderer's textures follow on this thread in the list's
-    // order, as loading the files one by one gives them.
+    // The files are read here; the workers decode, each into its own slot,
+    // and this thread makes the textures meanwhile, in the list's order, with
+    // the handles and errors that loading the files one by one gives.
     struct Slot {
+        ItemBytes bytes;
         Image image;
         bool decoded = false;
     };
     std::vector<Slot> slots(static_cast<size_t>(count));
-    forEachParallel(slots.size(), [&](size_t i) {
-        try {
-            slots[i].decoded = decodeItem(items[i], [&](const void* data, size_t length) {
-                return TextureStore::decode(data, length, slots[i].image);
-            });
-        } catch (const std::bad_alloc&) {
-            slots[i].decoded = false;
-        }
-    });
+    std::vector<double> costs(slots.size(), 0.0);
     for (size_t i = 0; i < slots.size(); ++i) {
+        slots[i].bytes = readItem(items[i]);
+        costs[i] = TextureStore::decodeCost(slots[i].bytes.data, slots[i].bytes.size);
+    }
+    const auto decode = [&slots](size_t i) {
+        Slot& slot = slots[i];
+        try {
+            slot.decoded = TextureStore::decode(slot.bytes.data, slot.bytes.size, slot.image);
+        } catch (const std::bad_alloc&) {
+            slot.decoded = false;
+        }
+        slot.bytes = ItemBytes();
+    };
+    const auto make = [&](size_t i) {
         textures[i] = 0;
         const hgeLoadItem& item = items[i];
-        if (!item.filename) continue;
+        if (!item.filename) return;
         if (!slots[i].decoded) {
             // Quietly: the caller reports what it could not load.
             mError = item.size == 0 ? std::string("Texture_Load: can't load ") + item.filename
                                     : std::string("Texture_Load: the image does not decode");
-            continue;
+            return;
         }
         Image& image = slots[i].image;
         const HTEXTURE tex = mTextures.add(image.width, image.height);
@@ -119,11 +128,12 @@ void Engine::Texture_LoadList(const hgeLoadItem* items, int count, HTEXTURE* tex
             renderer().createTexture(tex, image);
         else
             mTextures.keepPending(tex, std::move(image));
-        // Each image goes as soon as the renderer has it: a long list holds
-        // no more decoded pixels than it must.
+        // Gone as soon as the renderer has it: a long list holds no more
+        // decoded pixels than it must.
         image = Image();
         textures[i] = tex;
-    }
+    };
+    forEachInOrder(costs, decode, make);
 }
 
 void Engine::Texture_Free(HTEXTURE tex) {

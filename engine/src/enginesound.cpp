@@ -53,25 +53,42 @@ void Engine::Effect_LoadList(const hgeLoadItem* items, int count, HEFFECT* effec
         }
         if (first[i] == i) unique.push_back(i);
     }
-    // Each worker writes only its own slot; the mixer learns of the sounds on
-    // this thread, in the list's order.
-    std::vector<std::shared_ptr<const SoundData>> sounds(total);
-    forEachParallel(unique.size(), [&](size_t k) {
-        const size_t i = unique[k];
-        try {
-            decodeItem(items[i], [&](const void* data, size_t length) {
-                sounds[i] = decodeSound(data, length);
-                return sounds[i] != nullptr;
-            });
-        } catch (const std::bad_alloc&) {
-            sounds[i] = nullptr;
-        }
-    });
-    AudioLock lock(*this);
-    for (size_t i = 0; i < total; ++i) {
-        const std::shared_ptr<const SoundData>& sound = sounds[first[i]];
-        effects[i] = sound ? mMixer.addSound(sound) : 0;
+    // The files are read here and decoded on the workers, each into its own
+    // slot; the mixer takes the sounds on this thread, in the list's order.
+    std::vector<ItemBytes> bytes(unique.size());
+    std::vector<std::shared_ptr<const SoundData>> decoded(unique.size());
+    std::vector<double> costs(unique.size());
+    for (size_t k = 0; k < unique.size(); ++k) {
+        bytes[k] = readItem(items[unique[k]]);
+        costs[k] = soundDecodeCost(bytes[k].data, bytes[k].size);
     }
+    const auto decode = [&](size_t k) {
+        try {
+            decoded[k] = decodeSound(bytes[k].data, bytes[k].size);
+        } catch (const std::bad_alloc&) {
+            decoded[k] = nullptr;
+        }
+        bytes[k] = ItemBytes();
+    };
+    // Piece k's sound goes to every entry up to the next unique one.
+    std::vector<size_t> uniqueOf(total);
+    for (size_t k = 0; k < unique.size(); ++k) uniqueOf[unique[k]] = k;
+    size_t next = 0;
+    const auto add = [&](size_t k) {
+        const size_t until = k + 1 < unique.size() ? unique[k + 1] : total;
+        for (; next < until; ++next) {
+            const std::shared_ptr<const SoundData>& sound = decoded[uniqueOf[first[next]]];
+            if (!sound) {
+                effects[next] = 0;
+                continue;
+            }
+            // Held only while adding: the device's callback must not wait
+            // for the decoding.
+            AudioLock lock(*this);
+            effects[next] = mMixer.addSound(sound);
+        }
+    };
+    forEachInOrder(costs, decode, add);
 }
 
 void Engine::Effect_Free(HEFFECT eff) {

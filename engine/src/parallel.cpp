@@ -1,8 +1,9 @@
 #include "parallel.h"
 
 #include <algorithm>
+#include <future>
+#include <numeric>
 #include <thread>
-#include <vector>
 
 namespace hgeimpl {
 
@@ -11,22 +12,73 @@ unsigned parallelThreads() {
     return std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
 }
 
-void forEachParallel(size_t count, const std::function<void(size_t)>& work) {
-    const size_t threads = std::min<size_t>(parallelThreads(), count);
-    // Thread k takes the pieces k, k + threads, k + 2 * threads...: no counter
-    // to share, and large files listed together still spread across threads.
-    const auto share = [&](size_t first) {
-        for (size_t i = first; i < count; i += threads) work(i);
-    };
-    if (threads <= 1) {
-        for (size_t i = 0; i < count; ++i) work(i);
+namespace {
+
+// The pieces of each worker: the costliest first, each to the worker with
+// the least so far; within a share in the list's order, so that the first
+// results come early.
+std::vector<std::vector<size_t>> shareOut(const std::vector<double>& costs, size_t workers) {
+    std::vector<size_t> byCost(costs.size());
+    std::iota(byCost.begin(), byCost.end(), size_t(0));
+    std::stable_sort(byCost.begin(), byCost.end(), [&](size_t a, size_t b) { return costs[a] > costs[b]; });
+    std::vector<std::vector<size_t>> shares(workers);
+    std::vector<double> load(workers, 0.0);
+    for (size_t piece : byCost) {
+        const size_t least = size_t(std::min_element(load.begin(), load.end()) - load.begin());
+        shares[least].push_back(piece);
+        load[least] += costs[piece];
+    }
+    for (std::vector<size_t>& share : shares) std::sort(share.begin(), share.end());
+    return shares;
+}
+
+// Joins the workers however the caller's loop ends.
+struct Joiner {
+    std::vector<std::thread>& threads;
+    ~Joiner() {
+        for (std::thread& thread : threads)
+            if (thread.joinable()) thread.join();
+    }
+};
+
+}  // namespace
+
+void forEachInOrder(const std::vector<double>& costs, const std::function<void(size_t)>& work,
+                    const std::function<void(size_t)>& take) {
+    const size_t count = costs.size();
+    const size_t workers = std::min<size_t>(parallelThreads(), count);
+    if (workers <= 1) {
+        for (size_t i = 0; i < count; ++i) {
+            work(i);
+            take(i);
+        }
         return;
     }
-    std::vector<std::thread> helpers;
-    helpers.reserve(threads - 1);
-    for (size_t k = 1; k < threads; ++k) helpers.emplace_back(share, k);
-    share(0);
-    for (std::thread& helper : helpers) helper.join();
+    const std::vector<std::vector<size_t>> shares = shareOut(costs, workers);
+    // One promise per piece, kept by the worker that does it: the only
+    // thing a worker hands over.
+    std::vector<std::promise<void>> done(count);
+    std::vector<std::future<void>> ready;
+    ready.reserve(count);
+    for (std::promise<void>& promise : done) ready.push_back(promise.get_future());
+
+    std::vector<std::thread> threads;
+    threads.reserve(workers);
+    {
+        Joiner joiner{threads};
+        for (const std::vector<size_t>& share : shares) {
+            threads.emplace_back([&work, &done, &share] {
+                for (size_t piece : share) {
+                    work(piece);
+                    done[piece].set_value();
+                }
+            });
+        }
+        for (size_t i = 0; i < count; ++i) {
+            ready[i].wait();
+            take(i);
+        }
+    }
 }
 
 }  // namespace hgeimpl

@@ -289,4 +289,12 @@ std::shared_ptr<const SoundData> decodeSound(const void* data, size_t size)
     return nullptr;
 }
 
+double soundDecodeCost(const void* data, size_t size)
+{
+    if (!data || size < 4) return 0.0;
+    // Measured on the demo sounds: a Vorbis byte takes about a hundred times
+    // a WAV byte.
+    return std::memcmp(data, "OggS", 4) == 0 ? 100.0 * double(size) : double(size);
+}
+
 }  // namespace hgeimpl

@@ -15,6 +15,9 @@ class TextureStore {
 public:
     // Decodes a PNG, JPEG, BMP, TGA... held in memory into RGBA8, unpadded.
     static bool decode(const void* data, size_t size, Image& image);
+    // What decoding those bytes roughly costs, in units of one pixel: what
+    // shares out a list of images between threads.
+    static double decodeCost(const void* data, size_t size);
 
     // A new handle (never 0, never reused) for an image of this size.
     HTEXTURE add(int width, int height);
