@@ -19,15 +19,11 @@ bool TextureStore::decode(const void* data, size_t size, Image& image) {
     return true;
 }
 
-double TextureStore::decodeCost(const void* data, size_t size) {
-    if (!data || size == 0 || size > INT_MAX) return 0.0;
-    int width = 0, height = 0, channels = 0;
-    // The header alone; the compressed bytes add inflating work of their own.
-    const double pixels = stbi_info_from_memory(static_cast<const stbi_uc*>(data), static_cast<int>(size), &width,
-                                                &height, &channels)
-                              ? double(width) * double(height)
-                              : 0.0;
-    return pixels + 4.0 * double(size);
+bool TextureStore::probe(const void* data, size_t size, int& width, int& height) {
+    if (!data || size == 0 || size > INT_MAX) return false;
+    int channels = 0;
+    return stbi_info_from_memory(static_cast<const stbi_uc*>(data), static_cast<int>(size), &width, &height,
+                                 &channels) != 0;
 }
 
 HTEXTURE TextureStore::add(int width, int height) {
