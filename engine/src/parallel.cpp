@@ -20,7 +20,9 @@ namespace {
 std::vector<std::vector<size_t>> shareOut(const std::vector<double>& costs, size_t workers) {
     std::vector<size_t> byCost(costs.size());
     std::iota(byCost.begin(), byCost.end(), size_t(0));
-    std::stable_sort(byCost.begin(), byCost.end(), [&](size_t a, size_t b) { return costs[a] > costs[b]; });
+    std::sort(byCost.begin(), byCost.end(), [&](size_t a, size_t b) {
+        return costs[a] != costs[b] ? costs[a] > costs[b] : a < b;
+    });
     std::vector<std::vector<size_t>> shares(workers);
     std::vector<double> load(workers, 0.0);
     for (size_t piece : byCost) {
