@@ -5,8 +5,8 @@
 //  - 100 creations of the fullest demo explosion ("enemy-explosion-big"):
 //    the mean time per creation (the list file is parsed once, before);
 //  - one frame of 200 live explosions (update, apply, render), the median
-//    over rounds, and the heap allocations of frames that create and remove
-//    nothing;
+//    over the frames of ten fresh sets, and the heap allocations of frames
+//    that create and remove nothing;
 //  - the heap bytes one such explosion holds (each emitter owns a copy of
 //    its particle system, with room for what its description emits);
 //  - the quads drawn in such a frame, and a summary line of the frame.
@@ -20,7 +20,9 @@
 #include "helper/stream.h"
 #include "resourcemanager.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -28,6 +30,7 @@ namespace {
 const int kCreations = bench::count(100);
 constexpr int kLive = 200;
 const int kRounds = bench::count(20);
+const int kSets = bench::count(10, 1);
 constexpr float kDt = 0.004f;
 
 using bench::Clock;
@@ -67,54 +70,103 @@ int main(int argc, char** argv)
             delete explosion;
     }
     const double bytesPerExplosion = double(bench::gBytes.load() - bytesBefore) / kCreations;
-
-    std::vector<Explosion*> live;
-    live.reserve(kLive);
-    while (static_cast<int>(live.size()) < kLive) {
-        for (Explosion* explosion : ExplosionCreator::create(request))
-            live.push_back(explosion);
+    std::size_t piecesPerExplosion = 0;
+    for (Explosion* explosion : ExplosionCreator::create(request)) {
+        piecesPerExplosion += explosion->pieceCount();
+        delete explosion;
     }
 
-    hge->Gfx_BeginScene();
+    // Frames of 200 live explosions: several sets, each made afresh, warmed
+    // up (the pieces that live only a frame or two are gone, the recorder
+    // has its room) and timed frame by frame, each frame in a scene of its
+    // own. One set's twenty frames say little on a shared machine: the
+    // median is over every frame of every set. Every other frame is kept by
+    // the headless recorder, which copies the whole frame's vertices for
+    // tests to read; the others are only counted, as far as the renderer's
+    // door: that is the game's own frame (the window back-end's cost of
+    // drawing quads is bench_quads' figure).
+    std::vector<Explosion*> live;
+    live.reserve(kLive + 64);
+    std::vector<double> frameTimes;
+    std::vector<double> recordedTimes;
+    long long frameAllocations = 0;
+    std::size_t piecesBefore = 0;
+    std::size_t piecesAfter = 0;
+    std::size_t quads = 0;
+    double stageMeans[3] = {};
+    // Each stage's share, from inside the timed frames.
+    double stageTimes[3] = {};
     auto frame = [&] {
+        const auto start = Clock::now();
         for (Explosion* explosion : live)
             explosion->apply();
+        const auto applied = Clock::now();
         for (Explosion* explosion : live)
             explosion->update(kDt);
+        const auto updated = Clock::now();
         for (Explosion* explosion : live)
             explosion->render();
+        const auto rendered = Clock::now();
+        stageTimes[0] += microseconds(start, applied);
+        stageTimes[1] += microseconds(applied, updated);
+        stageTimes[2] += microseconds(updated, rendered);
     };
-    // Warm up: the pieces that live only a frame or two are gone, the
-    // recorder has its room.
-    for (int i = 0; i < 5; ++i)
-        frame();
-    std::size_t piecesBefore = 0;
-    for (Explosion* explosion : live)
-        piecesBefore += explosion->pieceCount();
-    // Single frames, each in a scene of its own.
-    const bench::Timing frames = bench::timeRounds(0, kRounds, 1, frame, [hge] {
-        hge->Gfx_EndScene();
+    auto pieces = [&] {
+        std::size_t count = 0;
+        for (Explosion* explosion : live)
+            count += explosion->pieceCount();
+        return count;
+    };
+    for (int set = 0; set < kSets; ++set) {
+        while (static_cast<int>(live.size()) < kLive) {
+            for (Explosion* explosion : ExplosionCreator::create(request))
+                live.push_back(explosion);
+        }
         hge->Gfx_BeginScene();
-    });
-    std::size_t piecesAfter = 0;
-    for (Explosion* explosion : live)
-        piecesAfter += explosion->pieceCount();
-    const std::size_t quads = hgetest::drawCalls().size();
-    hge->Gfx_EndScene();
+        for (int i = 0; i < 5; ++i)
+            frame();
+        piecesBefore = pieces();
+        std::fill(std::begin(stageTimes), std::end(stageTimes), 0.0);
+        const long long allocationsBefore = bench::gAllocations.load();
+        for (int round = 0; round < kRounds; ++round) {
+            const bool recorded = round % 2 == 0;
+            hge->Gfx_EndScene();
+            hgetest::keepDrawCalls(recorded);
+            hge->Gfx_BeginScene();
+            const auto from = Clock::now();
+            frame();
+            (recorded ? recordedTimes : frameTimes).push_back(microseconds(from, Clock::now()));
+        }
+        hgetest::keepDrawCalls(true);
+        frameAllocations += bench::gAllocations.load() - allocationsBefore;
+        for (int stage = 0; stage < 3; ++stage)
+            stageMeans[stage] += stageTimes[stage] / kRounds / kSets;
+        piecesAfter = pieces();
+        quads = hgetest::drawCallCount();
+        hge->Gfx_EndScene();
+        for (Explosion* explosion : live)
+            delete explosion;
+        live.clear();
+    }
+    const bench::Spread frames = bench::spread(frameTimes);
+    const bench::Spread recordedFrames = bench::spread(recordedTimes);
+    const int timedFrames = kSets * kRounds;
 
     std::printf("explosion creation (\"%s\"): %.1f us each over %d\n", request.name.c_str(),
                 creationMicroseconds / kCreations, kCreations);
-    std::printf("heap bytes per explosion: %.0f (%zu pieces)\n", bytesPerExplosion,
-                live.front()->pieceCount());
-    std::printf("frame of %d live explosions: %.1f us median, %.1f us fastest (%zu pieces, %zu after %d frames)\n",
-                kLive, frames.median, frames.fastest, piecesBefore, piecesAfter, kRounds);
+    std::printf("heap bytes per explosion: %.0f (%zu pieces)\n", bytesPerExplosion, piecesPerExplosion);
+    std::printf("frame of %d live explosions: %.1f us median, %.1f us fastest over %d sets of %d frames "
+                "(%zu pieces, %zu after the last set's frames)\n",
+                kLive, frames.median, frames.fastest, kSets, kRounds / 2, piecesBefore, piecesAfter);
+    std::printf("the same, kept by the headless recorder: %.1f us median, %.1f us fastest\n", recordedFrames.median,
+                recordedFrames.fastest);
+    std::printf("mean stages of a frame, kept or not: apply %.1f us, update %.1f us, render %.1f us\n", stageMeans[0],
+                stageMeans[1], stageMeans[2]);
     std::printf("quads drawn in the last frame: %zu\n", quads);
-    std::printf("heap allocations in %d frames: %lld%s\n", kRounds, frames.allocations,
+    std::printf("heap allocations in %d frames: %lld%s\n", timedFrames, frameAllocations,
                 piecesAfter == piecesBefore ? "" : " (pieces finished in them)");
-    bench::printSummary(frames.median, frames.fastest, frames.allocationsPerFrame());
+    bench::printSummary(frames.median, frames.fastest, double(frameAllocations) / timedFrames);
 
-    for (Explosion* explosion : live)
-        delete explosion;
     ExplosionCreator::forget();
     hge->Texture_Free(texture);
     delete Stream::instance();

@@ -141,7 +141,10 @@ int main(int argc, char** argv)
 
         // Rounds of frames: each frame's stages are timed from inside one
         // pass of the level (the logic pass times its own collision step),
-        // the round's figure is its mean whole frame.
+        // the round's figure is its mean whole frame. In every other round
+        // the headless recorder keeps every quad, as tests read them; in the
+        // others it only counts them: the game's own frame, up to the
+        // renderer (the window back-end's cost per quad is bench_quads').
         const int warmUp = bench::count(kWarmUpFrames);
         const int rounds = bench::count(kRounds);
         const int framesPerRound = bench::count(kFramesPerRound);
@@ -152,10 +155,15 @@ int main(int argc, char** argv)
         int quietFrames = 0;
         int particles = 0;
         std::vector<double> roundTimes;
+        std::vector<double> recordedRoundTimes;
         level->mTimeCollisions = true;
         hge->Gfx_BeginScene();
         for (int frame = 0; frame < warmUp + rounds * framesPerRound; ++frame) {
+            // Warm-up frames are kept, so that the recorder has its room.
+            // Warm-up frames are kept, so that the recorder has its room.
+            const bool recorded = frame < warmUp || (frame - warmUp) / framesPerRound % 2 == 1;
             hge->Gfx_EndScene();
+            hgetest::keepDrawCalls(recorded);
             hge->Gfx_BeginScene();
             if (frame == warmUp)
                 level->mCollisionMicroseconds = 0.0;
@@ -180,10 +188,10 @@ int main(int argc, char** argv)
             logicTime += bench::microseconds(from, logicEnd);
             updateTime += bench::microseconds(logicEnd, updateEnd);
             renderTime += bench::microseconds(updateEnd, renderEnd);
-            const int inRound = (frame - warmUp) % framesPerRound;
-            if (inRound == 0)
-                roundTimes.push_back(0.0);
-            roundTimes.back() += bench::microseconds(from, renderEnd) / framesPerRound;
+            std::vector<double>& times = recorded ? recordedRoundTimes : roundTimes;
+            if ((frame - warmUp) % framesPerRound == 0)
+                times.push_back(0.0);
+            times.back() += bench::microseconds(from, renderEnd) / framesPerRound;
             // Quiet: nothing made or removed, no enemy onto another behaviour
             // (an arrival arms the hover and its fire timer).
             if (after == objects && behaviourSignature(level->mEnemies) == behaviours) {
@@ -196,11 +204,13 @@ int main(int argc, char** argv)
                     particles += entity->getParticleSystem()->GetParticlesAlive();
             }
         }
-        const std::size_t quads = hgetest::drawCalls().size();
+        const std::size_t quads = hgetest::drawCallCount();
         hge->Gfx_EndScene();
+        hgetest::keepDrawCalls(true);
         const int frames = rounds * framesPerRound;
         const double collisionTime = level->mCollisionMicroseconds;
         const bench::Spread whole = bench::spread(roundTimes);
+        const bench::Spread recordedWhole = bench::spread(recordedRoundTimes);
         const double quiet = quietFrames ? double(quietAllocations) / quietFrames : 0.0;
         std::printf("%zu enemies, %zu player shots, %d live smoke particles, %zu draw calls in the last frame\n",
                     level->mEnemies.size(), level->mPlayerShots.size(), particles, quads);
@@ -208,6 +218,8 @@ int main(int argc, char** argv)
                     "render %.1f us; whole frame %.1f us\n",
                     frames, logicTime / frames, collisionTime / frames, updateTime / frames, renderTime / frames,
                     (logicTime + updateTime + renderTime) / frames);
+        std::printf("whole frame, median round: %.1f us; with the headless recorder keeping every quad %.1f us\n",
+                    whole.median, recordedWhole.median);
         std::printf("frames that made, removed or changed nothing: %d, %.2f heap allocations per frame\n", quietFrames,
                     quiet);
         {
@@ -224,7 +236,7 @@ int main(int argc, char** argv)
                     hge->Gfx_EndScene();
                     hge->Gfx_BeginScene();
                 });
-            const std::size_t lines = hgetest::drawCalls().size() / static_cast<std::size_t>(bench::count(kFramesPerRound));
+            const std::size_t lines = hgetest::drawCallCount() / static_cast<std::size_t>(bench::count(kFramesPerRound));
             hge->Gfx_EndScene();
             std::printf("starfield of %d points: %.2f us a frame median, %.2f us fastest, %zu lines a frame, "
                         "%.2f heap allocations a frame\n",

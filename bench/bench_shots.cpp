@@ -182,7 +182,14 @@ int main(int argc, char** argv)
     // Past the homing delays and the first target searches.
     constexpr int kRounds = 10;
     constexpr int kFramesPerRound = 100;
+    // The headless recorder only counts the quads: the game's own frame, up
+    // to the renderer (the window back-end's cost per quad is bench_quads').
+    hgetest::keepDrawCalls(false);
     const bench::Timing steady = bench::timeRounds(100, kRounds, kFramesPerRound, frame);
+    // The same frames with every vertex copied by the recorder, as tests
+    // read them.
+    hgetest::keepDrawCalls(true);
+    const bench::Timing recorded = bench::timeRounds(0, kRounds, kFramesPerRound, frame);
     // The same frames without drawing: what the particles' quads cost.
     draw = false;
     const bench::Timing undrawn = bench::timeRounds(0, kRounds, kFramesPerRound, frame);
@@ -197,6 +204,8 @@ int main(int argc, char** argv)
                 kHitTestsPerFrame, kEnemies);
     std::printf("  %.1f us per frame (fastest round; median %.1f): logic, update, drawing, hit tests\n",
                 steady.fastest, steady.median);
+    std::printf("  %.1f us per frame with the headless recorder keeping every quad (fastest round; median %.1f)\n",
+                recorded.fastest, recorded.median);
     std::printf("  %.1f us per frame without drawing (fastest round)\n", undrawn.fastest);
     std::printf("  quads drawn per frame: %zu (the trails' and bodies' particles are most of them, and most "
                 "of the time)\n",

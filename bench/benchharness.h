@@ -223,7 +223,7 @@ std::size_t steadyShotFrame(HGE* hge, Shots& shots, const Targets& targets, int 
     if (draw) {
         for (auto& shot : shots)
             shot->render();
-        drawn = hgetest::drawCalls().size();
+        drawn = hgetest::drawCallCount();
     }
     hge->Gfx_EndScene();
     return drawn;

@@ -28,6 +28,14 @@ struct DrawCall {
 
 // The draw calls made since the last Gfx_BeginScene (headless back-end).
 const std::vector<DrawCall>& drawCalls();
+// The draw calls made since the last Gfx_BeginScene, kept or not, without
+// building the list (for benchmarks).
+std::size_t drawCallCount();
+// Headless back-end: whether the draw calls of the scenes that follow are
+// kept for drawCalls() and snapshots (on by default). Off, they are only
+// counted: a benchmark then times the game's drawing up to the renderer,
+// not the recorder's copy of a whole frame that no real renderer keeps.
+void keepDrawCalls(bool keep);
 
 // Headless back-end: System_Start returns after this many frames (0: only
 // when the frame function asks to end).

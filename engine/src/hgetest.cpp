@@ -28,6 +28,15 @@ const std::vector<DrawCall>& drawCalls() {
     return driver ? driver->recorder().calls() : none;
 }
 
+std::size_t drawCallCount() {
+    hgeimpl::HeadlessDriver* driver = hgeimpl::headlessDriver();
+    return driver ? driver->recorder().callCount() : 0;
+}
+
+void keepDrawCalls(bool keep) {
+    if (hgeimpl::HeadlessDriver* driver = hgeimpl::headlessDriver()) driver->recorder().setKeepingFrame(keep);
+}
+
 void setFrameLimit(int frames) { hgeimpl::testHooks().frameLimit = frames; }
 
 void setFrameTime(float dt) { hgeimpl::testHooks().frameTime = dt; }

@@ -22,6 +22,7 @@ struct Image {
 struct ClipRect {
     bool enabled = false;
     int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const ClipRect&) const = default;
 };
 
 class Renderer {

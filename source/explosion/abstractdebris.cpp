@@ -39,6 +39,11 @@ void AbstractDebris::flightStep(float v, float dt)
     mTravelled = std::sqrt(dx * dx + dy * dy);
 }
 
+const hgeParticleSystem& Debris::sharedParticles(std::string_view name)
+{
+    return *ResourceManager::instance()->getParticle(name, false, true);
+}
+
 const hgeSprite& Debris::sharedSprite(std::string_view name)
 {
     const hgeSprite* shared = ResourceManager::instance()->getSprite(name, false, false);

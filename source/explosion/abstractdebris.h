@@ -54,6 +54,7 @@ private:
     float mSin = 0.0f;
 };
 
+class hgeParticleSystem;
 class hgeSprite;
 
 namespace Debris {
@@ -61,6 +62,9 @@ namespace Debris {
 // The shared sprite of that name, for a piece to copy into its own; a
 // missing one is fatal, as for any copy of a missing sprite.
 const hgeSprite& sharedSprite(std::string_view name);
+// The resource manager's particle system of that name, to copy from (the
+// resource manager's fatal line when it is missing).
+const hgeParticleSystem& sharedParticles(std::string_view name);
 
 // The engine for the random draws and texture sizes of a piece being made:
 // a reference held for as long as the piece's constructor runs.

@@ -17,7 +17,7 @@ Blast01::Blast01(const std::string& name, float x, float y, float scale) : Abstr
         mAnimation->SetHotSpot(size / 2.0f, size / 2.0f);
         mAnimation->Play();
     } else {
-        mParticles.reset(resources->getParticle(name, true));
+        mParticles.emplace(Debris::sharedParticles(name));
         mParticles->FireAt(x, y);
     }
 }

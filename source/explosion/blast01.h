@@ -1,12 +1,13 @@
 #pragma once
 
 #include "explosion/abstractdebris.h"
+#include "hge/hgeparticle.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class hgeAnimation;
-class hgeParticleSystem;
 
 // The blast itself: an animation played once around the point (its size is
 // a property under the animation's name), or a particle system of that name
@@ -25,13 +26,14 @@ public:
     bool isFinished() const;
 
     hgeAnimation* getAnimation() const { return mAnimation.get(); }
-    hgeParticleSystem* getParticles() const { return mParticles.get(); }
+    const hgeParticleSystem* getParticles() const { return mParticles ? &*mParticles : nullptr; }
 
     float mRenderScale = 1.0f;
 
 private:
     std::unique_ptr<hgeAnimation> mAnimation;
-    std::unique_ptr<hgeParticleSystem> mParticles;
+    // Its own copy, held by value: an explosion's pieces sit in one array.
+    std::optional<hgeParticleSystem> mParticles;
     // A system that has not run yet has no particles either.
     bool mStarted = false;
 };

@@ -2,6 +2,7 @@
 
 #include "explosion/alphacolour.h"
 #include "helper/utilsgeometry.h"
+#include "hge/hgecorners.h"
 
 #include <cmath>
 
@@ -87,29 +88,10 @@ void Debris02::quadTurnedBy(hgeVertex* corners, float radians) const
     const float top = -mHeight / 2.0f;
     const float right = mWidth / 2.0f;
     const float bottom = mHeight / 2.0f;
-    const float x = mX;
-    const float y = mY;
-    if (radians != 0.0f) {
-        const float c = std::cos(radians);
-        const float s = std::sin(radians);
-        corners[0].x = left * c - top * s + x;
-        corners[0].y = left * s + top * c + y;
-        corners[1].x = right * c - top * s + x;
-        corners[1].y = right * s + top * c + y;
-        corners[2].x = right * c - bottom * s + x;
-        corners[2].y = right * s + bottom * c + y;
-        corners[3].x = left * c - bottom * s + x;
-        corners[3].y = left * s + bottom * c + y;
-    } else {
-        corners[0].x = left + x;
-        corners[0].y = top + y;
-        corners[1].x = right + x;
-        corners[1].y = top + y;
-        corners[2].x = right + x;
-        corners[2].y = bottom + y;
-        corners[3].x = left + x;
-        corners[3].y = bottom + y;
-    }
+    hgeTurnCorners(mX, mY, radians, left, top, right, bottom, [corners](int i, float px, float py) {
+        corners[i].x = px;
+        corners[i].y = py;
+    });
     const float u[4] = {mU1, mU2, mU2, mU1};
     const float v[4] = {mV1, mV1, mV2, mV2};
     for (int i = 0; i < 4; ++i) {

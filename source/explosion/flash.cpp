@@ -2,24 +2,20 @@
 
 #include "cursor.h"
 #include "hge/hgeparticle.h"
-#include "resourcemanager.h"
 
-Flash::Flash(const std::string& particleName, float offsetX, float offsetY) : AbstractDebris(offsetX, offsetY, 0.0f)
+Flash::Flash(const std::string& particleName, float offsetX, float offsetY)
+    : AbstractDebris(offsetX, offsetY, 0.0f)
+    , mParticles(Debris::sharedParticles(particleName))
 {
     mName = "flash";
-    mParticles.reset(ResourceManager::instance()->getParticle(particleName, true));
     const Cursor* cursor = Cursor::instance();
-    mParticles->FireAt(cursor->mX + offsetX, cursor->mY + offsetY);
+    mParticles.FireAt(cursor->mX + offsetX, cursor->mY + offsetY);
 }
-
-Flash::Flash(Flash&&) noexcept = default;
-Flash& Flash::operator=(Flash&&) noexcept = default;
-Flash::~Flash() = default;
 
 void Flash::follow(float x, float y, float dt)
 {
-    mParticles->Update(dt);
-    mParticles->MoveTo(x + mX, y + mY, true);
+    mParticles.Update(dt);
+    mParticles.MoveTo(x + mX, y + mY, true);
 }
 
 void Flash::update(float dt)
@@ -32,10 +28,10 @@ void Flash::update(float dt)
 
 void Flash::render()
 {
-    mParticles->Render();
+    mParticles.Render();
 }
 
 bool Flash::isFinished() const
 {
-    return mParticles->GetAge() < -1.0f && mParticles->GetParticlesAlive() == 0;
+    return mParticles.GetAge() < -1.0f && mParticles.GetParticlesAlive() == 0;
 }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "explosion/abstractdebris.h"
+#include "hge/hgeparticle.h"
 
-#include <memory>
 #include <string>
-
-class hgeParticleSystem;
 
 // A muzzle flash that follows the player ship: its position is an offset
 // from the ship, and its particles move along with it.
@@ -13,21 +11,19 @@ class Flash : public AbstractDebris
 {
 public:
     Flash(const std::string& particleName, float offsetX, float offsetY);
-    Flash(Flash&&) noexcept;
-    Flash& operator=(Flash&&) noexcept;
-    ~Flash();
 
     void update(float dt);
     void render();
     void process() {}
     bool isFinished() const;
 
-    hgeParticleSystem* getParticles() const { return mParticles.get(); }
+    const hgeParticleSystem* getParticles() const { return &mParticles; }
 
 protected:
     // Advances the particles and moves them, with the emitter, to the
     // point followed plus the offset.
     void follow(float x, float y, float dt);
 
-    std::unique_ptr<hgeParticleSystem> mParticles;
+    // Its own copy, held by value: an explosion's pieces sit in one array.
+    hgeParticleSystem mParticles;
 };

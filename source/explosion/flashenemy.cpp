@@ -12,7 +12,7 @@ FlashEnemy::FlashEnemy(std::weak_ptr<const AbstractEntity> enemy, const std::str
         mLastX = followed->mX;
         mLastY = followed->mY;
     }
-    mParticles->FireAt(mLastX + offsetX, mLastY + offsetY);
+    mParticles.FireAt(mLastX + offsetX, mLastY + offsetY);
 }
 
 void FlashEnemy::update(float dt)

@@ -1,5 +1,7 @@
 #include "hge/hgeparticle.h"
 
+#include "hge/hgecorners.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -126,12 +128,39 @@ hgeParticleSystem& hgeParticleSystem::operator=(const hgeParticleSystem& other)
     return *this;
 }
 
+hgeParticleSystem::hgeParticleSystem(hgeParticleSystem&& other) noexcept
+    : mHge(hgeCreate(HGE_VERSION))
+{
+    copyScalars(other);
+    mParticles = std::move(other.mParticles);
+    other.mParticlesAlive = 0;
+}
+
+hgeParticleSystem& hgeParticleSystem::operator=(hgeParticleSystem&& other) noexcept
+{
+    if (this != &other) {
+        copyScalars(other);
+        mParticles = std::move(other.mParticles);
+        other.mParticlesAlive = 0;
+    }
+    return *this;
+}
+
 hgeParticleSystem::~hgeParticleSystem()
 {
     mHge->Release();
 }
 
 void hgeParticleSystem::copyState(const hgeParticleSystem& other)
+{
+    copyScalars(other);
+    // Only the live particles carry anything.
+    if (mParticles.size() < other.mParticles.size()) mParticles.resize(other.mParticles.size());
+    std::copy_n(other.mParticles.begin(), other.mParticlesAlive, mParticles.begin());
+    sizeStorage();
+}
+
+void hgeParticleSystem::copyScalars(const hgeParticleSystem& other)
 {
     info = other.info;
     mValid = other.mValid;
@@ -145,10 +174,6 @@ void hgeParticleSystem::copyState(const hgeParticleSystem& other)
     mParticlesAlive = other.mParticlesAlive;
     mBoundingBox = other.mBoundingBox;
     mUpdateBoundingBox = other.mUpdateBoundingBox;
-    // Only the live particles carry anything.
-    if (mParticles.size() < other.mParticles.size()) mParticles.resize(other.mParticles.size());
-    std::copy_n(other.mParticles.begin(), other.mParticlesAlive, mParticles.begin());
-    sizeStorage();
 }
 
 void hgeParticleSystem::Fire()
@@ -342,27 +367,10 @@ void hgeParticleSystem::Render()
             v[corner] = quad.v[corner];
             v[corner].col = color;
         }
-        if (rotation != 0.0f) {
-            const float c = std::cos(rotation);
-            const float s = std::sin(rotation);
-            v[0].x = left * c - top * s + x;
-            v[0].y = left * s + top * c + y;
-            v[1].x = right * c - top * s + x;
-            v[1].y = right * s + top * c + y;
-            v[2].x = right * c - bottom * s + x;
-            v[2].y = right * s + bottom * c + y;
-            v[3].x = left * c - bottom * s + x;
-            v[3].y = left * s + bottom * c + y;
-        } else {
-            v[0].x = left + x;
-            v[0].y = top + y;
-            v[1].x = right + x;
-            v[1].y = top + y;
-            v[2].x = right + x;
-            v[2].y = bottom + y;
-            v[3].x = left + x;
-            v[3].y = bottom + y;
-        }
+        hgeTurnCorners(x, y, rotation, left, top, right, bottom, [v](int i, float px, float py) {
+            v[i].x = px;
+            v[i].y = py;
+        });
     }
     mHge->Gfx_RenderQuads(vertices.data(), mParticlesAlive, quad.tex, quad.blend);
 }

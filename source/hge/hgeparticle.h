@@ -102,6 +102,10 @@ public:
     hgeParticleSystem(const void* data, std::size_t size, hgeSprite* sprite);
     hgeParticleSystem(const hgeParticleSystem& other);
     hgeParticleSystem& operator=(const hgeParticleSystem& other);
+    // Moving takes the particles' storage along: pieces that hold a system
+    // by value move in their arrays without copying particles.
+    hgeParticleSystem(hgeParticleSystem&& other) noexcept;
+    hgeParticleSystem& operator=(hgeParticleSystem&& other) noexcept;
     ~hgeParticleSystem();
 
     bool IsValid() const { return mValid; }
@@ -130,6 +134,8 @@ public:
 
 private:
     void copyState(const hgeParticleSystem& other);
+    // Everything but the particles and the engine handle.
+    void copyScalars(const hgeParticleSystem& other);
     // Room for what the description needs, within the cap.
     void sizeStorage();
 

@@ -1,5 +1,7 @@
 #include "hge/hgesprite.h"
 
+#include "hge/hgecorners.h"
+
 #include <cmath>
 #include <utility>
 
@@ -88,16 +90,13 @@ void hgeSprite::RenderEx(float x, float y, float rot, float hscale, float vscale
     const float top = -mHotY * vscale;
     const float right = (mWidth - mHotX) * hscale;
     const float bottom = (mHeight - mHotY) * vscale;
-    if (rot != 0.0f) {
-        const float c = std::cos(rot);
-        const float s = std::sin(rot);
-        Render4V(left * c - top * s + x, left * s + top * c + y,
-                 right * c - top * s + x, right * s + top * c + y,
-                 right * c - bottom * s + x, right * s + bottom * c + y,
-                 left * c - bottom * s + x, left * s + bottom * c + y);
-    } else {
-        Render4V(left + x, top + y, right + x, top + y, right + x, bottom + y, left + x, bottom + y);
-    }
+    float xs[4];
+    float ys[4];
+    hgeTurnCorners(x, y, rot, left, top, right, bottom, [&](int i, float px, float py) {
+        xs[i] = px;
+        ys[i] = py;
+    });
+    Render4V(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], xs[3], ys[3]);
 }
 
 void hgeSprite::RenderStretch(float x1, float y1, float x2, float y2)
@@ -253,12 +252,7 @@ hgeRect* hgeSprite::GetBoundingBoxEx(float x, float y, float rot, float hscale, 
     const float top = -mHotY * vscale;
     const float right = (mWidth - mHotX) * hscale;
     const float bottom = (mHeight - mHotY) * vscale;
-    const float c = std::cos(rot);
-    const float s = std::sin(rot);
     rect->Clear();
-    rect->Encapsulate(left * c - top * s + x, left * s + top * c + y);
-    rect->Encapsulate(right * c - top * s + x, right * s + top * c + y);
-    rect->Encapsulate(right * c - bottom * s + x, right * s + bottom * c + y);
-    rect->Encapsulate(left * c - bottom * s + x, left * s + bottom * c + y);
+    hgeTurnCorners(x, y, rot, left, top, right, bottom, [rect](int, float px, float py) { rect->Encapsulate(px, py); });
     return rect;
 }

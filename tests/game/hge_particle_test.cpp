@@ -200,6 +200,35 @@ TEST_F(ParticleTest, MoveToSpreadsNewParticlesOrCarriesTheLiveOnes)
     EXPECT_TRUE(std::all_of(after.begin(), after.end(), [](float x) { return x >= 98 && x <= 102; }));
 }
 
+// Pieces hold their systems by value and move in their arrays: a moved
+// system draws and runs on exactly as the one it came from would, and the
+// one left behind draws nothing.
+TEST_F(ParticleTest, AMovedSystemCarriesItsParticlesAndState)
+{
+    hgeParticleSystemInfo d = still(100);
+    hgeParticleSystem original(&d);
+    original.FireAt(10, 0);
+    original.Update(0.1f);  // 10 particles around x = 10
+    hgeParticleSystem copy(original);
+    const std::vector<float> before = drawnX(original);
+    ASSERT_EQ(before.size(), 10u);
+
+    hgeParticleSystem moved(std::move(original));
+    EXPECT_EQ(drawnX(moved), before);
+    EXPECT_EQ(original.GetParticlesAlive(), 0);  // NOLINT(bugprone-use-after-move): left empty on purpose
+    EXPECT_TRUE(drawnX(original).empty());
+
+    hgeParticleSystem assigned(&d);
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.GetAge(), -1.0f);
+    // Both run on alike: same emission residue, same place.
+    assigned.Update(0.05f);
+    copy.Update(0.05f);
+    EXPECT_EQ(assigned.GetParticlesAlive(), 15);
+    EXPECT_EQ(drawnX(assigned).size(), drawnX(copy).size());
+    EXPECT_EQ(drawnX(assigned).front(), drawnX(copy).front());
+}
+
 TEST_F(ParticleTest, ParticleColoursAndTheSpritesColourAfterwards)
 {
     struct Case {
