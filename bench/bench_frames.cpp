@@ -8,13 +8,18 @@
 //    from loose files and from resources.pak alone (a child process per
 //    run, the median of several), with the number of font description
 //    files read on the way (each font file once, however many font
-//    objects show it).
+//    objects show it);
+//  - the time of loading mission 1's resource file, its images through the
+//    resource manager and its sounds through the sound manager, median of
+//    several loads (each unloaded again).
 // Defaults: the build's game folder and its packed twin (targets gamedata
 // and gamepack). The figures mean something in a Release build.
 #include "benchrun.h"
 #include "application.h"
 #include "hge/hgefontface.h"
+#include "helper/stream.h"
 #include "log.h"
+#include "resourcemanager.h"
 
 #include <hge.h>
 #include <hgetest.h>
@@ -60,6 +65,34 @@ bool enterFolder(const std::string& folder)
     return true;
 }
 
+const int kLoadRuns = bench::count(7, 1);
+
+// What entering mission 1 spends on its resource file, the largest of the
+// state changes' loads.
+void measureMissionLoad()
+{
+    const std::string file = "data\\config\\levels\\level-01-resource.xml";
+    std::vector<double> images, sounds, both;
+    for (int i = 0; i < kLoadRuns; ++i) {
+        const double start = monotonicSeconds();
+        ResourceManager::instance()->load(file);
+        const double loaded = monotonicSeconds();
+        Stream::instance()->load(file);
+        const double end = monotonicSeconds();
+        images.push_back(loaded - start);
+        sounds.push_back(end - loaded);
+        both.push_back(end - start);
+        Stream::instance()->unload(file);
+        ResourceManager::instance()->unload(file);
+    }
+    const auto median = [](std::vector<double>& runs) {
+        std::sort(runs.begin(), runs.end());
+        return runs[runs.size() / 2] * 1e3;
+    };
+    std::printf("mission 1's resource file loaded: median %.1f ms (images %.1f ms, sounds %.1f ms, %d runs)\n",
+                median(both), median(images), median(sounds), kLoadRuns);
+}
+
 int measureFrames(const std::string& folder)
 {
     if (!enterFolder(folder)) {
@@ -73,6 +106,7 @@ int measureFrames(const std::string& folder)
         std::fprintf(stderr, "bench_frames: the engine did not start\n");
         return 1;
     }
+    measureMissionLoad();
     hgetest::setFrameLimit(kFrames);
     const double start = cpuSeconds();
     application.loop();

@@ -19,7 +19,9 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -81,6 +83,31 @@ public:
 private:
     HGE* mHge;
     HTEXTURE mTexture;
+};
+
+// The textures of one description file, loaded before its elements are read
+// and handed out in the same order; those a fatal line left untaken are freed.
+class ResourceManager::TextureList
+{
+public:
+    explicit TextureList(HGE* hge) : mHge(hge) {}
+    TextureList(const TextureList&) = delete;
+    TextureList& operator=(const TextureList&) = delete;
+    ~TextureList()
+    {
+        for (std::size_t i = mNext; i < mTextures.size(); ++i) {
+            if (mTextures[i])
+                mHge->Texture_Free(mTextures[i]);
+        }
+    }
+
+    std::vector<HTEXTURE>& handles() { return mTextures; }
+    HTEXTURE take() { return mNext < mTextures.size() ? mTextures[mNext++] : 0; }
+
+private:
+    HGE* mHge;
+    std::vector<HTEXTURE> mTextures;
+    std::size_t mNext = 0;
 };
 
 ResourceManager* ResourceManager::instance()
@@ -164,18 +191,6 @@ ResourceManager::TextureRef ResourceManager::makeTexture(HTEXTURE texture)
     return std::make_shared<SharedTexture>(mHge, texture);
 }
 
-HTEXTURE ResourceManager::loadTexture(const std::string& file)
-{
-    const std::string path = mBasePath + file;
-    if (hgeFileExists(path))
-        return mHge->Texture_Load(path.c_str());
-    std::uint32_t size = 0;
-    std::unique_ptr<char[]> data(Packer::instance()->getFile(file, size));
-    if (!data)
-        return 0;
-    return mHge->Texture_Load(data.get(), size);
-}
-
 // ---------------------------------------------------------------- loading
 
 void ResourceManager::load(const std::string& path)
@@ -183,24 +198,71 @@ void ResourceManager::load(const std::string& path)
     const auto document = Utils::loadXmlDocument(path);
     const DataNumber::FileScope numbersOf(path);
     const pugi::xml_node root = document->child("root");
-    loadSprites(root.child("sprites"), path);
+    TextureList textures(mHge);
+    loadTextures(root, path, textures);
+    loadSprites(root.child("sprites"), path, textures);
     loadStrings(root.child("strings"), path);
-    loadAnimations(root.child("animations"), path);
+    loadAnimations(root.child("animations"), path, textures);
     loadParticles(root.child("particles"), path);
     loadWeapons(root.child("weapons"), path);
     loadRockets(root.child("rockets"), path);
 }
 
-void ResourceManager::loadSprites(const pugi::xml_node& section, const std::string& file)
+void ResourceManager::loadTextures(const pugi::xml_node& root, const std::string& file, TextureList& textures)
+{
+    // One source per element: the loose file when it is there, else the
+    // pack's bytes (read here, so that the workers only decode); sheets come
+    // from the disk only. A source that names nothing gives texture 0.
+    struct Source
+    {
+        std::string path;
+        std::unique_ptr<char[]> packed;
+        std::uint32_t size = 0;
+    };
+    std::vector<Source> sources;
+    const auto addImage = [&](const pugi::xml_node& element, const char* kind) {
+        const std::string image = element.attribute("file").value();
+        const DataNumber::SourceScope at({file, kind, element.attribute("name").value()});
+        Source& source = sources.emplace_back();
+        source.path = mBasePath + image;
+        if (hgeFileExists(source.path))
+            return;
+        source.path.clear();
+        source.packed.reset(Packer::instance()->getFile(image, source.size));
+    };
+    for (pugi::xml_node sprite = root.child("sprites").child("sprite"); sprite;
+         sprite = sprite.next_sibling("sprite")) {
+        if (sprite.child("rect"))
+            sources.push_back(Source{mBasePath + sprite.attribute("file").value(), nullptr, 0});
+        else
+            addImage(sprite, "sprite");
+    }
+    for (pugi::xml_node animation = root.child("animations").child("animation"); animation;
+         animation = animation.next_sibling("animation"))
+        addImage(animation, "animation");
+
+    std::vector<hgeLoadItem> items;
+    items.reserve(sources.size());
+    for (const Source& source : sources) {
+        if (source.packed)
+            items.push_back(hgeLoadItem{source.packed.get(), source.size});
+        else
+            items.push_back(hgeLoadItem{source.path.empty() ? nullptr : source.path.c_str(), 0});
+    }
+    textures.handles().assign(items.size(), 0);
+    mHge->Texture_LoadList(items.data(), static_cast<int>(items.size()), textures.handles().data());
+}
+
+void ResourceManager::loadSprites(const pugi::xml_node& section, const std::string& file, TextureList& textures)
 {
     for (pugi::xml_node sprite = section.child("sprite"); sprite; sprite = sprite.next_sibling("sprite")) {
         if (sprite.child("rect")) {
-            loadSpriteSheet(sprite, file);
+            loadSpriteSheet(sprite, file, textures.take());
             continue;
         }
         const std::string image = sprite.attribute("file").value();
         const DataNumber::SourceScope at({file, "sprite", sprite.attribute("name").value()});
-        const HTEXTURE texture = loadTexture(image);
+        const HTEXTURE texture = textures.take();
         if (!texture)
             LOG_FATAL("Could not load " << DataNumber::named(image));
         SpriteEntry entry;
@@ -223,11 +285,10 @@ void ResourceManager::loadSprites(const pugi::xml_node& section, const std::stri
     }
 }
 
-void ResourceManager::loadSpriteSheet(const pugi::xml_node& sprite, const std::string& file)
+void ResourceManager::loadSpriteSheet(const pugi::xml_node& sprite, const std::string& file, HTEXTURE texture)
 {
     // Sheets are read from the disk only. A sheet that is not there leaves
     // its sprites empty, so that they draw nothing.
-    const HTEXTURE texture = mHge->Texture_Load((mBasePath + sprite.attribute("file").value()).c_str());
     const TextureRef shared = makeTexture(texture);
     for (pugi::xml_node rect = sprite.child("rect"); rect; rect = rect.next_sibling("rect")) {
         const std::string name = rect.attribute("name").value();
@@ -251,13 +312,13 @@ void ResourceManager::loadStrings(const pugi::xml_node& section, const std::stri
     }
 }
 
-void ResourceManager::loadAnimations(const pugi::xml_node& section, const std::string& file)
+void ResourceManager::loadAnimations(const pugi::xml_node& section, const std::string& file, TextureList& textures)
 {
     for (pugi::xml_node animation = section.child("animation"); animation;
          animation = animation.next_sibling("animation")) {
         const std::string image = animation.attribute("file").value();
         const DataNumber::SourceScope at({file, "animation", animation.attribute("name").value()});
-        const HTEXTURE texture = loadTexture(image);
+        const HTEXTURE texture = textures.take();
         if (!texture)
             LOG_FATAL("Could not open file " << DataNumber::named(image));
         AnimationEntry entry;

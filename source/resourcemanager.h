@@ -77,6 +77,7 @@ public:
 
 private:
     class SharedTexture;
+    class TextureList;
     using TextureRef = std::shared_ptr<SharedTexture>;
 
     // Every registration remembers the description file it came from, so
@@ -125,13 +126,14 @@ private:
     void loadFonts();
 
     TextureRef makeTexture(HTEXTURE texture);
-    // Loose file first, then the pack; 0 when neither has it.
-    HTEXTURE loadTexture(const std::string& file);
+    // Every image a description file's sprites and animations name, loaded
+    // in one call, in the order loadSprites and loadAnimations take them.
+    void loadTextures(const pugi::xml_node& root, const std::string& file, TextureList& textures);
 
-    void loadSprites(const pugi::xml_node& section, const std::string& file);
-    void loadSpriteSheet(const pugi::xml_node& sprite, const std::string& file);
+    void loadSprites(const pugi::xml_node& section, const std::string& file, TextureList& textures);
+    void loadSpriteSheet(const pugi::xml_node& sprite, const std::string& file, HTEXTURE texture);
     void loadStrings(const pugi::xml_node& section, const std::string& file);
-    void loadAnimations(const pugi::xml_node& section, const std::string& file);
+    void loadAnimations(const pugi::xml_node& section, const std::string& file, TextureList& textures);
     void loadParticles(const pugi::xml_node& section, const std::string& file);
     void loadWeapons(const pugi::xml_node& section, const std::string& file);
     void loadRockets(const pugi::xml_node& section, const std::string& file);

@@ -135,6 +135,13 @@ struct hgeQuad {
 #define HGEINP_NUMLOCK 32
 #define HGEINP_REPEAT 64
 
+// One entry of a list load: what Texture_Load or Effect_Load takes, a file
+// name (size 0) or size bytes of an encoded file held in memory.
+struct hgeLoadItem {
+    const char* filename = nullptr;
+    DWORD size = 0;
+};
+
 struct hgeInputEvent {
     int type;   // INPUT_*
     int key;    // HGEK_* key or mouse button code
@@ -301,7 +308,18 @@ public:
     virtual HCHANNEL Effect_PlayEx(HEFFECT eff, int volume = 100, int pan = 0,
                                    float pitch = 1.0f, bool loop = false) = 0;
 
+    // Loads count effects into effects[0..count) with the handles and the
+    // error message that count Effect_Load calls in that order give; an engine
+    // may decode them on several threads meanwhile.
+    virtual void Effect_LoadList(const hgeLoadItem* items, int count, HEFFECT* effects) {
+        for (int i = 0; i < count; ++i) effects[i] = Effect_Load(items[i].filename, items[i].size);
+    }
+
     virtual HSTREAM Stream_Load(const char* filename, DWORD size = 0) = 0;
+    // As Effect_LoadList, with Stream_Load.
+    virtual void Stream_LoadList(const hgeLoadItem* items, int count, HSTREAM* streams) {
+        for (int i = 0; i < count; ++i) streams[i] = Stream_Load(items[i].filename, items[i].size);
+    }
     virtual void Stream_Free(HSTREAM stream) = 0;
     virtual HCHANNEL Stream_Play(HSTREAM stream, bool loop, int volume = 100) = 0;
 
@@ -353,6 +371,12 @@ public:
     // encoded image in memory. Returns 0 when the image does not decode.
     virtual HTEXTURE Texture_Load(const char* filename, DWORD size = 0,
                                   bool bMipmap = false) = 0;
+    // Loads count textures into textures[0..count) with the handles and the
+    // error message that count Texture_Load calls in that order give; an
+    // engine may decode them on several threads meanwhile.
+    virtual void Texture_LoadList(const hgeLoadItem* items, int count, HTEXTURE* textures) {
+        for (int i = 0; i < count; ++i) textures[i] = Texture_Load(items[i].filename, items[i].size);
+    }
     virtual void Texture_Free(HTEXTURE tex) = 0;
     virtual int Texture_GetWidth(HTEXTURE tex, bool bOriginal = false) = 0;
     virtual int Texture_GetHeight(HTEXTURE tex, bool bOriginal = false) = 0;

@@ -437,7 +437,7 @@ const char* Engine::System_GetState(hgeStringState state) {
 
 // ---------------------------------------------------------------- files
 
-void* Engine::Resource_Load(const char* filename, DWORD* size) {
+void* Engine::readResource(const char* filename, DWORD* size) {
     if (size) *size = 0;
     if (!filename) return nullptr;
     std::string path = hgeResolvePath(filename);
@@ -459,6 +459,21 @@ void* Engine::Resource_Load(const char* filename, DWORD* size) {
 }
 
 void Engine::Resource_Free(void* res) { std::free(res); }
+
+Engine::ItemBytes Engine::readItem(const hgeLoadItem& item) {
+    ItemBytes bytes;
+    if (!item.filename) return bytes;
+    if (item.size != 0) {
+        bytes.data = item.filename;
+        bytes.size = item.size;
+        return bytes;
+    }
+    DWORD length = 0;
+    bytes.file.reset(readResource(item.filename, &length));
+    bytes.data = bytes.file.get();
+    bytes.size = bytes.data ? length : 0;
+    return bytes;
+}
 
 // ---------------------------------------------------------------- INI
 

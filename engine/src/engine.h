@@ -15,6 +15,7 @@
 #include "texturestore.h"
 
 #include <cstdarg>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <span>
@@ -55,7 +56,17 @@ public:
     int System_GetState(hgeIntState state);
     const char* System_GetState(hgeStringState state);
 
-    void* Resource_Load(const char* filename, DWORD* size);
+    void* Resource_Load(const char* filename, DWORD* size) { return readResource(filename, size); }
+    // Resource_Load without the engine: safe on any thread.
+    static void* readResource(const char* filename, DWORD* size);
+    // The bytes a list entry names: the file's, read here, or those in
+    // memory; none for a file that cannot be read.
+    struct ItemBytes {
+        std::unique_ptr<void, void (*)(void*)> file{nullptr, std::free};
+        const void* data = nullptr;
+        size_t size = 0;
+    };
+    static ItemBytes readItem(const hgeLoadItem& item);
     void Resource_Free(void* res);
 
     void Ini_SetInt(const char* section, const char* name, int value);
@@ -74,6 +85,7 @@ public:
     int Timer_GetFPS() const { return mTimer.fps(); }
 
     HEFFECT Effect_Load(const char* filename, DWORD size);
+    void Effect_LoadList(const hgeLoadItem* items, int count, HEFFECT* effects);
     void Effect_Free(HEFFECT eff);
     HCHANNEL Effect_PlayEx(HEFFECT eff, int volume, int pan, float pitch, bool loop);
     HSTREAM Stream_Load(const char* filename, DWORD size) { return Effect_Load(filename, size); }
@@ -116,6 +128,7 @@ public:
     void Gfx_SetClipping(int x, int y, int w, int h);
 
     HTEXTURE Texture_Load(const char* filename, DWORD size);
+    void Texture_LoadList(const hgeLoadItem* items, int count, HTEXTURE* textures);
     void Texture_Free(HTEXTURE tex);
     int Texture_GetWidth(HTEXTURE tex) const { return mTextures.width(tex); }
     int Texture_GetHeight(HTEXTURE tex) const { return mTextures.height(tex); }

@@ -1,8 +1,14 @@
 // Drawing and textures of the engine.
 #include "engine.h"
+#include "parallel.h"
+#include "parallel.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
+#include <vector>
+#include <new>
+#include <vector>
 
 namespace hgeimpl {
 
@@ -74,30 +80,75 @@ void Engine::Gfx_SetClipping(int x, int y, int w, int h) {
     renderer().setClip(clip);
 }
 
+namespace {
+
+constexpr size_t kReservedPixels = size_t(4096) * 4096;
+
+}  // namespace
+
 HTEXTURE Engine::Texture_Load(const char* filename, DWORD size) {
-    if (!filename) return 0;
-    Image image;
-    bool decoded;
-    if (size == 0) {
-        DWORD length = 0;
-        void* data = Resource_Load(filename, &length);
-        decoded = data && TextureStore::decode(data, length, image);
-        Resource_Free(data);
-    } else {
-        decoded = TextureStore::decode(filename, size, image);
-    }
-    if (!decoded) {
-        // Quietly: the caller reports what it could not load.
-        mError = size == 0 ? std::string("Texture_Load: can't load ") + filename
-                           : std::string("Texture_Load: the image does not decode");
-        return 0;
-    }
-    HTEXTURE tex = mTextures.add(image.width, image.height);
-    if (mInitiated)
-        renderer().createTexture(tex, image);
-    else
-        mTextures.keepPending(tex, std::move(image));
+    HTEXTURE tex = 0;
+    const hgeLoadItem item{filename, size};
+    Texture_LoadList(&item, 1, &tex);
     return tex;
+}
+
+void Engine::Texture_LoadList(const hgeLoadItem* items, int count, HTEXTURE* textures) {
+    if (!items || !textures || count <= 0) return;
+    // The files are read here; the workers decode, each into its own slot,
+    // and this thread makes the textures meanwhile, in the list's order, with
+    // the handles and errors that loading the files one by one gives.
+    struct Slot {
+        ItemBytes bytes;
+        Image image;
+        bool decoded = false;
+    };
+    std::vector<Slot> slots(static_cast<size_t>(count));
+    std::vector<double> costs(slots.size(), 0.0);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        slots[i].bytes = readItem(items[i]);
+        int width = 0, height = 0;
+        const bool image = TextureStore::probe(slots[i].bytes.data, slots[i].bytes.size, width, height);
+        const size_t pixels = image ? size_t(width) * size_t(height) : 0;
+        costs[i] = TextureStore::decodeCost(pixels, slots[i].bytes.size);
+        // The pixels' memory is taken here and filled by a worker: what the
+        // renderer's copy of one image takes is then the memory the image
+        // before it gave back, not fresh pages that this thread faults in one
+        // by one. A damaged header may claim any size: beyond a sane one the
+        // worker takes the memory itself when (if ever) the image decodes.
+        if (pixels <= kReservedPixels) slots[i].image.rgba.reserve(pixels * 4);
+    }
+    const auto decode = [&slots](size_t i) {
+        Slot& slot = slots[i];
+        try {
+            slot.decoded = TextureStore::decode(slot.bytes.data, slot.bytes.size, slot.image);
+        } catch (const std::bad_alloc&) {
+            slot.decoded = false;
+        }
+        slot.bytes = ItemBytes();
+    };
+    const auto make = [&](size_t i) {
+        textures[i] = 0;
+        const hgeLoadItem& item = items[i];
+        if (!item.filename) return;
+        if (!slots[i].decoded) {
+            // Quietly: the caller reports what it could not load.
+            mError = item.size == 0 ? std::string("Texture_Load: can't load ") + item.filename
+                                    : std::string("Texture_Load: the image does not decode");
+            return;
+        }
+        Image& image = slots[i].image;
+        const HTEXTURE tex = mTextures.add(image.width, image.height);
+        if (mInitiated)
+            renderer().createTexture(tex, image);
+        else
+            mTextures.keepPending(tex, std::move(image));
+        // Gone as soon as the renderer has it: a long list holds no more
+        // decoded pixels than it must.
+        image = Image();
+        textures[i] = tex;
+    };
+    forEachInOrder(costs, decode, make);
 }
 
 void Engine::Texture_Free(HTEXTURE tex) {

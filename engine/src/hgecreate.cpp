@@ -6,6 +6,7 @@
 #include "engine.h"
 #include "headlessdriver.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -96,6 +97,15 @@ public:
     HGE_FORWARD(int, 0, Timer_GetFPS, (), ())
 
     HGE_FORWARD(HEFFECT, 0, Effect_Load, (const char* filename, DWORD size), (filename, size))
+    void Effect_LoadList(const hgeLoadItem* items, int count, HEFFECT* effects) override {
+        if (gEngine)
+            gEngine->Effect_LoadList(items, count, effects);
+        else
+            std::fill_n(effects, std::max(count, 0), HEFFECT(0));
+    }
+    void Stream_LoadList(const hgeLoadItem* items, int count, HSTREAM* streams) override {
+        Effect_LoadList(items, count, streams);
+    }
     HGE_FORWARD_VOID(Effect_Free, (HEFFECT eff), (eff))
     HCHANNEL Effect_Play(HEFFECT eff) override { return Effect_PlayEx(eff, 100, 0, 1.0f, false); }
     HGE_FORWARD(HCHANNEL, 0, Effect_PlayEx, (HEFFECT eff, int volume, int pan, float pitch, bool loop),
@@ -150,6 +160,12 @@ public:
     HGE_FORWARD_VOID(Gfx_SetClipping, (int x, int y, int w, int h), (x, y, w, h))
 
     HGE_FORWARD(HTEXTURE, 0, Texture_Load, (const char* filename, DWORD size, bool bMipmap), (filename, size))
+    void Texture_LoadList(const hgeLoadItem* items, int count, HTEXTURE* textures) override {
+        if (gEngine)
+            gEngine->Texture_LoadList(items, count, textures);
+        else
+            std::fill_n(textures, std::max(count, 0), HTEXTURE(0));
+    }
     HGE_FORWARD_VOID(Texture_Free, (HTEXTURE tex), (tex))
     HGE_FORWARD(int, 0, Texture_GetWidth, (HTEXTURE tex, bool bOriginal), (tex))
     HGE_FORWARD(int, 0, Texture_GetHeight, (HTEXTURE tex, bool bOriginal), (tex))

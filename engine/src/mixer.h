@@ -25,6 +25,9 @@ struct SoundData {
 // Decodes a WAV or OGG Vorbis file held in memory; null when it does not
 // decode.
 std::shared_ptr<const SoundData> decodeSound(const void* data, size_t size);
+// What decoding those bytes roughly costs (Vorbis far more than WAV per
+// byte): what shares out a list of sounds between threads.
+double soundDecodeCost(const void* data, size_t size);
 
 // mix() runs on the audio thread; every other call comes from the game thread
 // while the driver holds the audio lock. mix() neither allocates nor frees.

@@ -60,6 +60,15 @@ std::shared_ptr<const SoundData> toMixerFormat(const RawSound& raw)
     const int ch = raw.channels;
     const float* in = raw.samples.data();
     float* out = sound->samples.data();
+    if (raw.rate == unsigned(Mixer::kRate)) {
+        // At the mixer's rate every frame falls on a source frame: the
+        // interpolation below would give the same samples, many times slower.
+        for (size_t i = 0; i < outFrames; ++i) {
+            out[2 * i] = in[i * ch];
+            out[2 * i + 1] = in[i * ch + ch - 1];  // mono feeds both sides
+        }
+        return sound;
+    }
     for (size_t i = 0; i < outFrames; ++i) {
         double src = double(i) * ratio;
         size_t i0 = std::min(size_t(src), inFrames - 1);
@@ -225,6 +234,33 @@ bool oggCommentsFit(const uint8_t* data, size_t size)
     return true;
 }
 
+constexpr int kChunkFrames = 4096;
+
+// At the mixer's rate the decoded frames go straight into the sound, a chunk
+// at a time: the whole-file buffer and the conversion pass of the general
+// path would give the same samples for several times the memory traffic.
+std::shared_ptr<const SoundData> readOggAtMixerRate(stb_vorbis* vorbis, int channels)
+{
+    auto sound = std::make_shared<SoundData>();
+    std::vector<float>& out = sound->samples;
+    std::vector<float> chunk(size_t(kChunkFrames) * channels);
+    for (;;) {
+        const int got = stb_vorbis_get_samples_float_interleaved(vorbis, channels, chunk.data(),
+                                                                 kChunkFrames * channels);
+        if (got <= 0) break;
+        const size_t have = out.size();
+        if (have / 2 + size_t(got) > kMaxFrames) return nullptr;
+        out.resize(have + size_t(got) * 2);
+        float* to = out.data() + have;
+        for (size_t i = 0; i < size_t(got); ++i) {
+            to[2 * i] = finiteOrZero(chunk[i * channels]);
+            to[2 * i + 1] = finiteOrZero(chunk[i * channels + channels - 1]);  // mono feeds both sides
+        }
+    }
+    if (out.empty()) return nullptr;
+    return sound;
+}
+
 std::shared_ptr<const SoundData> decodeOgg(const uint8_t* data, size_t size)
 {
     if (size > size_t(INT_MAX) || !oggCommentsFit(data, size)) return nullptr;
@@ -250,8 +286,12 @@ std::shared_ptr<const SoundData> decodeOgg(const uint8_t* data, size_t size)
         stb_vorbis_close(vorbis);
         return nullptr;
     }
+    if (raw.rate == unsigned(Mixer::kRate)) {
+        std::shared_ptr<const SoundData> sound = readOggAtMixerRate(vorbis, raw.channels);
+        stb_vorbis_close(vorbis);
+        return sound;
+    }
     const size_t frameLimit = size_t(double(kMaxFrames) * raw.rate / Mixer::kRate);
-    constexpr int kChunkFrames = 4096;
     for (;;) {
         size_t have = raw.samples.size();
         raw.samples.resize(have + size_t(kChunkFrames) * raw.channels);
@@ -278,6 +318,14 @@ std::shared_ptr<const SoundData> decodeSound(const void* data, size_t size)
     if (std::memcmp(bytes, "RIFF", 4) == 0) return decodeWav(bytes, size);
     if (std::memcmp(bytes, "OggS", 4) == 0) return decodeOgg(bytes, size);
     return nullptr;
+}
+
+double soundDecodeCost(const void* data, size_t size)
+{
+    if (!data || size < 4) return 0.0;
+    // Measured on the demo sounds: a Vorbis byte takes about a hundred times
+    // a WAV byte.
+    return std::memcmp(data, "OggS", 4) == 0 ? 100.0 * double(size) : double(size);
 }
 
 }  // namespace hgeimpl

@@ -19,6 +19,13 @@ bool TextureStore::decode(const void* data, size_t size, Image& image) {
     return true;
 }
 
+bool TextureStore::probe(const void* data, size_t size, int& width, int& height) {
+    if (!data || size == 0 || size > INT_MAX) return false;
+    int channels = 0;
+    return stbi_info_from_memory(static_cast<const stbi_uc*>(data), static_cast<int>(size), &width, &height,
+                                 &channels) != 0;
+}
+
 HTEXTURE TextureStore::add(int width, int height) {
     Entry& entry = mEntries.emplace_back();
     entry.alive = true;

@@ -15,6 +15,12 @@ class TextureStore {
 public:
     // Decodes a PNG, JPEG, BMP, TGA... held in memory into RGBA8, unpadded.
     static bool decode(const void* data, size_t size, Image& image);
+    // Reads the image's header only: its size, or false when it is no image.
+    static bool probe(const void* data, size_t size, int& width, int& height);
+    // What decoding an image roughly costs, in units of one pixel (the
+    // compressed bytes add inflating work of their own): what shares out a
+    // list of images between threads.
+    static double decodeCost(size_t pixels, size_t bytes) { return double(pixels) + 4.0 * double(bytes); }
 
     // A new handle (never 0, never reused) for an image of this size.
     HTEXTURE add(int width, int height);

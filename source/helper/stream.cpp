@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -47,10 +49,8 @@ std::string soundName(const pugi::xml_node& node, const std::string& file)
 // Every sound element of a sound file, the effects first: visit(element,
 // isMusic).
 template <class Visit>
-void forEachSound(const std::string& path, Visit visit)
+void forEachSound(const pugi::xml_node& root, Visit visit)
 {
-    const auto document = Utils::loadXmlDocument(path);
-    const pugi::xml_node root = document->child("root");
     for (const pugi::xml_node& child : root.child("sounds").children()) {
         if (child.type() == pugi::node_element)
             visit(child, false);
@@ -59,6 +59,13 @@ void forEachSound(const std::string& path, Visit visit)
         if (child.type() == pugi::node_element)
             visit(child, true);
     }
+}
+
+template <class Visit>
+void forEachSound(const std::string& path, Visit visit)
+{
+    const auto document = Utils::loadXmlDocument(path);
+    forEachSound(document->child("root"), visit);
 }
 
 std::string paramOf(const AppearanceParams& params, const std::string& key)
@@ -113,14 +120,59 @@ Stream::~Stream()
 
 void Stream::load(const std::string& path)
 {
-    forEachSound(path, [this](const pugi::xml_node& child, bool music) {
-        const std::string name = loadSound(child, music ? Kind::Music : Kind::Effect);
+    const auto document = Utils::loadXmlDocument(path);
+    const pugi::xml_node root = document->child("root");
+    // The files are decoded first, each kind in one call; the elements are
+    // then stored and reported in their order, as if each loaded its own.
+    std::vector<pugi::xml_node> files[2];
+    forEachSound(root, [&files](const pugi::xml_node& child, bool music) {
+        if (attribute(child, "ref").empty())
+            files[music].push_back(child);
+    });
+    const std::vector<Loaded> loaded[2] = {loadHandles(files[0], Kind::Effect), loadHandles(files[1], Kind::Music)};
+    std::size_t next[2] = {0, 0};
+    forEachSound(root, [&](const pugi::xml_node& child, bool music) {
+        const Loaded& mine = attribute(child, "ref").empty() ? loaded[music][next[music]++] : Loaded{};
+        const std::string name = loadSound(child, music ? Kind::Music : Kind::Effect, mine);
         if (music && std::string_view(child.name()) == "music")
             addRadioTrack(child, name);
     });
 }
 
-std::string Stream::loadSound(const pugi::xml_node& child, Kind kind)
+std::vector<Stream::Loaded> Stream::loadHandles(const std::vector<pugi::xml_node>& children, Kind kind)
+{
+    // Loose files first, then the pack's bytes (read here, so that the
+    // engine only decodes); nothing to load for a file in neither.
+    std::vector<Loaded> loaded(children.size());
+    std::vector<std::string> files(children.size());
+    std::vector<std::unique_ptr<char[]>> packed(children.size());
+    std::vector<hgeLoadItem> items(children.size());
+    const std::string base = Utils::getCurrentDirectory();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        files[i] = attribute(children[i], "file");
+        if (hgeFileExists(base + files[i])) {
+            loaded[i].found = true;
+            items[i] = hgeLoadItem{files[i].c_str(), 0};
+            continue;
+        }
+        std::uint32_t size = 0;
+        packed[i].reset(readPackEntry(files[i], size));
+        if (packed[i]) {
+            loaded[i].found = true;
+            items[i] = hgeLoadItem{packed[i].get(), size};
+        }
+    }
+    std::vector<DWORD> handles(children.size(), 0);
+    if (kind == Kind::Effect)
+        mHge->Effect_LoadList(items.data(), static_cast<int>(items.size()), handles.data());
+    else
+        mHge->Stream_LoadList(items.data(), static_cast<int>(items.size()), handles.data());
+    for (std::size_t i = 0; i < children.size(); ++i)
+        loaded[i].handle = handles[i];
+    return loaded;
+}
+
+std::string Stream::loadSound(const pugi::xml_node& child, Kind kind, const Loaded& loaded)
 {
     const std::string file = attribute(child, "file");
     const std::string name = soundName(child, file);
@@ -134,10 +186,8 @@ std::string Stream::loadSound(const pugi::xml_node& child, Kind kind)
         return name;
     }
 
-    bool found = false;
-    const DWORD handle = loadHandle(file, kind, found);
-    if (found)
-        sounds.insert_or_assign(name, Sound{handle, false});
+    if (loaded.found)
+        sounds.insert_or_assign(name, Sound{loaded.handle, false});
     // A file that is there but does not decode is stored as it is (it plays
     // nothing) and reported like one that is missing.
     const auto stored = sounds.find(name);
@@ -148,25 +198,6 @@ std::string Stream::loadSound(const pugi::xml_node& child, Kind kind)
             LOG_WARNING("Can not load sound \"" << name << "\"");
     }
     return name;
-}
-
-DWORD Stream::loadHandle(const std::string& file, Kind kind, bool& found)
-{
-    found = false;
-    if (hgeFileExists(Utils::getCurrentDirectory() + file)) {
-        found = true;
-        return kind == Kind::Effect ? mHge->Effect_Load(file.c_str()) : mHge->Stream_Load(file.c_str());
-    }
-    std::uint32_t size = 0;
-    char* data = readPackEntry(file, size);
-    if (!data)
-        return 0;
-    found = true;
-    // The engine decodes a stream whole when it loads it, so the pack bytes
-    // are not needed afterwards.
-    const DWORD handle = kind == Kind::Effect ? mHge->Effect_Load(data, size) : mHge->Stream_Load(data, size);
-    delete[] data;
-    return handle;
 }
 
 void Stream::addRadioTrack(const pugi::xml_node& child, const std::string& name)

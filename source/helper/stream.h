@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 // Owns every sound effect and music stream the states load and plays them by
 // name. Effects play at the effects volume; music starts silent and fades in
@@ -103,9 +104,19 @@ private:
 
     Stream();
 
-    // Loads one child of "sounds" or "musics"; the name it was stored under.
-    std::string loadSound(const pugi::xml_node& child, Kind kind);
-    DWORD loadHandle(const std::string& file, Kind kind, bool& found);
+    // What loading one sound's file gave: whether the file is there (loose
+    // or in the pack) and its handle (0 when it does not decode).
+    struct Loaded
+    {
+        bool found = false;
+        DWORD handle = 0;
+    };
+    // The files of every sound element of one kind that names no other
+    // sound, loaded in one call, in the order of the elements.
+    std::vector<Loaded> loadHandles(const std::vector<pugi::xml_node>& children, Kind kind);
+    // Stores one child of "sounds" or "musics" with what its file gave (a
+    // reference to another sound takes nothing); the name it was stored under.
+    std::string loadSound(const pugi::xml_node& child, Kind kind, const Loaded& loaded);
     void addRadioTrack(const pugi::xml_node& child, const std::string& name);
     void unloadSound(const pugi::xml_node& child, Kind kind);
     void freeHandle(DWORD handle, Kind kind);

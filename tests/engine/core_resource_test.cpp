@@ -3,6 +3,7 @@
 #include "hgepath.h"
 
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -82,6 +83,70 @@ TEST_F(CoreResource, TextureLoadedBeforeInitiateReachesTheRenderer) {
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;
     EXPECT_TRUE(hgetest::textureImage(tex, width, height, rgba));
+}
+
+}  // namespace
+
+namespace {
+
+// What one load gave: 0 for no texture, else its size and pixels.
+struct Loaded {
+    bool loaded = false;
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+    bool operator==(const Loaded&) const = default;
+};
+
+Loaded inspect(HTEXTURE tex) {
+    Loaded result;
+    if (tex == 0) return result;
+    result.loaded = hgetest::textureImage(tex, result.width, result.height, result.rgba);
+    return result;
+}
+
+TEST_F(CoreResource, ListLoadGivesWhatLoadingOneByOneGives) {
+    initiate();
+    // More entries than worker threads, with a missing and a damaged file in
+    // the middle, an image in memory and the same file twice.
+    std::vector<std::vector<unsigned char>> pngs;
+    for (int i = 0; i < 6; ++i) {
+        pngs.push_back(pngOf(3 + i, 5 - i % 3));
+        dir.write("img/" + std::to_string(i) + ".png", std::string(pngs[i].begin(), pngs[i].end()));
+    }
+    dir.write("img/damaged.png", std::string(pngs[2].begin(), pngs[2].begin() + pngs[2].size() / 2));
+    const std::string paths[] = {dataPath("img\\0.png"), dataPath("img\\1.png"),      dataPath("img\\none.png"),
+                                 dataPath("img\\2.png"), dataPath("img\\damaged.png"), dataPath("img\\3.png"),
+                                 dataPath("img\\4.png"), dataPath("img\\0.png"),       dataPath("img\\5.png")};
+    std::vector<hgeLoadItem> items;
+    for (const std::string& path : paths) items.push_back({path.c_str(), 0});
+    items.insert(items.begin() + 4, {reinterpret_cast<const char*>(pngs[5].data()), DWORD(pngs[5].size())});
+    items.push_back({nullptr, 0});
+
+    // A failure before the list, so that the list's own last one shows.
+    EXPECT_EQ(hge->Texture_Load(dataPath("img\\before.png").c_str()), 0u);
+    std::vector<HTEXTURE> listed(items.size(), 77);
+    hge->Texture_LoadList(items.data(), int(items.size()), listed.data());
+    const std::string listError = hge->System_GetErrorMessage();
+
+    std::vector<HTEXTURE> single;
+    std::string singleError;
+    for (const hgeLoadItem& item : items) {
+        single.push_back(hge->Texture_Load(item.filename, item.size));
+        singleError = hge->System_GetErrorMessage();
+    }
+    HTEXTURE expected = *std::max_element(listed.begin(), listed.end());
+    for (size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(i);
+        // The handles come in the list's order, as one by one they come.
+        EXPECT_EQ(single[i], listed[i] ? ++expected : 0u);
+        EXPECT_EQ(inspect(listed[i]), inspect(single[i]));
+    }
+    EXPECT_EQ(listed[2], 0u) << "the missing file";
+    EXPECT_EQ(listed[5], 0u) << "the damaged file";
+    EXPECT_TRUE(inspect(listed[6]).loaded) << "the file after it";
+    EXPECT_EQ(inspect(listed[0]), inspect(listed[8])) << "the same file twice";
+    EXPECT_EQ(listError, singleError);
+    EXPECT_NE(listError.find("damaged.png"), std::string::npos) << listError;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "core_support.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -53,6 +55,41 @@ TEST_F(CoreSound, ChannelsRunOnTheFrameClockWithoutADevice) {
     hge->System_Start();
     EXPECT_FALSE(hge->Channel_IsPlaying(channel)) << "0.12 s have passed";
     hge->Effect_Free(effect);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CoreSound, ListLoadGivesWhatLoadingOneByOneGives) {
+    initiate();
+    coretest::ScratchDir dir;
+    dir.write("short.wav", silentWav(0.1));
+    const std::string file = dir.file("short.wav"), missing = dir.file("none.wav");
+    const std::string longer = silentWav(0.2);
+    const char garbage[] = "no sound here";
+    // The same file twice is decoded once, yet gives two handles of its own.
+    const hgeLoadItem items[] = {{file.c_str(), 0},    {garbage, sizeof garbage},
+                                 {file.c_str(), 0},    {longer.data(), DWORD(longer.size())},
+                                 {missing.c_str(), 0}, {nullptr, 0}};
+    constexpr int kCount = sizeof items / sizeof items[0];
+    HEFFECT listed[kCount];
+    hge->Effect_LoadList(items, kCount, listed);
+    HEFFECT single[kCount];
+    for (int i = 0; i < kCount; ++i) single[i] = hge->Effect_Load(items[i].filename, items[i].size);
+
+    const float seconds[kCount] = {0.1f, 0, 0.1f, 0.2f, 0, 0};
+    HEFFECT expected = *std::max_element(std::begin(listed), std::end(listed));
+    for (int i = 0; i < kCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(single[i], listed[i] ? ++expected : 0u);
+        for (HEFFECT effect : {listed[i], single[i]}) {
+            const HCHANNEL channel = effect ? hge->Effect_Play(effect) : 0;
+            EXPECT_NEAR(channel ? hge->Channel_GetLength(channel) : 0.0f, seconds[i], 0.001f);
+        }
+    }
+    hge->Effect_Free(listed[0]);
+    EXPECT_NE(hge->Effect_Play(listed[2]), 0u) << "the other handle of the same file still plays";
 }
 
 }  // namespace

@@ -228,6 +228,16 @@ TEST_F(ResourceManagerTest, FileErrorsAreFatalAndNameTheFile)
          R"(Could not load data\sprites\none.png (data\config\bad.xml, sprite "a"))"},
         {R"(<animations><animation name="a" file="data\sprites\none.png" frames="1"/></animations>)",
          R"(Could not open file data\sprites\none.png (data\config\bad.xml, animation "a"))"},
+        // The images are loaded together: the one missing in the middle is
+        // the one named, after a sheet and a sprite that did load.
+        {R"(<sprites><sprite file="data\sprites\dot.png"><rect name="r" x="0" y="0" width="1" height="1"/></sprite>
+                     <sprite name="a" file="data\sprites\dot.png"/><sprite name="b" file="data\sprites\none.png"/>
+                     <sprite name="c" file="data\sprites\dot.png"/></sprites>)",
+         R"(Could not load data\sprites\none.png (data\config\bad.xml, sprite "b"))"},
+        {R"(<sprites><sprite name="s" file="data\sprites\dot.png"/></sprites>
+            <animations><animation name="a" file="data\sprites\dot.png" frames="1" fps="1"/>
+                        <animation name="b" file="data\sprites\none.png" frames="1" fps="1"/></animations>)",
+         R"(Could not open file data\sprites\none.png (data\config\bad.xml, animation "b"))"},
         {R"(<particles><particle name="a" file="data\particles\trail.psi" sprite="none"/></particles>)",
          R"(Can't find sprite resource none (data\config\bad.xml, particle "a"))"},
         {R"(<sprites><sprite file="data\sprites\dot.png"/></sprites>
