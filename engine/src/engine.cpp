@@ -124,7 +124,7 @@ bool Engine::System_Initiate() {
     mInitiated = true;
     mFramesRun = 0;
     mTimer.reset(mDriver->now());
-    mTextures.takePending([this](HTEXTURE tex, const Image& image) { renderer().createTexture(tex, image); });
+    mTextures.takePending([this](HTEXTURE tex, Image&& image) { renderer().createTexture(tex, std::move(image)); });
     if (mUseSound) openSound();
     return true;
 }

@@ -80,12 +80,6 @@ void Engine::Gfx_SetClipping(int x, int y, int w, int h) {
     renderer().setClip(clip);
 }
 
-namespace {
-
-constexpr size_t kReservedPixels = size_t(4096) * 4096;
-
-}  // namespace
-
 HTEXTURE Engine::Texture_Load(const char* filename, DWORD size) {
     HTEXTURE tex = 0;
     const hgeLoadItem item{filename, size};
@@ -111,12 +105,6 @@ void Engine::Texture_LoadList(const hgeLoadItem* items, int count, HTEXTURE* tex
         const bool image = TextureStore::probe(slots[i].bytes.data, slots[i].bytes.size, width, height);
         const size_t pixels = image ? size_t(width) * size_t(height) : 0;
         costs[i] = TextureStore::decodeCost(pixels, slots[i].bytes.size);
-        // The pixels' memory is taken here and filled by a worker: what the
-        // renderer's copy of one image takes is then the memory the image
-        // before it gave back, not fresh pages that this thread faults in one
-        // by one. A damaged header may claim any size: beyond a sane one the
-        // worker takes the memory itself when (if ever) the image decodes.
-        if (pixels <= kReservedPixels) slots[i].image.rgba.reserve(pixels * 4);
     }
     const auto decode = [&slots](size_t i) {
         Slot& slot = slots[i];
@@ -140,7 +128,7 @@ void Engine::Texture_LoadList(const hgeLoadItem* items, int count, HTEXTURE* tex
         Image& image = slots[i].image;
         const HTEXTURE tex = mTextures.add(image.width, image.height);
         if (mInitiated)
-            renderer().createTexture(tex, image);
+            renderer().createTexture(tex, std::move(image));
         else
             mTextures.keepPending(tex, std::move(image));
         // Gone as soon as the renderer has it: a long list holds no more

@@ -270,9 +270,9 @@ void GlRenderer::upload(GLuint name, const Image& image) {
                  complete ? image.rgba.data() : nullptr);
 }
 
-void GlRenderer::createTexture(HTEXTURE tex, const Image& image) {
+void GlRenderer::createTexture(HTEXTURE tex, Image&& image) {
     if (!mAttached) {
-        mPending[tex] = image;
+        mPending[tex] = std::move(image);
         return;
     }
     // The open batch may use unit 0, which the upload takes.

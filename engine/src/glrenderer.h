@@ -46,7 +46,7 @@ public:
     void onPresented() { mFrameReady = false; }
     bool inScene() const { return mInScene; }
 
-    void createTexture(HTEXTURE tex, const Image& image) override;
+    void createTexture(HTEXTURE tex, Image&& image) override;
     void freeTexture(HTEXTURE tex) override;
 
     void beginScene() override;

@@ -30,7 +30,7 @@ void RecordingRenderer::setScreenSize(int width, int height) {
     mHeight = height;
 }
 
-void RecordingRenderer::createTexture(HTEXTURE tex, const Image& image) { mTextures[tex] = image; }
+void RecordingRenderer::createTexture(HTEXTURE tex, Image&& image) { mTextures[tex] = std::move(image); }
 
 void RecordingRenderer::freeTexture(HTEXTURE tex) { mTextures.erase(tex); }
 

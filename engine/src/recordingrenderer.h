@@ -21,7 +21,7 @@ public:
 
     void setScreenSize(int width, int height);
 
-    void createTexture(HTEXTURE tex, const Image& image) override;
+    void createTexture(HTEXTURE tex, Image&& image) override;
     void freeTexture(HTEXTURE tex) override;
     void beginScene() override;
     void clear(DWORD color) override;

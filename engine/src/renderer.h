@@ -30,7 +30,8 @@ public:
     virtual ~Renderer() = default;
 
     // Textures are created and freed by the core, which owns the handles.
-    virtual void createTexture(HTEXTURE tex, const Image& image) = 0;
+    // The image is handed over: the renderer keeps it or lets it go.
+    virtual void createTexture(HTEXTURE tex, Image&& image) = 0;
     virtual void freeTexture(HTEXTURE tex) = 0;
 
     virtual void beginScene() = 0;

@@ -38,11 +38,11 @@ void TextureStore::keepPending(HTEXTURE tex, Image&& image) {
     if (Entry* entry = find(tex)) entry->pending = std::move(image);
 }
 
-void TextureStore::takePending(const std::function<void(HTEXTURE, const Image&)>& take) {
+void TextureStore::takePending(const std::function<void(HTEXTURE, Image&&)>& take) {
     for (size_t i = 0; i < mEntries.size(); ++i) {
         Entry& entry = mEntries[i];
         if (!entry.alive || entry.pending.rgba.empty()) continue;
-        take(static_cast<HTEXTURE>(i + 1), entry.pending);
+        take(static_cast<HTEXTURE>(i + 1), std::move(entry.pending));
         entry.pending = Image();
     }
 }

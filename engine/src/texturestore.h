@@ -26,7 +26,7 @@ public:
     HTEXTURE add(int width, int height);
     // Keeps the image until takePending hands it to a renderer.
     void keepPending(HTEXTURE tex, Image&& image);
-    void takePending(const std::function<void(HTEXTURE, const Image&)>& take);
+    void takePending(const std::function<void(HTEXTURE, Image&&)>& take);
     bool remove(HTEXTURE tex);
     void forEach(const std::function<void(HTEXTURE)>& visit) const;
     void clear();
