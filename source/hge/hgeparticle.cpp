@@ -114,6 +114,28 @@ void hgeParticleSystem::sizeStorage()
     const float needed = info.ParticlesNeeded() * 1.25f + 8.0f;
     const int capacity = needed < float(MAX_PARTICLES) ? int(needed) : MAX_PARTICLES;
     if (int(mParticles.size()) < capacity) mParticles.resize(std::size_t(capacity));
+    matchMotion();
+}
+
+bool hgeParticleSystem::HasMotion() const
+{
+    return info.fGravityMin != 0.0f || info.fGravityMax != 0.0f || info.fRadialAccelMin != 0.0f ||
+           info.fRadialAccelMax != 0.0f || info.fTangentialAccelMin != 0.0f || info.fTangentialAccelMax != 0.0f ||
+           info.fSpinStart != 0.0f || info.fSpinEnd != 0.0f;
+}
+
+bool hgeParticleSystem::KeepsMotion() const
+{
+    // Once made, the records stay: particles keep the motion they were
+    // emitted with, whatever the description says later.
+    return HasMotion() || !mMotion.empty();
+}
+
+void hgeParticleSystem::matchMotion()
+{
+    // Records made here belong to particles emitted without motion: zero
+    // is what they had.
+    if (KeepsMotion() && mMotion.size() < mParticles.size()) mMotion.resize(mParticles.size(), hgeParticleMotion{});
 }
 
 hgeParticleSystem::hgeParticleSystem(const hgeParticleSystem& other)
@@ -133,6 +155,7 @@ hgeParticleSystem::hgeParticleSystem(hgeParticleSystem&& other) noexcept
 {
     copyScalars(other);
     mParticles = std::move(other.mParticles);
+    mMotion = std::move(other.mMotion);
     other.mParticlesAlive = 0;
 }
 
@@ -157,6 +180,10 @@ void hgeParticleSystem::copyState(const hgeParticleSystem& other)
     // Only the live particles carry anything.
     if (mParticles.size() < other.mParticles.size()) mParticles.resize(other.mParticles.size());
     std::copy_n(other.mParticles.begin(), other.mParticlesAlive, mParticles.begin());
+    if (!other.mMotion.empty()) {
+        if (mMotion.size() < other.mMotion.size()) mMotion.resize(other.mMotion.size());
+        std::copy_n(other.mMotion.begin(), other.mParticlesAlive, mMotion.begin());
+    }
     sizeStorage();
 }
 
@@ -249,6 +276,8 @@ void hgeParticleSystem::Update(float dt)
 
     if (mUpdateBoundingBox) mBoundingBox.Clear();
 
+    matchMotion();
+    const bool motion = !mMotion.empty();
     for (int i = 0; i < mParticlesAlive;) {
         hgeParticle& p = mParticles[i];
         p.fAge += dt;
@@ -256,21 +285,25 @@ void hgeParticleSystem::Update(float dt)
             // Order does not matter: the last one fills the gap.
             --mParticlesAlive;
             p = mParticles[mParticlesAlive];
+            if (motion) mMotion[i] = mMotion[mParticlesAlive];
             continue;
         }
 
-        // Most systems have neither acceleration: no square root for them.
-        if (p.fRadialAccel != 0.0f || p.fTangentialAccel != 0.0f) {
-            hgeVector radial = p.vecLocation - mLocation;
-            radial.Normalize();
-            const hgeVector tangential(-radial.y * p.fTangentialAccel, radial.x * p.fTangentialAccel);
-            radial *= p.fRadialAccel;
-            p.vecVelocity += (radial + tangential) * dt;
+        if (motion) {
+            hgeParticleMotion& m = mMotion[i];
+            // Most systems have neither acceleration: no square root for them.
+            if (m.fRadialAccel != 0.0f || m.fTangentialAccel != 0.0f) {
+                hgeVector radial = p.vecLocation - mLocation;
+                radial.Normalize();
+                const hgeVector tangential(-radial.y * m.fTangentialAccel, radial.x * m.fTangentialAccel);
+                radial *= m.fRadialAccel;
+                p.vecVelocity += (radial + tangential) * dt;
+            }
+            p.vecVelocity.y += m.fGravity * dt;
+            m.fSpin += m.fSpinDelta * dt;
         }
-        p.vecVelocity.y += p.fGravity * dt;
         p.vecLocation += p.vecVelocity * dt;
 
-        p.fSpin += p.fSpinDelta * dt;
         p.fSize += p.fSizeDelta * dt;
         p.colColor += p.colColorDelta * dt;
 
@@ -284,8 +317,10 @@ void hgeParticleSystem::Update(float dt)
         mEmissionResidue = needed - float(count);
 
         for (int n = 0; n < count && mParticlesAlive < MAX_PARTICLES; ++n) {
-            if (mParticlesAlive == int(mParticles.size()))
+            if (mParticlesAlive == int(mParticles.size())) {
                 mParticles.resize(std::min<std::size_t>(MAX_PARTICLES, std::max<std::size_t>(16, mParticles.size() * 2)));
+                matchMotion();
+            }
             hgeParticle& p = mParticles[mParticlesAlive];
             p.fAge = 0.0f;
             p.fTerminalAge = mHge->Random_Float(info.fParticleLifeMin, info.fParticleLifeMax);
@@ -300,17 +335,21 @@ void hgeParticleSystem::Update(float dt)
             const float speed = mHge->Random_Float(info.fSpeedMin, info.fSpeedMax);
             p.vecVelocity = hgeVector(std::cos(angle) * speed, std::sin(angle) * speed);
 
-            p.fGravity = mHge->Random_Float(info.fGravityMin, info.fGravityMax);
-            p.fRadialAccel = mHge->Random_Float(info.fRadialAccelMin, info.fRadialAccelMax);
-            p.fTangentialAccel = mHge->Random_Float(info.fTangentialAccelMin, info.fTangentialAccelMax);
+            // Drawn whether kept or not: the random sequence is the same
+            // for every description.
+            hgeParticleMotion m;
+            m.fGravity = mHge->Random_Float(info.fGravityMin, info.fGravityMax);
+            m.fRadialAccel = mHge->Random_Float(info.fRadialAccelMin, info.fRadialAccelMax);
+            m.fTangentialAccel = mHge->Random_Float(info.fTangentialAccelMin, info.fTangentialAccelMax);
 
             p.fSize = mHge->Random_Float(info.fSizeStart,
                                          info.fSizeStart + (info.fSizeEnd - info.fSizeStart) * info.fSizeVar);
             p.fSizeDelta = (info.fSizeEnd - p.fSize) / p.fTerminalAge;
 
-            p.fSpin = mHge->Random_Float(info.fSpinStart,
+            m.fSpin = mHge->Random_Float(info.fSpinStart,
                                          info.fSpinStart + (info.fSpinEnd - info.fSpinStart) * info.fSpinVar);
-            p.fSpinDelta = (info.fSpinEnd - p.fSpin) / p.fTerminalAge;
+            m.fSpinDelta = (info.fSpinEnd - m.fSpin) / p.fTerminalAge;
+            if (motion) mMotion[mParticlesAlive] = m;
 
             const hgeColorRGB& start = info.colColorStart;
             const hgeColorRGB& end = info.colColorEnd;
@@ -341,6 +380,8 @@ void hgeParticleSystem::Render()
     const std::size_t needed = std::size_t(mParticlesAlive) * 4;
     if (vertices.size() < needed) vertices.resize(std::max(needed, vertices.size() * 2));
     const hgeQuad& quad = sprite->GetQuad();
+    // Particles without records were emitted without spin.
+    const hgeParticleMotion* motion = mMotion.empty() ? nullptr : mMotion.data();
     const DWORD spriteColor = quad.v[0].col;
     const bool keepSpriteColor = info.colColorStart.r < 0.0f;
     float hotX = 0.0f;
@@ -362,7 +403,7 @@ void hgeParticleSystem::Render()
         const float top = -hotY * scale;
         const float right = (width - hotX) * scale;
         const float bottom = (height - hotY) * scale;
-        const float rotation = p.fSpin * p.fAge;
+        const float rotation = motion ? motion[i].fSpin * p.fAge : 0.0f;
         for (int corner = 0; corner < 4; ++corner) {
             v[corner] = quad.v[corner];
             v[corner].col = color;

@@ -16,16 +16,12 @@
 // more loses the excess.
 #define MAX_PARTICLES 500
 
+// What every particle moves, grows and fades by: one cache line. A system
+// updates and draws thousands of them a frame, and their memory, not the
+// arithmetic, is what that costs.
 struct hgeParticle {
     hgeVector vecLocation;
     hgeVector vecVelocity;
-
-    float fGravity;
-    float fRadialAccel;
-    float fTangentialAccel;
-
-    float fSpin;
-    float fSpinDelta;
 
     float fSize;
     float fSizeDelta;
@@ -35,6 +31,18 @@ struct hgeParticle {
 
     float fAge;
     float fTerminalAge;
+};
+
+// What only some descriptions give their particles (gravity, radial and
+// tangential acceleration, spin): kept beside the particles, index for
+// index, only by systems whose description has any of them.
+struct hgeParticleMotion {
+    float fGravity;
+    float fRadialAccel;
+    float fTangentialAccel;
+
+    float fSpin;
+    float fSpinDelta;
 };
 
 // The emitter description, as stored in a 128-byte particle file.
@@ -138,6 +146,12 @@ private:
     void copyScalars(const hgeParticleSystem& other);
     // Room for what the description needs, within the cap.
     void sizeStorage();
+    // Whether the description gives its particles gravity, acceleration or
+    // spin; the motion records are then kept (and made for the live
+    // particles when a changed description starts to need them).
+    bool HasMotion() const;
+    bool KeepsMotion() const;
+    void matchMotion();
 
     HGE* mHge;
     bool mValid = true;
@@ -159,4 +173,7 @@ private:
     // description emits more. Only the first mParticlesAlive entries are
     // meaningful.
     std::vector<hgeParticle> mParticles;
+    // Beside mParticles, as long as it, while the description moves its
+    // particles by more than speed (HasMotion); empty otherwise.
+    std::vector<hgeParticleMotion> mMotion;
 };

@@ -200,6 +200,40 @@ TEST_F(ParticleTest, MoveToSpreadsNewParticlesOrCarriesTheLiveOnes)
     EXPECT_TRUE(std::all_of(after.begin(), after.end(), [](float x) { return x >= 98 && x <= 102; }));
 }
 
+// Gravity, acceleration and spin are kept only for descriptions that have
+// them; a description given gravity later pulls the particles emitted after,
+// not those already flying (they were emitted without it), and a copy keeps
+// both kinds.
+TEST_F(ParticleTest, GravityGivenLaterPullsOnlyTheParticlesEmittedAfter)
+{
+    hgeParticleSystemInfo d = still(10);
+    hgeParticleSystem ps(&d);
+    ps.FireAt(0, 0);
+    ps.Update(0.5f);  // 5 particles, no gravity
+    ASSERT_EQ(ps.GetParticlesAlive(), 5);
+    auto drawnY = [this](hgeParticleSystem& system) {
+        newScene();
+        system.Render();
+        std::vector<float> ys;
+        for (const hgetest::DrawCall& call : calls()) ys.push_back(call.v[0].y);
+        return ys;
+    };
+    ps.info.fGravityMin = ps.info.fGravityMax = 100.0f;
+    ps.Update(0.5f);  // 5 more, born with gravity 100 (nothing dies: life 3 s)
+    hgeParticleSystem copy(ps);
+    for (hgeParticleSystem* system : {&ps, &copy}) {
+        const std::vector<float> before = drawnY(*system);
+        system->Update(0.1f);
+        const std::vector<float> after = drawnY(*system);
+        ASSERT_EQ(before.size(), 10u);
+        ASSERT_EQ(after.size(), 11u);
+        // In emission order: the first five stay; the next five reach
+        // 100 * 0.1 = 10 px/s and fall 10 * 0.1 = 1 px.
+        for (std::size_t i = 0; i < 10; ++i)
+            EXPECT_NEAR(after[i] - before[i], i < 5 ? 0.0f : 1.0f, 1e-4f) << "particle " << i;
+    }
+}
+
 // Pieces hold their systems by value and move in their arrays: a moved
 // system draws and runs on exactly as the one it came from would, and the
 // one left behind draws nothing.
