@@ -7,7 +7,7 @@
 #include <cmath>
 
 Debris02::Debris02(HTEXTURE texture, float x, float y, float distanceMin, float distanceMax, float speed)
-    : AbstractDebris(x, y, speed)
+    : DebrisFlight(x, y, speed)
 {
     const Debris::Engine hge;
     setFlight(hge->Random_Float(0.0f, 360.0f), speed);
@@ -17,7 +17,7 @@ Debris02::Debris02(HTEXTURE texture, float x, float y, float distanceMin, float 
     mSpinSpeed = hge->Random_Float(300.0f, 400.0f);
 }
 
-Debris02::Debris02(float x, float y, float speed, float angle) : AbstractDebris(x, y, speed)
+Debris02::Debris02(float x, float y, float speed, float angle) : DebrisFlight(x, y, speed)
 {
     setFlight(angle, speed);
     mInitialSpeed = mSpeed;
@@ -37,24 +37,23 @@ void Debris02::cut(HTEXTURE texture, float width, float height, const Debris::En
     mTexture = texture;
     mCutX = textureWidth / 2.0f - s * ox;
     mCutY = textureHeight / 2.0f - s * oy;
-    mWidth = width;
-    mHeight = height;
-    // Texture coordinates over the size the texture has in memory, as a
-    // sprite of that rectangle has them.
-    const float memoryWidth = texture ? static_cast<float>(hge->Texture_GetWidth(texture)) : 1.0f;
-    const float memoryHeight = texture ? static_cast<float>(hge->Texture_GetHeight(texture)) : 1.0f;
-    mU1 = mCutX / memoryWidth;
-    mV1 = mCutY / memoryHeight;
-    mU2 = (mCutX + width) / memoryWidth;
-    mV2 = (mCutY + height) / memoryHeight;
+    mWidth = static_cast<std::uint8_t>(width);
+    mHeight = static_cast<std::uint8_t>(height);
+}
+
+Debris02::TextureSize Debris02::textureSize(HGE* hge, HTEXTURE texture)
+{
+    if (!texture)
+        return {1.0f, 1.0f};
+    return {static_cast<float>(hge->Texture_GetWidth(texture)), static_cast<float>(hge->Texture_GetHeight(texture))};
 }
 
 void Debris02::getTextureRect(float* x, float* y, float* w, float* h) const
 {
     *x = mCutX;
     *y = mCutY;
-    *w = mWidth;
-    *h = mHeight;
+    *w = static_cast<float>(mWidth);
+    *h = static_cast<float>(mHeight);
 }
 
 void Debris02::update(float dt)
@@ -78,31 +77,40 @@ void Debris02::update(float dt)
 
 void Debris02::process()
 {
-    mColour = Debris::whiteWithAlpha(mAlpha);
+    mShownAlpha = static_cast<std::uint8_t>(Debris::whiteWithAlpha(mAlpha) >> 24);
 }
 
-void Debris02::quadTurnedBy(hgeVertex* corners, float radians) const
+void Debris02::quadTurnedBy(hgeVertex* corners, float radians, TextureSize size) const
 {
     // The hot spot is the middle of the rectangle.
-    const float left = -mWidth / 2.0f;
-    const float top = -mHeight / 2.0f;
-    const float right = mWidth / 2.0f;
-    const float bottom = mHeight / 2.0f;
+    const float width = static_cast<float>(mWidth);
+    const float height = static_cast<float>(mHeight);
+    const float left = -width / 2.0f;
+    const float top = -height / 2.0f;
+    const float right = width / 2.0f;
+    const float bottom = height / 2.0f;
     hgeTurnCorners(mX, mY, radians, left, top, right, bottom, [corners](int i, float px, float py) {
         corners[i].x = px;
         corners[i].y = py;
     });
-    const float u[4] = {mU1, mU2, mU2, mU1};
-    const float v[4] = {mV1, mV1, mV2, mV2};
+    // Texture coordinates over the size the texture has in memory, as a
+    // sprite of that rectangle has them.
+    const float u1 = mCutX / size.width;
+    const float v1 = mCutY / size.height;
+    const float u2 = (mCutX + width) / size.width;
+    const float v2 = (mCutY + height) / size.height;
+    const float u[4] = {u1, u2, u2, u1};
+    const float v[4] = {v1, v1, v2, v2};
+    const DWORD colour = (static_cast<DWORD>(mShownAlpha) << 24) | 0xFFFFFFu;
     for (int i = 0; i < 4; ++i) {
         corners[i].z = 0.5f;
-        corners[i].col = mColour;
+        corners[i].col = colour;
         corners[i].tx = u[i];
         corners[i].ty = v[i];
     }
 }
 
-void Debris02::quad(hgeVertex* corners) const
+void Debris02::quad(hgeVertex* corners, TextureSize size) const
 {
-    quadTurnedBy(corners, Utils::toRadians(mSpinAngle));
+    quadTurnedBy(corners, Utils::toRadians(mSpinAngle), size);
 }

@@ -1,8 +1,12 @@
 #include "explosion/debris03.h"
 
+#include "helper/utilsgeometry.h"
+
 Debris03::Debris03(HTEXTURE texture, float x, float y, float distanceMin, float distanceMax, float speed,
                    float angle)
     : Debris02(x, y, speed, angle)
+    , mAngle(heading(angle, speed))
+    , mAngleRad(Utils::toRadians(mAngle))
 {
     const Debris::Engine hge;
     mLimit = hge->Random_Float(distanceMin, distanceMax);

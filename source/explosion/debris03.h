@@ -10,5 +10,9 @@ public:
     Debris03(HTEXTURE texture, float x, float y, float distanceMin, float distanceMax, float speed,
              float angle);
 
-    void quad(hgeVertex* corners) const { quadTurnedBy(corners, mAngleRad); }
+    void quad(hgeVertex* corners, TextureSize size) const { quadTurnedBy(corners, mAngleRad, size); }
+
+    // Its heading in degrees, and in radians.
+    float mAngle = 0.0f;
+    float mAngleRad = 0.0f;
 };

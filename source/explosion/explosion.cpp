@@ -20,14 +20,22 @@ void renderAll(std::vector<Piece>& pieces)
         piece.render();
 }
 
-// Processes each piece, then drops the finished ones; erasing keeps the
-// order of the rest and frees no array memory.
+// Processes each piece and drops the finished ones in the same pass (a
+// second pass would fetch every piece again); the rest keep their order
+// and no array memory is freed.
 template <class Piece>
 void applyAll(std::vector<Piece>& pieces)
 {
-    for (Piece& piece : pieces)
-        piece.process();
-    std::erase_if(pieces, [](const Piece& piece) { return piece.isFinished(); });
+    auto kept = pieces.begin();
+    for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
+        piece->process();
+        if (piece->isFinished())
+            continue;
+        if (kept != piece)
+            *kept = std::move(*piece);
+        ++kept;
+    }
+    pieces.erase(kept, pieces.end());
 }
 
 // The corners of every explosion's shards and strips, filled and sent a
@@ -50,9 +58,10 @@ void renderQuads(HGE* hge, const std::vector<Piece>& pieces)
     std::size_t from = 0;
     while (from < pieces.size()) {
         const HTEXTURE texture = pieces[from].getTexture();
+        const Debris02::TextureSize size = Debris02::textureSize(hge, texture);
         std::size_t to = from;
         for (; to < pieces.size() && pieces[to].getTexture() == texture; ++to)
-            pieces[to].quad(&corners[(to - from) * 4]);
+            pieces[to].quad(&corners[(to - from) * 4], size);
         hge->Gfx_RenderQuads(corners.data(), static_cast<int>(to - from), texture, BLEND_DEFAULT);
         from = to;
     }

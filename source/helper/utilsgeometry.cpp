@@ -14,7 +14,6 @@ namespace Utils {
 
 namespace {
 
-constexpr float kDegToRad = kPi / 180.0f;
 constexpr float kRadToDeg = 180.0f / kPi;
 
 // hgeRect semantics without building one: x1 <= x < x2 and y1 <= y < y2.
@@ -48,22 +47,6 @@ float wrapDegrees(float a)
 }
 
 }  // namespace
-
-float toRadians(float degrees)
-{
-    return normalizeAngle(degrees) * kDegToRad;
-}
-
-float normalizeAngle(float a)
-{
-    if (a > 360.0f) {
-        return std::fabs(360.0f - a);
-    }
-    if (a < 0.0f) {
-        return a + 360.0f;
-    }
-    return a;
-}
 
 void setAngle(float& target, float a)
 {

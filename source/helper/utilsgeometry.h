@@ -6,6 +6,7 @@
 
 #include "helper/pathpoint.h"
 
+#include <cmath>
 #include <vector>
 
 class AbstractEntity;
@@ -15,12 +16,24 @@ class hgeRect;
 namespace Utils {
 
 inline constexpr float kPi = 3.1415927f;
+inline constexpr float kDegToRad = kPi / 180.0f;
+
+// Wraps once: above 360 gives |360 - a|, below 0 gives a + 360. Inline, as
+// toRadians: both run for every spinning piece every frame.
+inline float normalizeAngle(float a)
+{
+    if (a > 360.0f)
+        return std::fabs(360.0f - a);
+    if (a < 0.0f)
+        return a + 360.0f;
+    return a;
+}
 
 // Degrees (wrapped once by normalizeAngle) to radians.
-float toRadians(float degrees);
-
-// Wraps once: above 360 gives |360 - a|, below 0 gives a + 360.
-float normalizeAngle(float a);
+inline float toRadians(float degrees)
+{
+    return normalizeAngle(degrees) * kDegToRad;
+}
 void setAngle(float& target, float a);
 float* setAngle(float* target, float a);
 

@@ -138,6 +138,44 @@ void hgeParticleSystem::matchMotion()
     if (KeepsMotion() && mMotion.size() < mParticles.size()) mMotion.resize(mParticles.size(), hgeParticleMotion{});
 }
 
+bool hgeParticleSystem::HasOneColourRamp() const
+{
+    // A variation over no difference draws the start colour itself.
+    const hgeColorRGB& start = info.colColorStart;
+    const hgeColorRGB& end = info.colColorEnd;
+    return (end.r - start.r) * info.fColorVar == 0.0f && (end.g - start.g) * info.fColorVar == 0.0f &&
+           (end.b - start.b) * info.fColorVar == 0.0f && (end.a - start.a) * info.fAlphaVar == 0.0f;
+}
+
+void hgeParticleSystem::matchColours()
+{
+    if (!mColours.empty()) {
+        if (mColours.size() < mParticles.size()) mColours.resize(mParticles.size());
+        return;
+    }
+    const bool sameRamp = info.colColorStart == mRampStart && info.colColorEnd == mRampEnd;
+    if (HasOneColourRamp() && (sameRamp || mParticlesAlive == 0)) {
+        mRampStart = info.colColorStart;
+        mRampEnd = info.colColorEnd;
+        return;
+    }
+    // The live particles go on with the colours they had.
+    mColours.resize(mParticles.size());
+    const hgeColorRGB change = mRampEnd - mRampStart;
+    for (int i = 0; i < mParticlesAlive; ++i) {
+        mColours[i].colColor = RampColor(mParticles[i]);
+        mColours[i].colColorDelta = change / mParticles[i].fTerminalAge;
+    }
+}
+
+hgeColorRGB hgeParticleSystem::RampColor(const hgeParticle& p) const
+{
+    // Age 0 is the start colour itself, also for a particle without life
+    // (drawn once before its first update ends it).
+    if (!(p.fAge > 0.0f)) return mRampStart;
+    return mRampStart + (mRampEnd - mRampStart) * (p.fAge / p.fTerminalAge);
+}
+
 hgeParticleSystem::hgeParticleSystem(const hgeParticleSystem& other)
     : mHge(hgeCreate(HGE_VERSION))
 {
@@ -156,6 +194,7 @@ hgeParticleSystem::hgeParticleSystem(hgeParticleSystem&& other) noexcept
     copyScalars(other);
     mParticles = std::move(other.mParticles);
     mMotion = std::move(other.mMotion);
+    mColours = std::move(other.mColours);
     other.mParticlesAlive = 0;
 }
 
@@ -164,6 +203,8 @@ hgeParticleSystem& hgeParticleSystem::operator=(hgeParticleSystem&& other) noexc
     if (this != &other) {
         copyScalars(other);
         mParticles = std::move(other.mParticles);
+        mMotion = std::move(other.mMotion);
+        mColours = std::move(other.mColours);
         other.mParticlesAlive = 0;
     }
     return *this;
@@ -180,11 +221,20 @@ void hgeParticleSystem::copyState(const hgeParticleSystem& other)
     // Only the live particles carry anything.
     if (mParticles.size() < other.mParticles.size()) mParticles.resize(other.mParticles.size());
     std::copy_n(other.mParticles.begin(), other.mParticlesAlive, mParticles.begin());
-    if (!other.mMotion.empty()) {
-        if (mMotion.size() < other.mMotion.size()) mMotion.resize(other.mMotion.size());
-        std::copy_n(other.mMotion.begin(), other.mParticlesAlive, mMotion.begin());
-    }
+    // Records go with the particles they belong to; a system without them
+    // drops any it had.
+    const auto copyRecords = [&](auto& mine, const auto& theirs) {
+        if (theirs.empty()) {
+            mine.clear();
+            return;
+        }
+        if (mine.size() < theirs.size()) mine.resize(theirs.size());
+        std::copy_n(theirs.begin(), other.mParticlesAlive, mine.begin());
+    };
+    copyRecords(mMotion, other.mMotion);
+    copyRecords(mColours, other.mColours);
     sizeStorage();
+    if (!mColours.empty() && mColours.size() < mParticles.size()) mColours.resize(mParticles.size());
 }
 
 void hgeParticleSystem::copyScalars(const hgeParticleSystem& other)
@@ -201,6 +251,8 @@ void hgeParticleSystem::copyScalars(const hgeParticleSystem& other)
     mParticlesAlive = other.mParticlesAlive;
     mBoundingBox = other.mBoundingBox;
     mUpdateBoundingBox = other.mUpdateBoundingBox;
+    mRampStart = other.mRampStart;
+    mRampEnd = other.mRampEnd;
 }
 
 void hgeParticleSystem::Fire()
@@ -278,6 +330,7 @@ void hgeParticleSystem::Update(float dt)
 
     matchMotion();
     const bool motion = !mMotion.empty();
+    const bool colours = !mColours.empty();
     for (int i = 0; i < mParticlesAlive;) {
         hgeParticle& p = mParticles[i];
         p.fAge += dt;
@@ -286,6 +339,7 @@ void hgeParticleSystem::Update(float dt)
             --mParticlesAlive;
             p = mParticles[mParticlesAlive];
             if (motion) mMotion[i] = mMotion[mParticlesAlive];
+            if (colours) mColours[i] = mColours[mParticlesAlive];
             continue;
         }
 
@@ -305,7 +359,7 @@ void hgeParticleSystem::Update(float dt)
         p.vecLocation += p.vecVelocity * dt;
 
         p.fSize += p.fSizeDelta * dt;
-        p.colColor += p.colColorDelta * dt;
+        if (colours) mColours[i].colColor += mColours[i].colColorDelta * dt;
 
         if (mUpdateBoundingBox) mBoundingBox.Encapsulate(p.vecLocation.x, p.vecLocation.y);
         ++i;
@@ -315,11 +369,14 @@ void hgeParticleSystem::Update(float dt)
         const float needed = float(info.nEmission) * dt + mEmissionResidue;
         const int count = roundToInt(needed);
         mEmissionResidue = needed - float(count);
+        if (count > 0) matchColours();
+        const bool ownColours = !mColours.empty();
 
         for (int n = 0; n < count && mParticlesAlive < MAX_PARTICLES; ++n) {
             if (mParticlesAlive == int(mParticles.size())) {
                 mParticles.resize(std::min<std::size_t>(MAX_PARTICLES, std::max<std::size_t>(16, mParticles.size() * 2)));
                 matchMotion();
+                if (ownColours) mColours.resize(mParticles.size());
             }
             hgeParticle& p = mParticles[mParticlesAlive];
             p.fAge = 0.0f;
@@ -353,11 +410,13 @@ void hgeParticleSystem::Update(float dt)
 
             const hgeColorRGB& start = info.colColorStart;
             const hgeColorRGB& end = info.colColorEnd;
-            p.colColor.r = mHge->Random_Float(start.r, start.r + (end.r - start.r) * info.fColorVar);
-            p.colColor.g = mHge->Random_Float(start.g, start.g + (end.g - start.g) * info.fColorVar);
-            p.colColor.b = mHge->Random_Float(start.b, start.b + (end.b - start.b) * info.fColorVar);
-            p.colColor.a = mHge->Random_Float(start.a, start.a + (end.a - start.a) * info.fAlphaVar);
-            p.colColorDelta = (end - p.colColor) / p.fTerminalAge;
+            // Drawn whether kept or not, as the motion.
+            hgeColorRGB colour;
+            colour.r = mHge->Random_Float(start.r, start.r + (end.r - start.r) * info.fColorVar);
+            colour.g = mHge->Random_Float(start.g, start.g + (end.g - start.g) * info.fColorVar);
+            colour.b = mHge->Random_Float(start.b, start.b + (end.b - start.b) * info.fColorVar);
+            colour.a = mHge->Random_Float(start.a, start.a + (end.a - start.a) * info.fAlphaVar);
+            if (ownColours) mColours[mParticlesAlive] = {colour, (end - colour) / p.fTerminalAge};
 
             if (mUpdateBoundingBox) mBoundingBox.Encapsulate(p.vecLocation.x, p.vecLocation.y);
             ++mParticlesAlive;
@@ -382,6 +441,7 @@ void hgeParticleSystem::Render()
     const hgeQuad& quad = sprite->GetQuad();
     // Particles without records were emitted without spin.
     const hgeParticleMotion* motion = mMotion.empty() ? nullptr : mMotion.data();
+    const hgeParticleColour* colours = mColours.empty() ? nullptr : mColours.data();
     const DWORD spriteColor = quad.v[0].col;
     const bool keepSpriteColor = info.colColorStart.r < 0.0f;
     float hotX = 0.0f;
@@ -392,10 +452,10 @@ void hgeParticleSystem::Render()
     hgeVertex* v = vertices.data();
     for (int i = 0; i < mParticlesAlive; ++i, v += 4) {
         const hgeParticle& p = mParticles[i];
-        const DWORD alpha = hgeColorByte(p.colColor.a);
+        const hgeColorRGB c = colours ? colours[i].colColor : RampColor(p);
+        const DWORD alpha = hgeColorByte(c.a);
         const DWORD color = keepSpriteColor ? SETA(spriteColor, alpha)
-                                            : ARGB(alpha, hgeColorByte(p.colColor.r), hgeColorByte(p.colColor.g),
-                                                   hgeColorByte(p.colColor.b));
+                                            : ARGB(alpha, hgeColorByte(c.r), hgeColorByte(c.g), hgeColorByte(c.b));
         const float x = p.vecLocation.x * mScale + mTx;
         const float y = p.vecLocation.y * mScale + mTy;
         const float scale = p.fSize * mScale;

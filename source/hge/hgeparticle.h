@@ -16,21 +16,26 @@
 // more loses the excess.
 #define MAX_PARTICLES 500
 
-// What every particle moves, grows and fades by: one cache line. A system
-// updates and draws thousands of them a frame, and their memory, not the
-// arithmetic, is what that costs.
+// What every particle moves, grows and ages by: half a cache line. A
+// system updates and draws thousands of them a frame, and their memory, not
+// the arithmetic, is what that costs.
 struct hgeParticle {
     hgeVector vecLocation;
     hgeVector vecVelocity;
-
     float fSize;
     float fSizeDelta;
-
-    hgeColorRGB colColor;
-    hgeColorRGB colColorDelta;
-
     float fAge;
     float fTerminalAge;
+};
+
+// A particle's own colour and its step, kept beside the particles, index
+// for index, only by systems whose particles do not all go one way from
+// the description's start colour to its end colour: a description with
+// colour or alpha variation, or one whose colours changed while particles
+// were alive. Without them a particle's colour follows from its age.
+struct hgeParticleColour {
+    hgeColorRGB colColor;
+    hgeColorRGB colColorDelta;
 };
 
 // What only some descriptions give their particles (gravity, radial and
@@ -152,6 +157,14 @@ private:
     bool HasMotion() const;
     bool KeepsMotion() const;
     void matchMotion();
+    // Before emitting: whether the description draws every particle the
+    // same colours; when it does not, or its colours are not those of the
+    // live particles, each particle gets a colour record from then on.
+    bool HasOneColourRamp() const;
+    void matchColours();
+    // The colour of a particle without a record: from mRampStart to
+    // mRampEnd over its life.
+    hgeColorRGB RampColor(const hgeParticle& p) const;
 
     HGE* mHge;
     bool mValid = true;
@@ -176,4 +189,10 @@ private:
     // Beside mParticles, as long as it, while the description moves its
     // particles by more than speed (HasMotion); empty otherwise.
     std::vector<hgeParticleMotion> mMotion;
+    // Beside mParticles, as long as it, once a particle needed a colour of
+    // its own (matchColours); empty otherwise, when every live particle
+    // goes from mRampStart to mRampEnd.
+    std::vector<hgeParticleColour> mColours;
+    hgeColorRGB mRampStart;
+    hgeColorRGB mRampEnd;
 };

@@ -115,7 +115,6 @@ TEST_F(DebrisTest, SeededShardsCutTheirRectangleNearTheImageCentre)
 
     mHge->Random_Seed(77);
     Debris02 shard(mTexture, 0.0f, 0.0f, 20.0f, 40.0f, 100.0f);
-    EXPECT_FLOAT_EQ(shard.mAngle, heading);
     EXPECT_FLOAT_EQ(shard.mLimit, limit);
     EXPECT_FLOAT_EQ(shard.mSpinSpeed, spin);
     float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
@@ -125,6 +124,11 @@ TEST_F(DebrisTest, SeededShardsCutTheirRectangleNearTheImageCentre)
     EXPECT_FLOAT_EQ(y, 16.0f - s * oy);
     EXPECT_FLOAT_EQ(w, static_cast<float>(size));
     EXPECT_FLOAT_EQ(h, static_cast<float>(size));
+    // It flies along the drawn heading, 1 px in 0.01 s.
+    shard.update(0.01f);
+    EXPECT_NEAR(shard.mX, std::cos(Utils::toRadians(heading)), 1e-5);
+    EXPECT_NEAR(shard.mY, std::sin(Utils::toRadians(heading)), 1e-5);
+    EXPECT_NEAR(shard.mTravelled, 1.0f, 1e-5);
 
     // Strips: limit, spin, ox, oy, sign; 12 x 3 with the given heading.
     mHge->Random_Seed(5);

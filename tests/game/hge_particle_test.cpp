@@ -221,7 +221,10 @@ TEST_F(ParticleTest, GravityGivenLaterPullsOnlyTheParticlesEmittedAfter)
     ps.info.fGravityMin = ps.info.fGravityMax = 100.0f;
     ps.Update(0.5f);  // 5 more, born with gravity 100 (nothing dies: life 3 s)
     hgeParticleSystem copy(ps);
-    for (hgeParticleSystem* system : {&ps, &copy}) {
+    // Assigned over a system that never had gravity: the records come along.
+    hgeParticleSystem assigned(&d);
+    assigned = hgeParticleSystem(ps);
+    for (hgeParticleSystem* system : {&ps, &copy, &assigned}) {
         const std::vector<float> before = drawnY(*system);
         system->Update(0.1f);
         const std::vector<float> after = drawnY(*system);
@@ -231,6 +234,42 @@ TEST_F(ParticleTest, GravityGivenLaterPullsOnlyTheParticlesEmittedAfter)
         // 100 * 0.1 = 10 px/s and fall 10 * 0.1 = 1 px.
         for (std::size_t i = 0; i < 10; ++i)
             EXPECT_NEAR(after[i] - before[i], i < 5 ? 0.0f : 1.0f, 1e-4f) << "particle " << i;
+    }
+}
+
+// Particles that all go one way from the start colour to the end colour
+// keep no colour of their own; given other colours later, a system colours
+// the particles emitted after with them and those already flying keep
+// theirs, in copies and moved systems too.
+TEST_F(ParticleTest, ColoursGivenLaterColourOnlyTheParticlesEmittedAfter)
+{
+    hgeParticleSystemInfo d = still(10, 4.0f);
+    d.colColorStart = hgeColorRGB(1, 0, 0, 1);  // red to blue over 4 s
+    d.colColorEnd = hgeColorRGB(0, 0, 1, 1);
+    hgeParticleSystem ps(&d);
+    ps.FireAt(0, 0);
+    ps.Update(0.5f);  // 5 particles, just born
+    ps.info.colColorStart = ps.info.colColorEnd = hgeColorRGB(0, 1, 0, 1);
+    ps.Update(0.5f);  // the first 5 an eighth of the way, 5 green ones
+    auto drawnColours = [this](hgeParticleSystem& system) {
+        newScene();
+        system.Render();
+        std::vector<DWORD> colours;
+        for (const hgetest::DrawCall& call : calls()) colours.push_back(call.v[0].col);
+        return colours;
+    };
+    const DWORD green = 0xFF00FF00;
+    EXPECT_EQ(drawnColours(ps), std::vector<DWORD>({0xFFDF0020, 0xFFDF0020, 0xFFDF0020, 0xFFDF0020, 0xFFDF0020,
+                                                    green, green, green, green, green}));
+    hgeParticleSystem copy(ps);
+    hgeParticleSystem assigned(&d);
+    assigned = hgeParticleSystem(ps);
+    for (hgeParticleSystem* system : {&ps, &copy, &assigned}) {
+        system->Update(0.5f);  // a quarter of the way: 0.75 red, 0.25 blue
+        const std::vector<DWORD> colours = drawnColours(*system);
+        ASSERT_EQ(colours.size(), 15u);
+        for (std::size_t i = 0; i < colours.size(); ++i)
+            EXPECT_EQ(colours[i], i < 5 ? 0xFFBF0040 : green) << "particle " << i;
     }
 }
 
