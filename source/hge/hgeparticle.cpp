@@ -35,6 +35,15 @@ hgeColorRGB readColor(const unsigned char* bytes, std::size_t offset)
             readFloat(bytes, offset + 12)};
 }
 
+// The colour of a particle going from `start` by `change` over its life.
+// Age 0 is the start colour itself, also for a particle without life
+// (drawn once before its first update ends it).
+hgeColorRGB rampColour(const hgeColorRGB& start, const hgeColorRGB& change, const hgeParticle& p)
+{
+    if (!(p.fAge > 0.0f)) return start;
+    return start + change * (p.fAge / p.fTerminalAge);
+}
+
 }  // namespace
 
 bool hgeParticleSystemInfo::Read(const void* data, std::size_t size)
@@ -163,17 +172,9 @@ void hgeParticleSystem::matchColours()
     mColours.resize(mParticles.size());
     const hgeColorRGB change = mRampEnd - mRampStart;
     for (int i = 0; i < mParticlesAlive; ++i) {
-        mColours[i].colColor = RampColor(mParticles[i]);
+        mColours[i].colColor = rampColour(mRampStart, change, mParticles[i]);
         mColours[i].colColorDelta = change / mParticles[i].fTerminalAge;
     }
-}
-
-hgeColorRGB hgeParticleSystem::RampColor(const hgeParticle& p) const
-{
-    // Age 0 is the start colour itself, also for a particle without life
-    // (drawn once before its first update ends it).
-    if (!(p.fAge > 0.0f)) return mRampStart;
-    return mRampStart + (mRampEnd - mRampStart) * (p.fAge / p.fTerminalAge);
 }
 
 hgeParticleSystem::hgeParticleSystem(const hgeParticleSystem& other)
@@ -442,6 +443,9 @@ void hgeParticleSystem::Render()
     // Particles without records were emitted without spin.
     const hgeParticleMotion* motion = mMotion.empty() ? nullptr : mMotion.data();
     const hgeParticleColour* colours = mColours.empty() ? nullptr : mColours.data();
+    // Copied out of the system: the vertex stores below could alias them.
+    const hgeColorRGB rampStart = mRampStart;
+    const hgeColorRGB rampChange = mRampEnd - mRampStart;
     const DWORD spriteColor = quad.v[0].col;
     const bool keepSpriteColor = info.colColorStart.r < 0.0f;
     float hotX = 0.0f;
@@ -452,7 +456,7 @@ void hgeParticleSystem::Render()
     hgeVertex* v = vertices.data();
     for (int i = 0; i < mParticlesAlive; ++i, v += 4) {
         const hgeParticle& p = mParticles[i];
-        const hgeColorRGB c = colours ? colours[i].colColor : RampColor(p);
+        const hgeColorRGB c = colours ? colours[i].colColor : rampColour(rampStart, rampChange, p);
         const DWORD alpha = hgeColorByte(c.a);
         const DWORD color = keepSpriteColor ? SETA(spriteColor, alpha)
                                             : ARGB(alpha, hgeColorByte(c.r), hgeColorByte(c.g), hgeColorByte(c.b));

@@ -162,9 +162,6 @@ private:
     // live particles, each particle gets a colour record from then on.
     bool HasOneColourRamp() const;
     void matchColours();
-    // The colour of a particle without a record: from mRampStart to
-    // mRampEnd over its life.
-    hgeColorRGB RampColor(const hgeParticle& p) const;
 
     HGE* mHge;
     bool mValid = true;
