@@ -34,3 +34,27 @@ void operator delete(void* memory, std::size_t) noexcept
 {
     bench::gFree(memory);
 }
+
+// Over-aligned types (an explosion's shards are one cache line each) come
+// through these: counted alike.
+void* operator new(std::size_t size, std::align_val_t alignment)
+{
+    ++bench::gAllocations;
+    bench::gBytes += static_cast<long long>(size);
+    const std::size_t align = static_cast<std::size_t>(alignment);
+    // aligned_alloc wants a whole number of alignments.
+    const std::size_t rounded = size == 0 ? align : (size + align - 1) / align * align;
+    if (void* memory = std::aligned_alloc(align, rounded))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory, std::align_val_t) noexcept
+{
+    bench::gFree(memory);
+}
+
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept
+{
+    bench::gFree(memory);
+}
