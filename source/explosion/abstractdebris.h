@@ -1,10 +1,10 @@
 #pragma once
 
+#include "explosion/debrisflight.h"
+
 #include <hge.h>
 
 #include <string_view>
-
-#include "explosion/debrisflight.h"
 
 // What the larger pieces of an explosion have besides a flight: a particle
 // emitter, a smoke puff, a shock-wave ring, a blast or a muzzle flash (the
