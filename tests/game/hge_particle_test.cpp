@@ -39,15 +39,19 @@ protected:
         return d;
     }
 
-    // Where each live particle is drawn (the sprite's hot spot is 0, 0).
-    std::vector<float> drawnX(hgeParticleSystem& ps)
+    // One field of each live particle's first corner as drawn, in emission
+    // order (the sprite's hot spot is 0, 0).
+    template <typename T>
+    std::vector<T> drawn(hgeParticleSystem& ps, T hgeVertex::*field)
     {
         newScene();
         ps.Render();
-        std::vector<float> xs;
-        for (const hgetest::DrawCall& call : calls()) xs.push_back(call.v[0].x);
-        return xs;
+        std::vector<T> values;
+        for (const hgetest::DrawCall& call : calls()) values.push_back(call.v[0].*field);
+        return values;
     }
+
+    std::vector<float> drawnX(hgeParticleSystem& ps) { return drawn(ps, &hgeVertex::x); }
 
     hgeSprite* mSprite = nullptr;
 };
@@ -211,13 +215,6 @@ TEST_F(ParticleTest, GravityGivenLaterPullsOnlyTheParticlesEmittedAfter)
     ps.FireAt(0, 0);
     ps.Update(0.5f);  // 5 particles, no gravity
     ASSERT_EQ(ps.GetParticlesAlive(), 5);
-    auto drawnY = [this](hgeParticleSystem& system) {
-        newScene();
-        system.Render();
-        std::vector<float> ys;
-        for (const hgetest::DrawCall& call : calls()) ys.push_back(call.v[0].y);
-        return ys;
-    };
     ps.info.fGravityMin = ps.info.fGravityMax = 100.0f;
     ps.Update(0.5f);  // 5 more, born with gravity 100 (nothing dies: life 3 s)
     hgeParticleSystem copy(ps);
@@ -225,9 +222,9 @@ TEST_F(ParticleTest, GravityGivenLaterPullsOnlyTheParticlesEmittedAfter)
     hgeParticleSystem assigned(&d);
     assigned = hgeParticleSystem(ps);
     for (hgeParticleSystem* system : {&ps, &copy, &assigned}) {
-        const std::vector<float> before = drawnY(*system);
+        const std::vector<float> before = drawn(*system, &hgeVertex::y);
         system->Update(0.1f);
-        const std::vector<float> after = drawnY(*system);
+        const std::vector<float> after = drawn(*system, &hgeVertex::y);
         ASSERT_EQ(before.size(), 10u);
         ASSERT_EQ(after.size(), 11u);
         // In emission order: the first five stay; the next five reach
@@ -251,22 +248,15 @@ TEST_F(ParticleTest, ColoursGivenLaterColourOnlyTheParticlesEmittedAfter)
     ps.Update(0.5f);  // 5 particles, just born
     ps.info.colColorStart = ps.info.colColorEnd = hgeColorRGB(0, 1, 0, 1);
     ps.Update(0.5f);  // the first 5 an eighth of the way, 5 green ones
-    auto drawnColours = [this](hgeParticleSystem& system) {
-        newScene();
-        system.Render();
-        std::vector<DWORD> colours;
-        for (const hgetest::DrawCall& call : calls()) colours.push_back(call.v[0].col);
-        return colours;
-    };
     const DWORD green = 0xFF00FF00;
-    EXPECT_EQ(drawnColours(ps), std::vector<DWORD>({0xFFDF0020, 0xFFDF0020, 0xFFDF0020, 0xFFDF0020, 0xFFDF0020,
+    EXPECT_EQ(drawn(ps, &hgeVertex::col), std::vector<DWORD>({0xFFDF0020, 0xFFDF0020, 0xFFDF0020, 0xFFDF0020, 0xFFDF0020,
                                                     green, green, green, green, green}));
     hgeParticleSystem copy(ps);
     hgeParticleSystem assigned(&d);
     assigned = hgeParticleSystem(ps);
     for (hgeParticleSystem* system : {&ps, &copy, &assigned}) {
         system->Update(0.5f);  // a quarter of the way: 0.75 red, 0.25 blue
-        const std::vector<DWORD> colours = drawnColours(*system);
+        const std::vector<DWORD> colours = drawn(*system, &hgeVertex::col);
         ASSERT_EQ(colours.size(), 15u);
         for (std::size_t i = 0; i < colours.size(); ++i)
             EXPECT_EQ(colours[i], i < 5 ? 0xFFBF0040 : green) << "particle " << i;
