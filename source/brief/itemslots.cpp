@@ -1,11 +1,13 @@
 #include "brief/itemslots.h"
 
 #include "appearance/gobackappearance.h"
+#include "brief/appearancerunner.h"
 #include "brief/itemdata.h"
 #include "brief/itemdrag.h"
 #include "brief/itemhold.h"
 #include "helper/enum.h"
 #include "log.h"
+#include "resourcemanager.h"
 
 #include <guichan/mouseevent.hpp>
 #include <guichan/widgets/container.hpp>
@@ -81,6 +83,12 @@ std::unique_ptr<GoBackAppearance> flight(ItemDrag* drag, Item* target, Appearanc
     auto appearance = std::make_unique<GoBackAppearance>(target, drag, listener);
     appearance->setDelay(delay);
     return appearance;
+}
+
+void flyBack(AppearanceRunner& appearances, ItemDrag* drag, Item* source)
+{
+    ResourceManager::instance()->playSound("error-put-item");
+    appearances.add(flight(drag, source, nullptr));
 }
 
 void centreOn(ItemDrag* drag, const gcn::Widget* slot)

@@ -11,6 +11,7 @@
 #include <vector>
 
 class AppearanceListener;
+class AppearanceRunner;
 class GoBackAppearance;
 class ItemDrag;
 class ItemHold;
@@ -89,6 +90,10 @@ void pickUp(ItemDrag* drag, Item* source, const gcn::MouseEvent& event);
 // hears of the landing.
 std::unique_ptr<GoBackAppearance> flight(ItemDrag* drag, Item* target, AppearanceListener* listener,
                                          float delay = 0.0f);
+
+// A drop the target refuses: the error sound, and the drag widget flies
+// back into the slot the drag began in.
+void flyBack(AppearanceRunner& appearances, ItemDrag* drag, Item* source);
 
 // Puts the drag widget centred on the slot.
 void centreOn(ItemDrag* drag, const gcn::Widget* slot);

@@ -9,6 +9,7 @@
 #include "brief/radarlistener.h"
 #include "brief/tabshop.h"
 #include "entity/entity.h"
+#include "game.h"
 #include "hge/hgesprite.h"
 #include "helper/enum.h"
 #include "helper/hgeimagefont.h"
@@ -30,8 +31,6 @@
 
 namespace {
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
 // Alpha units per second of a slot highlight's blink.
 constexpr float kBlinkSpeed = 500.0f;
 // Room for the armour bar's thirteen segments and its repair flash.
@@ -53,7 +52,7 @@ gcn::Label* caption(const std::string& text, int x, int y)
 
 TabShip::TabShip(std::vector<ItemData*>& hold, std::vector<ItemData*>& fitted) : mHge(hgeCreate(HGE_VERSION))
 {
-    setSize(kScreenWidth, kScreenHeight);
+    setSize(Game::instance()->screenWidth(), Game::instance()->screenHeight());
     setOpaque(false);
     setFrameSize(0);
     buildLayout();
@@ -452,7 +451,7 @@ void TabShip::mouseReleased(gcn::MouseEvent& mouseEvent)
 void TabShip::drop(Item* source, Item* target, ItemData* item)
 {
     if (!target || !target->accepts(item)) {
-        flyBack(source);
+        ItemSlots::flyBack(mAppearances, mDrag.get(), source);
         return;
     }
     ResourceManager* resources = ResourceManager::instance();
@@ -463,7 +462,7 @@ void TabShip::drop(Item* source, Item* target, ItemData* item)
         resources->playSound("error-put-item");
     } else if (!source->isEmpty()) {
         // The displaced item would join records of another item.
-        flyBack(source);
+        ItemSlots::flyBack(mAppearances, mDrag.get(), source);
         return;
     } else {
         resources->playSound(toShip ? "put-item-to-ship" : "item");
@@ -475,10 +474,4 @@ void TabShip::drop(Item* source, Item* target, ItemData* item)
     if (item->category == CATEGORY_RADAR && target->getKind() != source->getKind() && mRadar)
         mRadar->setRadarItem(toShip ? item : nullptr);
     mAppearances.add(ItemSlots::flight(mDrag.get(), target, mShop));
-}
-
-void TabShip::flyBack(Item* source)
-{
-    ResourceManager::instance()->playSound("error-put-item");
-    mAppearances.add(ItemSlots::flight(mDrag.get(), source, nullptr));
 }

@@ -99,7 +99,6 @@ private:
     void stopBlink();
     void setCost(int cost);
     void drop(Item* source, Item* target, ItemData* item);
-    void flyBack(Item* source);
 
     HGE* mHge;
     std::unique_ptr<Image> mBackground;

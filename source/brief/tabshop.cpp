@@ -8,6 +8,7 @@
 #include "brief/itemsell.h"
 #include "brief/itemshop.h"
 #include "brief/itemslots.h"
+#include "game.h"
 #include "helper/hgeimagefont.h"
 #include "helper/utilsitems.h"
 #include "resourcemanager.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
 // A record bought or sold waits this long before it flies to its place.
 constexpr float kFlyInDelay = 0.45f;
 const gcn::Color kCaptionColour(2, 255, 252, 255);
@@ -49,7 +48,7 @@ gcn::Label* label(const std::string& text, const char* font, int x, int y, int w
 
 TabShop::TabShop(const std::vector<ItemData*>& hold, std::vector<ItemData*>& shop) : mHge(hgeCreate(HGE_VERSION))
 {
-    setSize(kScreenWidth, kScreenHeight);
+    setSize(Game::instance()->screenWidth(), Game::instance()->screenHeight());
     setOpaque(false);
     setFrameSize(0);
     buildLabels();
@@ -443,7 +442,7 @@ void TabShop::mouseReleased(gcn::MouseEvent& mouseEvent)
 void TabShop::drop(Item* source, Item* target, ItemData* item)
 {
     if (!target || !target->acceptsOwner(item)) {
-        flyBack(source);
+        ItemSlots::flyBack(mAppearances, mDrag.get(), source);
         return;
     }
     if (target->canStack(item)) {
@@ -452,7 +451,7 @@ void TabShop::drop(Item* source, Item* target, ItemData* item)
         // A swap must not leave two items in one stack.
         auto* stack = static_cast<ItemHold*>(target);
         if (!source->isEmpty() || stack->getCount() > 1) {
-            flyBack(source);
+            ItemSlots::flyBack(mAppearances, mDrag.get(), source);
             return;
         }
         ItemDrag* displaced = newFlightWidget();
@@ -462,10 +461,4 @@ void TabShop::drop(Item* source, Item* target, ItemData* item)
         mAppearances.add(ItemSlots::flight(displaced, source, nullptr, kFlyInDelay));
     }
     mAppearances.add(ItemSlots::flight(mDrag.get(), target, nullptr));
-}
-
-void TabShop::flyBack(Item* source)
-{
-    ResourceManager::instance()->playSound("error-put-item");
-    mAppearances.add(ItemSlots::flight(mDrag.get(), source, nullptr));
 }

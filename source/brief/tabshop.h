@@ -114,7 +114,6 @@ private:
     void pay();
     ItemDrag* newFlightWidget();
     void drop(Item* source, Item* target, ItemData* item);
-    void flyBack(Item* source);
 
     HGE* mHge;
     AppearanceRunner mAppearances;

@@ -40,8 +40,17 @@ namespace {
 const char* const kLayout = "data\\config\\brief.xml";
 const char* const kResources = "data\\config\\brief-resource.xml";
 const char* const kSounds = "data\\config\\stream-brief.xml";
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
+
+// Each tab fills the screen; the strip holds the three side by side.
+int screenWidth()
+{
+    return Game::instance()->screenWidth();
+}
+
+int screenHeight()
+{
+    return Game::instance()->screenHeight();
+}
 
 }  // namespace
 
@@ -114,24 +123,24 @@ void BriefState::buildGui()
         button->addMouseListener(this);
 
     mWindow = std::make_unique<ImageWindow>();
-    mWindow->setDimension(gcn::Rectangle(0, 0, kScreenWidth, kScreenHeight));
+    mWindow->setDimension(gcn::Rectangle(0, 0, screenWidth(), screenHeight()));
     mWindow->setTitleBarHeight(0);
     mWindow->setFrameSize(0);
     mWindow->setPadding(0);
 
     mStrip = std::make_unique<gcn::Container>();
     mStrip->setOpaque(false);
-    mStrip->setDimension(gcn::Rectangle(0, 0, 3 * kScreenWidth, kScreenHeight));
+    mStrip->setDimension(gcn::Rectangle(0, 0, 3 * screenWidth(), screenHeight()));
 
     LevelWorld::instance();
 
     // The ship tab takes the hold's records over; the shop shows them too.
     mShip = std::make_unique<TabShip>(mLists->hold, mLists->fitted);
     mShop = std::make_unique<TabShop>(mShip->holdItems(), mLists->shop);
-    mShop->setPosition(kScreenWidth, 0);
+    mShop->setPosition(screenWidth(), 0);
     mShop->setMoney(mMoney);
     mMoney = -1;
-    mShip->setPosition(2 * kScreenWidth, 0);
+    mShip->setPosition(2 * screenWidth(), 0);
 
     const char* galaxy = TabMap::galaxyId(mLevelNumber);
     const pugi::xml_node galaxyNode = root.find_child_by_attribute("galaxy", galaxy);
@@ -221,9 +230,9 @@ void BriefState::action(const gcn::ActionEvent& actionEvent)
     if (id == "show-map")
         slideTo(0, "tab-map");
     else if (id == "show-shop")
-        slideTo(kScreenWidth, "tab-shop");
+        slideTo(screenWidth(), "tab-shop");
     else if (id == "show-ship")
-        slideTo(2 * kScreenWidth, "tab-ship");
+        slideTo(2 * screenWidth(), "tab-ship");
     else if (id == "close-windowtabbed")
         close();
 }
