@@ -55,9 +55,6 @@ public:
     bool mQuit = false;
     float mWidth = 1024.0f;
     float mHeight = 768.0f;
-    // The screen in whole pixels, for the widgets that fill it.
-    int screenWidth() const { return static_cast<int>(mWidth); }
-    int screenHeight() const { return static_cast<int>(mHeight); }
     float mDifficulty = 1.0f;
 
 private:

@@ -52,7 +52,8 @@ gcn::Label* caption(const std::string& text, int x, int y)
 
 TabShip::TabShip(std::vector<ItemData*>& hold, std::vector<ItemData*>& fitted) : mHge(hgeCreate(HGE_VERSION))
 {
-    setSize(Game::instance()->screenWidth(), Game::instance()->screenHeight());
+    const Game* game = Game::instance();
+    setSize(static_cast<int>(game->mWidth), static_cast<int>(game->mHeight));
     setOpaque(false);
     setFrameSize(0);
     buildLayout();

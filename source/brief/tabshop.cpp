@@ -48,7 +48,8 @@ gcn::Label* label(const std::string& text, const char* font, int x, int y, int w
 
 TabShop::TabShop(const std::vector<ItemData*>& hold, std::vector<ItemData*>& shop) : mHge(hgeCreate(HGE_VERSION))
 {
-    setSize(Game::instance()->screenWidth(), Game::instance()->screenHeight());
+    const Game* game = Game::instance();
+    setSize(static_cast<int>(game->mWidth), static_cast<int>(game->mHeight));
     setOpaque(false);
     setFrameSize(0);
     buildLabels();

@@ -23,6 +23,11 @@ struct StatusFrame;
 class UILevel : public gcn::KeyListener, public gcn::MouseListener
 {
 public:
+    // The column at the screen's left that holds the bars, the status and the
+    // launcher slots (the frame picture's outlines end at 74, a selected
+    // slot's frame at 73).
+    static constexpr int kColumnWidth = 80;
+
     UILevel();
     ~UILevel() override;
 

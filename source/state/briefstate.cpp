@@ -44,12 +44,12 @@ const char* const kSounds = "data\\config\\stream-brief.xml";
 // Each tab fills the screen; the strip holds the three side by side.
 int screenWidth()
 {
-    return Game::instance()->screenWidth();
+    return static_cast<int>(Game::instance()->mWidth);
 }
 
 int screenHeight()
 {
-    return Game::instance()->screenHeight();
+    return static_cast<int>(Game::instance()->mHeight);
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
 #include "brief/radarlistener.h"
 #include "brief/tabship.h"
 #include "brief/tabshop.h"
+#include "hge/hgesprite.h"
 #include "level/bararmo.h"
 #include "widget/imagebutton.h"
+
+#include <guichan/actionevent.hpp>
 
 #include <vector>
 
@@ -230,4 +233,64 @@ TEST_F(BriefShipTest, ARecordNoSlotTakesIsDroppedWithAWarningNamingIt)
     EXPECT_NE(std::find(messages.begin(), messages.end(),
                         "WARNING: No free slot for \"radar-01\" in the ship; the item is dropped"),
               messages.end());
+}
+
+// Every ship slot shows a socket where a drop lands on it, so a free mount
+// is there to be seen; a gun bought in the shop goes onto the free left
+// mount dropped on that socket.
+TEST_F(BriefShipTest, EveryFreeSlotShowsASocketWhereADropLandsOnIt)
+{
+    TabShip* ship = openShip({});
+    hgeSprite* background = ResourceManager::instance()->getSprite("tab-ship");
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+    ASSERT_TRUE(hgetest::textureImage(background->GetTexture(), width, height, rgba));
+    const struct
+    {
+        int category;
+        int mount;
+    } slots[] = {{CATEGORY_WEAPON, MOUNT_LEFT}, {CATEGORY_WEAPON, MOUNT_CENTER}, {CATEGORY_WEAPON, MOUNT_RIGHT},
+                 {CATEGORY_ARMO, 3},           {CATEGORY_DRONE, 3},            {CATEGORY_LAUNCHER, 3},
+                 {CATEGORY_RADAR, 3},          {CATEGORY_SHIELD, 3},           {CATEGORY_ENGINE, 3}};
+    for (const auto& entry : slots) {
+        const ItemShip* slot = ship->getSlot(entry.category, entry.mount);
+        ASSERT_NE(slot, nullptr);
+        const int x = slot->getX() + slot->getWidth() / 2;
+        const int y = slot->getY() + slot->getHeight() / 2;
+        SCOPED_TRACE("slot " + std::to_string(entry.category) + "/" + std::to_string(entry.mount) + " at " +
+                     std::to_string(x) + "," + std::to_string(y));
+        EXPECT_EQ(ship->getWidgetAt(x, y), slot) << "another slot covers the socket";
+        ASSERT_LT(x, width);
+        ASSERT_LT(y, height);
+        const unsigned char* texel = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+        EXPECT_EQ(texel[0] << 16 | texel[1] << 8 | texel[2], 0x0f2538) << "no socket drawn";
+    }
+}
+
+TEST_F(BriefShipTest, AGunBoughtInTheShopGoesOntoTheFreeLeftMount)
+{
+    auto lists = std::make_unique<ItemLists>();
+    lists->fitted = {mounted("vulcan-01", MOUNT_CENTER)};
+    lists->shop = {priced("laser-01", ItemData::kOwnerShop, 5000.0f)};
+    open(std::move(lists), 2, 7500);
+    show(1);
+    runFrames(1);
+    TabShop* shop = mState->getShopTab();
+    drag(shop->getStock()[0], shop->getBuySlots()[0]);
+    shop->action(gcn::ActionEvent(shop->getPayButton(), "pay"));
+    runFrames(400);
+    ASSERT_EQ(shop->getMoney(), 2500);
+
+    show(2);
+    runFrames(1);
+    TabShip* ship = mState->getShipTab();
+    ItemShip* left = ship->getSlot(CATEGORY_WEAPON, MOUNT_LEFT);
+    ASSERT_TRUE(left->isEmpty());
+    const ItemData* laser = ship->getHoldSlots()[0]->getItem();
+    ASSERT_NE(laser, nullptr);
+    drag(ship->getHoldSlots()[0], left);
+    EXPECT_EQ(left->getItem(), laser);
+    EXPECT_EQ(sounds("put-item-to-ship"), 1);
+    EXPECT_TRUE(ship->getHoldSlots()[0]->isEmpty());
 }
