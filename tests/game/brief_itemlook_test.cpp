@@ -7,6 +7,7 @@
 #include "hge/hgesprite.h"
 
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <tuple>
 #include <vector>

@@ -13,6 +13,7 @@
 #include "hge/hgesprite.h"
 #include "level/bararmo.h"
 #include "widget/imagebutton.h"
+#include "widget/simpleimagebutton.h"
 
 #include <guichan/actionevent.hpp>
 

@@ -64,9 +64,12 @@ TEST_F(EconomyDataTest, EveryLevelAfterAFactionMissionBringsNewStockAndAGift)
     std::set<std::string> stocked;
     for (int level = 1; level <= kLastLevel; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
-        // Winning mission N pays its reward, gives gift N and restocks with id N + 1.
-        EXPECT_NO_THROW(Property::getFloat("zet-level-" + std::to_string(level)));
-        EXPECT_NO_THROW(Property::getFloat("krig-level-" + std::to_string(level)));
+        // Winning mission N pays its reward, gives gift N and restocks with
+        // id N + 1; the last mission leads to the ending instead.
+        if (level < kLastLevel) {
+            EXPECT_NO_THROW(Property::getFloat("zet-level-" + std::to_string(level)));
+            EXPECT_NO_THROW(Property::getFloat("krig-level-" + std::to_string(level)));
+        }
         const std::vector<std::string> gift = namesOf(*gifts, level, "name");
         ASSERT_EQ(gift.size(), 1u) << "one gift per level";
         expectKnownItem(gift.front(), "gift");

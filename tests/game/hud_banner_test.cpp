@@ -3,6 +3,7 @@
 // the backdrop's twinkles keep out of the HUD's column.
 #include "level_support.h"
 
+#include "entity/entity.h"
 #include "helper/myfont.h"
 #include "hge/hgesprite.h"
 #include "level/cosmos.h"
