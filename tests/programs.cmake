@@ -237,6 +237,16 @@ zarvo_mission(whole_game_final -DFRAMES=130000 -DMENU=1
 # half with the guns held, the ship reaches the 60 s checkpoint alive in at
 # least four of five seeds.
 zarvo_program(first_minute first_minute ${CMAKE_CURRENT_SOURCE_DIR}/run_first_minute.cmake)
+# A newcomer's mission 1 without god mode, started by options.ini (the
+# quick-start fitting): the tests' player (guns held, rockets, a sweep along
+# the lower screen; it knows nothing of the level) wins it within five
+# minutes of play, restarts from checkpoints included, in at least three of
+# five seeds; a ship parked in the lane that never fires dies and never wins.
+zarvo_program(mission_01_newcomer mission_01_newcomer ${CMAKE_CURRENT_SOURCE_DIR}/run_wins.cmake
+              -DFRAMES=78000 -DLEVEL=1 "-DSEEDS=1|2|3|4|5" -DMIN_WINS=3 -DOPTIONS=level=1 -DPLAYER=-)
+zarvo_program(mission_01_parked mission_01_parked ${CMAKE_CURRENT_SOURCE_DIR}/run_wins.cmake
+              -DFRAMES=48000 -DLEVEL=1 -DSEEDS=1 -DMAX_WINS=0 -DLOST=yes -DOPTIONS=level=1
+              -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-parked.txt)
 
 # scripts/install-deps.sh waits for a package manager that holds apt's lock.
 add_test(NAME scripts.install_deps_waits_for_lock
