@@ -12,11 +12,14 @@
 #include "state/briefstate.h"
 #include "state/levelstate.h"
 #include "state/mainmenustate.h"
+#include "state/stateroutes.h"
 
 #include <guichan/actionevent.hpp>
 #include <guichan/widget.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -122,3 +125,25 @@ TEST_P(CampaignRouteTest, TheMapsTaskLeadsFromTheMenuToTheMission)
 
 INSTANTIATE_TEST_SUITE_P(EveryMission, CampaignRouteTest, testing::Range(1, 15),
                          [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+// A level=N run only borrows the current pilot: winning the final battle
+// there marks nothing in profile.dat, while a game from the menu stores the
+// finished campaign.
+TEST_F(FrontEndTest, AFinishedCampaignIsStoredOnlyOutsideALevelRun)
+{
+    for (const int startLevel : {14, 0}) {
+        SCOPED_TRACE(startLevel);
+        std::filesystem::remove("profile.dat");
+        Profile pilot("Veteran");
+        pilot.setMissionCount(14);
+        pilot.setCurrent(true);
+        ASSERT_TRUE(Profile::append(pilot));
+        LevelWorld::instance()->mStartLevel = startLevel;
+        finishCampaign();
+        const std::unique_ptr<Profile> stored = Profile::loadCurrent();
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->isCampaignCompleted(), startLevel == 0);
+        Game::destroy();
+    }
+    LevelWorld::instance()->mStartLevel = 0;
+}
