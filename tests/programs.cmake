@@ -190,7 +190,7 @@ zarvo_mission(mission_restart -DFRAMES=30000
 # nothing is stored) and the ending returns to the publisher's logo (about
 # 101,000 frames with this seed, 80,000 and 113,000 with seeds 3 and 11; the run
 # then starts the battle again).
-set(ZARVO_FINAL_BATTLE_STEPS "final battle step: distract-ship|final battle step: mite|hangar carrier: core exposed|final battle step: generate|final battle step: interceptor-black-light.xml|final battle step: boss-hangar|hangar ship: vulcans open|hangar ship: carrier released|hangar carrier: core exposed|final battle step: rocket-ship|final battle step: weapons-system|final battle: weapons system destroyed|final battle: boss-9 and stones|final battle: portal|enemies destroyed: [1-9][0-9]* in level 14|final battle won: level 14")
+set(ZARVO_FINAL_BATTLE_STEPS "final battle step: distract-ship|final battle step: mite|hangar carrier: core exposed|final battle step: generate|final battle step: interceptor-black-light.xml|final battle step: boss-hangar|hangar ship: vulcans open|hangar ship: carrier released|hangar carrier: core exposed|final battle step: rocket-ship|final battle step: weapons-system|final battle: weapons system destroyed|final battle: boss-9 and stones|final battle: portal|enemies destroyed: [1-9][0-9]* in level 14|final battle won: level 14|mission-complete: level 14, reward [0-9]+, next level 14$|mission-tally: level 14,")
 zarvo_mission(final_battle -DFRAMES=130000
               "-DOPTIONS=god=1|level=14" "-DPLAYER=Y|420-640|LATE|late.png"
               "-DEXPECT_LOG=${ZARVO_FINAL_BATTLE_STEPS}|campaign finished: no current profile|state: EndingState|ending: back to the publisher's logo|state: LogoStatePellor")
@@ -214,6 +214,15 @@ zarvo_mission(whole_game -DFRAMES=28000 -DMENU=1
               "-DEXPECT_TALLY=1:enemies,shots" -DEXPECT_PROFILE=written
               "-DEXPECT_SNAPSHOTS=briefing.png|shop.png|paid.png|menu.png" -DEXPECT_NO_SNAPSHOTS=late.png)
 set_tests_properties(program.whole_game PROPERTIES FIXTURES_SETUP whole_game_profile)
+# A flight without a task (the map's "Passage") as a new pilot's first: the
+# win closes with its message, pays the fixed reward, keeps the level and
+# returns to the briefing with the profile saved (mission 1 from 100 s, as
+# above).
+zarvo_mission(passage_win -DFRAMES=24100 -DMENU=1
+              "-DOPTIONS=god=1|offset=100"
+              "-DPLAYER=NOOPENING|FROM|2700|UNTIL|23000|Y|730|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/passage.txt"
+              "-DEXPECT_LOG=briefing: level 1, money 5000, faction none|mission-start: level 1|mission-complete: level 1, reward 8000, next level 1$|mission-tally: level 1,|profile saved: Pilot, level 1, money 8000$|briefing: level 1, money 8000, faction independent"
+              -DEXPECT_PROFILE=written -DEXPECT_SNAPSHOTS=briefing.png)
 # The next start on the profile.dat that run left: "new game" opens the
 # briefing at level 2 with the money left after the purchase, and "off"
 # stores back exactly what was loaded (the bought record still in the hold).
@@ -233,6 +242,27 @@ zarvo_mission(whole_game_final -DFRAMES=130000 -DMENU=1
               "-DPLAYER=NOOPENING|FROM|2700|Y|420-640|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/final-campaign.txt"
               "-DEXPECT_LOG=briefing: level 14, money 30000|mission-start: level 14|${ZARVO_FINAL_BATTLE_STEPS}|campaign finished: Veteran$|profile saved: Veteran, level 14|state: EndingState|ending: back to the publisher's logo|state: LogoStatePellor"
               -DEXPECT_PROFILE=written -DEXPECT_SNAPSHOTS=map-14.png)
+# The whole campaign as a new player flies it, with only god=1 in
+# options.ini: "new game", then for each briefing "Agree" (at the portal
+# planet "To the portal"), each mission fought by the player script's
+# sweeps along the bottom rows (below the map's buttons, so that its held
+# guns press none of them), to the ending and back to the logo; the main menu's
+# Escape then ends the game. Each mission's complete and tally lines come in
+# order with the profile saved after each.
+# Not in the test run yet: these sweeps win missions 1 to 5 (about 80 s of
+# processor time in a Release build), but mission 6 stays open past its
+# 125 s checkpoint for minutes (sweeps over rows 570-596 instead stay in
+# mission 2); -DZARVO_CAMPAIGN_TEST=ON adds it (label campaign).
+option(ZARVO_CAMPAIGN_TEST "add the whole campaign's run (program.campaign) to the tests" OFF)
+if(ZARVO_CAMPAIGN_TEST)
+  set(ZARVO_CAMPAIGN_ROUTE "mission-start: level 1,|mission-complete: level 1, reward [0-9]+, next level 2$|mission-tally: level 1,|profile saved: Pilot, level 2,|mission-start: level 2,|mission-complete: level 2, reward [0-9]+, next level 3$|mission-tally: level 2,|profile saved: Pilot, level 3,|mission-start: level 3,|mission-complete: level 3, reward [0-9]+, next level 4$|mission-tally: level 3,|profile saved: Pilot, level 4,|mission-start: level 4,|mission-complete: level 4, reward [0-9]+, next level 5$|mission-tally: level 4,|profile saved: Pilot, level 5,|mission-start: level 5,|mission-complete: level 5, reward [0-9]+, next level 6$|mission-tally: level 5,|profile saved: Pilot, level 6,|mission-start: level 6,|mission-complete: level 6, reward [0-9]+, next level 7$|mission-tally: level 6,|profile saved: Pilot, level 7,|mission-start: level 7,|mission-complete: level 7, reward [0-9]+, next level 8$|mission-tally: level 7,|profile saved: Pilot, level 8,|mission-start: level 8,|mission-complete: level 8, reward [0-9]+, next level 9$|mission-tally: level 8,|profile saved: Pilot, level 9,|mission-start: level 9,|mission-complete: level 9, reward [0-9]+, next level 10$|mission-tally: level 9,|profile saved: Pilot, level 10,|mission-start: level 10,|mission-complete: level 10, reward [0-9]+, next level 11$|mission-tally: level 10,|profile saved: Pilot, level 11,|mission-start: level 11,|mission-complete: level 11, reward [0-9]+, next level 12$|mission-tally: level 11,|profile saved: Pilot, level 12,|mission-start: level 12,|mission-complete: level 12, reward [0-9]+, next level 13$|mission-tally: level 12,|profile saved: Pilot, level 13,|mission-start: level 13,|mission-complete: level 13, reward [0-9]+, next level 14$|mission-tally: level 13,|profile saved: Pilot, level 14,")
+  zarvo_mission(campaign -DFRAMES=1500000 -DMENU=1 -DOPTIONS=god=1
+                "-DPLAYER=NOOPENING|FROM|2700|Y|700-740|CLICKS|670,617|870,667|LATE|late.png|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/campaign.txt"
+                "-DEXPECT_LOG=briefing: level 1, money 5000, faction none|${ZARVO_CAMPAIGN_ROUTE}|briefing: level 14,|mission-start: level 14,|final battle won: level 14|mission-complete: level 14,|mission-tally: level 14,|campaign finished: Pilot$|profile saved: Pilot, level 14|state: EndingState|ending: back to the publisher's logo|state: LogoStatePellor"
+                "-DEXPECT_TALLY=1:enemies|2:enemies|3:enemies|4:enemies|5:enemies|6:enemies|7:enemies|8:enemies|9:enemies|10:enemies|11:enemies|12:enemies|13:enemies|14:enemies"
+                -DEXPECT_PROFILE=written -DEXPECT_NO_SNAPSHOTS=late.png)
+  set_tests_properties(program.campaign PROPERTIES LABELS campaign TIMEOUT 7200)
+endif()
 # A new pilot's first minute: without god mode, sweeping across the lower
 # half with the guns held, the ship reaches the 60 s checkpoint alive in at
 # least four of five seeds.

@@ -3,6 +3,7 @@
 #include "hge/hgeanim.h"
 #include "helper/utilsgeometry.h"
 #include "resourcemanager.h"
+#include "widget/parentcliparea.h"
 
 #include <hge.h>
 
@@ -57,13 +58,13 @@ void Portal::step(float dt)
     mAngle = std::fmod(mAngle + mTurnSpeed * dt, 360.0f);
 }
 
-void Portal::draw(gcn::Graphics*)
+void Portal::draw(gcn::Graphics* graphics)
 {
     if (mElapsed < mDelay) {
         return;
     }
-    int x = 0;
-    int y = 0;
-    getAbsolutePosition(x, y);
-    mAnimation->RenderEx(static_cast<float>(x), static_cast<float>(y), Utils::toRadians(mAngle), mScale, mScale);
+    // Its box has no size: drawn in its own clip area it would not show.
+    const ParentClipArea area(graphics, *this);
+    mAnimation->RenderEx(static_cast<float>(area.absoluteX()), static_cast<float>(area.absoluteY()),
+                         Utils::toRadians(mAngle), mScale, mScale);
 }

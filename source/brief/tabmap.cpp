@@ -1,6 +1,7 @@
 #include "brief/tabmap.h"
 
 #include "helper/datanumber.h"
+#include "helper/faction.h"
 
 #include "brief/aboutplanetcontainer.h"
 #include "brief/briefinglink.h"
@@ -38,8 +39,6 @@
 #include <utility>
 
 namespace {
-
-const char* const kIndependent = "independent";
 
 void playEffect(const char* name)
 {
@@ -127,7 +126,7 @@ void TabMap::build(const pugi::xml_node& galaxy, const std::string& radarSprite)
     add(mPortal.get());
 
     if (mLevelNumber > 1) {
-        const int opened = mFaction == kIndependent ? 13 : mLevelNumber;
+        const int opened = mFaction == Faction::kIndependent ? 13 : mLevelNumber;
         for (int id = 1; id <= opened; ++id) {
             if (TaskPlanet* planet = findPlanet(id)) {
                 planet->setOpened(true);
@@ -316,7 +315,7 @@ void TabMap::selectPlanet(int planetId)
 void TabMap::choosePlanet(int planetId)
 {
     selectPlanet(planetId);
-    if (mFaction != kIndependent) {
+    if (mFaction != Faction::kIndependent) {
         if (TaskPlanet* selected = findSelectedPlanet()) {
             mTaskContainer->setTasks(selected->getTasks());
         }
@@ -328,7 +327,7 @@ void TabMap::updateMissionButtons()
 {
     // A task needs a card to fly for: never without one, never for the
     // independent pilot, only at the next mission's planet.
-    const bool tasksOffered = mFaction != kIndependent && mSelectedPlanet == mCurrentPlanet;
+    const bool tasksOffered = mFaction != Faction::kIndependent && mSelectedPlanet == mCurrentPlanet;
     const std::size_t cards = tasksOffered ? mTaskContainer->getTasks().size() : 0;
     bool agree = cards >= 1 && mTaskContainer->currentTask() != nullptr;
     if (agree && mLevelNumber < kPortalLevel) {
@@ -348,7 +347,7 @@ void TabMap::onPlanetClicked(int planetId)
     playEffect("click-planet");
     choosePlanet(planetId);
     mSelectedPlanet = findPlanet(planetId);
-    if (mSelectedPlanet == mCurrentPlanet && mFaction != kIndependent) {
+    if (mSelectedPlanet == mCurrentPlanet && mFaction != Faction::kIndependent) {
         mTaskContainer->setTasks(mCurrentPlanet->getTasks());
     } else {
         mTaskContainer->setTasks({});
@@ -465,7 +464,7 @@ void TabMap::startMission(Mission mission)
         break;
     case Mission::Independent:
         level = mSelectedPlanet ? mSelectedPlanet->getPlanetId() : level;
-        faction = kIndependent;
+        faction = Faction::kIndependent;
         break;
     case Mission::Portal:
         faction = "toportal";

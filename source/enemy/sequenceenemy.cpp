@@ -360,9 +360,13 @@ void SequenceEnemy::onAction(const std::string& name)
         if (mFinished)
             return;
         mFinished = true;
-        if (const LevelState* level = LevelWorld::instance()->mLevel)
+        const LevelState* level = LevelWorld::instance()->mLevel;
+        if (level)
             LOG_INFO("enemies destroyed: " << level->mEnemiesDestroyed << " in level " << kFinalLevel);
         LOG_INFO("final battle won: level " << kFinalLevel);
+        // The portal flight earns nothing: the money goes on as it was.
+        if (level)
+            level->logComplete(kFinalLevel, level->mMoney);
         finishCampaign();
     }
 }

@@ -9,6 +9,7 @@
 #include "brief/tabshop.h"
 #include "cursor.h"
 #include "game.h"
+#include "helper/faction.h"
 #include "helper/profile.h"
 #include "helper/property.h"
 #include "helper/shipstate.h"
@@ -299,7 +300,7 @@ void BriefState::saveProfile(const MissileList* rockets)
     Profile record;
     record.setName(Property::getString("name-profile"));
     record.setDifficulty(static_cast<std::int32_t>(Game::instance()->mDifficulty));
-    record.setIndependent(mFaction == "independent");
+    record.setIndependent(mFaction == Faction::kIndependent);
     record.setShipState(shipState());
     for (std::size_t i = 0; i < Profile::kMissileKinds; ++i)
         record.setMissileCount(i, rockets && rockets->size() > i ? (*rockets)[i]->mQuantity : -1);

@@ -224,6 +224,9 @@ public:
     // The line "mission-tally: level N, <figures>" that follows each line
     // closing a mission, with what is still in the lists counted in.
     void logTally(int levelNumber) const;
+    // "mission-complete: level N, reward R, next level M" and its tally:
+    // the won mission's lines, the final battle's too.
+    void logComplete(int levelNumber, int reward) const;
 
     // ---- the mission's steps, run by the frame passes (and by tests) ----
     void updateWaves(float dt);

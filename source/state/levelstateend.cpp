@@ -9,6 +9,7 @@
 #include "cursor.h"
 #include "game.h"
 #include "helper/enum.h"
+#include "helper/faction.h"
 #include "helper/property.h"
 #include "helper/stream.h"
 #include "helper/utilsitems.h"
@@ -117,7 +118,7 @@ void LevelState::completeMission()
             mGoods.push_back(makeItem(gift, ItemData::kOwnerPlayer));
         message = resources->getString(mFaction + "-" + level + "-answer", false);
         nextPage = resources->getString(mFaction + "-" + level + "-question", false);
-    } else if (mFaction == "independent") {
+    } else if (mFaction == Faction::kIndependent) {
         message = resources->getString("message-for-completed-mission", true);
     }
 
@@ -139,6 +140,12 @@ void LevelState::logTally(int levelNumber) const
                                      << mTally.settled(mEnemies, mPlatforms, mSpawnedPlatforms).text());
 }
 
+void LevelState::logComplete(int levelNumber, int reward) const
+{
+    LOG_INFO("mission-complete: level " << levelNumber << ", reward " << reward << ", next level " << mLevelNumber);
+    logTally(levelNumber);
+}
+
 void LevelState::fadeOutTrack(float speed)
 {
     Stream* stream = Stream::instance();
@@ -154,7 +161,7 @@ void LevelState::finishMission()
         ++mLevelNumber;
         restockShop();
         reward = mMoney + static_cast<int>(Property::getFloat(mFaction + "-level-" + std::to_string(completed)));
-    } else if (mFaction == "independent") {
+    } else if (mFaction == Faction::kIndependent) {
         reward = mMoney + static_cast<int>(Property::getFloat("level-double-success"));
     }
 
@@ -178,8 +185,7 @@ void LevelState::finishMission()
     Property::setInt("damaged-armor", armourDamage);
 
     LOG_INFO("enemies destroyed: " << mEnemiesDestroyed << " in level " << completed);
-    LOG_INFO("mission-complete: level " << completed << ", reward " << reward << ", next level " << mLevelNumber);
-    logTally(completed);
+    logComplete(completed, reward);
     MissionResult result{mLevelNumber, reward, mFaction, true, armourDamage, repairCost, std::move(mLists)};
     BaseState* next = makeStateAfterMission(result);
     // Lists the next screen did not take stay with the level until it goes.

@@ -5,6 +5,7 @@
 #include "brief/itemlists.h"
 #include "entity/entity.h"
 #include "game.h"
+#include "helper/faction.h"
 #include "helper/profile.h"
 #include "helper/property.h"
 #include "helper/stream.h"
@@ -612,7 +613,7 @@ void MainMenuState::startNewGame()
     start.money = profile.getMoney();
     start.armourDamage = profile.getArmorDamage();
     start.repairCost = profile.getRepairPrice();
-    start.faction = profile.isIndependent() ? "independent" : "";
+    start.faction = profile.isIndependent() ? Faction::kIndependent : "";
     Game::instance()->mDifficulty = static_cast<float>(profile.getDifficulty());
     Property::setString("name-profile", profile.getName());
     Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.3f),

@@ -126,11 +126,12 @@ BaseState* makeEditorState(const std::string& backEditor)
 
 void finishCampaign()
 {
-    // The next new game of this pilot starts the campaign afresh.
+    // The next new game of this pilot starts the campaign afresh; a level=N
+    // run only borrowed the pilot and writes nothing.
     if (std::unique_ptr<Profile> current = Profile::loadCurrent()) {
         current->setCampaignCompleted(true);
-        LOG_INFO("campaign finished: " << current->getName());
-        if (!Profile::save(*current))
+        LOG_INFO("campaign finished: " << current->getName() << (testRun() ? " (a level run: nothing stored)" : ""));
+        if (!testRun() && !Profile::save(*current))
             LOG_WARNING("profile.dat could not be written: the finished campaign of " << current->getName()
                                                                                        << " is not stored");
     } else {

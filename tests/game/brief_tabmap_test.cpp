@@ -206,6 +206,41 @@ TEST_F(TabMapTest, PortalPlanetShowsThePortalAtOnce)
     EXPECT_EQ(mLink.drops, 0) << "the portal flight keeps the goods";
 }
 
+// The portal has no box of its own: it must be drawn in the map's clip
+// area, over planet 14, not in its own empty one (which clips everything).
+TEST_F(TabMapTest, PortalIsDrawnOverThePortalPlanetInsideItsClip)
+{
+    TabMap* map = open(14, "zet");
+    runFrames(1);
+    const HTEXTURE texture = ResourceManager::instance()->getAnimation("portal-hole")->GetTexture();
+    const auto& calls = hgetest::drawCalls();
+    const auto call = std::find_if(calls.begin(), calls.end(), [texture](const auto& c) { return c.tex == texture; });
+    ASSERT_NE(call, calls.end());
+    float cx = 0.0f;
+    float cy = 0.0f;
+    for (const hgeVertex& v : call->v) {
+        cx += v.x / 4.0f;
+        cy += v.y / 4.0f;
+    }
+    int px = 0;
+    int py = 0;
+    map->findPlanet(14)->getPlanetCentre(px, py);
+    EXPECT_NEAR(cx, static_cast<float>(px), 1.0f);
+    EXPECT_NEAR(cy, static_cast<float>(py), 1.0f);
+    // At scale 0.5 the picture reaches 64 px around its centre; all of it
+    // lies inside the clip rectangle it was drawn with.
+    if (call->clipped) {
+        EXPECT_GT(call->clipW, 0);
+        EXPECT_GT(call->clipH, 0);
+        for (const hgeVertex& v : call->v) {
+            EXPECT_GE(v.x, static_cast<float>(call->clipX));
+            EXPECT_GE(v.y, static_cast<float>(call->clipY));
+            EXPECT_LE(v.x, static_cast<float>(call->clipX + call->clipW));
+            EXPECT_LE(v.y, static_cast<float>(call->clipY + call->clipH));
+        }
+    }
+}
+
 TEST_F(TabMapTest, ShipCheckNamesTheMissingEngineThenRadar)
 {
     TabMap* map = open(1, "zet");
