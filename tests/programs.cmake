@@ -94,15 +94,19 @@ foreach(level 6 7)
                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-last-enemies.txt
                 "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level ${level}|mission-complete: level ${level}")
 endforeach()
-# The bosses' missions: after the flyers the weapons system descends and
-# mission 8 completes only once its border is shot down ("explosion-all"),
-# while its stones keep falling; mission 9 ends with the Geo.
+# The bosses' missions: after the flyers the weapons system descends, its
+# hangar sends out Plasmers, and mission 8 completes only once its border is
+# shot down ("explosion-all"), while its stones keep falling; mission 9 ends
+# with the Geo, seen through its fraction volleys and a turbine. The level's
+# kill count and its tally agree (EXPECT_TALLY).
 zarvo_mission(mission_08 -DFRAMES=150000
               "-DOPTIONS=god=1|level=8" "-DPLAYER=Y|500-640|X|150-780|SNAPSHOT|45000|boss.png|LATE|late.png"
-              "-DEXPECT_LOG=weapons-system destroyed|enemies destroyed: [1-9][0-9]* in level 8|mission-complete: level 8")
+              "-DEXPECT_LOG=weapons system plasmer launched 1|weapons system plasmer launched 2|weapons system plasmer launched 3|weapons-system destroyed|enemies destroyed: [1-9][0-9]* in level 8|mission-complete: level 8"
+              -DEXPECT_TALLY=8:enemies)
 zarvo_mission(mission_09 -DFRAMES=70000
               "-DOPTIONS=god=1|level=9" "-DPLAYER=Y|500-640"
-              "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level 9|mission-complete: level 9")
+              "-DEXPECT_LOG=boss geo arrived|geo fraction volley|geo turbine|boss geo shot down|enemies destroyed: [1-9][0-9]* in level 9|mission-complete: level 9"
+              -DEXPECT_TALLY=9:enemies)
 # Mission 13 started by options.ini: the approach to the portal, a hangar
 # carrier about a minute in and the hangar ship as the closing boss. The
 # player (fitted as the mission's quick-start pilot) sweeps the guns over the
@@ -117,14 +121,21 @@ zarvo_mission(mission_13 -DFRAMES=85000
 # The boss missions 10 and 11: a player in god mode sweeps up and down the
 # lower screen with the guns held and rockets fired, shooting the patrolling
 # interceptors and the bosses down; mission 12 as the last enemies' runs.
+# Each boss shows its stages before it is shot down: the interceptor's lamp
+# and sphere shots, the rocket ship's flight and laser, the second runway's
+# launched waves and damaged body; the runway counts as the player's kill.
+set(ZARVO_BOSS_10 "boss interceptor-black-light.xml arrived|interceptor lamp shots|interceptor sphere shot|boss interceptor-black-light.xml shot down")
+set(ZARVO_BOSS_11 "boss rocket-ship arrived|rocket ship flight|rocket ship laser|boss rocket-ship shot down")
 foreach(level 10 11)
   zarvo_mission(mission_${level} -DFRAMES=75000
                 "-DOPTIONS=god=1|level=${level}" "-DPLAYER=Y|250-650"
-                "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level ${level}|mission-complete: level ${level}")
+                "-DEXPECT_LOG=${ZARVO_BOSS_${level}}|enemies destroyed: [1-9][0-9]* in level ${level}|mission-complete: level ${level}"
+                -DEXPECT_TALLY=${level}:enemies)
 endforeach()
 zarvo_mission(mission_12 -DFRAMES=60000 "-DOPTIONS=god=1|level=12"
               -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-last-enemies.txt
-              "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level 12|mission-complete: level 12")
+              "-DEXPECT_LOG=boss runway2 arrived|runway2 launched ship|runway2 launched tooth-fly|runway2 body damaged|boss runway2 shot down|enemies destroyed: [1-9][0-9]* in level 12|mission-complete: level 12"
+              -DEXPECT_TALLY=12:enemies)
 # Mission 2 on its own (options.ini level=2).
 zarvo_mission(mission_2_won -DFRAMES=80000 "-DOPTIONS=god=1|level=2"
               -DPLAYER=LATE|late.png

@@ -37,6 +37,7 @@ constexpr float kSpeed = 85.0f;
 constexpr float kDescent = 387.0f;
 // Below every height the hangar carries its vulcans: they stay shut.
 constexpr float kVulcansClosed = 500.0f;
+constexpr float kVulcanHealth = 500.0f;
 constexpr float kVulcansOpen = 10.0f;
 constexpr DWORD kTransparent = 0x00FFFFFF;
 constexpr float kSkyCheckPause = 0.5f;
@@ -90,14 +91,7 @@ RepeatSequenceModifier* swing(AbstractPart* arm, float firstHeading)
 
 float productionPause()
 {
-    switch (static_cast<int>(Game::instance()->mDifficulty)) {
-    case 1:
-        return 0.1f;
-    case 2:
-        return 0.45f;
-    default:
-        return 0.9f;
-    }
+    return BossParts::byDifficulty(0.1f, 0.45f, 0.9f);
 }
 
 std::unique_ptr<PlatformVulcan> buildVulcan(float x, float y)
@@ -158,6 +152,12 @@ void BossHangar::setupParts()
     }
     if (AbstractPart* mite = findPart("mite-body"))
         mite->setScale(0.2f);
+    // The ship's vulcans are tougher than the ground installation's file.
+    for (PlatformVulcan* vulcan : {mRightVulcan, mLeftVulcan}) {
+        AbstractPart* gun = vulcan ? vulcan->findPart("vulcan") : nullptr;
+        if (gun)
+            gun->mHealth = kVulcanHealth;
+    }
 }
 
 // ------------------------------------------------------------- frame steps

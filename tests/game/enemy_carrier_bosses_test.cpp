@@ -10,6 +10,7 @@
 #include "game.h"
 #include "level/bararmor3.h"
 #include "level/barshield.h"
+#include "level/missiontally.h"
 #include "level/uilevel.h"
 #include "level/user.h"
 #include "levelworld.h"
@@ -87,6 +88,9 @@ TEST_F(CarrierBossTest, TheHangarComesDownToTheTopEdgeWithItsVulcansShut)
     EXPECT_NEAR(boss->leftVulcan()->mY, 63.0f, 1.0f);
     EXPECT_FLOAT_EQ(boss->rightVulcan()->mOpenHeight, 500.0f);
     EXPECT_FALSE(boss->rightVulcan()->getNuclearPartTest());
+    // Its guns are the ship's own, tougher than the installation file's.
+    for (PlatformVulcan* vulcan : {boss->rightVulcan(), boss->leftVulcan()})
+        EXPECT_FLOAT_EQ(vulcan->findPart("vulcan")->mHealth, 500.0f);
 }
 
 TEST_F(CarrierBossTest, OnlyTheSecondHomingStageOpensTheVulcansAndStartsThePlasmers)
@@ -292,10 +296,14 @@ TEST_F(CarrierBossTest, FifteenMilestonesAndBothTurretGunsLeaveTheBurningHullOnc
     auto shot = shotAt(middle.x, middle.y, 1.0f);
     boss->hitBy(shot.get());
     EXPECT_FLOAT_EQ(boss->findPart("engine2")->mTint, 0.0f);
+    EXPECT_FALSE(MissionTally::isDestroyed(*boss));
     hull->mHealth = -1.0f;
     runFrame();
     runFrame();
     EXPECT_FALSE(inScene(boss));
+    // Gone by its own script with hidden parts still listed: the player's kill.
+    EXPECT_FALSE(boss->getParts().empty());
+    EXPECT_TRUE(MissionTally::isDestroyed(*boss));
 }
 
 TEST_F(CarrierBossTest, TheLaserBurnsAtMostEveryTenthOfASecondAndNeverInGodMode)
