@@ -198,12 +198,14 @@ zarvo_mission(mission_restart -DFRAMES=30000
 # another as the sky clears: the hangar carrier's core is laid bare, the
 # hangar ship releases its own carrier, Boss9 follows the weapons system,
 # the portal takes the ship, the campaign is finished (without a profile
-# nothing is stored) and the ending returns to the publisher's logo (about
-# 101,000 frames with this seed, 80,000 and 113,000 with seeds 3 and 11; the run
-# then starts the battle again).
-set(ZARVO_FINAL_BATTLE_STEPS "final battle step: distract-ship|final battle step: mite|hangar carrier: core exposed|final battle step: generate|final battle step: interceptor-black-light.xml|final battle step: boss-hangar|hangar ship: vulcans open|hangar ship: carrier released|hangar carrier: core exposed|final battle step: rocket-ship|final battle step: weapons-system|final battle: weapons system destroyed|final battle: boss-9 and stones|final battle: portal|enemies destroyed: [1-9][0-9]* in level 14|final battle won: level 14")
+# nothing is stored) and the ending returns to the publisher's logo; the run
+# then starts the battle again. The player turns from the whole width to the
+# middle, under Boss9's turrets, and back every 10 s, as one who works on a
+# boss's guns (the portal about 76,000 frames in with this seed). Each boss
+# shows its stages on the way.
+set(ZARVO_FINAL_BATTLE_STEPS "final battle step: distract-ship|final battle step: mite|hangar carrier: core exposed|final battle step: generate|final battle step: interceptor-black-light.xml|interceptor lamp shots|final battle step: boss-hangar|hangar ship: vulcans open|hangar ship: carrier released|hangar carrier: core exposed|final battle step: rocket-ship|rocket ship flight|rocket ship laser|final battle step: weapons-system|weapons system plasmer launched 1|weapons system plasmer launched 2|weapons system plasmer launched 3|final battle: weapons system destroyed|final battle: boss-9 and stones|boss-9 sphere bomb|boss-9 laser|boss-9 [a-z]+ turret gun|boss-9 [a-z]+ turret gun|boss-9 burning hull|boss-9 shot down|final battle: portal|enemies destroyed: [1-9][0-9]* in level 14|final battle won: level 14")
 zarvo_mission(final_battle -DFRAMES=130000
-              "-DOPTIONS=god=1|level=14" "-DPLAYER=Y|420-640|LATE|late.png"
+              "-DOPTIONS=god=1|level=14" "-DPLAYER=Y|420-640|X|40-880|200-820|PHASE|2500|LATE|late.png"
               "-DEXPECT_LOG=${ZARVO_FINAL_BATTLE_STEPS}|campaign finished: no current profile|state: EndingState|ending: back to the publisher's logo|state: LogoStatePellor")
 # "zarvo editor": the curve editor instead of the opening. Clicks, a drag and
 # the console's break and save as a developer types them write a curve file
@@ -239,9 +241,9 @@ set_tests_properties(program.whole_game_again PROPERTIES FIXTURES_REQUIRED whole
 # "toPortal", the final battle won in god mode as program.final_battle wins
 # it, the campaign finished and saved, the ending, a click and back to the
 # publisher's logo.
-zarvo_mission(whole_game_final -DFRAMES=130000 -DMENU=1
+zarvo_mission(whole_game_final -DFRAMES=170000 -DMENU=1
               -DOPTIONS=god=1 -DPROFILE=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/profile/level-14.dat
-              "-DPLAYER=NOOPENING|FROM|2700|Y|420-640|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/final-campaign.txt"
+              "-DPLAYER=NOOPENING|FROM|2700|Y|420-640|X|40-880|200-820|PHASE|2500|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/final-campaign.txt"
               "-DEXPECT_LOG=briefing: level 14, money 30000|mission-start: level 14|${ZARVO_FINAL_BATTLE_STEPS}|campaign finished: Veteran$|profile saved: Veteran, level 14|state: EndingState|ending: back to the publisher's logo|state: LogoStatePellor"
               -DEXPECT_PROFILE=written -DEXPECT_SNAPSHOTS=map-14.png)
 # A new pilot's first minute: without god mode, sweeping across the lower

@@ -265,6 +265,7 @@ void Boss9::onPartDeath(AbstractPart& part)
     const std::string& name = part.mName;
     if (name == "dead-body") {
         // The burning hull shot away: the player's kill, not a departure.
+        mStages.reach(6, "boss-9 shot down");
         mDestroyed = true;
         mDead = true;
         for (const char* flame : kHullFlames)

@@ -1,6 +1,7 @@
 #include "enemy/bosshangar.h"
 
 #include "enemy/bossparts.h"
+#include "enemy/bossstages.h"
 #include "enemy/enemydescription.h"
 #include "enemy/part/abstractpart.h"
 #include "enemy/part/gunplatform.h"
@@ -37,7 +38,6 @@ constexpr float kSpeed = 85.0f;
 constexpr float kDescent = 387.0f;
 // Below every height the hangar carries its vulcans: they stay shut.
 constexpr float kVulcansClosed = 500.0f;
-constexpr float kVulcanHealth = 500.0f;
 constexpr float kVulcansOpen = 10.0f;
 constexpr DWORD kTransparent = 0x00FFFFFF;
 constexpr float kSkyCheckPause = 0.5f;
@@ -152,12 +152,6 @@ void BossHangar::setupParts()
     }
     if (AbstractPart* mite = findPart("mite-body"))
         mite->setScale(0.2f);
-    // The ship's vulcans are tougher than the ground installation's file.
-    for (PlatformVulcan* vulcan : {mRightVulcan, mLeftVulcan}) {
-        AbstractPart* gun = vulcan ? vulcan->findPart("vulcan") : nullptr;
-        if (gun)
-            gun->mHealth = kVulcanHealth;
-    }
 }
 
 // ------------------------------------------------------------- frame steps
@@ -192,7 +186,7 @@ void BossHangar::process()
     if (mSkyCheck || mArms[0] || mArms[1] || mRightGun.present(mRight) || mLeftGun.present(mLeft))
         return;
     mSkyCheck = true;
-    LOG_INFO("hangar ship: production stopped");
+    LOG_INFO("hangar ship: production stopped at " << BossStages::missionSeconds() << " s");
     onAction("checking-enemy-in-screen");
 }
 
@@ -292,7 +286,7 @@ void BossHangar::onAction(const std::string& name)
         if (AbstractPart* arm = findPart("manipulator-right"))
             arm->addModifier(swing(arm, 90.0f));
     } else if (name == "activate-vulcan") {
-        LOG_INFO("hangar ship: vulcans open");
+        LOG_INFO("hangar ship: vulcans open at " << BossStages::missionSeconds() << " s");
         mRightVulcan->mOpenHeight = kVulcansOpen;
         mLeftVulcan->mOpenHeight = kVulcansOpen;
         if (AbstractPart* door = findPart("door-up2"))
@@ -408,5 +402,5 @@ void BossHangar::releaseCarrier()
     carrier->init(EnemyDescription());
     carrier->setPosition(body->mX, body->mY);
     mChildren.push_back(carrier);
-    LOG_INFO("hangar ship: carrier released");
+    LOG_INFO("hangar ship: carrier released at " << BossStages::missionSeconds() << " s");
 }
