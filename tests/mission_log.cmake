@@ -15,8 +15,10 @@
 #       this only reports
 #   zarvo_expect_tally(<lines-var> <level> [<figure>...])
 #       the last "mission-tally: level <level>, ..." line exists, is well
-#       formed, destroys no more enemies than entered, and has each figure
-#       named non-zero: enemies, installations, bonuses, shots
+#       formed, destroys no more enemies than entered, counts the enemies
+#       the level's "enemies destroyed: N in level <level>" line before it
+#       counts (one kill rule for both), and has each figure named non-zero:
+#       enemies, installations, bonuses, shots
 #
 # The level's own lines these runs look for:
 #   checkpoint passed: level N at S s
@@ -100,9 +102,15 @@ endfunction()
 
 function(zarvo_expect_tally lines_var level)
   set(tally "")
+  set(counted "")
+  set(level_counted "")
   foreach(line IN LISTS ${lines_var})
-    if(line MATCHES "mission-tally: level ${level},")
+    if(line MATCHES "enemies destroyed: ([0-9]+) in level ${level}$")
+      set(counted ${CMAKE_MATCH_1})
+    elseif(line MATCHES "mission-tally: level ${level},")
       set(tally "${line}")
+      set(level_counted "${counted}")
+      set(counted "")
     endif()
   endforeach()
   if(tally STREQUAL "")
@@ -118,6 +126,9 @@ function(zarvo_expect_tally lines_var level)
   set(shots ${CMAKE_MATCH_5})
   if(enemies GREATER entered)
     message(FATAL_ERROR "more enemies destroyed than entered: ${tally}")
+  endif()
+  if(NOT level_counted STREQUAL "" AND NOT level_counted EQUAL enemies)
+    message(FATAL_ERROR "the level counted ${level_counted} enemies destroyed, its tally ${enemies}: ${tally}")
   endif()
   foreach(figure IN LISTS ARGN)
     if(NOT figure MATCHES "^(enemies|installations|bonuses|shots)$")

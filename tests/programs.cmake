@@ -94,15 +94,19 @@ foreach(level 6 7)
                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-last-enemies.txt
                 "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level ${level}|mission-complete: level ${level}")
 endforeach()
-# The bosses' missions: after the flyers the weapons system descends and
-# mission 8 completes only once its border is shot down ("explosion-all"),
-# while its stones keep falling; mission 9 ends with the Geo.
+# The bosses' missions: after the flyers the weapons system descends, its
+# hangar sends out Plasmers, and mission 8 completes only once its border is
+# shot down ("explosion-all"), while its stones keep falling; mission 9 ends
+# with the Geo, seen through its fraction volleys and a turbine. The level's
+# kill count and its tally agree (EXPECT_TALLY).
 zarvo_mission(mission_08 -DFRAMES=150000
               "-DOPTIONS=god=1|level=8" "-DPLAYER=Y|500-640|X|150-780|SNAPSHOT|45000|boss.png|LATE|late.png"
-              "-DEXPECT_LOG=weapons-system destroyed|enemies destroyed: [1-9][0-9]* in level 8|mission-complete: level 8")
+              "-DEXPECT_LOG=weapons system plasmer launched 1|weapons system plasmer launched 2|weapons system plasmer launched 3|weapons-system destroyed|enemies destroyed: [1-9][0-9]* in level 8|mission-complete: level 8"
+              -DEXPECT_TALLY=8:enemies)
 zarvo_mission(mission_09 -DFRAMES=70000
               "-DOPTIONS=god=1|level=9" "-DPLAYER=Y|500-640"
-              "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level 9|mission-complete: level 9")
+              "-DEXPECT_LOG=boss geo arrived|geo fraction volley|geo turbine|boss geo shot down|enemies destroyed: [1-9][0-9]* in level 9|mission-complete: level 9"
+              -DEXPECT_TALLY=9:enemies)
 # Mission 13 started by options.ini: the approach to the portal, a hangar
 # carrier about a minute in and the hangar ship as the closing boss. The
 # player (fitted as the mission's quick-start pilot) sweeps the guns over the
@@ -117,14 +121,21 @@ zarvo_mission(mission_13 -DFRAMES=85000
 # The boss missions 10 and 11: a player in god mode sweeps up and down the
 # lower screen with the guns held and rockets fired, shooting the patrolling
 # interceptors and the bosses down; mission 12 as the last enemies' runs.
+# Each boss shows its stages before it is shot down: the interceptor's lamp
+# and sphere shots, the rocket ship's flight and laser, the second runway's
+# launched waves and damaged body; the runway counts as the player's kill.
+set(ZARVO_BOSS_10 "boss interceptor-black-light.xml arrived|interceptor lamp shots|interceptor sphere shot|boss interceptor-black-light.xml shot down")
+set(ZARVO_BOSS_11 "boss rocket-ship arrived|rocket ship flight|rocket ship laser|boss rocket-ship shot down")
 foreach(level 10 11)
   zarvo_mission(mission_${level} -DFRAMES=75000
                 "-DOPTIONS=god=1|level=${level}" "-DPLAYER=Y|250-650"
-                "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level ${level}|mission-complete: level ${level}")
+                "-DEXPECT_LOG=${ZARVO_BOSS_${level}}|enemies destroyed: [1-9][0-9]* in level ${level}|mission-complete: level ${level}"
+                -DEXPECT_TALLY=${level}:enemies)
 endforeach()
 zarvo_mission(mission_12 -DFRAMES=60000 "-DOPTIONS=god=1|level=12"
               -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-last-enemies.txt
-              "-DEXPECT_LOG=enemies destroyed: [1-9][0-9]* in level 12|mission-complete: level 12")
+              "-DEXPECT_LOG=boss runway2 arrived|runway2 launched ship|runway2 launched tooth-fly|runway2 body damaged|boss runway2 shot down|enemies destroyed: [1-9][0-9]* in level 12|mission-complete: level 12"
+              -DEXPECT_TALLY=12:enemies)
 # Mission 2 on its own (options.ini level=2).
 zarvo_mission(mission_2_won -DFRAMES=80000 "-DOPTIONS=god=1|level=2"
               -DPLAYER=LATE|late.png
@@ -187,12 +198,14 @@ zarvo_mission(mission_restart -DFRAMES=30000
 # another as the sky clears: the hangar carrier's core is laid bare, the
 # hangar ship releases its own carrier, Boss9 follows the weapons system,
 # the portal takes the ship, the campaign is finished (without a profile
-# nothing is stored) and the ending returns to the publisher's logo (about
-# 101,000 frames with this seed, 80,000 and 113,000 with seeds 3 and 11; the run
-# then starts the battle again).
-set(ZARVO_FINAL_BATTLE_STEPS "final battle step: distract-ship|final battle step: mite|hangar carrier: core exposed|final battle step: generate|final battle step: interceptor-black-light.xml|final battle step: boss-hangar|hangar ship: vulcans open|hangar ship: carrier released|hangar carrier: core exposed|final battle step: rocket-ship|final battle step: weapons-system|final battle: weapons system destroyed|final battle: boss-9 and stones|final battle: portal|enemies destroyed: [1-9][0-9]* in level 14|final battle won: level 14|mission-complete: level 14, reward [0-9]+, next level 14$|mission-tally: level 14,")
+# nothing is stored) and the ending returns to the publisher's logo; the run
+# then starts the battle again. The player turns from the whole width to the
+# middle, under Boss9's turrets, and back every 10 s, as one who works on a
+# boss's guns (the portal about 76,000 frames in with this seed). Each boss
+# shows its stages on the way.
+set(ZARVO_FINAL_BATTLE_STEPS "final battle step: distract-ship|final battle step: mite|hangar carrier: core exposed|final battle step: generate|final battle step: interceptor-black-light.xml|interceptor lamp shots|final battle step: boss-hangar|hangar ship: vulcans open|hangar ship: carrier released|hangar carrier: core exposed|final battle step: rocket-ship|rocket ship flight|rocket ship laser|final battle step: weapons-system|weapons system plasmer launched 1|weapons system plasmer launched 2|weapons system plasmer launched 3|final battle: weapons system destroyed|final battle: boss-9 and stones|boss-9 sphere bomb|boss-9 laser|boss-9 [a-z]+ turret gun|boss-9 [a-z]+ turret gun|boss-9 burning hull|boss-9 shot down|final battle: portal|enemies destroyed: [1-9][0-9]* in level 14|final battle won: level 14|mission-complete: level 14, reward [0-9]+, next level 14$|mission-tally: level 14,")
 zarvo_mission(final_battle -DFRAMES=130000
-              "-DOPTIONS=god=1|level=14" "-DPLAYER=Y|420-640|LATE|late.png"
+              "-DOPTIONS=god=1|level=14" "-DPLAYER=Y|420-640|X|40-880|200-820|PHASE|2500|LATE|late.png"
               "-DEXPECT_LOG=${ZARVO_FINAL_BATTLE_STEPS}|campaign finished: no current profile|state: EndingState|ending: back to the publisher's logo|state: LogoStatePellor")
 # "zarvo editor": the curve editor instead of the opening. Clicks, a drag and
 # the console's break and save as a developer types them write a curve file
@@ -237,9 +250,9 @@ set_tests_properties(program.whole_game_again PROPERTIES FIXTURES_REQUIRED whole
 # "toPortal", the final battle won in god mode as program.final_battle wins
 # it, the campaign finished and saved, the ending, a click and back to the
 # publisher's logo.
-zarvo_mission(whole_game_final -DFRAMES=130000 -DMENU=1
+zarvo_mission(whole_game_final -DFRAMES=170000 -DMENU=1
               -DOPTIONS=god=1 -DPROFILE=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/profile/level-14.dat
-              "-DPLAYER=NOOPENING|FROM|2700|Y|420-640|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/final-campaign.txt"
+              "-DPLAYER=NOOPENING|FROM|2700|Y|420-640|X|40-880|200-820|PHASE|2500|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/final-campaign.txt"
               "-DEXPECT_LOG=briefing: level 14, money 30000|mission-start: level 14|${ZARVO_FINAL_BATTLE_STEPS}|campaign finished: Veteran$|profile saved: Veteran, level 14|state: EndingState|ending: back to the publisher's logo|state: LogoStatePellor"
               -DEXPECT_PROFILE=written -DEXPECT_SNAPSHOTS=map-14.png)
 # The whole campaign as a new player flies it, with only god=1 in

@@ -89,8 +89,16 @@ void AbstractEnemy::removeWeapon(std::string_view name)
 {
     const auto found = std::find_if(mWeapons.begin(), mWeapons.end(),
                                     [name](const auto& weapon) { return weapon->mName == name; });
-    if (found != mWeapons.end()) {
-        mWeapons.erase(found);
+    if (found == mWeapons.end())
+        return;
+    mWeapons.erase(found);
+    // The names follow the list: a weapon switched on and off all fight long
+    // must not grow them (the text keeps its room).
+    mWeaponNames.clear();
+    for (const auto& weapon : mWeapons) {
+        if (!mWeaponNames.empty())
+            mWeaponNames += ',';
+        mWeaponNames += weapon->mName;
     }
 }
 

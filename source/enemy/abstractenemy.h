@@ -78,7 +78,7 @@ public:
     // Replaces the weapon names and descriptions. An unknown name is fatal.
     void setWeapons(const std::string& names);
     void addWeapons(const std::string& names);
-    // Drops the first description of that name; the names text stays.
+    // Drops the first description of that name and its name in the text.
     void removeWeapon(std::string_view name);
 
     // The queue owns the behaviour; an empty queue's new front is not started.

@@ -67,14 +67,7 @@ float inc(float x)
 
 float sprayPause()
 {
-    switch (static_cast<int>(game().mDifficulty)) {
-    case 1:
-        return 0.15f;
-    case 2:
-        return 0.2f;
-    default:
-        return 0.25f;
-    }
+    return BossParts::byDifficulty(0.15f, 0.2f, 0.25f);
 }
 
 void setGun(AbstractPart& gun, float turnSpeed)
@@ -271,12 +264,16 @@ void Boss9::onPartDeath(AbstractPart& part)
 {
     const std::string& name = part.mName;
     if (name == "dead-body") {
+        // The burning hull shot away: the player's kill, not a departure.
+        mStages.reach(6, "boss-9 shot down");
+        mDestroyed = true;
         mDead = true;
         for (const char* flame : kHullFlames)
             BossParts::show(*this, flame, false);
         return;
     }
     if (name == "homing") {
+        mStages.reach(0, "boss-9 launchers awake");
         ++mMilestones;
         if (AbstractPart* wreck = findPart("b9-homing-dead")) {
             wreck->mVisible = true;
@@ -347,6 +344,7 @@ void Boss9::activateTurretGun(Side side)
     AbstractPart* gun = turret ? turret->findPart("gun") : nullptr;
     if (!gun)
         return;
+    mStages.reach(side == Right ? 3 : 4, side == Right ? "boss-9 right turret gun" : "boss-9 left turret gun");
     setGun(*gun, kWakeTurnSpeed);
     gun->mMayFire = true;
     gun->mCanDamage = true;
@@ -386,6 +384,7 @@ void Boss9::activateLaser(Side side)
     AbstractPart* glow = mLasers[side].glow;
     if (!glow)
         return;
+    mStages.reach(2, "boss-9 laser");
     BossParts::fade(*glow, 200.0f, 1, mNames[side].endAlphaLaser, this);
     glow->mVisible = true;
     BossParts::spin(*glow, 120.0f, 0);
@@ -445,6 +444,7 @@ void Boss9::releaseSphere(Side side)
     AbstractPart* glow2 = findPart(names.glow2);
     if (!glow1 || !glow2)
         return;
+    mStages.reach(1, "boss-9 sphere bomb");
     glow1->mVisible = false;
     glow2->mVisible = false;
     ResourceManager* resources = ResourceManager::instance();
@@ -579,6 +579,7 @@ void Boss9::onAction(const std::string& name)
         changeRocketAngles();
         addModifier(new TimerModifier("change-angle-rocket", this, 0.5f));
     } else if (name == "destroy-ship") {
+        mStages.reach(5, "boss-9 burning hull");
         for (const auto& part : getParts()) {
             bool keep = false;
             for (const char* light : kHullLights)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemy/bossstages.h"
 #include "enemy/compositeenemy.h"
 #include "entity/entityrenderable.h"
 #include "hge/hgerect.h"
@@ -106,4 +107,5 @@ private:
     // Carries the laser's hits to the ship.
     WeaponTank mBurn;
     WaveWatch mStoneWaves{"stone"};
+    BossStages mStages;
 };

@@ -1,6 +1,7 @@
 #include "enemy/bosshangar.h"
 
 #include "enemy/bossparts.h"
+#include "enemy/bossstages.h"
 #include "enemy/enemydescription.h"
 #include "enemy/part/abstractpart.h"
 #include "enemy/part/gunplatform.h"
@@ -90,14 +91,7 @@ RepeatSequenceModifier* swing(AbstractPart* arm, float firstHeading)
 
 float productionPause()
 {
-    switch (static_cast<int>(Game::instance()->mDifficulty)) {
-    case 1:
-        return 0.1f;
-    case 2:
-        return 0.45f;
-    default:
-        return 0.9f;
-    }
+    return BossParts::byDifficulty(0.1f, 0.45f, 0.9f);
 }
 
 std::unique_ptr<PlatformVulcan> buildVulcan(float x, float y)
@@ -192,7 +186,7 @@ void BossHangar::process()
     if (mSkyCheck || mArms[0] || mArms[1] || mRightGun.present(mRight) || mLeftGun.present(mLeft))
         return;
     mSkyCheck = true;
-    LOG_INFO("hangar ship: production stopped");
+    LOG_INFO("hangar ship: production stopped at " << BossStages::missionSeconds() << " s");
     onAction("checking-enemy-in-screen");
 }
 
@@ -292,7 +286,7 @@ void BossHangar::onAction(const std::string& name)
         if (AbstractPart* arm = findPart("manipulator-right"))
             arm->addModifier(swing(arm, 90.0f));
     } else if (name == "activate-vulcan") {
-        LOG_INFO("hangar ship: vulcans open");
+        LOG_INFO("hangar ship: vulcans open at " << BossStages::missionSeconds() << " s");
         mRightVulcan->mOpenHeight = kVulcansOpen;
         mLeftVulcan->mOpenHeight = kVulcansOpen;
         if (AbstractPart* door = findPart("door-up2"))
@@ -408,5 +402,5 @@ void BossHangar::releaseCarrier()
     carrier->init(EnemyDescription());
     carrier->setPosition(body->mX, body->mY);
     mChildren.push_back(carrier);
-    LOG_INFO("hangar ship: carrier released");
+    LOG_INFO("hangar ship: carrier released at " << BossStages::missionSeconds() << " s");
 }

@@ -1,9 +1,11 @@
 #include "enemy/bossparts.h"
 
+#include "cursor.h"
 #include "enemy/compositeenemy.h"
 #include "enemy/part/abstractpart.h"
 #include "enemy/part/partanim.h"
 #include "enemy/part/partsprite.h"
+#include "game.h"
 #include "helper/utilsgeometry.h"
 #include "hge/hgeanim.h"
 #include "modifier/alphamodifier.h"
@@ -58,9 +60,46 @@ void turnTo(AbstractPart& part, float degrees)
     part.mAngleRad = Utils::toRadians(degrees);
 }
 
+float byDifficulty(float easy, float normal, float hard)
+{
+    switch (static_cast<int>(Game::instance()->mDifficulty)) {
+    case 1:
+        return easy;
+    case 2:
+        return normal;
+    default:
+        return hard;
+    }
+}
+
 }  // namespace BossParts
 
 namespace BossParts {
+
+std::string nearestShapedPart(const CompositeEnemy& enemy, PathPoint& point, AimPoint aim)
+{
+    constexpr float kTargetRange = 2000.0f;
+    float shipX = 0.0f;
+    float shipY = 0.0f;
+    Cursor::instance()->getUserCenter(shipX, shipY);
+    float best = kTargetRange;
+    std::string name;
+    for (const auto& part : enemy.getParts()) {
+        if (!part->mVisible || part->mDestroyed || part->getShapes().empty() || !part->mCanDamage)
+            continue;
+        float x = 0.0f;
+        float y = 0.0f;
+        aim(enemy, *part, x, y);
+        const float distance = Utils::distance(x, y, shipX, shipY);
+        if (distance < best) {
+            best = distance;
+            point.x = x;
+            point.y = y;
+            name = part->mName;
+        }
+    }
+    return name;
+}
 
 std::string childTarget(const PlatformChild& child, const std::string& gunPart, PathPoint& point)
 {

@@ -25,6 +25,9 @@ void fade(AbstractPart& part, float speed, int direction, const std::string& id 
 void spin(AbstractPart& part, float degreesPerSecond, int direction);
 // The angle in degrees, with its radian copy.
 void turnTo(AbstractPart& part, float degrees);
+// A script's pause by the difficulty truncated to a whole level: easy at 1,
+// normal at 2, hard above.
+float byDifficulty(float easy, float normal, float hard);
 
 }  // namespace BossParts
 
@@ -32,6 +35,13 @@ class PlatformChild;
 struct PathPoint;
 
 namespace BossParts {
+
+// Where a homing missile aims at a part, in screen coordinates.
+using AimPoint = void (*)(const CompositeEnemy& enemy, const AbstractPart& part, float& x, float& y);
+// The nearest part a homing missile may pick (shown, not destroyed, with a
+// shape, damageable) within 2000 px of the ship's centre, measured at its aim
+// point: its name, with the point; "" and the point untouched when none.
+std::string nearestShapedPart(const CompositeEnemy& enemy, PathPoint& point, AimPoint aim);
 
 // A boss's fallback missile target: the child's own nearest part while the
 // child still has its gun part; "" otherwise.

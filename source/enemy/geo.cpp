@@ -123,6 +123,7 @@ void Geo::onAction(const std::string& name)
         return;
     }
     if (name == "start-shot-fraction") {
+        mStages.reach(0, "geo fraction volley");
         addWeapons(kFraction);
         arm("stop-shot-fraction", kFractionOn);
         return;
@@ -136,6 +137,7 @@ void Geo::onAction(const std::string& name)
         if (name == wing.finishWag) {
             swingPart(wing.part, kSwing, wing.direction, 1, wing.prepared);
         } else if (name == wing.prepared) {
+            mStages.reach(1, "geo turbine");
             addWeapons(wing.turbine);
             arm(wing.finishShot, kTurbineSeconds);
         } else if (name == wing.finishShot) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemy/bossstages.h"
 #include "enemy/compositeenemy.h"
 #include "enemy/enemydescription.h"
 
@@ -35,4 +36,5 @@ protected:
     void arm(const std::string& name, float seconds);
 
     EnemyDescription mDescription;
+    BossStages mStages;
 };

@@ -38,7 +38,8 @@ void GeoRed::init(const EnemyDescription& description)
     placeAboveScreen();
     addModifier(new EllipseModifier(this, 100.0f, 50.0f, 90.0f));
     const float distance = mHge->Random_Float(150.0f, 300.0f);
-    auto* glide = new QuintOutModifier(this, 90.0f, distance + 20.0f);
+    // Ends once it has covered the distance itself (the margin only slows it).
+    auto* glide = new QuintOutModifier(this, 90.0f, distance);
     glide->setMargin(20.0f);
     addModifier(glide);
     mLeftWingLost = false;

@@ -277,9 +277,12 @@ void InterceptorBlackLight::onAction(const std::string& name)
             fireSide(kLeft);
         if (right)
             fireSide(kRight);
-        if (left || right)
+        if (left || right) {
+            mStages.reach(0, "interceptor lamp shots");
             Stream::instance()->playEffect("int-black-light", false, true);
+        }
         if (left && right) {
+            mStages.reach(1, "interceptor sphere shot");
             Entity* sphere = piece(kSphere);
             sphere->mVisible = false;
             sphere->setScale(0.0f);
@@ -299,6 +302,7 @@ void InterceptorBlackLight::fireRocket(const Side& side)
 {
     if (!hasPart(side.upperWing))
         return;
+    mStages.reach(2, "interceptor rocket");
     Stream::instance()->playEffect("ibl-rocket");
     fireNamed(side.rocketWeapon);
     addModifier(new TimerModifier(side.rocketEvent, this, kRocketInterval));

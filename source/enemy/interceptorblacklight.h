@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemy/bossstages.h"
 #include "enemy/compositeenemy.h"
 #include "level/wavewatch.h"
 
@@ -63,4 +64,5 @@ private:
     AbstractPart* mMainPart = nullptr;
     bool mMainPartFound = false;
     WaveWatch mEscortWaves{"linear-enemy"};
+    BossStages mStages;
 };

@@ -235,7 +235,8 @@ void Mite::initBody(const std::string& partsFile)
             decoration.shown = true;
         }
     }
-    mDecorations[Turbine2].animation->SetFrame(5);
+    // The third turbine turns the other way round.
+    mDecorations[Turbine2].animation->SetMode(HGEANIM_REV | HGEANIM_LOOP);
     mSides[Right].steam.reset(resources->getParticle("mite-steam-right", true));
     mSides[Left].steam.reset(resources->getParticle("mite-steam-left", true));
     Game::instance()->addPausable(this);

@@ -2,6 +2,7 @@
 
 #include "enemy/behaviour/flyacrossscreen.h"
 #include "enemy/behaviour/curvesimple.h"
+#include "enemy/bossstages.h"
 #include "enemy/enemydescription.h"
 #include "enemy/part/abstractpart.h"
 #include "helper/enemycreator.h"
@@ -97,7 +98,7 @@ void MiteHangar::onFinalDestructions()
 {
     // Asked again after every later part death.
     if (!mBasisVulnerable)
-        LOG_INFO("hangar carrier: core exposed");
+        LOG_INFO("hangar carrier: core exposed at " << BossStages::missionSeconds() << " s");
     mBasisVulnerable = true;
     if (AbstractPart* basis = findPart(kBasis))
         basis->mCanDamage = true;

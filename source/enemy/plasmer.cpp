@@ -1,6 +1,6 @@
 #include "enemy/plasmer.h"
 
-#include "cursor.h"
+#include "enemy/bossparts.h"
 #include "enemy/enemydescription.h"
 #include "enemy/part/abstractpart.h"
 #include "enemy/split.h"
@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr float kTargetRange = 2000.0f;
 constexpr float kStepPause = 2.0f;
 constexpr int kUpperLeft = 3;
 
@@ -130,27 +129,15 @@ void Plasmer::startMove(CompositeEnemy& enemy)
 
 std::string Plasmer::nearestTarget(const CompositeEnemy& enemy, PathPoint& point)
 {
-    float shipX = 0.0f;
-    float shipY = 0.0f;
-    Cursor::instance()->getUserCenter(shipX, shipY);
-    float best = kTargetRange;
-    std::string name;
-    for (const auto& part : enemy.getParts()) {
-        if (!part->mVisible || part->mDestroyed || part->getShapes().empty() || !part->mCanDamage)
-            continue;
-        float x = enemy.mX;
-        float y = enemy.mY;
-        if (part->mHotSpotX < 0.1f && part->mHotSpotY < 0.1f) {
-            x = enemy.originX() + part->mX + part->mWidth / 2.0f;
-            y = enemy.originY() + part->mY + part->mHeight / 2.0f;
-        }
-        const float distance = Utils::distance(x, y, shipX, shipY);
-        if (distance < best) {
-            best = distance;
-            point.x = x;
-            point.y = y;
-            name = part->mName;
-        }
-    }
-    return name;
+    // A part turned about its own hot spot is aimed at through the ship's
+    // centre; a plain one at its middle.
+    return BossParts::nearestShapedPart(
+        enemy, point, [](const CompositeEnemy& owner, const AbstractPart& part, float& x, float& y) {
+            x = owner.mX;
+            y = owner.mY;
+            if (part.mHotSpotX < 0.1f && part.mHotSpotY < 0.1f) {
+                x = owner.originX() + part.mX + part.mWidth / 2.0f;
+                y = owner.originY() + part.mY + part.mHeight / 2.0f;
+            }
+        });
 }

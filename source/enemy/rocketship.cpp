@@ -173,6 +173,7 @@ void RocketShip::startFlight(const Flight& flight)
 {
     if (!hasPart(flight.leadEngine))
         return;
+    mStages.reach(0, "rocket ship flight");
     Stream::instance()->playEffect(kEngineSound, false, true);
     EngineFlame& flame = flight.leadIsRight ? mEngineRight : mEngineLeft;
     flame.visible = true;
@@ -373,8 +374,10 @@ void RocketShip::fire(float dt, WeaponList& shots)
 
 void RocketShip::onFired(const ShotRequest& request)
 {
-    if (request.mDescription && request.mDescription->mName == kLaser)
+    if (request.mDescription && request.mDescription->mName == kLaser) {
+        mStages.reach(1, "rocket ship laser");
         addMuzzleFlashes(request);
+    }
 }
 
 // ----------------------------------------------------------------- frames

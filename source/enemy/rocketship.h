@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemy/bossstages.h"
 #include "enemy/compositeenemy.h"
 #include "enemy/enemyfire.h"
 #include "level/wavewatch.h"
@@ -89,4 +90,5 @@ private:
     // The escorts the hull keeps coming.
     WaveWatch mStoneWaves{"stone"};
     WaveWatch mEscortWaves{"linear-enemy"};
+    BossStages mStages;
 };

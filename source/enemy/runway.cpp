@@ -1,6 +1,6 @@
 #include "enemy/runway.h"
 
-#include "cursor.h"
+#include "enemy/bossparts.h"
 #include "enemy/behaviour/ellipseway.h"
 #include "enemy/enemy.h"
 #include "enemy/enemydescription.h"
@@ -38,7 +38,6 @@ constexpr const char* kRoleNames[RunWay::RoleCount] = {
 };
 
 constexpr int kDepartureLosses = 9;
-constexpr float kTargetRange = 2000.0f;
 constexpr float kShipSpeed = 200.0f;
 constexpr float kShipHealth = 14.0f;
 constexpr int kShipsPerSide = 5;
@@ -112,14 +111,10 @@ void RunWay::initFrom(const EnemyDescription& description, const std::string& pa
         if (hgeAnimation* animation = animationOf(role))
             animation->Stop();
     }
-    if (AbstractPart* homing = mRoles[HomingLeft]) {
-        homing->mAngle = 142.0f;
-        homing->mAngleRad = Utils::toRadians(142.0f);
-    }
-    if (AbstractPart* homing = mRoles[HomingRight]) {
-        homing->mAngle = 35.0f;
-        homing->mAngleRad = Utils::toRadians(35.0f);
-    }
+    if (AbstractPart* homing = mRoles[HomingLeft])
+        BossParts::turnTo(*homing, 142.0f);
+    if (AbstractPart* homing = mRoles[HomingRight])
+        BossParts::turnTo(*homing, 35.0f);
     for (Role role : {TurbineRight, TurbineLeft}) {
         if (AbstractPart* turbine = mRoles[role])
             turbine->setScale(1.5f);
@@ -401,6 +396,8 @@ void RunWay::launchShip(const std::string& kind, const std::string& number)
     path->addModifier(new EllipseModifier(ship.get(), 20.0f, 10.0f, 90.0f));
     ship->addModifier(path);
     mChildren.push_back(ship);
+    const bool tooth = kind != "tick-fly";
+    mStages.reach(tooth ? 1 : 0, launchStage(tooth));
     if (++mLaunched == kShipsPerSide) {
         mLaunched = 0;
         mLeftSide = !mLeftSide;
@@ -460,29 +457,18 @@ void RunWay::hitParts(AbstractWeapon& shot, bool askShot)
 
 std::string RunWay::findNearestTarget(PathPoint& point)
 {
-    float shipX = 0.0f;
-    float shipY = 0.0f;
-    Cursor::instance()->getUserCenter(shipX, shipY);
-    float best = kTargetRange;
-    std::string name;
-    for (const auto& part : getParts()) {
-        if (!part->mVisible || part->mDestroyed || part->getShapes().empty() || !part->mCanDamage)
-            continue;
-        float x = part->screenX();
-        float y = part->screenY();
-        const bool launcher = part.get() == mRoles[PlasmaLeft] || part.get() == mRoles[PlasmaRight] ||
-                              part.get() == mRoles[HomingRight] || part.get() == mRoles[HomingLeft];
-        if (!launcher) {
-            x += part->mWidth / 2.0f;
-            y += part->mHeight / 2.0f;
-        }
-        const float distance = Utils::distance(x, y, shipX, shipY);
-        if (distance < best) {
-            best = distance;
-            point.x = x;
-            point.y = y;
-            name = part->mName;
-        }
-    }
-    return name;
+    // The launchers are aimed at where they turn; the other parts at their
+    // middle.
+    return BossParts::nearestShapedPart(
+        *this, point, [](const CompositeEnemy& owner, const AbstractPart& part, float& x, float& y) {
+            const auto& runway = static_cast<const RunWay&>(owner);
+            x = part.screenX();
+            y = part.screenY();
+            const bool launcher = &part == runway.part(PlasmaLeft) || &part == runway.part(PlasmaRight) ||
+                                  &part == runway.part(HomingRight) || &part == runway.part(HomingLeft);
+            if (!launcher) {
+                x += part.mWidth / 2.0f;
+                y += part.mHeight / 2.0f;
+            }
+        });
 }

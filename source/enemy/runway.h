@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemy/bossstages.h"
 #include "enemy/compositeenemy.h"
 
 #include <array>
@@ -72,6 +73,11 @@ protected:
     void initFrom(const EnemyDescription& description, const std::string& partFile);
     // The ninth lost part: the carrier races off.
     virtual void onLastLoss() { flyAway(); }
+    // The log's words for its first launched ship of each kind.
+    virtual const char* launchStage(bool tooth) const
+    {
+        return tooth ? "runway launched tooth-fly" : "runway launched ship";
+    }
     // The hit rules; askShot first offers the shot its own enemy test.
     void hitParts(AbstractWeapon& shot, bool askShot);
     void partRemoved(const AbstractPart& part) override;
@@ -86,6 +92,7 @@ protected:
     int mDestroyedParts = 0;
     int mLaunched = 0;
     bool mDoorOpen = false;
+    BossStages mStages;
 
 private:
     hgeAnimation* animationOf(Role role) const;

@@ -31,12 +31,16 @@ void RunWay2::hitBy(AbstractWeapon* shot)
 void RunWay2::onPartDeath(AbstractPart& part)
 {
     RunWay::onPartDeath(part);
-    if (part.mName == kBodyDamaged)
+    if (part.mName == kBodyDamaged) {
+        // The damaged body shot away: the player's kill, not a departure.
+        mDestroyed = true;
         mDead = true;
+    }
 }
 
 void RunWay2::showBodyDamaged()
 {
+    mStages.reach(2, "runway2 body damaged");
     if (AbstractPart* damaged = findPart(kBodyDamaged)) {
         damaged->mVisible = true;
         damaged->mCanDamage = true;

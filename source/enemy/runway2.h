@@ -20,5 +20,9 @@ public:
 
 protected:
     void onLastLoss() override { showBodyDamaged(); }
+    const char* launchStage(bool tooth) const override
+    {
+        return tooth ? "runway2 launched tooth-fly" : "runway2 launched ship";
+    }
     void onPartDeath(AbstractPart& part) override;
 };

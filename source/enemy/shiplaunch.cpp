@@ -1,5 +1,6 @@
 #include "enemy/shiplaunch.h"
 
+#include "enemy/bossparts.h"
 #include "enemy/compositeenemy.h"
 #include "enemy/part/abstractpart.h"
 #include "helper/utilsgeometry.h"
@@ -41,10 +42,8 @@ void launch(CompositeEnemy& ship, float x, float y, const Record& record)
         return;
     if (record.unturnedShots)
         part->mRotateWeapon = false;
-    if (record.setPartAngle) {
-        part->mAngle = record.partAngle;
-        part->mAngleRad = Utils::toRadians(record.partAngle);
-    }
+    if (record.setPartAngle)
+        BossParts::turnTo(*part, record.partAngle);
     auto* grow = new ScaleModifier(1, part, kGrowth, record.growFrom, 1.0f);
     if (record.grownEvent) {
         grow->setId(record.grownEvent);

@@ -39,6 +39,7 @@
 #include <hge.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -129,6 +130,14 @@ std::shared_ptr<AbstractEnemy> makeInterceptorBlack(const EnemyDescription& desc
     return enemy;
 }
 
+// The curve names the way-point flight: the loader has put the level's curve
+// folder in front of the name.
+bool namesWaypoint(const std::string& curve)
+{
+    const std::size_t slash = curve.find_last_of('\\');
+    return std::string_view(curve).substr(slash == std::string::npos ? 0 : slash + 1) == "waypoint";
+}
+
 std::shared_ptr<AbstractEnemy> makeInterceptorBlackLight(const EnemyDescription& description)
 {
     // The ship flies nothing but its curve: a wave without one is a broken
@@ -136,7 +145,7 @@ std::shared_ptr<AbstractEnemy> makeInterceptorBlackLight(const EnemyDescription&
     if (description.mCurve.empty())
         LOG_FATAL("Wave \"" << description.mName << "\""
                   << (description.mSource.empty() ? "" : " of " + description.mSource) << " has no curve");
-    if (description.mCurve == "waypoint")
+    if (namesWaypoint(description.mCurve))
         LOG_FATAL("waypoint is not implement" << DataNumber::origin());
     auto enemy = std::make_shared<InterceptorBlackLight>();
     enemy->setSpeed(description.mSpeed);

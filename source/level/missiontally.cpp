@@ -1,14 +1,21 @@
 #include "level/missiontally.h"
 
 #include "enemy/abstractenemy.h"
+#include "enemy/compositeenemy.h"
 #include "enemy/part/abstractpart.h"
 #include "platform/abstractplatform.h"
 
 bool MissionTally::isDestroyed(const AbstractEnemy& enemy)
 {
-    // Composite enemies keep their own health; they are shot down when their
-    // killed flag is set.
-    return enemy.isDead() || (enemy.mKind != AbstractEnemy::KindComposite && enemy.mHealth <= 0.0f);
+    // The one kill rule of both counters. Killed: its health gone, setDead,
+    // or a boss's own script ending it once its last part fell.
+    if (enemy.isDead())
+        return true;
+    if (enemy.mKind != AbstractEnemy::KindComposite)
+        return enemy.mHealth <= 0.0f;
+    // A composite's own health says nothing: every part shot away.
+    const auto* composite = dynamic_cast<const CompositeEnemy*>(&enemy);
+    return composite && composite->getParts().empty();
 }
 
 bool MissionTally::isDestroyed(const AbstractPlatform& installation)

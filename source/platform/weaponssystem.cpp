@@ -1,5 +1,7 @@
 #include "platform/weaponssystem.h"
 
+#include "enemy/bossparts.h"
+#include "enemy/bossstages.h"
 #include "enemy/enemydescription.h"
 #include "enemy/part/abstractpart.h"
 #include "enemy/part/gunplatformanim.h"
@@ -86,12 +88,6 @@ const PlatformRenderRule kBorderRender = [] {
     return rule;
 }();
 
-void turnTo(AbstractPart& part, float angle)
-{
-    part.mAngle = angle;
-    part.mAngleRad = Utils::toRadians(angle);
-}
-
 }  // namespace
 
 WeaponsSystem::WeaponsSystem()
@@ -161,7 +157,7 @@ void WeaponsSystem::onAction(const std::string& name)
     } else if (name == "move-to-user") {
         lunge();
     } else if (name == "explosion-all") {
-        LOG_INFO("weapons-system destroyed: " << mLaunched << " Plasmers launched");
+        LOG_INFO("weapons-system destroyed: " << mLaunched << " Plasmers launched at " << BossStages::missionSeconds() << " s");
         mDead = true;
     }
 }
@@ -179,12 +175,12 @@ void WeaponsSystem::init()
     }
     buildChildren();
     if (AbstractPart* slide = findPart("plasmer2")) {
-        turnTo(*slide, Utils::normalizeAngle(kSlideHeading));
+        BossParts::turnTo(*slide, Utils::normalizeAngle(kSlideHeading));
         slide->setScale(kSlideScale);
     }
     if (auto* rocket = dynamic_cast<GunPlatformAnim*>(findPart("rocket"))) {
         rocket->mTurnSpeed = 0.0f;
-        turnTo(*rocket, 0.0f);
+        BossParts::turnTo(*rocket, 0.0f);
         rocket->mMayFire = false;
         if (hgeAnimation* animation = rocket->getAnimation()) {
             animation->SetMode(HGEANIM_FWD | HGEANIM_NOLOOP);
@@ -249,6 +245,7 @@ void WeaponsSystem::launchPlasmer()
     ShipLaunch::launch(*ship, slide->screenX(), slide->screenY(), record);
     mEnemies->push_back(ship);
     ++mLaunched;
+    LOG_INFO("weapons system plasmer launched " << mLaunched);
 }
 
 void WeaponsSystem::breakRotor()
@@ -264,7 +261,7 @@ void WeaponsSystem::breakRotor()
         if (!piece)
             return;
         piece->mVisible = true;
-        turnTo(*piece, angle);
+        BossParts::turnTo(*piece, angle);
         piece->addModifier(new MoveModifier(piece, kPieceSpeed, heading, kPieceReach));
         piece->addModifier(
             new RotationModifier(piece, kPieceTurn, kPieceTurnTime, mHge->Random_Int(0, 1) == 0 ? -1 : 1));
@@ -361,6 +358,7 @@ void WeaponsSystem::process()
     }
     processModifiers();
     if (!mMusicStarted && mScreenState == Entering && !getMusic().empty()) {
+        LOG_INFO("weapons-system entering at " << BossStages::missionSeconds() << " s");
         mMusicStarted = true;
         PlatformSteps::switchMusic(getMusic());
     }

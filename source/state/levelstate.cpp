@@ -408,6 +408,7 @@ LevelState::~LevelState()
     deleteAll(mPlayerShots);
     deleteAll(mBlackHoles);
     mEnemies.clear();
+    mBosses.clear();
     deleteAll(mExtraPlayerShots);
     deleteAll(mEnemyShots);
     deleteAll(mExplosions);

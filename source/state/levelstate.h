@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class AbstractEnemy;
@@ -143,6 +144,9 @@ public:
     std::map<int, Checkpoint> mCheckpoints;
     // What the player did, for the lines that close the mission.
     MissionTally mTally;
+    // The bosses on the screen (the waves with their own music) and their
+    // wave names, for the log's lines when each arrives and leaves.
+    std::vector<std::pair<const AbstractEnemy*, std::string>> mBosses;
     // The distract ships hovering on their ellipse, by enemy name: one of
     // them fires each period.
     struct EllipseGroup
@@ -232,6 +236,8 @@ public:
     void updateWaves(float dt);
     void updatePlatformSchedule(float dt);
     void updateEnemies(float dt);
+    // The log's line for a boss leaving the enemy list, shot down or not.
+    void logBossLeaving(const AbstractEnemy& enemy, bool destroyed);
     void groupEllipseEnemies(float dt);
     void releaseEllipseEnemy(float dt);
     void pruneEllipseGroups();

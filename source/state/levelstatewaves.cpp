@@ -78,6 +78,11 @@ void LevelState::spawnWave(EnemyDescription& wave)
 {
     EnemyList enemies = EnemyCreator::createEnemies(wave);
     for (const auto& enemy : enemies) {
+        // A wave with its own music brings the mission's boss.
+        if (!wave.mMusic.empty()) {
+            mBosses.emplace_back(enemy.get(), wave.mName);
+            LOG_INFO("boss " << wave.mName << " arrived at " << static_cast<int>(mMissionTime) << " s");
+        }
         enemy->mExplosions = &mExplosions;
         enemy->mEnemyShots = &mEnemyShots;
         enemy->mExtraPlayerShots = &mExtraPlayerShots;
@@ -116,20 +121,6 @@ AbstractPlatform* LevelState::createPlatform(const PlatformPlacement& placement)
     return platform.release();
 }
 
-namespace {
-
-// Killed rather than gone off the screen: a composite counts once every part
-// is gone.
-bool shotDown(const AbstractEnemy& enemy)
-{
-    if (enemy.mKind != AbstractEnemy::KindComposite)
-        return enemy.mDestroyed || enemy.mHealth <= 0.0f;
-    const auto* composite = dynamic_cast<const CompositeEnemy*>(&enemy);
-    return enemy.mDestroyed || (composite && composite->getParts().empty());
-}
-
-}  // namespace
-
 void LevelState::updateEnemies(float dt)
 {
     for (auto it = mEnemies.begin(); it != mEnemies.end();) {
@@ -145,8 +136,10 @@ void LevelState::updateEnemies(float dt)
             ++it;
             continue;
         }
-        if (shotDown(enemy))
+        const bool destroyed = MissionTally::isDestroyed(enemy);
+        if (destroyed)
             ++mEnemiesDestroyed;
+        logBossLeaving(enemy, destroyed);
         if (enemy.mKind != AbstractEnemy::KindComposite && enemy.mHealth <= 0.0f) {
             ExplosionRequest request;
             request.x = enemy.mX;
@@ -166,6 +159,18 @@ void LevelState::updateEnemies(float dt)
     if (static_cast<int>(mEnemies.size()) == mWorld->mLingeringEnemies && !mWaves.empty() && mAutoGenerate &&
         mWorld->mAutoGenerate) {
         generateRandomEnemies(-1.0f);
+    }
+}
+
+void LevelState::logBossLeaving(const AbstractEnemy& enemy, bool destroyed)
+{
+    for (auto boss = mBosses.begin(); boss != mBosses.end(); ++boss) {
+        if (boss->first != &enemy)
+            continue;
+        LOG_INFO("boss " << boss->second << (destroyed ? " shot down" : " gone") << " at "
+                         << static_cast<int>(mMissionTime) << " s");
+        mBosses.erase(boss);
+        return;
     }
 }
 

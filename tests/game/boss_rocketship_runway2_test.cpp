@@ -7,6 +7,7 @@
 #include "enemy/rocketship.h"
 #include "enemy/runway2.h"
 #include "helper/utilsgeometry.h"
+#include "level/missiontally.h"
 #include "hge/hgeanim.h"
 #include "resourcemanager.h"
 #include "weapon/nuclearweapon.h"
@@ -250,9 +251,14 @@ TEST_F(RunWay2Test, TheNinthLossShowsTheDamagedBodyWhoseLossEndsIt)
     auto shot = shotAt(runway->originX() + 210.0f, runway->originY() + 130.0f, 3.0f);
     runway->hitBy(shot.get());
     EXPECT_FLOAT_EQ(damaged->mHealth, health - 3.0f);
+    EXPECT_FALSE(MissionTally::isDestroyed(*runway)) << "the damaged body still flies";
     damaged->mHealth = -1.0f;
     runFrame();
     EXPECT_TRUE(runway->mDead || !runway->hasPart("runway2-body-damaged"));
+    // Its own script ends it with the deck's ships still listed: a kill all
+    // the same, counted by the one rule of both kill counters.
+    EXPECT_FALSE(runway->getParts().empty());
+    EXPECT_TRUE(MissionTally::isDestroyed(*runway));
 }
 
 TEST_F(RunWay2Test, WithoutItsDeckTheDamagedBodyIsOnlyRevealed)

@@ -189,7 +189,23 @@ TEST_F(EnemyBaseTest, WeaponNamesAreLookedUpOneByOne)
     enemy.removeWeapon("absent");
     ASSERT_EQ(enemy.getWeapons().size(), 2u);
     EXPECT_EQ(enemy.getWeapons()[1]->mName, "quick");
-    EXPECT_EQ(enemy.mWeaponNames, "single,twin,,quick") << "the names stay";
+    EXPECT_EQ(enemy.mWeaponNames, "single,quick") << "only the weapons it still has";
+    // A boss switching a weapon on and off all fight long.
+    for (int i = 0; i < 100; ++i) {
+        enemy.addWeapons("twin");
+        enemy.removeWeapon("single");
+        enemy.addWeapons("single");
+        enemy.removeWeapon("twin");
+    }
+    EXPECT_EQ(enemy.mWeaponNames, "quick,single");
+    ASSERT_EQ(enemy.getWeapons().size(), 2u);
+    enemy.removeWeapon("quick");
+    enemy.removeWeapon("single");
+    EXPECT_EQ(enemy.mWeaponNames, "");
+    EXPECT_TRUE(enemy.getWeapons().empty());
+    enemy.addWeapons("twin");
+    EXPECT_EQ(enemy.mWeaponNames, "twin");
+    EXPECT_EQ(enemy.getWeapons().size(), 1u);
 }
 
 TEST_F(EnemyBaseTest, KilledEnemyWithoutPictureGivesNoTextureAndAWarning)

@@ -10,6 +10,7 @@
 #include "game.h"
 #include "level/bararmor3.h"
 #include "level/barshield.h"
+#include "level/missiontally.h"
 #include "level/uilevel.h"
 #include "level/user.h"
 #include "levelworld.h"
@@ -292,10 +293,14 @@ TEST_F(CarrierBossTest, FifteenMilestonesAndBothTurretGunsLeaveTheBurningHullOnc
     auto shot = shotAt(middle.x, middle.y, 1.0f);
     boss->hitBy(shot.get());
     EXPECT_FLOAT_EQ(boss->findPart("engine2")->mTint, 0.0f);
+    EXPECT_FALSE(MissionTally::isDestroyed(*boss));
     hull->mHealth = -1.0f;
     runFrame();
     runFrame();
     EXPECT_FALSE(inScene(boss));
+    // Gone by its own script with hidden parts still listed: the player's kill.
+    EXPECT_FALSE(boss->getParts().empty());
+    EXPECT_TRUE(MissionTally::isDestroyed(*boss));
 }
 
 TEST_F(CarrierBossTest, TheLaserBurnsAtMostEveryTenthOfASecondAndNeverInGodMode)

@@ -8,6 +8,7 @@
 #include "entity/entity.h"
 #include "modifier/movemodifier.h"
 #include "modifier/movemodifierease.h"
+#include "modifier/quintoutmodifier.h"
 
 #include <algorithm>
 #include <cmath>
@@ -244,6 +245,38 @@ TEST_F(GeoRedTest, ItsBodyWakesOnlyWhenBothWingsAreGoneAndItsCabinEscapes)
     mScene->mEnemies.clear();
     geo.reset();
     EXPECT_EQ(LevelWorld::instance()->mLingeringEnemies, lingering);
+}
+
+// Its glide ends once it has covered the distance drawn for it, 150 to 300
+// px; the margin of 20 only slows it down on the way.
+TEST_F(GeoRedTest, GlidesNoFurtherThanTheDrawnDistance)
+{
+    float shortest = 1000.0f;
+    float longest = 0.0f;
+    for (int seed = 1; seed <= 40; ++seed) {
+        mHge->Random_Seed(seed);
+        GeoRed geo;
+        geo.init(wave("geored", 1, 160));
+        QuintOutModifier* glide = nullptr;
+        for (Modifier* modifier : geo.allModifiers()) {
+            if (auto* found = dynamic_cast<QuintOutModifier*>(modifier))
+                glide = found;
+        }
+        ASSERT_NE(glide, nullptr);
+        // The glide alone, without the wobble that runs beside it.
+        int steps = 0;
+        while (!glide->isFinished() && ++steps < 100000)
+            glide->update(0.004f);
+        ASSERT_LT(steps, 100000) << "seed " << seed;
+        shortest = std::min(shortest, glide->getTravelled());
+        longest = std::max(longest, glide->getTravelled());
+        const float speedLeft = glide->getCurrentSpeed() / 160.0f;
+        EXPECT_NEAR(speedLeft, 20.0f / (glide->getTravelled() + 20.0f), 0.01f) << "seed " << seed;
+    }
+    EXPECT_GE(shortest, 150.0f);
+    EXPECT_LT(shortest, 165.0f);
+    EXPECT_LE(longest, 301.0f);
+    EXPECT_GT(longest, 285.0f);
 }
 
 }  // namespace

@@ -173,6 +173,9 @@ TEST_F(EnemyCreatorTest, UnknownNamesAndEmptyCurvesAreFatal)
     folder().writeText("data\\config\\enemy\\interceptor-black-light.xml",
                        R"(<root><part name="hull" type="sprite" head="1"/></root>)");
     EXPECT_EQ(fatalMessage([&] { EnemyCreator::createEnemies(light); }), "waypoint is not implement");
+    // As a level file names it: the loader has put the level's folder first.
+    light.mCurve = "10\\waypoint";
+    EXPECT_EQ(fatalMessage([&] { EnemyCreator::createEnemies(light); }), "waypoint is not implement");
     light.mCurve.clear();
     light.mSource = "data\\config\\levels\\level-10.xml";
     EXPECT_EQ(fatalMessage([&] { EnemyCreator::createEnemies(light); }),

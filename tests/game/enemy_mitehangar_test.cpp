@@ -51,6 +51,11 @@ protected:
 TEST_F(MiteHangarTest, HoversOnItsOwnTimersOpensItsWingsAndLaunchesTenShips)
 {
     auto mite = spawnHangar();
+    // Its third turbine turns backwards, round and round, not stuck on a frame.
+    const hgeAnimation* turbine = mite->decoration(Mite::Turbine2).animation.get();
+    ASSERT_NE(turbine, nullptr);
+    EXPECT_EQ(turbine->GetMode(), HGEANIM_REV | HGEANIM_LOOP);
+    EXPECT_EQ(mite->decoration(Mite::Turbine1).animation->GetMode(), HGEANIM_FWD | HGEANIM_LOOP);
     EXPECT_FLOAT_EQ(mite->mHealth, -1.0f);
     EXPECT_FLOAT_EQ(mite->mSpeed, 10.0f);
     EXPECT_EQ(mite->mDropCode, 14);
