@@ -199,7 +199,13 @@ TEST_F(TurretGunTest, TheSphereGunChargesThenFiresItsBurstTwoTenthsApart)
 
 // -------------------------------------------------------------- tank gun
 
-TEST(ShipBurnDamage, FollowsTheDifficulty)
+// The game's difficulty lives in the Game, which the fixture's folder
+// provides and ends.
+class ShipBurnDamage : public TurretGunTest
+{
+};
+
+TEST_F(ShipBurnDamage, FollowsTheDifficulty)
 {
     struct Case
     {
