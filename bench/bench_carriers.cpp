@@ -31,7 +31,7 @@
 #include "platform/abstractplatform.h"
 #include "platform/platformvulcan.h"
 #include "platform/weaponssystem.h"
-#include "standin/testshot.h"
+#include "scene/testshot.h"
 
 #include <hge.h>
 #include <hgetest.h>

@@ -18,8 +18,8 @@
 #include "helper/stream.h"
 #include "levelworld.h"
 #include "resourcemanager.h"
-#include "standin/testfight.h"
-#include "standin/testshot.h"
+#include "scene/testfight.h"
+#include "scene/testshot.h"
 
 #include <cstdio>
 #include <memory>

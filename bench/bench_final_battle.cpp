@@ -20,7 +20,7 @@
 #include "enemy/sequenceenemy.h"
 #include "explosion/explosion.h"
 #include "levelworld.h"
-#include "standin/testshot.h"
+#include "scene/testshot.h"
 
 #include <hge.h>
 #include <hgetest.h>

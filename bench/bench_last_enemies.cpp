@@ -29,7 +29,7 @@
 #include "levelworld.h"
 #include "platform/abstractplatform.h"
 #include "platform/platformrecords.h"
-#include "standin/testshot.h"
+#include "scene/testshot.h"
 
 #include <algorithm>
 #include <memory>

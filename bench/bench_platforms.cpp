@@ -28,7 +28,7 @@
 #include "platform/planelaunch.h"
 #include "platform/thresher.h"
 #include "platform/turret5.h"
-#include "standin/testshot.h"
+#include "scene/testshot.h"
 #include "weapon/homing01.h"
 
 #include <hge.h>

@@ -11,7 +11,7 @@
 #include "explosion/explosion.h"
 #include "levellists.h"
 #include "levelworld.h"
-#include "standin/testshot.h"
+#include "scene/testshot.h"
 
 #include <algorithm>
 #include <memory>

@@ -7,12 +7,14 @@
 // and undefined behaviour are not.
 
 #include "entries.h"
+#include "workfolder.h"
 
 #include "enemy/enemydescription.h"
 #include "explosion/explosion.h"
 #include "explosion/explosionrequest.h"
 #include "helper/datanumber.h"
 #include "helper/explosioncreator.h"
+#include "helper/property.h"
 #include "helper/utilslevel.h"
 #include "log.h"
 #include "resourcemanager.h"
@@ -20,7 +22,6 @@
 #include <hge.h>
 #include <hgetest.h>
 #include <pugixml.hpp>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -38,47 +39,39 @@ struct DataFileFatal
 
 [[noreturn]] void throwDataFileFatal(int) { throw DataFileFatal{}; }
 
-void writeFile(const std::filesystem::path& path, const void* data, std::size_t size)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
-
 // Once per process: a folder with a small image and particle file the inputs
-// may name, and the engine.
+// may name, the sizes of the art (the blast animation centres itself by
+// its property), and the engine.
 const std::filesystem::path& prepare()
 {
-    static const std::filesystem::path folder = [] {
-        const auto path = std::filesystem::temp_directory_path() / ("zarvo-fuzz-data-" + std::to_string(::getpid()));
-        for (const char* sub : {"data/config", "data/art"})
-            std::filesystem::create_directories(path / sub);
-        static const unsigned char png[] = {
-            0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
-            0x00, 0x04, 0x00, 0x00, 0x00, 0x04, 0x08, 0x06, 0x00, 0x00, 0x00, 0xa9, 0xf1, 0x9e, 0x7e, 0x00, 0x00, 0x00,
-            0x0f, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0x8f, 0x06, 0x18, 0x48, 0x17, 0x00, 0x00, 0x78, 0x3c,
-            0x3f, 0xc1, 0x58, 0xee, 0x29, 0xa8, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
-        writeFile(path / "data/art/p.png", png, sizeof(png));
+    static const WorkFolder folder("data", {"data/config", "data/art"});
+    static const bool prepared = [] {
+        const std::filesystem::path& path = folder.path();
+        writeWhitePng(path / "data/art/p.png");
         unsigned char psi[128] = {};
         psi[4] = 0x40;
         writeFile(path / "data/art/p.psi", psi, sizeof(psi));
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(prepare(), ignored);
-        });
+        writeText(path / "data/config/property.xml", R"(<root><item name="blast" value="4"/></root>)");
         zlog::reopen("/dev/null");
         hgetest::selectBackend(hgetest::Backend::Headless);
         HGE* hge = hgeCreate(HGE_VERSION);
         hge->System_SetState(HGE_USESOUND, false);
         hge->System_Initiate();
-        return path;
+        const auto previous = std::filesystem::current_path();
+        std::filesystem::current_path(path);
+        Property::load("data\\config\\property.xml");
+        std::filesystem::current_path(previous);
+        return true;
     }();
-    return folder;
+    (void)prepared;
+    return folder.path();
 }
 
 // The art an explosion list may name: the sprite "ring", the animation
-// "blast" and the particle system "sparks".
+// "blast" and the particle system "sparks"; the smoke's own sprite.
 const char* const kArt = R"(<root>
-  <sprites><sprite name="ring" file="data\art\p.png"/><sprite name="dot" file="data\art\p.png"/></sprites>
+  <sprites><sprite name="ring" file="data\art\p.png"/><sprite name="dot" file="data\art\p.png"/>
+    <sprite name="smoke-explosion" file="data\art\p.png"/></sprites>
   <animations><animation name="blast" file="data\art\p.png" frames="2" width="2" height="4" fps="10"/></animations>
   <particles><particle name="sparks" file="data\art\p.psi" sprite="dot"/></particles>
 </root>)";

@@ -3,6 +3,7 @@
 // do not parse); crashes, hangs and leaks are not.
 
 #include "entries.h"
+#include "workfolder.h"
 
 #include "enemy/behaviour/curvepath.h"
 #include "enemy/enginedescription.h"
@@ -15,7 +16,6 @@
 
 #include <hgetest.h>
 #include <pugixml.hpp>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,18 +39,9 @@ class DataFolder
 public:
     DataFolder() : mPrevious(std::filesystem::current_path())
     {
-        static const std::filesystem::path folder = [] {
-            const auto path =
-                std::filesystem::temp_directory_path() / ("zarvo-fuzz-enemy-" + std::to_string(::getpid()));
-            for (const char* sub : {"curve", "shapes", "engine", "enemy"})
-                std::filesystem::create_directories(path / "data" / "config" / sub);
-            std::atexit([] {
-                std::error_code ignored;
-                std::filesystem::remove_all(folder, ignored);
-            });
-            return path;
-        }();
-        std::filesystem::current_path(folder);
+        static const WorkFolder folder(
+            "enemy", {"data/config/curve", "data/config/shapes", "data/config/engine", "data/config/enemy"});
+        std::filesystem::current_path(folder.path());
         mPreviousHandler = zlog::setFatalHandler(&throwEnemyFileFatal);
     }
     ~DataFolder()

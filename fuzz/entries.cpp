@@ -1,4 +1,5 @@
 #include "entries.h"
+#include "workfolder.h"
 
 #include "helper/myfont.h"
 #include "helper/packer.h"
@@ -18,7 +19,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace fuzz {
 
@@ -56,22 +56,10 @@ HGE* engine()
 // descriptions can name.
 const std::filesystem::path& workFolder()
 {
-    static const std::filesystem::path folder = [] {
-        const auto path = std::filesystem::temp_directory_path() / ("zarvo-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        static const unsigned char png[] = {
-            0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
-            0x00, 0x04, 0x00, 0x00, 0x00, 0x04, 0x08, 0x06, 0x00, 0x00, 0x00, 0xa9, 0xf1, 0x9e, 0x7e, 0x00, 0x00, 0x00,
-            0x0f, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0x8f, 0x06, 0x18, 0x48, 0x17, 0x00, 0x00, 0x78, 0x3c,
-            0x3f, 0xc1, 0x58, 0xee, 0x29, 0xa8, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
-        std::ofstream(path / "f.png", std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof(png));
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(workFolder(), ignored);
-        });
-        return path;
-    }();
-    return folder;
+    static const WorkFolder folder("font");
+    static const bool filled = (writeWhitePng(folder.path() / "f.png"), true);
+    (void)filled;
+    return folder.path();
 }
 
 }  // namespace

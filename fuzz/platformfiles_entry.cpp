@@ -6,6 +6,7 @@
 // and leaks are not.
 
 #include "entries.h"
+#include "workfolder.h"
 
 #include "enemy/platformplacement.h"
 #include "explosion/explosion.h"
@@ -16,12 +17,11 @@
 #include "platform/abstractplatform.h"
 #include "resourcemanager.h"
 #include "bonus/bonus.h"
-#include "standin/testshot.h"
+#include "scene/testshot.h"
 #include "weapon/abstractweapon.h"
 
 #include <hge.h>
 #include <hgetest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,34 +39,16 @@ struct PlatformFileFatal
 
 [[noreturn]] void throwPlatformFileFatal(int) { throw PlatformFileFatal{}; }
 
-void writeFile(const std::filesystem::path& path, const void* data, std::size_t size)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
-
-void writeText(const std::filesystem::path& path, const std::string& text)
-{
-    writeFile(path, text.data(), text.size());
-}
-
 // Once per process: a folder with the art the inputs may name, the engine
 // and the resources loaded. Names: sprites "deck", "gun", "wreck"; the
 // animation "anim"; the particle system "smoke"; the weapon "w"; the
-// explosion "boom".
+// explosion "boom"; the bonus "energy" a part may drop.
 const std::filesystem::path& prepare()
 {
-    static const std::filesystem::path folder = [] {
-        const auto path =
-            std::filesystem::temp_directory_path() / ("zarvo-fuzz-platform-" + std::to_string(::getpid()));
-        for (const char* sub : {"data/config/platforms", "data/art"})
-            std::filesystem::create_directories(path / sub);
-        static const unsigned char png[] = {
-            0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
-            0x00, 0x04, 0x00, 0x00, 0x00, 0x04, 0x08, 0x06, 0x00, 0x00, 0x00, 0xa9, 0xf1, 0x9e, 0x7e, 0x00, 0x00, 0x00,
-            0x0f, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0x8f, 0x06, 0x18, 0x48, 0x17, 0x00, 0x00, 0x78, 0x3c,
-            0x3f, 0xc1, 0x58, 0xee, 0x29, 0xa8, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
-        writeFile(path / "data/art/p.png", png, sizeof(png));
+    static const WorkFolder folder("platform", {"data/config/platforms", "data/art"});
+    static const bool prepared = [] {
+        const std::filesystem::path& path = folder.path();
+        writeWhitePng(path / "data/art/p.png");
         // An emitter of a few short-lived particles: the particle file is
         // 128 bytes, mostly zeros.
         unsigned char psi[128] = {};
@@ -85,6 +67,7 @@ const std::filesystem::path& prepare()
   <animations>
     <animation name="anim" file="data\art\p.png" frames="2" width="2" height="4" fps="10"/>
     <animation name="shield-off" file="data\art\p.png" frames="1" width="4" height="4" fps="10"/>
+    <animation name="energy" file="data\art\p.png" frames="2" width="2" height="4" fps="10"/>
   </animations>
   <particles>
     <particle name="smoke" file="data\art\p.psi" sprite="gun"/>
@@ -100,11 +83,6 @@ const std::filesystem::path& prepare()
                   R"(<explosion name="enemy-damaged-explosion"><smallfragments size="1" speedMin="5" speedMax="6"/></explosion></root>)");
         writeText(path / "data/config/property.xml",
                   R"(<root><item name="user-width" value="64"/><item name="user-height" value="64"/></root>)");
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(prepare(), ignored);
-        });
-
         zlog::reopen("/dev/null");
         hgetest::selectBackend(hgetest::Backend::Headless);
         HGE* hge = hgeCreate(HGE_VERSION);
@@ -115,9 +93,10 @@ const std::filesystem::path& prepare()
         ResourceManager::instance()->load("data\\config\\art.xml");
         Property::load("data\\config\\property.xml");
         std::filesystem::current_path(previous);
-        return path;
+        return true;
     }();
-    return folder;
+    (void)prepared;
+    return folder.path();
 }
 
 // The lists one input's installation is wired to, emptied afterwards.

@@ -3,12 +3,11 @@
 // record written back reads as itself.
 
 #include "entries.h"
+#include "workfolder.h"
 
 #include "helper/filewriter.h"
 #include "helper/profile.h"
 #include "log.h"
-
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,17 +39,8 @@ class ProfileFolder
 public:
     ProfileFolder() : mPrevious(std::filesystem::current_path())
     {
-        static const std::filesystem::path folder = [] {
-            const auto path =
-                std::filesystem::temp_directory_path() / ("zarvo-fuzz-profile-" + std::to_string(::getpid()));
-            std::filesystem::create_directories(path);
-            std::atexit([] {
-                std::error_code ignored;
-                std::filesystem::remove_all(folder, ignored);
-            });
-            return path;
-        }();
-        std::filesystem::current_path(folder);
+        static const WorkFolder folder("profile");
+        std::filesystem::current_path(folder.path());
         mPreviousWriter = FileWriter::install(&mWriter);
         mPreviousHandler = zlog::setFatalHandler(&throwProfileFatal);
     }

@@ -4,12 +4,16 @@
 #
 #   fuzz/run.sh [seconds-per-target] [target...]     (default: 60, all)
 #
+# FUZZ_TIMEOUT (seconds, default 10) is the most one input may take: an input
+# that runs longer is kept in $BUILD/crashes/ as a hang.
+#
 # New inputs go to $BUILD/corpus/<target>, crashes to $BUILD/crashes/. The
 # seed corpus in fuzz/corpus/<target>/ is only read; copy a crash there (and
 # fix it) so the default test run keeps replaying it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_PER_TARGET=${1:-60}
+TIMEOUT=${FUZZ_TIMEOUT:-10}
 shift || true
 TARGETS=${*:-pack block particle font profile enemyFiles platformFiles dataFiles}
 BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
@@ -45,7 +49,7 @@ status=0
 for target in $TARGETS; do
   mkdir -p "$BUILD/corpus/$target"
   echo "== fuzz_$target for ${SECONDS_PER_TARGET}s"
-  if ! "$BUILD/fuzz/fuzz_$target" -max_total_time="$SECONDS_PER_TARGET" -max_len=65536 \
+  if ! "$BUILD/fuzz/fuzz_$target" -max_total_time="$SECONDS_PER_TARGET" -timeout="$TIMEOUT" -max_len=65536 \
       -artifact_prefix="$BUILD/crashes/$target-" \
       "$BUILD/corpus/$target" "$SEEDS/$target"; then
     echo "== fuzz_$target found a problem: see $BUILD/crashes/"

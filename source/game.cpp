@@ -284,7 +284,9 @@ namespace {
 // The hardest setting (1) leaves every scaled value as it is.
 bool isNeutralDifficulty(float difficulty)
 {
-    return static_cast<int>(difficulty) == 1;
+    // Every value that truncates to 1, without a cast a damaged difficulty
+    // (huge, NaN) would overflow.
+    return difficulty >= 1.0f && difficulty < 2.0f;
 }
 
 }  // namespace

@@ -46,20 +46,13 @@ bool Band::contains(float x, float y) const
     return turned.x >= mX && turned.x <= mX + mLength && turned.y >= mY && turned.y <= mY + mWidth;
 }
 
-float damageFor(float base, float difficulty)
-{
-    if (static_cast<int>(difficulty) == 1)
-        return base;
-    return base - base * difficulty / 10.0f;
-}
-
 bool burn(const Area& area, float baseDamage, WeaponTank& carrier, Modifiable& owner, AppearanceListener* listener,
           User* ship)
 {
     User* user = ship ? ship : LevelWorld::instance()->mUser;
     if (!user || shielded(*user) || owner.findModifierById(kPause))
         return false;
-    const float damage = damageFor(baseDamage, Game::instance()->mDifficulty);
+    const float damage = Game::instance()->decreaseByDifficulty(baseDamage);
     for (const User::OutlinePoint& point : user->mOutline) {
         const float x = user->mShipX + point.x;
         const float y = user->mShipY + point.y;
@@ -97,7 +90,7 @@ bool burnRect(const hgeRect& beam, float narrowX, float baseDamage, WeaponTank& 
     hge->Release();
     carrier.mActive = true;
     carrier.mExplode = false;
-    carrier.mDamage = damageFor(baseDamage, Game::instance()->mDifficulty);
+    carrier.mDamage = Game::instance()->decreaseByDifficulty(baseDamage);
     carrier.setPosition((ship.x1 + ship.x2) / 2.0f + dx, (ship.y1 + ship.y2) / 2.0f + dy);
     user->hitByShot(&carrier);
     if (carrier.mActive)

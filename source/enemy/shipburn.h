@@ -39,10 +39,6 @@ private:
     float mWidth = 0.0f;
 };
 
-// Damage for a base hit x at the game's difficulty: x when the difficulty
-// truncates to 1, otherwise x - x * d / 10.
-float damageFor(float base, float difficulty);
-
 // Returns whether the ship took a hit. The carrier is reused from call to
 // call; the pause timer goes to the owner's modifiers. A null ship is the
 // level's.

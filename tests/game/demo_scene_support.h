@@ -14,7 +14,7 @@
 #include "helper/stream.h"
 #include "hge/hgesprite.h"
 #include "resourcemanager.h"
-#include "standin/testscene.h"
+#include "scene/testscene.h"
 
 #include <filesystem>
 

@@ -7,8 +7,8 @@
 #include "hge/hgeparticle.h"
 #include "hge/hgesprite.h"
 #include "objectfactory.h"
-#include "standin/testscene.h"
-#include "standin/testshot.h"
+#include "scene/testscene.h"
+#include "scene/testshot.h"
 #include "weapon/shield.h"
 #include "weapondescription.h"
 

@@ -9,7 +9,7 @@
 #include "enemy/projectile.h"
 #include "hge/hgeanim.h"
 #include "hge/hgesprite.h"
-#include "standin/testshot.h"
+#include "scene/testshot.h"
 #include "weapon/nuclearweapon.h"
 #include "weapon/shot3.h"
 #include "weapon/shot5.h"

@@ -9,7 +9,7 @@
 #include "helper/utilsgeometry.h"
 #include "hge/hgeparticle.h"
 #include "modifier/timermodifier.h"
-#include "standin/testshot.h"
+#include "scene/testshot.h"
 #include "weapon/shieldoff.h"
 
 #include <memory>

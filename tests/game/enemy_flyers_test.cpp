@@ -15,7 +15,7 @@
 #include "enemy/piramid03.h"
 #include "enemy/stone.h"
 #include "hge/hgeparticle.h"
-#include "standin/testshot.h"
+#include "scene/testshot.h"
 #include "weapondescription.h"
 
 #include <set>

@@ -16,7 +16,7 @@
 #include "hge/hgeanim.h"
 #include "hge/hgesprite.h"
 #include "objectfactory.h"
-#include "standin/testshot.h"
+#include "scene/testshot.h"
 #include "weapon/homing01.h"
 
 #include <algorithm>

@@ -14,7 +14,7 @@
 #include "helper/utilsgeometry.h"
 #include "hge/hgeanim.h"
 #include "resourcemanager.h"
-#include "standin/testshot.h"
+#include "scene/testshot.h"
 #include "weapondescription.h"
 
 #include <algorithm>

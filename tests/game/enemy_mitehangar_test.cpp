@@ -11,7 +11,7 @@
 #include "hge/hgeanim.h"
 #include "modifier/redmodifier.h"
 #include "resourcemanager.h"
-#include "standin/testshot.h"
+#include "scene/testshot.h"
 
 #include <algorithm>
 #include <cmath>

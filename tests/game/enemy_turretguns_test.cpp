@@ -199,7 +199,13 @@ TEST_F(TurretGunTest, TheSphereGunChargesThenFiresItsBurstTwoTenthsApart)
 
 // -------------------------------------------------------------- tank gun
 
-TEST(ShipBurnDamage, FollowsTheDifficulty)
+// The game's difficulty lives in the Game, which the fixture's folder
+// provides and ends.
+class ShipBurnDamage : public TurretGunTest
+{
+};
+
+TEST_F(ShipBurnDamage, FollowsTheDifficulty)
 {
     struct Case
     {
@@ -207,10 +213,15 @@ TEST(ShipBurnDamage, FollowsTheDifficulty)
         float difficulty;
         float damage;
     };
-    for (const Case& c : {Case{4.0f, 1.0f, 4.0f}, Case{4.0f, 1.5f, 4.0f}, Case{4.0f, 2.0f, 3.2f},
+    // The burns take their damage from the game's one difficulty scaling.
+    Game* game = Game::instance();
+    const float kept = game->mDifficulty;
+    for (const Case& c : {Case{4.0f, 1.0f, 4.0f}, Case{4.0f, 1.5f, 4.0f}, Case{4.0f, 1.99f, 4.0f}, Case{4.0f, 2.0f, 3.2f},
                           Case{4.0f, 3.0f, 2.8f}, Case{5.0f, 1.0f, 5.0f}, Case{5.0f, 3.0f, 3.5f}}) {
-        EXPECT_FLOAT_EQ(ShipBurn::damageFor(c.base, c.difficulty), c.damage) << c.base << " " << c.difficulty;
+        game->mDifficulty = c.difficulty;
+        EXPECT_FLOAT_EQ(game->decreaseByDifficulty(c.base), c.damage) << c.base << " " << c.difficulty;
     }
+    game->mDifficulty = kept;
 }
 
 class TankGunTest : public TurretGunTest

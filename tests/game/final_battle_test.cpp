@@ -22,7 +22,7 @@
 #include "levelworld.h"
 #include "resourcemanager.h"
 #include "modifier/timermodifier.h"
-#include "standin/testshot.h"
+#include "scene/testshot.h"
 #include "platform/weaponssystem.h"
 
 #include <memory>

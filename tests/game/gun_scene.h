@@ -8,7 +8,7 @@
 #include "enemy/enemy.h"
 #include "helper/gunfirerequest.h"
 #include "helper/weaponcreator.h"
-#include "standin/testscene.h"
+#include "scene/testscene.h"
 
 #include <memory>
 #include <string>

@@ -16,7 +16,7 @@
 #include "hge/hgeanim.h"
 #include "hge/hgesprite.h"
 #include "resourcemanager.h"
-#include "standin/testfight.h"
+#include "scene/testfight.h"
 #include "weapon/abstractweapon.h"
 
 #include <iterator>

@@ -7,7 +7,7 @@
 
 #include "enemy/compositeenemy.h"
 #include "enemy/part/abstractpart.h"
-#include "standin/testshot.h"
+#include "scene/testshot.h"
 
 #include <memory>
 #include <string>

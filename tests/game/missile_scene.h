@@ -10,7 +10,7 @@
 #include "cursor.h"
 #include "enemy/enemy.h"
 #include "helper/weaponcreator.h"
-#include "standin/testscene.h"
+#include "scene/testscene.h"
 #include "weapon/b9weapon.h"
 #include "weapondescription.h"
 

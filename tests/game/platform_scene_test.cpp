@@ -12,7 +12,7 @@
 #include "platform/platformaction.h"
 #include "platform/platformrotate.h"
 #include "platform/spray.h"
-#include "standin/platformshow.h"
+#include "scene/platformshow.h"
 #include "weapon/abstractweapon.h"
 
 #include <typeindex>

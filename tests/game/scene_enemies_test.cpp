@@ -5,8 +5,8 @@
 
 #include "enemy/abstractenemy.h"
 #include "enemy/distractship.h"
-#include "standin/enemyshow.h"
-#include "standin/testshot.h"
+#include "scene/enemyshow.h"
+#include "scene/testshot.h"
 
 #include <cmath>
 #include <map>

@@ -6,7 +6,7 @@
 #include "enemy/abstractenemy.h"
 #include "hge/hgeanim.h"
 #include "levelworld.h"
-#include "standin/testfight.h"
+#include "scene/testfight.h"
 
 #include <map>
 #include <string>

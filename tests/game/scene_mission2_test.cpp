@@ -13,7 +13,7 @@
 #include "enemy/miner.h"
 #include "enemy/mite.h"
 #include "enemy/projectile.h"
-#include "standin/enemyshow.h"
+#include "scene/enemyshow.h"
 
 #include <cmath>
 #include <set>

@@ -1,6 +1,6 @@
 #include "explosion_support.h"
 
-#include "standin/testshot.h"
+#include "scene/testshot.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "enemy/gnat.h"
 #include "enemy/piramid01.h"
 #include "enemy/stone.h"
-#include "standin/enemyshow.h"
+#include "scene/enemyshow.h"
 
 #include <fstream>
 #include <typeinfo>

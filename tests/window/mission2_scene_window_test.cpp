@@ -9,7 +9,7 @@
 #include "enemy/part/abstractpart.h"
 #include "enemy/projectile.h"
 #include "hge/hgeparticle.h"
-#include "standin/enemyshow.h"
+#include "scene/enemyshow.h"
 
 #include <fstream>
 #include <memory>

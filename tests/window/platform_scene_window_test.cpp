@@ -4,7 +4,7 @@
 #include "test_scene_screen.h"
 
 #include "platform/abstractplatform.h"
-#include "standin/platformshow.h"
+#include "scene/platformshow.h"
 #include "weapon/abstractweapon.h"
 
 #include <iterator>

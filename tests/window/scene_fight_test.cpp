@@ -6,8 +6,8 @@
 
 #include "application.h"
 #include "game.h"
-#include "standin/testfight.h"
-#include "standin/testscene.h"
+#include "scene/testfight.h"
+#include "scene/testscene.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -16,7 +16,7 @@
 #include "objectfactory.h"
 #include "platform/abstractplatform.h"
 #include "resourcemanager.h"
-#include "standin/testscene.h"
+#include "scene/testscene.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,11 +1,11 @@
-#include "standin/platformshow.h"
+#include "scene/platformshow.h"
 
 #include "cursor.h"
 #include "enemy/part/abstractpart.h"
 #include "enemy/platformplacement.h"
 #include "helper/platformcreator.h"
 #include "platform/abstractplatform.h"
-#include "standin/testscene.h"
+#include "scene/testscene.h"
 
 namespace PlatformShow {
 

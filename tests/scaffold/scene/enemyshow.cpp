@@ -1,12 +1,12 @@
-#include "standin/enemyshow.h"
+#include "scene/enemyshow.h"
 
 #include "enemy/abstractenemy.h"
 #include "enemy/enemydescription.h"
 #include "helper/enemycreator.h"
 #include "helper/utilslevel.h"
 #include "helper/utilsxml.h"
-#include "standin/formationgroups.h"
-#include "standin/testscene.h"
+#include "scene/formationgroups.h"
+#include "scene/testscene.h"
 
 #include <pugixml.hpp>
 

@@ -1,4 +1,4 @@
-#include "standin/testscene.h"
+#include "scene/testscene.h"
 #include "bonus/bonus.h"
 
 #include "cursor.h"
@@ -16,7 +16,6 @@
 #include "weapon/blackhole.h"
 #include "weapon/fragmentary01.h"
 #include "weapon/homing01.h"
-#include "weapon/shot6.h"
 
 #include <guichan/gui.hpp>
 
@@ -57,7 +56,7 @@ TestScene::~TestScene()
     deleteAll(mExplosions);
     mEffects.clear();
     mAppearances.clear();
-    // Installations drop bonuses; the bonus creator stand-in never does.
+    // Installations drop bonuses; the scene's bonus creator never does.
     deleteAll(mBonuses);
     for (const std::string& path : mResourceFiles) {
         ResourceManager::instance()->unload(path);
@@ -143,18 +142,6 @@ void TestScene::launch(WeaponList missiles)
             break;
         }
     }
-}
-
-void TestScene::splitPlasmaShots()
-{
-    WeaponList copies;
-    for (AbstractWeapon* shot : mGunShots) {
-        if (shot->mName != "shot6")
-            continue;
-        if (Shot6* copy = static_cast<Shot6*>(shot)->split())
-            copies.push_back(copy);
-    }
-    mGunShots.splice(mGunShots.end(), copies);
 }
 
 void TestScene::logicWorld()

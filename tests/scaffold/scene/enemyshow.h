@@ -1,10 +1,9 @@
 #pragma once
 
-// Stand-in for the level's enemy waves (replaced by LevelState, which
-// spawns the waves of its level file). The enemy scene: the waves of a
-// level file's "enemy" elements spawn on the test scene as their clocks
-// say, through the enemy creator, and the hovering distract ships get their
-// volleys from formation groups.
+// Test scaffolding: the enemy scene. The waves of a level file's "enemy"
+// elements spawn on the test scene as their clocks say, through the enemy
+// creator, and the hovering distract ships get their volleys from formation
+// groups: the enemies' own behaviour, without a whole mission around it.
 
 #include <string>
 

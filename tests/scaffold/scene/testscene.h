@@ -1,8 +1,8 @@
 #pragma once
 
-// Stand-in for LevelState, the running mission (replaced by the level
-// state). A small state that owns the lists of a fight (enemies in shared
-// pointers, player shots, enemy shots, explosions, bonuses, effects), points
+// Test scaffolding: a small state in the running mission's image. It owns
+// the lists of a fight (enemies in shared pointers, player shots, enemy
+// shots, explosions, bonuses, effects), points
 // LevelWorld at them while it runs and steps them in the level's order of
 // passes, with the level's death explosions and bonus requests. Tests and
 // demo scenes fill it with enemies and shots and run it through Game.
@@ -55,12 +55,6 @@ public:
     // enemies and the enemy shots and join the black-hole list, the rest
     // join the player shots. The scene owns them.
     void launch(WeaponList missiles);
-    // The plasma bonus's split: every "shot6" player shot that may still
-    // split does, its copy joining the player shots.
-    void splitPlasmaShots();
-    // An effect entity (casings and the like); the scene owns it and drops
-    // it once its dead flag is set.
-    void addEffect(std::unique_ptr<AbstractEntity> effect) { mEffects.push_back(std::move(effect)); }
     // A short-lived appearance (a fireplace); dropped once finished.
     void addAppearance(std::unique_ptr<Appearance> appearance) { mAppearances.push_back(std::move(appearance)); }
     // Loads a resource description file; the scene unloads it when it goes.

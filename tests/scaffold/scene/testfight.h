@@ -1,8 +1,6 @@
 #pragma once
 
-// Stand-in for the first level's enemy waves (replaced by the level file and
-// the level state that spawns its waves). One scripted fight on the test
-// scene: a cruiser built of sprite, animated and gun parts hovers with its
+// Test scaffolding: one scripted fight on the test scene: a cruiser built of sprite, animated and gun parts hovers with its
 // shell up, a dart flies beside it and a wreck burns below; straight player
 // shots, fired at set frames, break the cruiser's shell, take its guns and
 // wings one by one, kill the dart and finally the cruiser's hull.

@@ -1,8 +1,7 @@
 #pragma once
 
-// Stand-in: replaced by the player's gun shots (Vulcan01 and its family),
-// which the weapon creator makes when the player fires. Until then test
-// scenes fire this plain shot.
+// Test scaffolding: a plain player shot for scenes, benchmarks and fuzz
+// entries that need a hit of a known damage without the player's guns.
 
 #include "weapon/abstractweapon.h"
 

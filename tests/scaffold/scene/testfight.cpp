@@ -1,7 +1,6 @@
-// Stand-in for the first level's enemy waves (replaced by the level file and
-// the level state that spawns its waves).
+// Test scaffolding: the scripted cruiser fight.
 
-#include "standin/testfight.h"
+#include "scene/testfight.h"
 
 #include "enemy/behaviour/ellipseway.h"
 #include "enemy/compositeenemy.h"
@@ -11,8 +10,8 @@
 #include "hge/hgeanim.h"
 #include "hge/hgeparticle.h"
 #include "resourcemanager.h"
-#include "standin/testscene.h"
-#include "standin/testshot.h"
+#include "scene/testscene.h"
+#include "scene/testshot.h"
 
 #include <array>
 #include <memory>

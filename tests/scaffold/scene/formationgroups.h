@@ -1,8 +1,7 @@
 #pragma once
 
-// Stand-in: replaced by the level's formation groups (LevelState), which
-// grant the hovering distract ships their volleys. Until then the enemy
-// scene runs this.
+// Test scaffolding for the enemy scene: grants the hovering distract ships
+// their volleys as a running mission does, so the scene's waves fire.
 
 #include "levellists.h"
 

@@ -1,10 +1,9 @@
 #pragma once
 
-// Stand-in for the level's placing of ground installations (replaced by the
-// construction-map loader and the installation schedule of the level). The
-// installation scene: the first mission's demo installations, built by the
-// creator from their description files, scroll down the test scene; at
-// kBreakTime the plain platform's bunker breaks, leaving its wreck and fires.
+// Test scaffolding: the installation scene. The first mission's demo
+// installations, built by the creator from their description files, scroll
+// down the test scene; at kBreakTime the plain platform's bunker breaks,
+// leaving its wreck and fires.
 
 #include <string>
 #include <vector>

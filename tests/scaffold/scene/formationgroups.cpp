@@ -1,4 +1,4 @@
-#include "standin/formationgroups.h"
+#include "scene/formationgroups.h"
 
 #include "enemy/distractship.h"
 

@@ -1,6 +1,6 @@
-// Stand-in: replaced by the player's gun shots (Vulcan01 and its family).
+// Test scaffolding: the plain player shot of the test scenes.
 
-#include "standin/testshot.h"
+#include "scene/testshot.h"
 
 #include "helper/utilsgeometry.h"
 #include "hge/hgesprite.h"
