@@ -169,13 +169,15 @@ zarvo_mission(mission_04 -DFRAMES=72000 "-DOPTIONS=god=1|level=4"
               "-DEXPECT_LOG=laser barrier broken down|thresher[a-z-]* part destroyed: helicopter-body|thresher-right rotor broken|enemies destroyed: [1-9][0-9]* in level 4|mission-complete: level 4"
               -DEXPECT_SNAPSHOTS=hazards.png)
 # Mission 4 without god mode from 28 s, the ship parked (guns silent) where
-# the laser barrier's beam comes down across the middle: the beam takes its
-# armour and shield and the mission is lost there; the snapshot shows the
-# beam over the ship and the HUD's bars emptying.
-zarvo_mission(mission_04_beam -DFRAMES=9000 "-DOPTIONS=level=4|offset=28"
-              "-DPLAYER=Y|420|X|430-450|NOFIRE|SNAPSHOT|6000|beam.png"
-              "-DEXPECT_LOG=mission-lost: level 4 at [0-9]+"
-              -DEXPECT_SNAPSHOTS=beam.png)
+# the laser barrier's beam comes down across the middle: no enemy comes
+# near, the beam reaches the ship at 40 s and takes its armour and shield,
+# and the mission is lost there. The snapshots show the beam just above the
+# ship with the HUD's bars full, and then over the ship with the shield and
+# armour bars gone.
+zarvo_mission(mission_04_beam -DFRAMES=7500 "-DOPTIONS=level=4|offset=28"
+              "-DPLAYER=Y|420|X|430-450|NOFIRE|SNAPSHOT|5700|before.png|SNAPSHOT|5800|beam.png"
+              "-DEXPECT_LOG=mission-lost: level 4 at 4[0-2][.]"
+              "-DEXPECT_SNAPSHOTS=before.png|beam.png")
 # The main menu after the opening: a pilot is made and kept in profile.dat,
 # its window flies open and shut, "new game" leads on to the briefing and its
 # map's "agree" to the mission.
