@@ -146,6 +146,8 @@ protected:
             platform->process();
         for (AbstractPlatform* platform : mPlatforms)
             platform->update(dt);
+        // The guns' shots join the level's list as in the level's flush.
+        LevelWorld::instance()->flushPending();
         for (auto it = mEnemyShots.begin(); it != mEnemyShots.end();) {
             AbstractWeapon* shot = *it;
             shot->update(dt);
