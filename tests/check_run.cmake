@@ -6,7 +6,7 @@
 #   EXPECT_TALLY         "<level>:<figure>,<figure>..." entries ("|"
 #                        separated): the level's last mission tally has
 #                        those figures non-zero (enemies, installations,
-#                        bonuses, shots)
+#                        bonuses, shots), or above N when written figure>N
 #   EXPECT_SNAPSHOTS     files the input script's snapshots must have written
 #   EXPECT_NO_SNAPSHOTS  snapshots that must not exist: the game had ended
 #   EXPECT_FILES         files below WORKDIR the run must have written

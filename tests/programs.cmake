@@ -157,24 +157,38 @@ zarvo_mission(mission_offset -DFRAMES=30000
 # Mission 3 started by options.ini: the same kind of sweeps break the gear
 # wheel (about two minutes under the real guns), whose fall ends the tanks,
 # and win the mission once its stones run out; Escape pressed in
-# pairs now and then closes the completion box.
+# pairs now and then closes the completion box. The sweeps destroy more
+# than one installation on the way.
 zarvo_mission(mission_03 -DFRAMES=84000 "-DOPTIONS=god=1|level=3"
               -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-03.txt
               "-DEXPECT_LOG=gear-wheel broken: 1[0-9] parts destroyed|enemies destroyed: [1-9][0-9]* in level 3|mission-complete: level 3, reward [0-9]+, next level 4"
+              "-DEXPECT_TALLY=3:enemies,installations>1"
               -DEXPECT_SNAPSHOTS=machines.png)
 # Mission 5 started by options.ini: the player's sweeps over the lower half
 # of the screen meet the planes of the domes and factories and the ships of
-# the Plasmer factory and the hangars until the district is won.
+# the Plasmer factory and the hangars until the district is won; the arc's
+# rings are among what they shoot away.
 zarvo_mission(mission_05 -DFRAMES=72000 "-DOPTIONS=god=1|level=5"
               "-DPLAYER=Y|450-650|SNAPSHOT|24050|district.png|SNAPSHOT|40500|gate.png"
-              "-DEXPECT_LOG=[a-z0-9]+ part destroyed: [a-z0-9-]+|cupola launched plane 3 of 3|factory02 sent a ship of plasmer.xml|hangar sent a ship of poganka.xml|mission-complete: level 5, reward [0-9]+, next level 6"
+              "-DEXPECT_LOG=arc part destroyed: circle[12]|[a-z0-9]+ part destroyed: [a-z0-9-]+|cupola launched plane 3 of 3|factory02 sent a ship of plasmer.xml|hangar sent a ship of poganka.xml|mission-complete: level 5, reward [0-9]+, next level 6"
               "-DEXPECT_SNAPSHOTS=district.png|gate.png")
 # Mission 4 started by options.ini: the sweeps break the laser barrier's
-# generators and the flames, and win the mission.
+# generators, a thresher's cabin (its rotor also breaks by itself, so only
+# the cabin shows the player's shots) and the flames, and win the mission.
 zarvo_mission(mission_04 -DFRAMES=72000 "-DOPTIONS=god=1|level=4"
               -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-04.txt
-              "-DEXPECT_LOG=laser barrier broken down|thresher rotor broken|thresher-right rotor broken|enemies destroyed: [1-9][0-9]* in level 4|mission-complete: level 4"
+              "-DEXPECT_LOG=laser barrier broken down|thresher[a-z-]* part destroyed: helicopter-body|thresher-right rotor broken|enemies destroyed: [1-9][0-9]* in level 4|mission-complete: level 4"
               -DEXPECT_SNAPSHOTS=hazards.png)
+# Mission 4 without god mode from 28 s, the ship parked (guns silent) where
+# the laser barrier's beam comes down across the middle: no enemy comes
+# near, the beam reaches the ship at 40 s and takes its armour and shield,
+# and the mission is lost there. The snapshots show the beam just above the
+# ship with the HUD's bars full, and then over the ship with the shield and
+# armour bars gone.
+zarvo_mission(mission_04_beam -DFRAMES=7500 "-DOPTIONS=level=4|offset=28"
+              "-DPLAYER=Y|420|X|430-450|NOFIRE|SNAPSHOT|5700|before.png|SNAPSHOT|5800|beam.png"
+              "-DEXPECT_LOG=mission-lost: level 4 at 4[0-2][.]"
+              "-DEXPECT_SNAPSHOTS=before.png|beam.png")
 # The main menu after the opening: a pilot is made and kept in profile.dat,
 # its window flies open and shut, "new game" leads on to the briefing and its
 # map's "agree" to the mission.

@@ -275,6 +275,11 @@ void ExplosionCreator::createDamageExplosion(const AbstractEntity& shot, HTEXTUR
     LevelWorld::instance()->addExplosions(explosions);
 }
 
+bool ExplosionCreator::knows(const std::string& name)
+{
+    return table().count(name) != 0;
+}
+
 void ExplosionCreator::forget()
 {
     cachedTable().reset();

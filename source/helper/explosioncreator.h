@@ -4,6 +4,8 @@
 
 #include <hge.h>
 
+#include <string>
+
 class AbstractEntity;
 struct ExplosionRequest;
 
@@ -21,6 +23,9 @@ public:
     // The small burst of shards where a shot damaged something, straight
     // into the level's explosion list.
     static void createDamageExplosion(const AbstractEntity& shot, HTEXTURE texture);
+    // Whether the list has an explosion of that name (the file is read when
+    // not yet read).
+    static bool knows(const std::string& name);
     // Drops the parsed file.
     static void forget();
 };

@@ -14,6 +14,7 @@
 #include "game.h"
 #include "helper/collisionshape.h"
 #include "helper/enemycreator.h"
+#include "helper/explosioncreator.h"
 #include "helper/utilsgeometry.h"
 #include "helper/utilstext.h"
 #include "helper/utilsxml.h"
@@ -22,6 +23,7 @@
 #include "log.h"
 #include "objectfactory.h"
 #include "platform/abstractplatform.h"
+#include "platform/platformrules.h"
 #include "resourcemanager.h"
 #include "bonus/bonus.h"
 #include "weapondescription.h"
@@ -152,6 +154,28 @@ void readCollisionPolygon(const pugi::xml_node& poly, AbstractPart& part, const 
     part.addShape(std::move(shape));
 }
 
+// Names a part or zone gives that are used only when it is destroyed or goes
+// off: a misspelt one fails when the file is read, naming the file and the
+// part (the scope the caller opened), not mid-mission.
+void checkExplosion(const std::string& name)
+{
+    if (!name.empty() && !ExplosionCreator::knows(name))
+        LOG_FATAL("Can not find explosion " << DataNumber::named(name));
+}
+
+void checkWreck(const AbstractPlatform& platform, const std::string& texture)
+{
+    if (texture.empty())
+        return;
+    ResourceManager* resources = ResourceManager::instance();
+    if (platform.processRule().wreck == PlatformProcessRule::Wreck::SpriteOneOrTwo) {
+        resources->getSprite(texture + "1", false, true);
+        resources->getSprite(texture + "2", false, true);
+    } else {
+        resources->getSprite(texture, false, true);
+    }
+}
+
 void readFireEffect(const pugi::xml_node& element, Fire::Phase& phase)
 {
     ResourceManager* resources = ResourceManager::instance();
@@ -253,6 +277,7 @@ void PlatformCreator::readParts(const pugi::xml_node& platformElement, AbstractP
                 points.push_back(ExplosionPoint{point.x, point.y, 0.0f});
             part.setExplosionPoints(std::move(points));
             part.mExplosionName = text(explosion, "name");
+            checkExplosion(part.mExplosionName);
         }
         if (const pugi::xml_node after = poly.child("after")) {
             record->mAfterTexture = text(after, "texture");
@@ -262,11 +287,14 @@ void PlatformCreator::readParts(const pugi::xml_node& platformElement, AbstractP
                 record->mAfterHotSpotX = number(after, "hotspotX");
                 record->mAfterHotSpotY = number(after, "hotspotY");
             }
+            checkWreck(platform, record->mAfterTexture);
         }
         if (const pugi::xml_node bonus = poly.child("bonus")) {
             record->mBonus = std::make_unique<BonusEntry>();
             record->mBonus->mName = text(bonus, "name");
             record->mBonus->mValue = integer(bonus, "value");
+            // A bonus is drawn by the animation of its name.
+            ResourceManager::instance()->getAnimation(record->mBonus->mName, false, true);
         }
         EnemyCreator::readPartViews(poly, &part);
         const std::string action = text(poly.child("action"), "name");
@@ -301,14 +329,19 @@ std::list<ExplosionZoneRecord> PlatformCreator::readExplosionZones(const pugi::x
     std::list<ExplosionZoneRecord> zones;
     for (const pugi::xml_node zone : platformElement.child("explosionable").children("zone")) {
         ExplosionZoneRecord record;
+        const std::string name = text(zone, "action");
+        const DataNumber::SourceScope at({platform.mFileName, "zone", name});
         const pugi::xml_node explosion = zone.child("explosion");
         record.mExplosionName = text(explosion, "name");
+        checkExplosion(record.mExplosionName);
         record.mExplosionX = number(explosion, "x");
         record.mExplosionY = number(explosion, "y");
         record.mDelay = number(explosion, "delay");
         record.mAction = text(zone, "action");
         const pugi::xml_node texture = zone.child("texture");
         record.mTexture = text(texture, "name");
+        if (!record.mTexture.empty())
+            ResourceManager::instance()->getSprite(record.mTexture, false, true);
         record.mTextureX = number(texture, "x");
         record.mTextureY = number(texture, "y");
         std::vector<std::string> actions;

@@ -20,16 +20,20 @@ bool MissionTally::isDestroyed(const AbstractEnemy& enemy)
 
 bool MissionTally::isDestroyed(const AbstractPlatform& installation)
 {
-    // Broken parts leave the installation's list: it is destroyed once one
-    // has left and none that could still be shot is there.
-    if (installation.getPartRemovals() == 0)
-        return false;
+    // Broken parts leave the installation's list, or stay marked broken
+    // when the class brings them back (a tank's gun): it is destroyed once
+    // one is broken and none that could still be shot is unbroken.
+    bool broken = installation.getPartRemovals() > 0;
     for (const auto& record : installation.getParts()) {
         const AbstractPart* part = record->mPart.get();
+        if (record->mBroken) {
+            broken = true;
+            continue;
+        }
         if (part && part->mVisible && part->mCanDamage && !part->mDestroyed)
             return false;
     }
-    return true;
+    return broken;
 }
 
 void MissionTally::enemyRemoved(const AbstractEnemy& enemy)

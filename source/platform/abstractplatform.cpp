@@ -2,6 +2,7 @@
 
 #include "enemy/fire.h"
 #include "enemy/part/abstractpart.h"
+#include "helper/datanumber.h"
 #include "entity/entity.h"
 #include "explosion/explosion.h"
 #include "helper/explosioncreator.h"
@@ -230,6 +231,7 @@ void AbstractPlatform::process()
             continue;
         }
         if (fate == PartFate::Keep) {
+            (*it)->mBroken = true;
             destroyPart(**it);
             ++it;
             continue;
@@ -564,6 +566,12 @@ std::string AbstractPlatform::getProperty(const std::string& name, bool mustExis
     if (mustExist)
         LOG_FATAL("property not found in platform " << name << " (" << mFileName << ")");
     return std::string();
+}
+
+float AbstractPlatform::numberProperty(const std::string& name) const
+{
+    const DataNumber::FileScope numbersOf(mFileName);
+    return DataNumber::textAny(getProperty(name, true), "property \"" + name + "\"");
 }
 
 void AbstractPlatform::mergeProperties(const std::map<std::string, std::string>& properties)

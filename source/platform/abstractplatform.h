@@ -74,6 +74,9 @@ public:
     // A missing property gives "", or with mustExist ends the program
     // naming the property and the description file.
     std::string getProperty(const std::string& name, bool mustExist) const;
+    // A property that must exist, read as a number: one that is not a
+    // number warns naming this installation's file and the property.
+    float numberProperty(const std::string& name) const;
     void removeProperty(const std::string& name) { mProperties.erase(name); }
     void setProperties(std::map<std::string, std::string> properties) { mProperties = std::move(properties); }
     const std::map<std::string, std::string>& getProperties() const { return mProperties; }
@@ -138,6 +141,10 @@ public:
     // installation only moves and is not drawn.
     static constexpr float kFarAboveMargin = 50.0f;
 
+    // The class's logic-step row: the creator checks the wrecks it will
+    // ask for against it.
+    const PlatformProcessRule& processRule() const { return *mProcessRule; }
+
 protected:
     // What a destroyed part comes to: handled and its record removed;
     // spared (health and destroyed flag restored, nothing handled); or
@@ -148,6 +155,9 @@ protected:
     // constructor. Null keeps the row in place.
     void setRules(const PlatformHitRule* hit, const PlatformProcessRule* process, const PlatformRenderRule* render);
     const PlatformHitRule& hitRule() const { return *mHitRule; }
+    // A shot no hit test looks at: already exploding, of a kind that
+    // passes installations, or (when the walk asks) no longer active.
+    static bool passesBy(const AbstractWeapon& shot, bool testActive);
 
     // Update step 6: the zones that take part count down and explode.
     // waitForHeads: only armed zones take part.

@@ -44,13 +44,17 @@ bool asksPart(PlatformHitRule::AskPart ask, const AbstractWeapon& shot)
 
 }  // namespace
 
+bool AbstractPlatform::passesBy(const AbstractWeapon& shot, bool testActive)
+{
+    return shot.mExplode || shot.mKind == kIgnoredKindA || shot.mKind == kIgnoredKindB ||
+           (testActive && !shot.mActive);
+}
+
 void AbstractPlatform::hitBy(AbstractWeapon* shot)
 {
     const PlatformHitRule& rule = *mHitRule;
-    if (shot->mExplode || shot->mKind == kIgnoredKindA || shot->mKind == kIgnoredKindB ||
-        (rule.testActive && !shot->mActive)) {
+    if (passesBy(*shot, rule.testActive))
         return;
-    }
     const bool polygonForAll = rule.shape == PlatformHitRule::Shape::PolygonForAll;
     for (const auto& record : mParts) {
         AbstractPart* part = record->mPart.get();
@@ -166,8 +170,10 @@ bool AbstractPlatform::hitByPolygon(PlatformPartRecord& record, AbstractWeapon& 
         AbstractWeapon::playHitSound(shot);
     // A wreck-leaving part near the top takes damage only once it is inside
     // the screen.
-    const bool counts = record.mAfterTexture.empty() || mY + part->mY - part->mHotSpotY > rule.wreckLine ||
-                        mScreenState == OnScreen;
+    const bool counts = rule.lineByInstallation
+                            ? mY > rule.wreckLine
+                            : record.mAfterTexture.empty() || mY + part->mY - part->mHotSpotY > rule.wreckLine ||
+                                  mScreenState == OnScreen;
     if (rule.polygonSound == Sound::WhenSurvivesAnyShot && part->mHealth - shot.mDamage > 0.0f)
         AbstractWeapon::playHitSound(shot);
     if (rule.damageNeedsSpentShot && shot.mActive)

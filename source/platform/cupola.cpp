@@ -9,16 +9,20 @@ namespace {
 
 const PlaneLaunchRecord kPlanes{"airplane-", 3, 360.0f, "kamikaze"};
 
-// Spent or not, a shot on a dome part counts; guns take damage only once
-// their top is on the screen, heads flash without the damage explosion.
+// Spent or not, a shot on a dome part counts: guns take damage while the
+// cupola is on the screen, the dome and the planes once the cupola's top is
+// below -300; no damage explosion, and its zones never stop a shot. Hidden
+// parts are passed over: a launched plane's part must not stop shots.
 const PlatformHitRule kHit = [] {
     PlatformHitRule rule;
     rule.testActive = false;
-    rule.gunLine = PlatformHitRule::GunLine::TopEdge;
+    rule.gunLine = PlatformHitRule::GunLine::OnScreenSound;
     rule.polygonSound = PlatformHitRule::Sound::WhenSurvives;
     rule.damageNeedsSpentShot = false;
     rule.damageExplosion = false;
     rule.wreckLine = -300.0f;
+    rule.lineByInstallation = true;
+    rule.zonesStopShots = false;
     return rule;
 }();
 

@@ -44,14 +44,7 @@ std::unique_ptr<LinearEnemy> Factory03::createCrab(float x, float y, float angle
 void Factory03::update(float dt)
 {
     AbstractPlatform::update(dt);
-    updateEntitiesDropping([this, dt](AbstractEntity& entity) {
-        if (auto* look = dynamic_cast<Entity*>(&entity)) {
-            look->mOffsetX = mX;
-            look->mOffsetY = mY;
-        }
-        entity.update(dt);
-        return false;
-    });
+    PlatformSteps::followAnchors(*this, {}, mX, mY, {}, dt);
     mLauncher.checkOpen(*this, *this);
     updateModifiers(dt);
 }

@@ -119,7 +119,7 @@ void FlameThrower::onAction(const std::string& name)
         AbstractPart* nozzle = this->nozzle();
         if (!nozzle)
             return;
-        const float angle = static_cast<float>(std::atof(getProperty("angle-part", true).c_str()));
+        const float angle = numberProperty("angle-part");
         nozzle->mAngle = Utils::normalizeAngle(angle);
         mFlame = std::make_unique<Entity>();
         hgeAnimation* flame = ResourceManager::instance()->getAnimation("tank-flame-long", true);

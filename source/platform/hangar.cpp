@@ -99,7 +99,7 @@ void Hangar::onAction(const std::string& name)
             return;
         ship->mPart->mX = ship->mHomeX;
         ship->mPart->mY = ship->mHomeY;
-        const int angle = std::atoi(getProperty("angleFly", true).c_str());
+        const int angle = static_cast<int>(numberProperty("angleFly"));
         const float difficulty = Game::instance()->mDifficulty;
         const float speed =
             static_cast<int>(difficulty) == 1 ? kSlideSpeed : kSlideSpeed - kSlowerPerDifficulty * difficulty;
@@ -131,7 +131,7 @@ void Hangar::launchShip()
     AbstractPart* ship = findPart("ship");
     if (!ship)
         return;
-    const float angleFly = std::strtof(getProperty("angleFly", true).c_str(), nullptr);
+    const float angleFly = numberProperty("angleFly");
     ShipLaunch::Record flight = kPogankas.flight;
     flight.partAngle = angleFly;
     flight.turnDirection = static_cast<int>(angleFly) == kTurnsBack ? -1 : 1;

@@ -69,7 +69,7 @@ void Light::onAction(const std::string& name)
     if (name == "init") {
         if (!beam || !beam->getAnimation())
             return;
-        beam->mAngle = Utils::normalizeAngle(static_cast<float>(std::atof(getProperty("angleLight", true).c_str())));
+        beam->mAngle = Utils::normalizeAngle(numberProperty("angleLight"));
         beam->getAnimation()->SetMode(HGEANIM_PINGPONG | HGEANIM_LOOP);
         beam->getAnimation()->SetColor(0x00FFFFFF);
         beam->mVisible = false;

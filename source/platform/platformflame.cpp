@@ -55,11 +55,6 @@ void PlatformFlame::updateScreenState()
     PlatformSteps::updateScreenStateWhole(*this);
 }
 
-float PlatformFlame::upScale() const
-{
-    return static_cast<float>(std::atof(getProperty("scale", true).c_str()));
-}
-
 void PlatformFlame::showBoundingBox(bool shown)
 {
     if (AbstractPart* box = findPart("boundingbox"))
@@ -68,7 +63,7 @@ void PlatformFlame::showBoundingBox(bool shown)
 
 void PlatformFlame::scaleFlame(int direction)
 {
-    const float scale = upScale();
+    const float scale = mUpScale;
     PlatformAnimation* flame = findAnimation("flame");
     if (!flame)
         return;
@@ -82,6 +77,7 @@ void PlatformFlame::onAction(const std::string& name)
 {
     const bool always = !getProperty("always", false).empty();
     if (name == "init") {
+        mUpScale = numberProperty("scale");
         if (PlatformAnimation* flame = findAnimation("flame"))
             flame->mEntity->setScale(kDownScale);
         if (always) {

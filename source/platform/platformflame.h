@@ -20,5 +20,7 @@ public:
 private:
     void scaleFlame(int direction);
     void showBoundingBox(bool shown);
-    float upScale() const;
+
+    // The flame's full size, the property "scale" read at "init".
+    float mUpScale = 0.0f;
 };

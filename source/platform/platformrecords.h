@@ -53,6 +53,9 @@ struct PlatformPartRecord
     // Raised (or zone name armed) when the part is destroyed; empty for none.
     std::string mAction;
     AppearanceListener* mActionListener = nullptr;
+    // Destroyed and handled, yet kept in the list (a part the class brings
+    // back later): it has been beaten once.
+    bool mBroken = false;
 };
 
 // A delayed explosion of an installation, armed by destroyed parts.

@@ -48,6 +48,9 @@ struct PlatformHitRule
     // A polygon-hit part that leaves a wreck loses health once its top edge
     // is below this line or the installation is on the screen.
     float wreckLine = 0.0f;
+    // The line is the installation's own top edge, for every polygon-hit
+    // part, wreck or not, and being on the screen does not count.
+    bool lineByInstallation = false;
     Sound polygonSound = Sound::WhenSpent;
     // A polygon hit deals damage only when the shot spent itself on it.
     bool damageNeedsSpentShot = true;

@@ -48,9 +48,12 @@ DWORD tinted(int tint)
     return ARGB(255, 255, tint, tint);
 }
 
+// Every effect (muzzle flame, shell, box) fades out from opaque on its own
+// look: it is done once its look is clear, the frame its fade ends.
 bool fadeEnded(const Entity& entity)
 {
-    return entity.findModifierByName("alphamodifier") == nullptr;
+    const hgeSprite* look = entity.getAnimation() ? entity.getAnimation() : entity.getSprite();
+    return !look || GETA(look->GetColor(0)) == 0;
 }
 
 }  // namespace

@@ -9,13 +9,6 @@
 
 #include <hge.h>
 
-namespace {
-
-constexpr int kIgnoredKindA = 31;
-constexpr int kIgnoredKindB = 32;
-
-}  // namespace
-
 Solar2::Solar2()
 {
     setRules(nullptr, nullptr, &PlatformRules::kPanelRender);
@@ -39,7 +32,7 @@ void Solar2::process()
 
 void Solar2::hitBy(AbstractWeapon* shot)
 {
-    if (shot->mExplode || shot->mKind == kIgnoredKindA || shot->mKind == kIgnoredKindB || !shot->mActive)
+    if (passesBy(*shot, true))
         return;
     HazardSteps::flashShieldCircle(*this, *this, *shot);
 }

@@ -9,8 +9,6 @@ namespace {
 
 constexpr float kWidth = 456.0f;
 constexpr float kHeight = 66.0f;
-constexpr int kIgnoredKindA = 31;
-constexpr int kIgnoredKindB = 32;
 
 // Once the shield is down: a shielded gun only flashes and lets the shot
 // fly on, a gun counts from its top edge, and a body sounds when it lives
@@ -38,16 +36,7 @@ void TurretLaserRadar::update(float dt)
     if (mY < -(mHeight + kFarAboveMargin))
         return;
     updateModifiers(dt);
-    const float x = mX;
-    const float y = mY;
-    updateEntitiesDropping([x, y, dt](AbstractEntity& entity) {
-        if (auto* effect = dynamic_cast<Entity*>(&entity)) {
-            effect->mOffsetX = x;
-            effect->mOffsetY = y;
-        }
-        entity.update(dt);
-        return false;
-    });
+    PlatformSteps::followAnchors(*this, {}, mX, mY, {}, dt);
 }
 
 void TurretLaserRadar::render()
@@ -66,7 +55,7 @@ void TurretLaserRadar::process()
 
 void TurretLaserRadar::hitBy(AbstractWeapon* shot)
 {
-    if (shot->mExplode || shot->mKind == kIgnoredKindA || shot->mKind == kIgnoredKindB || !shot->mActive)
+    if (passesBy(*shot, true))
         return;
     if (mShielded) {
         HazardSteps::flashShieldCircle(*this, *this, *shot);

@@ -338,6 +338,28 @@ TEST_F(HazardsTest, FlameThrowerFoldsItsAngleAndGoesOut)
               "property not found in platform angle-part (data\\config\\platforms\\noangle.xml)");
 }
 
+TEST_F(HazardsTest, NumbersThatAreNotNumbersWarnNamingFileAndProperty)
+{
+    struct Case
+    {
+        const char* file;
+        const char* platform;
+        const char* property;
+    };
+    const Case cases[] = {
+        {"badscale.xml", kFlame, "scale"},
+        {"badangle.xml", kThrower, "angle-part"},
+    };
+    for (const Case& c : cases) {
+        writePlatform(c.file, c.platform);
+        build(c.file, 0.0f, 300.0f, 0.0f, {{c.property, "wide"}, {"always", "1"}});
+        const std::string warning = std::string("WARNING: data\\config\\platforms\\") + c.file + ": property \"" +
+                                    c.property + "\" \"wide\" is not a number; 0 used";
+        const auto messages = logMessages();
+        EXPECT_NE(std::find(messages.begin(), messages.end(), warning), messages.end()) << warning;
+    }
+}
+
 TEST_F(HazardsTest, FlameThrowerNozzleShotAwayTakesItsSwingAlong)
 {
     writePlatform("thrower.xml", kThrower);
