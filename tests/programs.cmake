@@ -72,17 +72,21 @@ zarvo_program(options_unread options_unread ${ZARVO_OPTIONS_SCRIPT} -DFRAMES=10 
               "-DEXPECT_LOG=WARNING: options.ini: god=\"2\"|WARNING: options.ini: level=\"abc\"" -DEXPECT_WARNINGS=2)
 zarvo_program(options_level_0 options_level_0 ${ZARVO_OPTIONS_SCRIPT} -DFRAMES=10 -DOPTIONS=level=0
               "-DEXPECT_LOG=WARNING: options.ini: level=\"0\" is not a mission number" -DEXPECT_WARNINGS=1)
-zarvo_program(options_level_99 options_level_99 ${ZARVO_OPTIONS_SCRIPT} -DFRAMES=3000 -DOPTIONS=level=99
+set(ZARVO_OPENING_KEYS ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/opening.txt)
+zarvo_program(options_level_99 options_level_99 ${ZARVO_OPTIONS_SCRIPT} -DFRAMES=4000 -DOPTIONS=level=99
+              -DSCRIPT=${ZARVO_OPENING_KEYS}
               -DEXPECT_RC=1 "-DEXPECT_LAST=options\\.ini: level=99 names no mission")
 # A late start beyond mission 1's last wave, or one that is no number, is
 # said and mended; the mission starts.
 foreach(offset 1e30 nan)
-  zarvo_program(options_offset_${offset} options_offset_${offset} ${ZARVO_OPTIONS_SCRIPT} -DFRAMES=3000
+  zarvo_program(options_offset_${offset} options_offset_${offset} ${ZARVO_OPTIONS_SCRIPT} -DFRAMES=3500
+                -DSCRIPT=${ZARVO_OPENING_KEYS}
                 "-DOPTIONS=god=1|level=1|offset=${offset}"
                 "-DEXPECT_LOG=mission-start: level 1|WARNING: options.ini: offset=\"${offset}\"" -DEXPECT_WARNINGS=1)
 endforeach()
 # The final battle started late still has its director.
-zarvo_program(options_offset_final options_offset_final ${ZARVO_OPTIONS_SCRIPT} -DFRAMES=4000
+zarvo_program(options_offset_final options_offset_final ${ZARVO_OPTIONS_SCRIPT} -DFRAMES=9000
+              -DSCRIPT=${ZARVO_OPENING_KEYS}
               "-DOPTIONS=god=1|level=14|offset=30"
               "-DEXPECT_LOG=mission-start: level 14|WARNING: options.ini: offset=\"30\" is beyond the mission's last wave at 24 s|final battle step: "
               -DEXPECT_WARNINGS=1)

@@ -13,6 +13,7 @@
 #                    (else the clean end)
 # With PROFILE_HALF exactly one line names profile.dat and
 # profile.dat.bad-1 holds the half the run started with, byte for byte.
+cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/mission_log.cmake)
 
 file(REMOVE_RECURSE ${WORKDIR})
