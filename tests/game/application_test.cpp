@@ -384,8 +384,6 @@ TEST_F(ApplicationTest, WhereToStartIsAdvisedOnlyWhereNoDataLies)
         ASSERT_FALSE(lines.empty());
         const bool advised = lines.back().find("start it where data/ or resources.pak lies") != std::string::npos;
         EXPECT_EQ(advised, c.advised) << lines.back();
-        mApp.reset();
-        mSpy.reset();
-        gamefolder::endLeftoverEngine();
+        finish();
     }
 }
