@@ -200,13 +200,14 @@ TEST_F(LevelEndTest, AWonMissionWithoutAHoldKeepsItsGoodsToDeleteThem)
 // on unpaid, with a warning, instead of the game ending.
 TEST_F(LevelEndTest, AWonMissionWithoutARewardPaysNothingAndGoesOn)
 {
-    folder().writeText("data\\config\\item-shop.xml", R"(<root><shop id="8" weapon=""/></root>)");
+    folder().writeText("data\\config\\item-shop.xml", R"(<root><shop id="99" weapon=""/></root>)");
     enter({});
-    mLevel->mFaction = "krig";
+    // A mission number no property file of any test holds a reward for.
+    mLevel->mLevelNumber = 98;
     mLevel->finishMission();
     bool warned = false;
     for (const std::string& message : logMessages())
-        warned = warned || message == "WARNING: property.xml has no reward krig-level-7; the mission pays nothing";
+        warned = warned || message == "WARNING: property.xml has no reward zet-level-98; the mission pays nothing";
     EXPECT_TRUE(warned);
     for (ItemData* stock : mShop)
         delete stock;
