@@ -16,6 +16,7 @@
 
 #include <hge.h>
 
+#include <filesystem>
 #include <utility>
 
 // The entry point reports under the program's own name.
@@ -33,8 +34,16 @@ const char* const kGlobalResources[] = {
 const std::string kStars(46, '*');
 
 // The advice a fatal report gives on the terminal while it is in scope.
+// Where to start the game is advice only for a folder that holds none of its
+// data: a file there but damaged, or one missing from a data folder that is
+// there, is not cured by starting elsewhere.
 struct FatalAdvice {
-    explicit FatalAdvice(const std::string& text) { zlog::setFatalAdvice(text); }
+    explicit FatalAdvice(const std::string& text)
+    {
+        std::error_code error;
+        const bool dataHere = std::filesystem::exists("data", error) || std::filesystem::exists("resources.pak", error);
+        zlog::setFatalAdvice(dataHere ? std::string() : text);
+    }
     ~FatalAdvice() { zlog::setFatalAdvice(""); }
     FatalAdvice(const FatalAdvice&) = delete;
     FatalAdvice& operator=(const FatalAdvice&) = delete;

@@ -1,6 +1,7 @@
 #include "game.h"
 
 #include "cursor.h"
+#include "debugoptions.h"
 #include "helper/property.h"
 #include "helper/stream.h"
 #include "levelworld.h"
@@ -77,8 +78,8 @@ void Game::readDebugOptions()
     HGE* hge = hgeCreate(HGE_VERSION);
     hge->System_SetState(HGE_INIFILE, "options.ini");
     LevelWorld* world = LevelWorld::instance();
-    world->mGodMode = hge->Ini_GetInt("options", "god", 0) == 1;
-    world->mStartLevel = std::max(0, hge->Ini_GetInt("options", "level", 0));
+    world->mGodMode = DebugOptions::god(hge->Ini_GetString("options", "god", ""));
+    world->mStartLevel = DebugOptions::level(hge->Ini_GetString("options", "level", ""));
     Property::setInt("debug", 0);
     world->mAutoGenerate = true;
     hge->Release();

@@ -72,6 +72,8 @@ public:
     // options.ini "level": the mission a test run starts with after the
     // opening (0: the normal route).
     int mStartLevel = 0;
+    // A test run's first mission has taken options.ini "offset".
+    bool mStartOffsetTaken = false;
 
     // The level's lists (owned by the level).
     EnemyList* mEnemies = nullptr;

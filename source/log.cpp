@@ -35,6 +35,31 @@ struct StreamCloser {
     }
 } gStreamCloser;
 
+// A log that did not open loses every report: standard error says so once,
+// then takes the warnings (fatal reports go there anyway).
+bool gLostTold = false;
+
+bool logLost()
+{
+    if (gStream && *gStream)
+        return false;
+    if (!gLostTold) {
+        gLostTold = true;
+        std::fprintf(stderr, "%s can not be written: warnings go to the terminal instead\n", gFileName.c_str());
+    }
+    return true;
+}
+
+bool isWarning(const std::string& message)
+{
+    return message.rfind("WARNING: ", 0) == 0;
+}
+
+void toTerminal(const char* file, int line, const std::string& message)
+{
+    std::fprintf(stderr, "%s [%d] : %s\n", sourceName(file).c_str(), line, message.c_str());
+}
+
 void defaultFatal(int code) { std::exit(code); }
 std::string gFatalAdvice;
 std::string gReason;
@@ -72,16 +97,27 @@ std::string sourceName(const char* file)
 
 void writeRaw(const std::string& text)
 {
-    if (!gStream)
+    if (logLost())
         return;
     *gStream << text << std::endl;
 }
 
 void write(const char* file, int line, const std::string& message)
 {
-    if (!gStream)
+    if (logLost()) {
+        if (isWarning(message))
+            toTerminal(file, line, message);
         return;
+    }
     *gStream << sourceName(file) << " [" << line << "] : " << message << std::endl;
+}
+
+void writeShown(const char* file, int line, const std::string& message)
+{
+    write(file, line, message);
+    // A lost log has sent it to the terminal already.
+    if (!logLost())
+        toTerminal(file, line, message);
 }
 
 void writeFatalReason(const char* file, int line, const std::string& message)
@@ -89,9 +125,10 @@ void writeFatalReason(const char* file, int line, const std::string& message)
     // The first line of a report names what went wrong; the advice repeats it.
     if (gReason.empty())
         gReason = message;
-    write(file, line, message);
+    if (!logLost())
+        write(file, line, message);
     // Also where the player started the game: the log is easy to miss.
-    std::fprintf(stderr, "%s [%d] : %s\n", sourceName(file).c_str(), line, message.c_str());
+    toTerminal(file, line, message);
 }
 
 void fatal(const char* file, int line, const std::string& message)
@@ -102,8 +139,9 @@ void fatal(const char* file, int line, const std::string& message)
     if (!gFatalAdvice.empty()) {
         const bool stops = !gReason.empty() && (gReason.back() == '.' || gReason.back() == ':');
         const std::string last = gReason + (stops ? " " : ". ") + gFatalAdvice;
-        write(file, line, last);
-        std::fprintf(stderr, "%s [%d] : %s\n", sourceName(file).c_str(), line, last.c_str());
+        if (!logLost())
+            write(file, line, last);
+        toTerminal(file, line, last);
     }
     gReason.clear();
     gFatalHandler(1);
@@ -124,6 +162,7 @@ void reopen(const std::string& path)
 {
     delete gStream;
     gStream = new std::ofstream(path, std::ios::out | std::ios::trunc);
+    gLostTold = false;
 }
 
 }  // namespace zlog

@@ -1,6 +1,7 @@
 // The program's log file: one line per report, "<source> [<line>] : <message>",
 // flushed at once. A fatal report also goes to standard error and ends the
-// process with exit code 1.
+// process with exit code 1. When the log can not be written (a read-only
+// folder) standard error says so once and gets the warnings instead.
 #pragma once
 
 #include <sstream>
@@ -22,6 +23,9 @@ std::string sourceName(const char* file);
 // A line without the source prefix (the banner).
 void writeRaw(const std::string& text);
 void write(const char* file, int line, const std::string& message);
+// A report the player must see although they never open the log (a pilot
+// that was not saved): to the log and to standard error.
+void writeShown(const char* file, int line, const std::string& message);
 // The first line of a fatal report of two lines (the reason, before the
 // detail that ends the process): to the log and to standard error.
 void writeFatalReason(const char* file, int line, const std::string& message);
@@ -45,5 +49,6 @@ void reopen(const std::string& path);
 // Usage: LOG_INFO("Can't find resource " << name);
 #define LOG_INFO(expr) ::zlog::write(__FILE__, __LINE__, ZLOG_TEXT(expr))
 #define LOG_WARNING(expr) ::zlog::write(__FILE__, __LINE__, ZLOG_TEXT("WARNING: " << expr))
+#define LOG_SHOWN_WARNING(expr) ::zlog::writeShown(__FILE__, __LINE__, ZLOG_TEXT("WARNING: " << expr))
 #define LOG_FATAL_REASON(expr) ::zlog::writeFatalReason(__FILE__, __LINE__, ZLOG_TEXT(expr))
 #define LOG_FATAL(expr) ::zlog::fatal(__FILE__, __LINE__, ZLOG_TEXT(expr))

@@ -27,6 +27,9 @@ namespace {
 
 ResourceManager* gInstance = nullptr;
 
+// Four times the frame rate: no animation of the game's comes near it.
+constexpr double kMaxAnimationFps = 1000.0;
+
 const char* const kFontFiles[] = {
     "neuropol-5.fnt",  "neuropol-10.fnt", "neuropol-13.fnt", "neuropol-13-bold.fnt",
     "neuropol-14.fnt", "neuropol-15.fnt", "neuropol-16.fnt", "neuropol-17.fnt",
@@ -181,6 +184,8 @@ void ResourceManager::loadFonts()
             // blank without a word.
             if (const std::string problem = font->problem(); !problem.empty())
                 LOG_FATAL("Could not load font " << path << ": " << problem);
+            if (const int bad = font->badGlyphLines(); bad > 0)
+                LOG_WARNING(path << ": " << bad << " glyph lines do not parse; their characters are not drawn");
             mFonts.emplace(key, std::move(font));
         }
     }
@@ -332,12 +337,13 @@ void ResourceManager::loadAnimations(const pugi::xml_node& section, const std::s
         const float width = readFloat(animation, "width");
         const float height = readFloat(animation, "height");
         // A frame period of 0, below 0 or not a number would never let the
-        // animation's clock run down.
+        // animation's clock run down; frames far faster than the screen's
+        // are a typo (and beyond a float, no speed at all).
         const std::optional<double> fps = DataNumber::parse(animation.attribute("fps").value());
-        if (!fps || *fps <= 0.0)
+        if (!fps || *fps <= 0.0 || *fps > kMaxAnimationFps)
             LOG_FATAL(file << ": animation " << DataNumber::quoted(name) << " fps "
                            << DataNumber::quoted(animation.attribute("fps").value())
-                           << " must be a finite number above 0");
+                           << " must be a finite number above 0 and at most " << kMaxAnimationFps);
         auto frameSet = std::make_unique<hgeAnimation>(texture, frames, static_cast<float>(*fps), 0.0f, 0.0f,
                                                        width, height);
         entry.resource = std::make_unique<AnimationResource>(std::move(frameSet), width, height);

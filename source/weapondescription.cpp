@@ -10,6 +10,9 @@
 
 namespace {
 
+// A weapon whose delay is unreadable fires as an ordinary gun does.
+constexpr float kDefaultShotDelay = 1.0f;
+
 float readFloat(const pugi::xml_node& node, const char* name)
 {
     return DataNumber::readAny(node, name);
@@ -46,7 +49,9 @@ std::string WeaponDescription::read(const pugi::xml_node& weapon)
     mSpeed = readFloat(weapon, "speed");
     mAnimationSpeed = readFloat(weapon, "speedAnim");
     mDamage = readFloat(weapon, "damage");
-    mShotDelay = readFloat(weapon, "shotDelay");
+    // 0 is kept: an enemy's gun that paces its shots itself says so.
+    if (weapon.attribute("shotDelay"))
+        mShotDelay = DataNumber::readDelay(weapon, "shotDelay", kDefaultShotDelay, true);
     if (weapon.attribute("scale"))
         mScale = readFloat(weapon, "scale");
     mRotationSpeed = readFloat(weapon, "speedRotate");

@@ -56,13 +56,47 @@ foreach(mode nodisplay offscreen nodata)
 endforeach()
 # A mistyped engine variable ends the start with one line saying what it
 # accepts, instead of silently meaning something else.
-foreach(setting HGE_BACKEND=bogus HGE_HEADLESS_FRAMES=abc HGE_HEADLESS_DT=fast HGE_FIXED_DT=0 HGE_SEED=1.5)
+foreach(setting HGE_BACKEND=bogus HGE_HEADLESS_FRAMES=abc HGE_HEADLESS_DT=fast HGE_FIXED_DT=0 HGE_SEED=1.5
+                HGE_GL_TEXTURE_UNITS=0)
   string(REPLACE "=" ";" parts ${setting})
   list(GET parts 0 variable)
   list(GET parts 1 value)
   zarvo_program(first_run_bad_${variable} first_bad_${variable} ${CMAKE_CURRENT_SOURCE_DIR}/run_firstrun.cmake -DMODE=badvariable
                 -DVARIABLE=${variable} -DVALUE=${value})
 endforeach()
+# options.ini values the game does not take as written: each gets a warning
+# naming the file, the key and the value, and the run goes on as without it;
+# a mission with no level file ends the start with a line naming options.ini.
+set(ZARVO_OPTIONS_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/run_options.cmake)
+zarvo_program(options_unread options_unread ${ZARVO_OPTIONS_SCRIPT} -DFRAMES=10 "-DOPTIONS=god=2|level=abc"
+              "-DEXPECT_LOG=WARNING: options.ini: god=\"2\"|WARNING: options.ini: level=\"abc\"" -DEXPECT_WARNINGS=2)
+zarvo_program(options_level_0 options_level_0 ${ZARVO_OPTIONS_SCRIPT} -DFRAMES=10 -DOPTIONS=level=0
+              "-DEXPECT_LOG=WARNING: options.ini: level=\"0\" is not a mission number" -DEXPECT_WARNINGS=1)
+set(ZARVO_OPENING_KEYS ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/opening.txt)
+zarvo_program(options_level_99 options_level_99 ${ZARVO_OPTIONS_SCRIPT} -DFRAMES=4000 -DOPTIONS=level=99
+              -DSCRIPT=${ZARVO_OPENING_KEYS}
+              -DEXPECT_RC=1 "-DEXPECT_LAST=options\\.ini: level=99 names no mission")
+# A late start beyond mission 1's last wave, or one that is no number, is
+# said and mended; the mission starts.
+foreach(offset 1e30 nan)
+  zarvo_program(options_offset_${offset} options_offset_${offset} ${ZARVO_OPTIONS_SCRIPT} -DFRAMES=3500
+                -DSCRIPT=${ZARVO_OPENING_KEYS}
+                "-DOPTIONS=god=1|level=1|offset=${offset}"
+                "-DEXPECT_LOG=mission-start: level 1|WARNING: options.ini: offset=\"${offset}\"" -DEXPECT_WARNINGS=1)
+endforeach()
+# The final battle started late still has its director.
+zarvo_program(options_offset_final options_offset_final ${ZARVO_OPTIONS_SCRIPT} -DFRAMES=9000
+              -DSCRIPT=${ZARVO_OPENING_KEYS}
+              "-DOPTIONS=god=1|level=14|offset=30"
+              "-DEXPECT_LOG=mission-start: level 14|WARNING: options.ini: offset=\"30\" is beyond the mission's last wave at 24 s|final battle step: "
+              -DEXPECT_WARNINGS=1)
+# A veteran's profile.dat cut at half: one line names it, the half is kept as
+# profile.dat.bad-1 byte for byte, and the opening goes on to the main menu.
+zarvo_program(profile_cut profile_cut ${ZARVO_OPTIONS_SCRIPT} -DFRAMES=2000
+              -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/main-menu.txt
+              -DPROFILE_HALF=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/profile/level-14.dat
+              "-DEXPECT_LOG=WARNING: profile.dat is damaged .*profile.dat.bad-1|state: MainMenuState"
+              -DEXPECT_WARNINGS=1)
 # After the opening and the main menu's "new game" the briefing: the ship and
 # shop tabs slide in, and the map tab's "agree" starts mission 1 with the new
 # pilot's money.

@@ -65,6 +65,12 @@ bool checkEnvironment(std::string& error) {
             return false;
         }
     }
+    if (const char* units = value("HGE_GL_TEXTURE_UNITS");
+        units && (!wholeText(units, false) || std::string_view(units).size() > 3 || std::atoi(units) < 1)) {
+        error = std::string("HGE_GL_TEXTURE_UNITS=") + units +
+                " is not a number of texture units: use a whole number from 1 (the GPU's count caps it).";
+        return false;
+    }
     if (const char* seed = value("HGE_SEED"); seed && !wholeText(seed, true)) {
         error = std::string("HGE_SEED=") + seed + " is not a seed: use a whole number.";
         return false;

@@ -89,7 +89,7 @@ std::unique_ptr<BonusCreator::ScheduleEntry> BonusCreator::readBonusEntry(const 
     const float d = Game::instance()->mDifficulty;
     auto entry = std::make_unique<ScheduleEntry>();
     const float delay = DataNumber::readAny(element, "delay");
-    const int quantity = DataNumber::readAnyInt(element, "quantity");
+    const int quantity = DataNumber::readQuantity(element, "quantity", 0);
     const float limit = DataNumber::readAny(element, "limit");
     entry->mManual = isTrue(element.attribute("manually").value());
     if (neutral(d)) {

@@ -122,6 +122,34 @@ int readAnyInt(const pugi::xml_node& element, const char* attribute, int fallbac
     return readInt(element, attribute, -static_cast<int>(kFieldLimit), static_cast<int>(kFieldLimit), fallback, {});
 }
 
+float readDelay(const pugi::xml_node& element, const char* attribute, float fallback, bool zeroAllowed)
+{
+    const char* text = element.attribute(attribute).value();
+    if (!*text)
+        return fallback;
+    const std::optional<double> value = parse(text);
+    const bool inRange = value && (*value > 0.0 || (zeroAllowed && *value == 0.0)) && *value <= kFieldLimit;
+    if (inRange)
+        return static_cast<float>(*value);
+    LOG_WARNING(currentFile() << ": " << describe(element) << " " << attribute << " " << quoted(text)
+                              << " is not a delay " << (zeroAllowed ? "of 0 or more" : "above 0") << " up to "
+                              << kFieldLimit << " seconds; " << fallback << " used");
+    return fallback;
+}
+
+int readQuantity(const pugi::xml_node& element, const char* attribute, int fallback)
+{
+    const char* text = element.attribute(attribute).value();
+    if (!*text)
+        return fallback;
+    const std::optional<double> value = parse(text);
+    if (value && *value >= 0.0 && *value <= kFieldLimit)
+        return static_cast<int>(*value);
+    LOG_WARNING(currentFile() << ": " << describe(element) << " " << attribute << " " << quoted(text)
+                              << " is not a quantity of 0 to " << kFieldLimit << "; " << fallback << " used");
+    return fallback;
+}
+
 float textAny(std::string_view text, std::string_view what, float fallback)
 {
     const std::optional<double> value = parse(text);

@@ -93,6 +93,15 @@ inline constexpr double kFieldLimit = 1e7;
 // number but starts with one ("12px") gives that number, with the warning.
 float readAny(const pugi::xml_node& element, const char* attribute, float fallback = 0.0f);
 int readAnyInt(const pugi::xml_node& element, const char* attribute, int fallback = 0);
+// A delay in seconds (a weapon's or an enemy's shot delay): above 0, or 0
+// too where the owner paces the shots itself (zeroAllowed). Text that is no
+// number or a delay out of range is the fallback, the field's sane default,
+// never the 0 that would fire every frame; with the warning. A missing
+// attribute is the fallback without a word.
+float readDelay(const pugi::xml_node& element, const char* attribute, float fallback, bool zeroAllowed = false);
+// A count (a bonus's quantity): 0 or more, within kFieldLimit; otherwise
+// the fallback, the field's default, with the warning.
+int readQuantity(const pugi::xml_node& element, const char* attribute, int fallback);
 // The same for a value kept as text (a map's property); what names it.
 float textAny(std::string_view text, std::string_view what, float fallback = 0.0f);
 

@@ -91,6 +91,15 @@ std::string itemName(std::int32_t id)
     LOG_FATAL("Not exist enum.");
 }
 
+bool isItemName(const std::string& name)
+{
+    for (const auto& item : kItems) {
+        if (name == item.name)
+            return true;
+    }
+    return false;
+}
+
 ItemIdentifier itemFromName(const std::string& name)
 {
     for (const auto& item : kItems) {

@@ -100,5 +100,7 @@ std::string itemName(std::int32_t id);
 // The category and id of an item name (exact, case-sensitive); an unknown
 // name is fatal.
 ItemIdentifier itemFromName(const std::string& name);
+// Whether the name is an item's (exact, case-sensitive), without a word.
+bool isItemName(const std::string& name);
 
 }  // namespace Enum

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -27,6 +28,21 @@ void flushFolderOf(const std::string& path)
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+// A name no other writer uses, taken with O_EXCL: two games saving into one
+// folder each write their own file, so neither truncates the other's.
+int createTemporary(const std::string& path, std::string& temporary)
+{
+    static unsigned counter = 0;
+    const std::string stem = path + ".tmp." + std::to_string(::getpid()) + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = stem + std::to_string(counter++);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -56,8 +72,8 @@ bool FileWriter::flush(int fd)
 
 bool FileWriter::replace(const std::string& path, std::string_view bytes, std::string& error)
 {
-    const std::string temporary = path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    std::string temporary;
+    const int fd = createTemporary(path, temporary);
     if (fd < 0) {
         error = describe("can not create", temporary);
         return false;

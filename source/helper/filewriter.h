@@ -1,7 +1,8 @@
 #pragma once
 
 // Replaces whole files so that a failure can never leave half a file behind:
-// the bytes go to a temporary file in the same folder, which is flushed to
+// the bytes go to a temporary file of its own in the same folder (a unique
+// name, so two writers never share one), which is flushed to
 // disk and then renamed over the target. The target holds either its old or
 // its new bytes.
 

@@ -126,6 +126,11 @@ std::string MyFont::problem() const
     return mFace ? mFace->problem() : std::string();
 }
 
+int MyFont::badGlyphLines() const
+{
+    return mFace ? mFace->badGlyphLines() : 0;
+}
+
 int MyFont::glyphIndex(unsigned char chr) const
 {
     return mFace ? mFace->glyphIndex(chr) : -1;

@@ -44,6 +44,8 @@ public:
     // Why the description file could not be used as a font; empty when it
     // parsed (or when there was no file at all).
     std::string problem() const;
+    // Glyph lines of the file that did not parse (see hgeFontFace).
+    int badGlyphLines() const;
 
 private:
     // The description at path, from the disk or else the pack; false when

@@ -1,5 +1,6 @@
 #include "helper/profile.h"
 
+#include "helper/filelock.h"
 #include "helper/filewriter.h"
 #include "helper/property.h"
 #include "helper/recordreader.h"
@@ -8,10 +9,15 @@
 #include "helper/utilstext.h"
 #include "log.h"
 
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -103,7 +109,102 @@ enum class FileState
     // There but not readable: never to be taken for an empty file, or the
     // next write would replace every profile with nothing.
     Unreadable,
+    // Damaged, and no copy of it could be made: read, never replaced.
+    Damaged,
 };
+
+// The damaged file this game reported last: read again, it is neither
+// reported nor copied a second time.
+struct ReportedDamage
+{
+    std::filesystem::path folder;
+    std::size_t size = 0;
+    std::size_t hash = 0;
+    bool copied = false;
+};
+ReportedDamage gReported;
+
+// profile.dat.bad-1, -2, ...: the first name not taken, claimed with O_EXCL
+// so that a copy never replaces an earlier one. Empty when none could be
+// written.
+std::string copyAside(const std::string& bytes)
+{
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = std::string(Profile::kFileName) + ".bad-" + std::to_string(n);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return std::string();
+        }
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                break;
+            done += static_cast<std::size_t>(written);
+        }
+        const bool whole = done == bytes.size() && ::fsync(fd) == 0;
+        if (::close(fd) != 0 || !whole) {
+            ::unlink(name.c_str());
+            return std::string();
+        }
+        return name;
+    }
+    return std::string();
+}
+
+// Keeps the plausible whole records of the file. A partial record or one
+// that fails its check is reported once, naming the file and never quoting
+// its bytes, and the file is copied aside before anything can replace it.
+FileState keepPlausible(std::string& bytes)
+{
+    const std::size_t count = bytes.size() / Profile::kRecordSize;
+    const std::size_t tail = bytes.size() % Profile::kRecordSize;
+    std::string kept;
+    std::size_t failed = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const char* record = bytes.data() + i * Profile::kRecordSize;
+        if (Profile::fromStored(record).isPlausible())
+            kept.append(record, Profile::kRecordSize);
+        else
+            ++failed;
+    }
+    if (failed == 0 && tail == 0)
+        return FileState::Read;
+
+    const std::size_t hash = std::hash<std::string>{}(bytes);
+    std::error_code noFolder;
+    std::filesystem::path folder = std::filesystem::current_path(noFolder);
+    if (gReported.folder == folder && gReported.size == bytes.size() && gReported.hash == hash) {
+        bytes = std::move(kept);
+        return gReported.copied ? FileState::Read : FileState::Damaged;
+    }
+    const std::string copy = copyAside(bytes);
+    gReported = {std::move(folder), bytes.size(), hash, !copy.empty()};
+    std::ostringstream what;
+    what << Profile::kFileName << " is damaged (";
+    if (failed > 0)
+        what << failed << " of " << count << " records fail their check";
+    if (failed > 0 && tail > 0)
+        what << ", ";
+    if (tail > 0)
+        what << tail << " bytes of a partial record at its end";
+    what << ")";
+    const std::size_t pilots = kept.size() / Profile::kRecordSize;
+    if (copy.empty()) {
+        LOG_WARNING(what.str() << "; no copy of it could be made, so it is left as it is and nothing is saved; "
+                               << pilots << " pilots are read from it");
+        bytes = std::move(kept);
+        return FileState::Damaged;
+    }
+    LOG_WARNING(what.str() << "; it is kept as " << copy << " and the game goes on with the " << pilots
+                           << " pilots that pass");
+    bytes = std::move(kept);
+    return FileState::Read;
+}
 
 FileState readProfileFile(std::string& bytes)
 {
@@ -118,7 +219,9 @@ FileState readProfileFile(std::string& bytes)
     char chunk[16384];
     while (in.read(chunk, sizeof(chunk)) || in.gcount() > 0)
         bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-    return in.bad() ? FileState::Unreadable : FileState::Read;
+    if (in.bad())
+        return FileState::Unreadable;
+    return keepPlausible(bytes);
 }
 
 std::size_t completeRecords(const std::string& bytes)
@@ -137,19 +240,32 @@ std::string storedName(const char* record)
     return Utils::unscrambleText(reader.text(Profile::kTextSize));
 }
 
+// Never replaces a damaged file of which no copy exists (read again here:
+// another game may have written it since).
 bool writeProfileFile(const std::string& bytes)
 {
+    std::string before;
+    if (readProfileFile(before) == FileState::Damaged) {
+        LOG_SHOWN_WARNING("Can not write profile.dat: it is damaged and could not be copied aside, it is left as it was");
+        return false;
+    }
     std::string error;
     if (FileWriter::current().replace(Profile::kFileName, bytes, error))
         return true;
-    LOG_WARNING("Can not write profile.dat, it is left as it was: " << error);
+    LOG_SHOWN_WARNING("Can not write profile.dat, it is left as it was: " << error);
     return false;
 }
 
 bool refuseUnreadable()
 {
-    LOG_WARNING("Can not read profile.dat, it is left as it was");
+    LOG_SHOWN_WARNING("Can not read profile.dat, it is left as it was");
     return false;
+}
+
+// Two games in one folder take turns at reading and rewriting the file.
+std::string lockName()
+{
+    return std::string(Profile::kFileName) + ".lock";
 }
 
 }  // namespace
@@ -371,8 +487,10 @@ Profile Profile::fromStored(const char* bytes)
 
 bool Profile::save(Profile& record)
 {
+    const FileLock lock(lockName());
     std::string bytes;
-    if (readProfileFile(bytes) != FileState::Read)
+    const FileState state = readProfileFile(bytes);
+    if (state == FileState::Missing || state == FileState::Unreadable)
         LOG_FATAL("Can not open file profile.dat");
     const std::size_t count = completeRecords(bytes);
     std::size_t match = 0;
@@ -393,7 +511,8 @@ bool Profile::save(Profile& record)
 std::unique_ptr<Profile> Profile::loadCurrent()
 {
     std::string bytes;
-    if (readProfileFile(bytes) != FileState::Read)
+    const FileState state = readProfileFile(bytes);
+    if (state == FileState::Missing || state == FileState::Unreadable)
         return nullptr;
     const char* current = nullptr;
     for (std::size_t i = 0; i < completeRecords(bytes); ++i) {
@@ -405,6 +524,7 @@ std::unique_ptr<Profile> Profile::loadCurrent()
 
 bool Profile::remove(const std::string& name)
 {
+    const FileLock lock(lockName());
     std::string bytes;
     if (readProfileFile(bytes) == FileState::Unreadable)
         return refuseUnreadable();
@@ -421,7 +541,8 @@ std::vector<Profile> Profile::loadAll()
 {
     std::vector<Profile> records;
     std::string bytes;
-    if (readProfileFile(bytes) != FileState::Read)
+    const FileState state = readProfileFile(bytes);
+    if (state == FileState::Missing || state == FileState::Unreadable)
         return records;
     records.reserve(completeRecords(bytes));
     for (std::size_t i = 0; i < completeRecords(bytes); ++i)
@@ -431,6 +552,7 @@ std::vector<Profile> Profile::loadAll()
 
 bool Profile::saveAll(const std::vector<Profile*>& records)
 {
+    const FileLock lock(lockName());
     std::string bytes;
     bytes.reserve(records.size() * kRecordSize);
     for (const Profile* record : records)
@@ -440,6 +562,7 @@ bool Profile::saveAll(const std::vector<Profile*>& records)
 
 bool Profile::append(const Profile& record)
 {
+    const FileLock lock(lockName());
     std::string bytes;
     if (readProfileFile(bytes) == FileState::Unreadable)
         return refuseUnreadable();

@@ -96,6 +96,12 @@ public:
     void scramble();
     void unscramble();
 
+    // Whether the record could have been written by the game: a printable
+    // name, only known item names in its lists, hold and mounts, flags of 0
+    // or 1 and a difficulty the settings offer. Damaged or foreign bytes
+    // read as a record fail it.
+    bool isPlausible() const;
+
     // The stored form: kRecordSize bytes, text fields scrambled.
     std::string toStored() const;
     // A record from kRecordSize stored bytes.
@@ -113,7 +119,9 @@ public:
     static bool remove(const std::string& name);
 
     // Every complete record of profile.dat in file order; a missing file has
-    // none and a partial last record is left out.
+    // none. A file that holds a partial record or records that are not
+    // plausible is copied aside as profile.dat.bad-N (one warning), and
+    // only the plausible records are read, or written back by any write.
     static std::vector<Profile> loadAll();
     // Rewrites profile.dat with the records in order (false as for remove).
     static bool saveAll(const std::vector<Profile*>& records);

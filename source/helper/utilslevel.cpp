@@ -45,6 +45,9 @@ StartOffsetPlacement advanceByStartOffset(float initial, float speed, float firs
     return StartOffsetPlacement{};
 }
 
+// The most common delay between an enemy's shots in the level files.
+constexpr float kDefaultEnemyShotDelay = 1.5f;
+
 // Junk ("nan", "12px", 1e30) gives 0 with a warning, so that no wave
 // carries a number that poisons every later sum.
 float readNumber(const pugi::xml_node& element, const char* name)
@@ -96,7 +99,11 @@ std::unique_ptr<EnemyDescription> readEnemyDescription(const pugi::xml_node& ele
     if (!description->mShape.empty()) {
         loadShapePoints(description->mShapePoints, description->mShape);
     }
-    description->mShotDelay = game->increaseByDifficulty(readNumber(element, "shotDelay"));
+    // An enemy without a weapon has no delay; a shooter's unreadable one is
+    // an ordinary shooter's.
+    const float shotDelay =
+        element.attribute("shotDelay") ? DataNumber::readDelay(element, "shotDelay", kDefaultEnemyShotDelay) : 0.0f;
+    description->mShotDelay = game->increaseByDifficulty(shotDelay);
     return description;
 }
 

@@ -1,5 +1,6 @@
 #include "hge/hgeanim.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,40 +47,73 @@ void hgeAnimation::Update(float dt)
         mSinceLastFrame = 0.0f;
     else
         mSinceLastFrame += dt;
+    // A zero frame period would never let the clock run down.
+    if (!(mSpeed > 0.0f) || !(mSinceLastFrame >= mSpeed)) return;
 
-    // A zero frame period would never let the loop end.
-    while (mSpeed > 0.0f && mSinceLastFrame >= mSpeed) {
-        const float left = mSinceLastFrame - mSpeed;
-        // A period too small to change the clock (a huge fps) steps one
-        // frame and drops the rest instead of looping for good.
-        mSinceLastFrame = left < mSinceLastFrame ? left : 0.0f;
-        if (mCurFrame + mDelta == mFrames) {
-            switch (mMode) {
-            case HGEANIM_FWD:
-            case HGEANIM_REV | HGEANIM_PINGPONG:
-                mPlaying = false;
-                break;
-            case HGEANIM_FWD | HGEANIM_PINGPONG:
-            case HGEANIM_FWD | HGEANIM_PINGPONG | HGEANIM_LOOP:
-            case HGEANIM_REV | HGEANIM_PINGPONG | HGEANIM_LOOP:
-                mDelta = -mDelta;
-                break;
-            }
-        } else if (mCurFrame + mDelta < 0) {
-            switch (mMode) {
-            case HGEANIM_REV:
-            case HGEANIM_FWD | HGEANIM_PINGPONG:
-                mPlaying = false;
-                break;
-            case HGEANIM_REV | HGEANIM_PINGPONG:
-            case HGEANIM_FWD | HGEANIM_PINGPONG | HGEANIM_LOOP:
-            case HGEANIM_REV | HGEANIM_PINGPONG | HGEANIM_LOOP:
-                mDelta = -mDelta;
-                break;
-            }
-        }
-        if (mPlaying) SetFrame(mCurFrame + mDelta);
+    // Every period that passed is one frame, all stepped at once; the rest
+    // of the time counts toward the next. A huge fps would otherwise cost
+    // millions of steps a frame.
+    const double period = mSpeed;
+    double periods = std::floor(double(mSinceLastFrame) / period);
+    double left = double(mSinceLastFrame) - periods * period;
+    if (!std::isfinite(periods) || !std::isfinite(left)) {
+        // An endless frame time steps nothing and starts the clock afresh.
+        periods = 0.0;
+        left = 0.0;
     }
+    mSinceLastFrame = float(std::clamp(left, 0.0, period));
+    if (mFrames <= 0) return;
+
+    // Beyond a few rounds the frames only repeat: a looping animation steps
+    // what is left after whole rounds, one that stops has stopped by then.
+    const long long round = cycleLength();
+    long long steps = periods < double(4 * round) ? (long long)periods : 0;
+    if (steps == 0 && periods > 0.0)
+        steps = (mMode & HGEANIM_LOOP) ? round + (long long)std::fmod(periods, double(round)) : 2 * round;
+    const int before = mCurFrame;
+    for (long long i = 0; i < steps && mPlaying; ++i) stepFrame();
+    if (mCurFrame != before || mPlaying) SetFrame(mCurFrame);
+}
+
+long long hgeAnimation::cycleLength() const
+{
+    // Ping-pong visits the inner frames twice a round; a single frame still
+    // turns its direction each step.
+    if (mMode & HGEANIM_PINGPONG) return mFrames > 1 ? 2LL * (mFrames - 1) : 2;
+    return mFrames;
+}
+
+void hgeAnimation::stepFrame()
+{
+    if (mCurFrame + mDelta == mFrames) {
+        switch (mMode) {
+        case HGEANIM_FWD:
+        case HGEANIM_REV | HGEANIM_PINGPONG:
+            mPlaying = false;
+            break;
+        case HGEANIM_FWD | HGEANIM_PINGPONG:
+        case HGEANIM_FWD | HGEANIM_PINGPONG | HGEANIM_LOOP:
+        case HGEANIM_REV | HGEANIM_PINGPONG | HGEANIM_LOOP:
+            mDelta = -mDelta;
+            break;
+        }
+    } else if (mCurFrame + mDelta < 0) {
+        switch (mMode) {
+        case HGEANIM_REV:
+        case HGEANIM_FWD | HGEANIM_PINGPONG:
+            mPlaying = false;
+            break;
+        case HGEANIM_REV | HGEANIM_PINGPONG:
+        case HGEANIM_FWD | HGEANIM_PINGPONG | HGEANIM_LOOP:
+        case HGEANIM_REV | HGEANIM_PINGPONG | HGEANIM_LOOP:
+            mDelta = -mDelta;
+            break;
+        }
+    }
+    if (!mPlaying) return;
+    int next = (mCurFrame + mDelta) % mFrames;
+    if (next < 0) next += mFrames;
+    mCurFrame = next;
 }
 
 void hgeAnimation::SetTexture(HTEXTURE texture)

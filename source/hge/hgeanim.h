@@ -42,6 +42,11 @@ public:
     int GetFrames() const { return mFrames; }
 
 private:
+    // Steps after which a looping animation shows its frames again.
+    long long cycleLength() const;
+    // One frame on in the mode's direction, without placing the quad.
+    void stepFrame();
+
     int mOrigWidth;
     bool mPlaying = false;
     float mSpeed;

@@ -113,8 +113,8 @@ hgeFontFace::hgeFontFace(std::string_view text, const std::function<HTEXTURE(con
             mPages.push_back(page);
         } else if (line.starts_with("Char")) {
             // A glyph line that does not parse makes no glyph; the font
-            // still shows the others.
-            parseChar(line, page);
+            // still shows the others, and the owner is told how many.
+            if (!parseChar(line, page)) ++mBadGlyphLines;
         }
     }
     if (mProblem.empty() && std::none_of(mGlyphs.begin(), mGlyphs.end(), [](const Glyph& g) { return g.defined; }))

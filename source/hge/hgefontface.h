@@ -48,6 +48,9 @@ public:
     // Why the description is not a usable font: a wrong first line, a page
     // that could not be had, or no glyph at all; empty for a sound file.
     const std::string& problem() const { return mProblem; }
+    // Glyph lines ("Char=...") that did not parse: their characters are
+    // not drawn, the rest of the font is.
+    int badGlyphLines() const { return mBadGlyphLines; }
     const Glyph& glyph(unsigned char chr) const { return mGlyphs[chr]; }
     // The glyph drawn for a byte: its own, else the '?' glyph, else -1.
     int glyphIndex(unsigned char chr) const;
@@ -78,4 +81,5 @@ private:
     float mHeight = 0.0f;
     bool mBadFormat = false;
     std::string mProblem;
+    int mBadGlyphLines = 0;
 };

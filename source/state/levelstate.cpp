@@ -36,12 +36,14 @@
 #include "weapon/abstractweapon.h"
 #include "window/infobox.h"
 #include "level/rocketcounts.h"
+#include "state/startoffset.h"
 
 #include <guichan/gui.hpp>
 #include <guichan/widgets/container.hpp>
 #include <hge.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -74,10 +76,19 @@ void LevelState::readStartOffset()
     mMissionTime = 0.0f;
     if (mRestarted)
         return;
+    // A test run (options.ini "level") starts its first mission late; the
+    // missions it goes on to start from their beginning.
+    LevelWorld* world = LevelWorld::instance();
+    if (world->mStartLevel > 0 && std::exchange(world->mStartOffsetTaken, true))
+        return;
     mHge->System_SetState(HGE_INIFILE, "options.ini");
-    mMissionTime = mHge->Ini_GetFloat("options", "offset", 0.0f);
+    const std::string offset = mHge->Ini_GetString("options", "offset", "");
     const std::string settings = Utils::getCurrentDirectory() + "settings.ini";
     mHge->System_SetState(HGE_INIFILE, settings.c_str());
+    if (!offset.empty()) {
+        const std::string file = "data\\config\\levels\\level-" + levelText(mLevelNumber) + ".xml";
+        mMissionTime = StartOffset::checked(offset, StartOffset::lastStart(file));
+    }
 }
 
 void LevelState::setLists(std::unique_ptr<ItemLists> lists)

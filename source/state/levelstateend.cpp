@@ -40,6 +40,7 @@
 #include <pugixml.hpp>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -160,7 +161,12 @@ void LevelState::finishMission()
     if (mFaction == "zet" || mFaction == "krig") {
         ++mLevelNumber;
         restockShop();
-        reward = mMoney + static_cast<int>(Property::getFloat(mFaction + "-level-" + std::to_string(completed)));
+        const std::string key = mFaction + "-level-" + std::to_string(completed);
+        // A mission without a reward is still won: the pilot goes on unpaid.
+        const std::optional<float> paid = Property::findFloat(key);
+        if (!paid)
+            LOG_WARNING("property.xml has no reward " << key << "; the mission pays nothing");
+        reward = mMoney + static_cast<int>(paid.value_or(0.0f));
     } else if (mFaction == Faction::kIndependent) {
         reward = mMoney + static_cast<int>(Property::getFloat("level-double-success"));
     }

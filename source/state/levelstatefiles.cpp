@@ -129,7 +129,7 @@ void LevelState::loadLevelFile()
         if (delay < start)
             continue;
         const std::string name = bonus.attribute("name").value();
-        const int count = DataNumber::readAnyInt(bonus, "quantity", 1);
+        const int count = DataNumber::readQuantity(bonus, "quantity", 1);
         // Only the launcher that fires them needs these.
         if (name == "bomb" && launcherId != ITEM_LAUNCHER_03)
             continue;
@@ -144,9 +144,13 @@ void LevelState::loadLevelFile()
     for (const pugi::xml_node& element : root.children("enemy")) {
         const float delay = Utils::readNumber(element, "delay");
         const float duration = Utils::readNumber(element, "duration");
-        if (start > delay + duration)
+        // A late start skips the waves it passed, never the director: without
+        // it the final battle would have no steps and no end. One started
+        // late begins at once, as if its time had just come.
+        const bool director = std::string_view(element.attribute("name").value()) == "sequence-enemy";
+        if (start > delay + duration && !director)
             continue;
-        std::unique_ptr<EnemyDescription> wave = readLevelEnemy(element, start);
+        std::unique_ptr<EnemyDescription> wave = readLevelEnemy(element, director ? std::min(start, delay) : start);
         if (wave->mInterval <= 0.0f && wave->mDuration > 0.0f) {
             LOG_WARNING(path << ": enemy " << wave->mName << " has no interval and spawns every frame");
         }

@@ -103,7 +103,8 @@ BaseState* makeMainMenu(std::optional<ShipState> result)
         return new MainMenuState(std::move(result));
     const int levelNumber = LevelWorld::instance()->mStartLevel;
     if (!hasLevelFile(levelNumber))
-        return new ExitGameState();
+        LOG_FATAL("options.ini: level=" << levelNumber << " names no mission: there is no data\\config\\levels\\level-"
+                                        << LevelState::levelText(levelNumber) << ".xml");
     // Without a pilot the ship is fitted as a pilot who reached that mission
     // would have it, not with the new player's single vulcan.
     const std::unique_ptr<Profile> current = Profile::loadCurrent();

@@ -201,7 +201,8 @@ TEST_F(ApplicationTest, StartsUpAndShutsDownInOrder)
 
 TEST_F(ApplicationTest, OpeningRunsToTheComicsByItselfAndEndsByInput)
 {
-    // Past the menu to a mission this folder has no file for: the game ends.
+    // Past the menu to a mission this folder has no file for: the game ends
+    // with a line naming options.ini.
     mFolder->writeText("options.ini", "[options]\nlevel=99\n");
     Application& app = start("");
     ASSERT_TRUE(app.startUp());
@@ -215,11 +216,15 @@ TEST_F(ApplicationTest, OpeningRunsToTheComicsByItselfAndEndsByInput)
         << error;
     hgetest::setFrameLimit(3000);
     const int before = hgetest::framesRun();
-    app.loop();
-    EXPECT_TRUE(Game::instance()->mQuit);
+    try {
+        app.loop();
+        ADD_FAILURE() << "a level with no level file must end the game with exit code 1";
+    } catch (const gamefolder::FatalError& fatal) {
+        EXPECT_EQ(fatal.code, 1);
+    }
     EXPECT_LT(hgetest::framesRun() - before, 1000) << "the last page's fade-out ends the run";
-    app.shutDown();
-    EXPECT_TRUE(std::regex_match(logLines().back(), kLastLine));
+    EXPECT_NE(logLines().back().find("options.ini: level=99 names no mission"), std::string::npos)
+        << logLines().back();
 }
 
 TEST_F(ApplicationTest, OnlyTheExactWordEditorSkipsTheOpening)
@@ -347,5 +352,38 @@ TEST_F(ApplicationTest, FailedEngineStartIsLoggedAndEndsWithAnError)
         << lines.back();
     for (const std::string& line : lines) {
         EXPECT_FALSE(std::regex_match(line, kLastLine)) << line;
+    }
+}
+
+// "Start it where data/ lies" helps only a game started where none of its
+// data is: a file there but damaged gets its own line alone.
+TEST_F(ApplicationTest, WhereToStartIsAdvisedOnlyWhereNoDataLies)
+{
+    struct Case
+    {
+        const char* what;
+        bool removeData;
+        bool advised;
+    };
+    const Case cases[] = {{"a damaged strings.xml", false, false}, {"no data at all", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.removeData)
+            std::filesystem::remove_all(mFolder->path() / "data");
+        else
+            mFolder->writeText("data\\config\\strings.xml", "<root><string name=");
+        Application& app = start("");
+        bool ended = false;
+        try {
+            app.startUp();
+        } catch (const gamefolder::FatalError&) {
+            ended = true;
+        }
+        EXPECT_TRUE(ended);
+        const std::vector<std::string> lines = logLines();
+        ASSERT_FALSE(lines.empty());
+        const bool advised = lines.back().find("start it where data/ or resources.pak lies") != std::string::npos;
+        EXPECT_EQ(advised, c.advised) << lines.back();
+        finish();
     }
 }

@@ -30,7 +30,7 @@ protected:
     {
         LevelStateTest::SetUp();
         folder().writeText("data\\config\\bonus-list.xml", R"(<root>
-  <level id="6"><bonus name="other" delay="1"/></level>
+  <level id="6"><bonus name="other" delay="1"/><bonus name="goods-01" delay="20" quantity="-5" limit="5"/></level>
   <level id="7">
     <energy name="energy" delay="30"/>
     <shield name="shield" delay="40"/>
@@ -82,6 +82,21 @@ TEST_F(BonusCreatorTest, TheScheduleFollowsTheDifficultyAndALateStart)
     none.loadBonusList(nullptr, 7, 0.0f);
     EXPECT_TRUE(none.mSchedule.empty());
     EXPECT_FLOAT_EQ(none.mEnergyDelay, 9999.0f);
+}
+
+// A quantity below 0 would take bonuses away: it is the field's default,
+// with a warning naming the file and the bonus.
+TEST_F(BonusCreatorTest, AQuantityBelowZeroIsTheDefaultWithAWarning)
+{
+    Game::instance()->mDifficulty = 1.0f;
+    BonusCreator creator;
+    creator.loadBonusList(mLauncher, 6, 0.0f);
+    EXPECT_EQ(creator.mSchedule.at("goods-01")->mQuantity, 0);
+    bool warned = false;
+    for (const std::string& message : logMessages())
+        warned = warned || (message.find("bonus-list.xml") != std::string::npos &&
+                            message.find("quantity \"-5\" is not a quantity") != std::string::npos);
+    EXPECT_TRUE(warned);
 }
 
 TEST_F(BonusCreatorTest, LowEnergySendsOneBatteryPerThreshold)

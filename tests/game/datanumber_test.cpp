@@ -67,6 +67,55 @@ TEST_F(DataNumberReadTest, BadOrFarValuesAreReplacedWithAWarningNamingWhere)
                                "...\" is not a number; 1 used");
 }
 
+// Delays and quantities have ranges of their own: a delay above 0 (or 0
+// where the owner paces shots), a quantity of 0 or more; anything else is
+// the field's default, never the 0 that fires every frame.
+TEST_F(DataNumberReadTest, DelaysAndQuantitiesOutOfTheirRangeAreTheFieldsDefault)
+{
+    pugi::xml_document document;
+    document.load_string("<root><weapon name='gun' shotDelay='-1' quantity='-5' slow='2.5' zero='0' junk='abc'"
+                         " far='1e9' many='40' none='0' half='2.7'/></root>");
+    const pugi::xml_node weapon = document.child("root").child("weapon");
+    const DataNumber::FileScope file("data\\config\\weapons-user.xml");
+    const struct
+    {
+        const char* attribute;
+        bool zeroAllowed;
+        float value;
+        bool warns;
+    } delays[] = {
+        {"slow", false, 2.5f, false}, {"missing", false, 1.5f, false}, {"zero", true, 0.0f, false},
+        {"shotDelay", false, 1.5f, true}, {"shotDelay", true, 1.5f, true}, {"zero", false, 1.5f, true},
+        {"junk", false, 1.5f, true}, {"far", true, 1.5f, true},
+    };
+    for (const auto& c : delays) {
+        SCOPED_TRACE(c.attribute);
+        const std::size_t before = logMessages().size();
+        EXPECT_FLOAT_EQ(DataNumber::readDelay(weapon, c.attribute, 1.5f, c.zeroAllowed), c.value);
+        EXPECT_EQ(logMessages().size(), before + (c.warns ? 1 : 0));
+    }
+    const struct
+    {
+        const char* attribute;
+        int value;
+        bool warns;
+    } quantities[] = {
+        {"many", 40, false}, {"none", 0, false}, {"missing", 3, false}, {"half", 2, false},
+        {"quantity", 3, true}, {"junk", 3, true}, {"far", 3, true},
+    };
+    for (const auto& c : quantities) {
+        SCOPED_TRACE(c.attribute);
+        const std::size_t before = logMessages().size();
+        EXPECT_EQ(DataNumber::readQuantity(weapon, c.attribute, 3), c.value);
+        EXPECT_EQ(logMessages().size(), before + (c.warns ? 1 : 0));
+    }
+    const auto messages = logMessages();
+    ASSERT_GE(messages.size(), 6u);
+    EXPECT_EQ(messages[0], "WARNING: data\\config\\weapons-user.xml: weapon \"gun\" shotDelay \"-1\" is not a delay"
+                           " above 0 up to 1e+07 seconds; 1.5 used");
+    EXPECT_EQ(messages[messages.size() - 3], "WARNING: data\\config\\weapons-user.xml: weapon \"gun\" quantity \"-5\""
+                                             " is not a quantity of 0 to 1e+07; 3 used");
+}
 
 TEST_F(DataNumberReadTest, ReadersWithoutAFileNameTheOneBeingReadAndKeepFieldsFinite)
 {

@@ -138,7 +138,9 @@ TEST_F(EnemyDescriptionTest, JunkNumbersReadAsZero)
     EXPECT_EQ(junk->mScale, 0.0f);
     // A leading number counts, as strtod reads it.
     EXPECT_EQ(junk->mRadius, 12.0f);
-    EXPECT_EQ(junk->mShotDelay, 0.0f);
+    // A delay of 0 would fire every frame: a junk one is an ordinary
+    // shooter's 1.5 s.
+    EXPECT_FLOAT_EQ(junk->mShotDelay, Game::instance()->increaseByDifficulty(1.5f));
     EXPECT_EQ(junk->mDuration, 0.0f);
     EXPECT_EQ(junk->spawnIndex(), 0);
 }

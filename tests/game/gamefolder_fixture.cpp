@@ -95,8 +95,10 @@ GameFolder::GameFolder(const std::string& name) : mPrevious(std::filesystem::cur
     std::filesystem::create_directories(mPath);
     std::filesystem::current_path(mPath);
     copyFixture("hge/glyphs.png", "data\\fonts\\glyphs.png");
+    // The game's fonts parse whole (a line that does not is a warning); the
+    // engine's font tests read the fixture with its broken lines.
     for (const char* font : kFonts)
-        copyFixture("hge/glyphs.fnt", std::string("data\\fonts\\") + font + ".fnt");
+        copyFixture("hge/game-glyphs.fnt", std::string("data\\fonts\\") + font + ".fnt");
 }
 
 GameFolder::~GameFolder()

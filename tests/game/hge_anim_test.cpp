@@ -2,6 +2,8 @@
 
 #include "hge/hgeanim.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -166,6 +168,76 @@ TEST_F(AnimationTest, HugeZeroOrNanFpsNeverHangs)
             EXPECT_EQ(animation.GetFrame(), 0) << fps;
         EXPECT_TRUE(std::isfinite(animation.GetSpeed())) << fps;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every period that passed is a frame, stepped at once, and what is left of
+// the time counts toward the next: over frame rates from one frame in
+// 1,000 s to more than a float holds, each update ends at once, on the
+// frame the elapsed time gives.
+TEST_F(AnimationTest, EachUpdateStepsTheElapsedPeriodsAtOnceForAnyFps)
+{
+    struct Mode
+    {
+        int mode;
+        bool loops;
+    };
+    const Mode modes[] = {{HGEANIM_FWD | HGEANIM_LOOP, true},
+                          {HGEANIM_FWD | HGEANIM_PINGPONG | HGEANIM_LOOP, true},
+                          {HGEANIM_FWD, false},
+                          {HGEANIM_REV | HGEANIM_PINGPONG, false}};
+    const double rates[] = {1e-3, 1.0, 10.0, 250.0, 1e3, 1e6, 1e9, 1e20, 1e30, 1e38, 1e40};
+    const int frames = 7;
+    for (const Mode& m : modes) {
+        for (const double fps : rates) {
+            SCOPED_TRACE(testing::Message() << "mode " << m.mode << ", fps " << fps);
+            hgeAnimation anim(0, frames, float(fps), 0, 0, 8, 8);
+            anim.SetMode(m.mode);
+            anim.Play();
+            anim.Update(0.004f);  // starts the clock
+            const auto started = std::chrono::steady_clock::now();
+            for (int i = 0; i < 250; ++i)
+                anim.Update(0.004f);
+            EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+            EXPECT_GE(anim.GetFrame(), 0);
+            EXPECT_LT(anim.GetFrame(), frames);
+            if (m.mode == (HGEANIM_FWD | HGEANIM_LOOP) && fps <= 1e38) {
+                // One period a frame for slow rates; for fast ones each
+                // update's periods, whole rounds left out.
+                const double period = 1.0f / float(fps);
+                double expected = 0.0;
+                float clock = 0.0f;
+                for (int i = 0; i < 250; ++i) {
+                    clock += 0.004f;
+                    if (clock < float(period))
+                        continue;
+                    const double steps = std::floor(double(clock) / period);
+                    clock = float(std::clamp(double(clock) - steps * period, 0.0, period));
+                    expected = std::fmod(expected + std::fmod(steps, double(frames)), double(frames));
+                }
+                EXPECT_EQ(anim.GetFrame(), int(expected));
+            }
+            if (!m.loops && fps >= 1e3 && fps <= 1e38)
+                EXPECT_FALSE(anim.IsPlaying()) << "a second is many rounds: it has ended";
+        }
+    }
+}
+
+// The time left after the whole periods is kept for the next frame.
+TEST_F(AnimationTest, TheRestOfAnUpdateCountsTowardTheNextFrame)
+{
+    hgeAnimation anim(0, 8, 10.0f, 0, 0, 8, 8);
+    anim.Play();
+    anim.Update(0.0f);
+    anim.Update(0.25f);
+    EXPECT_EQ(anim.GetFrame(), 2);
+    anim.Update(0.06f);
+    EXPECT_EQ(anim.GetFrame(), 3);
+    anim.Update(0.03f);
+    EXPECT_EQ(anim.GetFrame(), 3);
 }
 
 }  // namespace

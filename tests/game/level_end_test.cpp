@@ -196,6 +196,24 @@ TEST_F(LevelEndTest, AWonMissionWithoutAHoldKeepsItsGoodsToDeleteThem)
     mShop.clear();
 }
 
+// A mission property.xml holds no reward for is still won: the pilot goes
+// on unpaid, with a warning, instead of the game ending.
+TEST_F(LevelEndTest, AWonMissionWithoutARewardPaysNothingAndGoesOn)
+{
+    folder().writeText("data\\config\\item-shop.xml", R"(<root><shop id="99" weapon=""/></root>)");
+    enter({});
+    // A mission number no property file of any test holds a reward for.
+    mLevel->mLevelNumber = 98;
+    mLevel->finishMission();
+    bool warned = false;
+    for (const std::string& message : logMessages())
+        warned = warned || message == "WARNING: property.xml has no reward zet-level-98; the mission pays nothing";
+    EXPECT_TRUE(warned);
+    for (ItemData* stock : mShop)
+        delete stock;
+    mShop.clear();
+}
+
 TEST_F(LevelEndTest, AWonFactionMissionPaysRestocksThePrunedShopAndBillsTheArmour)
 {
     folder().writeText("data\\config\\reward.xml", R"(<root><item name="zet-level-7" value="250.7"/><item name="laser-01" value="1"/><item name="laser-02" value="2"/><item name="vulcan-01" value="3"/><item name="armor-02" value="4"/></root>)");

@@ -117,3 +117,38 @@ TEST(LogDeathTest, FatalReportReachesStandardErrorToo)
     EXPECT_NE(lines[1].find("] : File was not found"), std::string::npos);
     EXPECT_NE(lines[2].find("] : result.offset = 0"), std::string::npos);
 }
+
+// A log that can not be written (a read-only folder) is said once on the
+// terminal, which then gets the warnings; information stays unsaid.
+TEST(Log, ALostLogSendsWarningsToStandardError)
+{
+    testing::internal::CaptureStderr();
+    zlog::reopen("/nonexistent-folder/zarvo.log");
+    zlog::writeRaw("**********");
+    LOG_INFO("Loaded strings");
+    LOG_WARNING("Can not find sound boom");
+    LOG_WARNING("Can not find sound bang");
+    const std::string err = testing::internal::GetCapturedStderr();
+    zlog::reopen("/dev/null");
+    EXPECT_EQ(err.find("Loaded strings"), std::string::npos) << err;
+    const auto told = err.find("zarvo.log can not be written");
+    ASSERT_NE(told, std::string::npos) << err;
+    EXPECT_EQ(err.find("zarvo.log can not be written", told + 1), std::string::npos) << "once: " << err;
+    EXPECT_NE(err.find("] : WARNING: Can not find sound boom\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("] : WARNING: Can not find sound bang\n"), std::string::npos) << err;
+}
+
+// A save that failed is said on the terminal even with a working log.
+TEST(Log, ShownWarningsReachTheTerminalAndTheLog)
+{
+    const std::string path = scratchLog("zarvo-log-shown");
+    zlog::reopen(path);
+    testing::internal::CaptureStderr();
+    LOG_SHOWN_WARNING("Can not write profile.dat, it is left as it was: disk full");
+    const std::string err = testing::internal::GetCapturedStderr();
+    const auto lines = readLines(path);
+    closeLog(path);
+    EXPECT_NE(err.find("] : WARNING: Can not write profile.dat"), std::string::npos) << err;
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("] : WARNING: Can not write profile.dat"), std::string::npos);
+}

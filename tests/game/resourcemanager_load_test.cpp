@@ -249,11 +249,16 @@ TEST_F(ResourceManagerTest, FileErrorsAreFatalAndNameTheFile)
          R"(Could not read particle system from data\particles\short.psi (data\config\bad.xml, particle "a"))"},
         // A frame period that is no finite number above 0.
         {R"(<animations><animation name="a" file="data\sprites\dot.png" frames="2" fps="nan"/></animations>)",
-         R"(data\config\bad.xml: animation "a" fps "nan" must be a finite number above 0)"},
+         R"(data\config\bad.xml: animation "a" fps "nan" must be a finite number above 0 and at most 1000)"},
         {R"(<animations><animation name="a" file="data\sprites\dot.png" frames="2" fps="0"/></animations>)",
-         R"(data\config\bad.xml: animation "a" fps "0" must be a finite number above 0)"},
+         R"(data\config\bad.xml: animation "a" fps "0" must be a finite number above 0 and at most 1000)"},
         {R"(<animations><animation name="a" file="data\sprites\dot.png" frames="2"/></animations>)",
-         R"(data\config\bad.xml: animation "a" fps "" must be a finite number above 0)"},
+         R"(data\config\bad.xml: animation "a" fps "" must be a finite number above 0 and at most 1000)"},
+        // Millions of frames a second, or more than a float holds.
+        {R"(<animations><animation name="a" file="data\sprites\dot.png" frames="2" fps="1e9"/></animations>)",
+         R"(data\config\bad.xml: animation "a" fps "1e9" must be a finite number above 0 and at most 1000)"},
+        {R"(<animations><animation name="a" file="data\sprites\dot.png" frames="2" fps="1e40"/></animations>)",
+         R"(data\config\bad.xml: animation "a" fps "1e40" must be a finite number above 0 and at most 1000)"},
     };
     for (const auto& test : cases) {
         writeResources("data\\config\\bad.xml", test.sections);
@@ -284,6 +289,22 @@ TEST_F(ResourceManagerTest, FontFilesThatDoNotParseAreFatalAndNameTheFile)
         folder().writeText("data\\fonts\\neuropol-13.fnt", test.text);
         EXPECT_EQ(fatalMessage([&] { manager(); }), "Could not load font " + path + ": " + test.problem);
     }
+}
+
+// Half a font, or junk in one, still draws the glyphs that parse; the lines
+// that do not are counted in a warning naming the file.
+TEST_F(ResourceManagerTest, GlyphLinesThatDoNotParseAreCountedInAWarning)
+{
+    ResourceManager::release();
+    const std::string path = Utils::getCurrentDirectory() + "data\\fonts\\neuropol-13.fnt";
+    folder().writeText("data\\fonts\\neuropol-13.fnt",
+                       "[HGEFONT]\nBitmap = glyphs.png\nChar=41,0,0,10,12,1,2\nChar=zz\x01\x7f\nChar=42,0,0,10,12,1,2\n"
+                       "Char=43,0,0");
+    manager();
+    const auto messages = logMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "WARNING: " + path + ": 2 glyph lines do not parse; their characters are not drawn");
+    EXPECT_NE(manager()->getFont("neuropol-13"), nullptr);
 }
 
 TEST_F(ResourceManagerTest, ImagesThatDoNotLoadGiveSpritesThatDrawNothing)

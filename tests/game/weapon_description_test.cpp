@@ -103,6 +103,27 @@ TEST_F(WeaponTest, TypesNeedTheirPictureAttributes)
     EXPECT_NE(manager()->getWeapon("h2"), nullptr);
 }
 
+// A shot delay below 0, or one that is no number, would fire every frame:
+// it is an ordinary gun's second, with a warning; 0 stays for the enemy guns
+// that pace their shots themselves.
+TEST_F(WeaponTest, AShotDelayBelowZeroIsTheDefaultWithAWarning)
+{
+    loadWeapons(R"(<weapons>
+  <weapon name="back" shotDelay="-1"/>
+  <weapon name="junk" shotDelay="fast"/>
+  <weapon name="paced" shotDelay="0"/>
+</weapons>)");
+    EXPECT_FLOAT_EQ(manager()->getWeapon("back")->mShotDelay, 1.0f);
+    EXPECT_FLOAT_EQ(manager()->getWeapon("junk")->mShotDelay, 1.0f);
+    EXPECT_FLOAT_EQ(manager()->getWeapon("paced")->mShotDelay, 0.0f);
+    const auto messages = logMessages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find("data\\config\\weapons.xml: weapon \"back\" shotDelay \"-1\" is not a delay"),
+              std::string::npos)
+        << messages[0];
+    EXPECT_NE(messages[1].find("shotDelay \"fast\""), std::string::npos) << messages[1];
+}
+
 TEST_F(WeaponTest, TheFirstWeaponOfANameStays)
 {
     loadWeapons(R"(<weapons>

@@ -1,0 +1,71 @@
+#include "helper/profile.h"
+
+#include "helper/enum.h"
+
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+// The settings window's difficulties: 1 (hardest) to 5 (easiest).
+constexpr std::int32_t kEasiest = 5;
+constexpr std::int32_t kHardest = 1;
+
+bool printable(const std::string& text)
+{
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+bool knownList(std::string_view list)
+{
+    if (list.empty())
+        return true;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = list.find(',', start);
+        const std::string_view name = list.substr(start, comma - start);
+        if (!Enum::isItemName(std::string(name)))
+            return false;
+        if (comma == std::string_view::npos)
+            return true;
+        start = comma + 1;
+    }
+}
+
+bool flag(std::int32_t value)
+{
+    return value == 0 || value == 1;
+}
+
+}  // namespace
+
+bool Profile::isPlausible() const
+{
+    if (mName.empty() || mName.size() > kTextLimit || !printable(mName))
+        return false;
+    if (!flag(mCurrent) || !flag(mIndependent) || !flag(mCampaignCompleted))
+        return false;
+    if (mDifficulty < kHardest || mDifficulty > kEasiest)
+        return false;
+    if (!knownList(mFittedItems) || !knownList(mSecondItems))
+        return false;
+    for (const HoldItem& item : mHold) {
+        if (!item.name.empty() && !Enum::isItemName(item.name))
+            return false;
+        if (!std::isfinite(item.value))
+            return false;
+    }
+    for (const WeaponMount& mount : mMounts) {
+        if (mount.item.empty())
+            continue;
+        if (!Enum::isItemName(mount.item))
+            return false;
+        if (mount.position != "left" && mount.position != "center" && mount.position != "right")
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,212 @@
+#include "profile_support.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <random>
+
+using namespace profiletest;
+
+namespace {
+
+const char* const kFile = "profile.dat";
+
+std::string randomBytes(std::size_t size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random() & 0xff);
+    return bytes;
+}
+
+std::string veteran()
+{
+    return readFile(ZARVO_TEST_DATA "profile/level-14.dat");
+}
+
+std::vector<std::string> namesOf(const std::vector<Profile>& records)
+{
+    std::vector<std::string> names;
+    for (const Profile& record : records)
+        names.push_back(record.getName());
+    return names;
+}
+
+}  // namespace
+
+// What the game writes itself passes the check: every kind of record it
+// makes, and the veteran the whole-game runs start with.
+TEST_F(ProfileTest, RecordsTheGameWritesArePlausible)
+{
+    EXPECT_TRUE(named("ann").isPlausible());
+    EXPECT_TRUE(Profile("Pilot").isPlausible());
+    for (int level = 1; level <= 14; ++level) {
+        Profile preset;
+        preset.applyLevelPreset(level, 4);
+        EXPECT_TRUE(preset.isPlausible()) << "preset of level " << level;
+    }
+    const std::string bytes = veteran();
+    ASSERT_EQ(bytes.size(), Profile::kRecordSize);
+    EXPECT_TRUE(Profile::fromStored(bytes.data()).isPlausible());
+
+    struct Case
+    {
+        const char* what;
+        void (*spoil)(Profile&);
+    };
+    const Case spoiled[] = {
+        {"no name", [](Profile& r) { r.setName(""); }},
+        {"a control byte in the name", [](Profile& r) { r.setName("a\x01z"); }},
+        {"an unknown fitted item", [](Profile& r) { r.setFittedList("engine-01,warp-drive"); }},
+        {"an unknown second item", [](Profile& r) { r.setSecondList("laser-01,"); }},
+        {"difficulty 0", [](Profile& r) { r.setDifficulty(0); }},
+        {"difficulty 6", [](Profile& r) { r.setDifficulty(6); }},
+        {"an unknown hold item", [](Profile& r) { r.setFitting({}, 0, 1, "", "", {{"gold", 1.0f}}); }},
+        {"a hold value that is no number", [](Profile& r) { r.setFitting({}, 0, 1, "", "", {{"goods-01", NAN}}); }},
+        {"an unknown mounted weapon", [](Profile& r) { r.setFitting({{"blaster", "left"}}, 0, 1, "", "", {}); }},
+        {"a mount at no side", [](Profile& r) { r.setFitting({{"laser-01", "up"}}, 0, 1, "", "", {}); }},
+    };
+    for (const Case& c : spoiled) {
+        Profile record = named("ann");
+        c.spoil(record);
+        EXPECT_FALSE(record.isPlausible()) << c.what;
+    }
+    // Flags are single bytes in the file: anything but 0 or 1 is damage.
+    std::string stored = named("ann").toStored();
+    stored[16] = 7;
+    EXPECT_FALSE(Profile::fromStored(stored.data()).isPlausible());
+}
+
+// A damaged file is reported in one line naming it, copied aside byte for
+// byte before anything is written, and the game goes on with the pilots
+// that pass, or none.
+TEST_F(ProfileTest, DamagedFilesAreCopiedAsideAndOnlySanePilotsAreRead)
+{
+    const std::string sane = storedFile({named("ann"), named("bob", true)});
+    std::string garbageCurrent = randomBytes(Profile::kRecordSize, 5);
+    garbageCurrent[16] = 1;
+    std::string text;
+    while (text.size() < 3 * Profile::kRecordSize)
+        text += "This is not a pilot, only a note somebody saved as profile.dat.\n";
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> pilots;
+        const char* current;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"a veteran cut at half", veteran().substr(0, Profile::kRecordSize / 2), {}, nullptr},
+        {"two pilots and half a record", sane + veteran().substr(0, 20000), {"ann", "bob"}, "bob"},
+        {"a text file", text, {}, nullptr},
+        {"one random record", randomBytes(Profile::kRecordSize, 1), {}, nullptr},
+        {"10 MB of random bytes", randomBytes(10 * 1024 * 1024, 2), {}, nullptr},
+        {"a current garbage record after a pilot", named("ann").toStored() + garbageCurrent, {"ann"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(kFile);
+        std::filesystem::remove("profile.dat.bad-1");
+        std::filesystem::remove("profile.dat.bad-2");
+        zlog::reopen("test.log");
+        writeFile(kFile, c.bytes);
+
+        EXPECT_EQ(namesOf(Profile::loadAll()), c.pilots);
+        const std::unique_ptr<Profile> current = Profile::loadCurrent();
+        EXPECT_EQ(current ? current->getName() : std::string("(none)"), c.current ? c.current : "(none)");
+        EXPECT_EQ(readFile("profile.dat.bad-1"), c.bytes) << "the original bytes are kept";
+        EXPECT_EQ(readFile(kFile), c.bytes) << "reading writes nothing";
+
+        // The first write keeps only the pilots that passed; the copy stays.
+        ASSERT_TRUE(Profile::append(named("new")));
+        std::vector<std::string> after = c.pilots;
+        after.push_back("new");
+        EXPECT_EQ(namesOf(Profile::loadAll()), after);
+        EXPECT_EQ(readFile(kFile).size(), after.size() * Profile::kRecordSize);
+        EXPECT_EQ(readFile("profile.dat.bad-1"), c.bytes);
+        EXPECT_FALSE(std::filesystem::exists("profile.dat.bad-2"));
+
+        const std::vector<std::string> lines = logMessages();
+        ASSERT_EQ(lines.size(), 1u) << "one line, however often the file was read";
+        EXPECT_EQ(lines[0].rfind("WARNING: profile.dat is damaged", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find("profile.dat.bad-1"), std::string::npos) << lines[0];
+        EXPECT_TRUE(std::all_of(lines[0].begin(), lines[0].end(),
+                                [](char ch) { return ch >= 0x20 && ch < 0x7f; }))
+            << "no raw bytes of the file in the log";
+    }
+}
+
+// An earlier copy is never replaced: the next damage goes to the next name.
+TEST_F(ProfileTest, ACopyNeverReplacesAnEarlierOne)
+{
+    writeFile("profile.dat.bad-1", "older damage");
+    const std::string damaged = storedFile({named("ann")}) + "tail";
+    writeFile(kFile, damaged);
+    EXPECT_EQ(namesOf(Profile::loadAll()), std::vector<std::string>{"ann"});
+    EXPECT_EQ(readFile("profile.dat.bad-1"), "older damage");
+    EXPECT_EQ(readFile("profile.dat.bad-2"), damaged);
+}
+
+// Without a copy (a folder that takes no new file) the damaged file is
+// never replaced, and the refusal is said.
+TEST_F(ProfileTest, DamageThatCanNotBeCopiedIsNeverOverwritten)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    const std::string damaged = storedFile({named("ann", true)}) + "tail";
+    writeFile(kFile, damaged);
+    std::filesystem::create_directory("locked");
+    std::filesystem::rename(kFile, "locked/profile.dat");
+    std::filesystem::current_path("locked");
+    std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+
+    EXPECT_EQ(namesOf(Profile::loadAll()), std::vector<std::string>{"ann"});
+    Profile ann = named("ann");
+    EXPECT_FALSE(Profile::save(ann));
+    EXPECT_EQ(readFile(kFile), damaged);
+    EXPECT_FALSE(std::filesystem::exists("profile.dat.bad-1"));
+
+    std::filesystem::permissions(".", std::filesystem::perms::owner_all);
+    std::filesystem::current_path("..");
+    const std::vector<std::string> lines = logMessages();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("no copy of it could be made"), std::string::npos) << lines[0];
+}
+
+// Two writers in one folder each write their own temporary file and take
+// turns: every save lands whole and none is lost.
+TEST_F(ProfileTest, TwoGamesSavingInOneFolderNeverTearTheFile)
+{
+    writeFile(kFile, storedFile({named("ann"), named("bob")}));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    const int saves = 20;
+    const char* mine = child == 0 ? "ann" : "bob";
+    bool ok = true;
+    for (int i = 0; i < saves; ++i) {
+        Profile record = named(mine);
+        record.setMoney(i + 1);
+        ok = Profile::save(record) && ok;
+        const std::size_t size = readFile(kFile).size();
+        ok = size == 2 * Profile::kRecordSize && ok;
+    }
+    if (child == 0)
+        ::_exit(ok ? 0 : 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(ok);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::vector<Profile> records = Profile::loadAll();
+    ASSERT_EQ(records.size(), 2u);
+    for (const Profile& record : records)
+        EXPECT_EQ(record.getMoney(), saves) << record.getName() << "'s last save was lost";
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
