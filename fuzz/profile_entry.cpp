@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fuzz {
 
@@ -80,23 +81,42 @@ int profile(const std::uint8_t* data, std::size_t size)
     }();
     (void)quiet;
     ProfileFolder folder;
+    // Copies of damaged inputs are checked below and not kept: the folder
+    // stays as small as one input.
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::current_path()))
+        if (entry.path().filename().string().rfind(std::string(Profile::kFileName) + ".bad-", 0) == 0)
+            std::filesystem::remove(entry.path());
     std::ofstream(Profile::kFileName, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
+    // Only whole records that pass their check are read; anything else makes
+    // the file damaged, and a damaged file is copied aside byte for byte.
     const std::size_t count = size / Profile::kRecordSize;
+    std::vector<const char*> plausible;
+    for (std::size_t i = 0; i < count; ++i) {
+        const char* record = reinterpret_cast<const char*>(data) + i * Profile::kRecordSize;
+        if (Profile::fromStored(record).isPlausible())
+            plausible.push_back(record);
+    }
     auto records = Profile::loadAll();
-    check(records.size() == count);
-    for (const Profile& record : records) {
-        const std::string stored = record.toStored();
+    check(records.size() == plausible.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::string stored = records[i].toStored();
         check(stored.size() == Profile::kRecordSize);
-        check(Profile::fromStored(stored.data()).toStored() == stored);
+        check(stored == Profile::fromStored(plausible[i]).toStored());
+    }
+    const std::string copy = std::string(Profile::kFileName) + ".bad-1";
+    if (std::filesystem::exists(copy)) {
+        std::ifstream in(copy, std::ios::binary);
+        const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        check(kept == std::string(reinterpret_cast<const char*>(data), size));
     }
     const auto current = Profile::loadCurrent();
     if (current) {
         const char* flagged = nullptr;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (data[i * Profile::kRecordSize + 16] != 0)
-                flagged = reinterpret_cast<const char*>(data) + i * Profile::kRecordSize;
+        for (const char* record : plausible) {
+            if (record[16] != 0)
+                flagged = record;
         }
         check(flagged && current->toStored() == Profile::fromStored(flagged).toStored());
     }
@@ -107,7 +127,7 @@ int profile(const std::uint8_t* data, std::size_t size)
         Profile first = records.front();
         check(Profile::save(first));
         const std::string saved = fileBytes();
-        check(saved.size() == count * Profile::kRecordSize);
+        check(saved.size() == plausible.size() * Profile::kRecordSize);
         check(saved.compare(0, Profile::kRecordSize, first.toStored()) == 0);
     } catch (const ProfileFatal&) {
         check(false);  // the first record always finds itself
