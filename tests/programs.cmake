@@ -338,6 +338,10 @@ zarvo_program(mission_01_newcomer mission_01_newcomer ${CMAKE_CURRENT_SOURCE_DIR
 zarvo_program(mission_01_parked mission_01_parked ${CMAKE_CURRENT_SOURCE_DIR}/run_wins.cmake
               -DFRAMES=48000 -DLEVEL=1 -DSEEDS=1 -DMAX_WINS=0 -DLOST=yes -DOPTIONS=level=1
               -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-parked.txt)
+# Mission 2 the same way, with the quick-start fitting of level 2: the Mite
+# only passes over and leaves, so the mission ends soon after its last wave.
+zarvo_program(mission_02_newcomer mission_02_newcomer ${CMAKE_CURRENT_SOURCE_DIR}/run_wins.cmake
+              -DFRAMES=78000 -DLEVEL=2 "-DSEEDS=1|2|3|4|5" -DMIN_WINS=3 -DOPTIONS=level=2 -DPLAYER=-)
 
 # scripts/install-deps.sh waits for a package manager that holds apt's lock.
 add_test(NAME scripts.install_deps_waits_for_lock

@@ -29,19 +29,24 @@ protected:
 
 TEST_F(MissionTwoSceneTest, EveryWaveOfTheMissionFliesItsLife)
 {
-    // The carriers follow the mission's flyers 80 s in.
-    EnemyShow::stage(*mScene, "data\\config\\levels\\level-02.xml", 80.0f);
+    // The mission's carriers and stranger flyers, from the projectile among
+    // the early flyers to the ghost at the end; the run stops once each kind
+    // has flown.
+    EnemyShow::stage(*mScene, "data\\config\\levels\\level-02.xml", 34.0f);
+    const std::set<std::type_index> kinds = {
+        std::type_index(typeid(Mite)),   std::type_index(typeid(DistractShip)), std::type_index(typeid(Projectile)),
+        std::type_index(typeid(Miner)),  std::type_index(typeid(Mine)),         std::type_index(typeid(Cargo)),
+        std::type_index(typeid(EnemyHoming)), std::type_index(typeid(Kamikaze)), std::type_index(typeid(Ghost)),
+        std::type_index(typeid(AbsorberWeapon))};
     std::set<std::type_index> seen;
-    for (int frame = 0; frame < 9000; ++frame) {
+    for (int frame = 0; frame < 30000 && seen.size() < kinds.size(); ++frame) {
         runFrame();
-        for (const auto& enemy : mScene->mEnemies)
-            seen.insert(typeid(*enemy));
+        for (const auto& enemy : mScene->mEnemies) {
+            if (kinds.count(typeid(*enemy)))
+                seen.insert(typeid(*enemy));
+        }
     }
-    for (const std::type_index kind : {std::type_index(typeid(Mite)), std::type_index(typeid(DistractShip)),
-                                       std::type_index(typeid(Projectile)), std::type_index(typeid(Miner)),
-                                       std::type_index(typeid(Mine)), std::type_index(typeid(Cargo)),
-                                       std::type_index(typeid(EnemyHoming)), std::type_index(typeid(Kamikaze)),
-                                       std::type_index(typeid(Ghost)), std::type_index(typeid(AbsorberWeapon))})
+    for (const std::type_index kind : kinds)
         EXPECT_TRUE(seen.count(kind)) << kind.name();
     // Every picture, sound and weapon they use is in the demo files.
     for (const std::string& message : logMessages())
