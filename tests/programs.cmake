@@ -252,8 +252,8 @@ zarvo_mission(whole_game_final -DFRAMES=130000 -DMENU=1
 # vulcan), to the ending and back to the logo; the main menu's Escape then
 # ends the game. Each mission's complete and tally lines come in order with
 # the profile saved after each.
-# Not in the test run yet: these sweeps win missions 1 to 13 (about 1.5
-# minutes of processor time in a Release build), but the new pilot's single
+# Not in the test run yet: these sweeps win missions 1 to 13 (about 18 s
+# of wall time in a Release build), but the new pilot's single
 # vulcan takes the final battle's hangar ship until about 640 s and its
 # weapons system until about 1200 s, and from the rows below the map's
 # buttons it never brings down boss 9; -DZARVO_CAMPAIGN_TEST=ON adds it
