@@ -72,18 +72,23 @@ TEST_F(BriefingWindowTest, TheShipTabShowsATooltipAndAFlightAndTheShopAStagedSal
 {
     ASSERT_NO_FATAL_FAILURE(play(kScript, 3250));
 
-    // The tooltip picture opened beside the goods, left of the hold: its
-    // light outline and its dark plate.
+    // The goods' own tooltip opened beside them, left of the hold (top edge
+    // at y 206): its light outline, its name in white, its description in
+    // pale blue and its price in yellow.
     Picture tooltip = shot("ship-tooltip.png");
     ASSERT_EQ(tooltip.width, 1024);
     EXPECT_GT(count(tooltip, 380, 190, 680, 320, near({125, 211, 255})), 200);
-    EXPECT_GT(count(tooltip, 380, 190, 680, 320, near({223, 230, 233})), 100) << "its text lines";
+    EXPECT_GT(count(tooltip, 380, 190, 680, 320, near({255, 255, 255})), 60) << "its name";
+    EXPECT_GT(count(tooltip, 380, 190, 680, 320, near({178, 216, 255})), 80) << "its description";
+    EXPECT_GT(count(tooltip, 380, 190, 680, 320, near({255, 211, 42})), 25) << "its price";
 
     // The armour on its way back from the drone slot: its grey disc between
-    // the two slots, where nothing else is drawn.
+    // the two slots, above where the tooltip stood (the name's anti-aliased
+    // edges come close to the disc's grey).
     Picture flight = shot("ship-flight.png");
-    EXPECT_GT(count(flight, 400, 100, 640, 230, near({131, 149, 167})), 300);
-    EXPECT_EQ(count(tooltip, 400, 100, 640, 230, near({131, 149, 167})), 0) << "nothing there before";
+    EXPECT_GT(count(flight, 400, 100, 640, 205, near({131, 149, 167})), 300);
+    EXPECT_EQ(count(tooltip, 400, 100, 640, 205, near({131, 149, 167})), 0) << "nothing there before";
+    EXPECT_EQ(count(flight, 380, 190, 680, 320, near({255, 211, 42})), 0) << "the tooltip closed";
 
     // The goods staged in the first sell slot and the balance above it.
     Picture shop = shot("shop-staged.png");

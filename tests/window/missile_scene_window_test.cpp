@@ -38,7 +38,9 @@ TEST_F(MissileSceneWindowTest, BlackHolePullsTheEnemiesAndTheirShots)
     scene->mScript = missilescene::script;
     Game::instance()->changeState(nullptr, nullptr, scene);
 
-    // The hole stops at (480, 241) and has been pulling for about 1.5 s.
+    // The hole stops at (555, 241), above the nose of the ship whose left
+    // edge is at the mouse's 480 (the rockets leave from its centre line,
+    // 75 px in), and has been pulling for about 1.5 s.
     const std::string path = (mPrevious / "missiles-scene.png").string();
     ASSERT_TRUE(runGame(engine, missilescene::kPullFrame, path));
     Picture picture;
@@ -49,10 +51,10 @@ TEST_F(MissileSceneWindowTest, BlackHolePullsTheEnemiesAndTheirShots)
     // blue), its violet rings around it (inner ring at 40 to 100 px of the
     // 256 px frame, drawn at about 2.2 times).
     auto black = [](std::array<int, 3> c) { return c[0] <= 4 && c[1] <= 4 && c[2] <= 4; };
-    EXPECT_GE(count(picture, 400, 161, 560, 321, black), 5000);
+    EXPECT_GE(count(picture, 475, 161, 635, 321, black), 5000);
     EXPECT_EQ(count(picture, 0, 600, 200, 768, black), 0);
     auto violet = [](std::array<int, 3> c) { return c[2] > 180 && c[0] > 100 && c[1] < c[2] - 40; };
-    EXPECT_GE(count(picture, 240, 0, 720, 480, violet), 2000);
+    EXPECT_GE(count(picture, 315, 0, 795, 480, violet), 2000);
     EXPECT_EQ(count(picture, 0, 600, 120, 768, violet), 0);
     // The shooters at the row's ends are on their way in, drawn smaller
     // than the 48 px darts; the background far left shows.
