@@ -1,6 +1,8 @@
 // The demo game folder that the build assembles: every picture, animation,
 // particle system, sound and music that its description files name is
 // there, so no screen meets a missing file at run time.
+#include "shipped_game_dir.h"
+
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <stb_image.h>
@@ -12,15 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path gameDir()
-{
-#ifdef ZARVO_GAME_DIR
-    return ZARVO_GAME_DIR;
-#else
-    return {};
-#endif
-}
 
 // The files named by the resource sections ("sprites", "animations",
 // "particles") and the sound sections ("sounds", "musics") of one document.
@@ -51,7 +44,7 @@ std::vector<std::string> namedFiles(const pugi::xml_document& document)
 
 TEST(DemoData, EveryFileTheDescriptionsNameIsInTheGameFolder)
 {
-    const fs::path game = gameDir();
+    const fs::path game = shippedGameDir();
     if (game.empty() || !fs::exists(game / "data" / "config")) {
         GTEST_SKIP() << "no assembled game folder (build the gamedata target)";
     }
@@ -80,8 +73,8 @@ TEST(DemoData, PublisherLogoGlowFadesOutInsideItsPicture)
 {
     // A glow cut off at the picture's edge shows as faint lines where the
     // picture ends: the top and bottom rows must be clear.
-    const fs::path logo = gameDir() / "data" / "images" / "logo-pellor.png";
-    if (gameDir().empty() || !fs::exists(logo)) {
+    const fs::path logo = shippedGameDir() / "data" / "images" / "logo-pellor.png";
+    if (shippedGameDir().empty() || !fs::exists(logo)) {
         GTEST_SKIP() << "no assembled game folder (build the gamedata target)";
     }
     int width = 0, height = 0, channels = 0;

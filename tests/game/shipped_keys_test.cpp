@@ -2,6 +2,8 @@
 // as must-exist (a missing one ends the program) is defined by a shipped
 // file, every task card has its text, and the briefing's sound file has the
 // effects its screens play.
+#include "shipped_game_dir.h"
+
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -18,18 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path gameDir()
-{
-#ifdef ZARVO_GAME_DIR
-    return ZARVO_GAME_DIR;
-#else
-    return {};
-#endif
-}
-
 fs::path configDir()
 {
-    return gameDir() / "data" / "config";
+    return shippedGameDir() / "data" / "config";
 }
 
 pugi::xml_document load(const fs::path& file)
