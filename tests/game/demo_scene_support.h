@@ -6,6 +6,7 @@
 // SetUp after this one's (returning when it failed).
 
 #include "game_frame.h"
+#include "demo_data_copy.h"
 #include "gamefolder_fixture.h"
 
 #include "game.h"
@@ -34,11 +35,7 @@ protected:
         const std::filesystem::path data = std::filesystem::path(ZARVO_GAME_DIR) / "data";
         ASSERT_TRUE(std::filesystem::exists(data / "config" / "levels" / "level-01-resource.xml"))
             << "build the gamedata target first";
-        for (const char* part : {"config", "images", "particles", "sounds"}) {
-            std::filesystem::copy(data / part, folder().path() / "data" / part,
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
-        }
+        copyDemoData(folder(), data, {"config", "images", "particles", "sounds"});
         ExplosionCreator::forget();
         ResourceManager::instance()->load("data\\config\\weapons-user.xml");
         Property::load("data\\config\\property.xml");

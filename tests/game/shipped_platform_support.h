@@ -5,6 +5,7 @@
 // and HUD, and installations built from their real description files,
 // wired as the level wires them. God mode is off.
 
+#include "demo_data_copy.h"
 #include "gamefolder_fixture.h"
 
 #include "enemy/platformplacement.h"
@@ -41,11 +42,7 @@ protected:
         const std::filesystem::path data = std::filesystem::path(ZARVO_GAME_DIR) / "data";
         ASSERT_TRUE(std::filesystem::exists(data / "config" / "platforms" / "platformbarrier.xml"))
             << "build the gamedata target first";
-        for (const char* part : {"config", "images", "particles", "sounds"}) {
-            std::filesystem::copy(data / part, folder().path() / "data" / part,
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
-        }
+        copyDemoData(folder(), data, {"config", "images", "particles", "sounds"});
         ExplosionCreator::forget();
         Property::load("data\\config\\property.xml");
         ResourceManager::instance()->load("data\\config\\weapons-user.xml");
