@@ -9,6 +9,7 @@
 #include "level_support.h"
 
 #include "enemy/platformplacement.h"
+#include "platform_lists.h"
 #include "explosion/explosion.h"
 #include "game.h"
 #include "helper/explosioncreator.h"
@@ -26,7 +27,7 @@
 #include <memory>
 #include <string>
 
-class PlatformTest : public LevelTest
+class PlatformTest : public LevelTest, protected PlatformLists
 {
 protected:
     void SetUp() override
@@ -80,14 +81,7 @@ protected:
 </root>
 )");
         ResourceManager::instance()->load(kArtFile);
-        LevelWorld* world = LevelWorld::instance();
-        world->mEnemies = &mEnemies;
-        world->mEnemyShots = &mEnemyShots;
-        world->mExplosions = &mExplosions;
-        world->mBonuses = &mBonuses;
-        world->mPlatforms = &mPlatforms;
-        world->mGodMode = false;
-        Game::instance()->mDifficulty = 1.0f;
+        wireWorld();
         mUser = std::make_unique<User>(nullptr);
         mHud = std::make_unique<UILevel>();
         mUser->mUiLevel = mHud.get();
@@ -97,24 +91,11 @@ protected:
 
     void TearDown() override
     {
-        for (AbstractPlatform* platform : mPlatforms)
-            delete platform;
-        mPlatforms.clear();
+        deletePlatforms();
         mUnlisted.clear();
         mUser.reset();
         mHud.reset();
-        LevelWorld* world = LevelWorld::instance();
-        world->mGodMode = false;
-        world->clearLevel();
-        for (AbstractWeapon* shot : mEnemyShots)
-            delete shot;
-        mEnemyShots.clear();
-        for (Explosion* explosion : mExplosions)
-            delete explosion;
-        mExplosions.clear();
-        for (Bonus* bonus : mBonuses)
-            delete bonus;
-        mBonuses.clear();
+        endLevel();
         Game::instance()->mDifficulty = 1.0f;
         ObjectFactory::destroy();
         LevelTest::TearDown();
@@ -140,11 +121,7 @@ protected:
         placement.mFileName = file;
         placement.mProperties = std::move(properties);
         std::unique_ptr<AbstractPlatform> platform = PlatformCreator::create(placement);
-        platform->mExplosions = &mExplosions;
-        platform->mShots = &mEnemyShots;
-        platform->mBonuses = &mBonuses;
-        platform->mEnemies = &mEnemies;
-        platform->mUser = mUser.get();
+        wire(*platform, mUser.get());
         AbstractPlatform* raw = platform.release();
         if (listed)
             mPlatforms.push_back(raw);
@@ -155,11 +132,6 @@ protected:
 
     static constexpr const char* kArtFile = "data\\config\\platform-art.xml";
 
-    EnemyList mEnemies;
-    WeaponList mEnemyShots;
-    ExplosionList mExplosions;
-    BonusList mBonuses;
-    PlatformList mPlatforms;
     std::vector<std::unique_ptr<AbstractPlatform>> mUnlisted;
     std::unique_ptr<User> mUser;
     std::unique_ptr<UILevel> mHud;

@@ -9,6 +9,7 @@
 #include "gamefolder_fixture.h"
 
 #include "enemy/platformplacement.h"
+#include "platform_lists.h"
 #include "explosion/explosion.h"
 #include "game.h"
 #include "helper/explosioncreator.h"
@@ -33,7 +34,7 @@
 #error "game_tests needs ZARVO_GAME_DIR, the folder the gamedata target assembles (tests/programs.cmake)"
 #endif
 
-class ShippedPlatformTest : public GameFolderTest
+class ShippedPlatformTest : public GameFolderTest, protected PlatformLists
 {
 protected:
     void SetUp() override
@@ -47,35 +48,15 @@ protected:
         Property::load("data\\config\\property.xml");
         ResourceManager::instance()->load("data\\config\\weapons-user.xml");
         ResourceManager::instance()->load(kWeaponsEnemy);
-        LevelWorld* world = LevelWorld::instance();
-        world->mEnemies = &mEnemies;
-        world->mEnemyShots = &mEnemyShots;
-        world->mExplosions = &mExplosions;
-        world->mBonuses = &mBonuses;
-        world->mPlatforms = &mPlatforms;
-        world->mGodMode = false;
-        Game::instance()->mDifficulty = 1.0f;
+        wireWorld();
     }
 
     void TearDown() override
     {
-        for (AbstractPlatform* platform : mPlatforms)
-            delete platform;
-        mPlatforms.clear();
+        deletePlatforms();
         mUser.reset();
         mHud.reset();
-        LevelWorld* world = LevelWorld::instance();
-        world->mGodMode = false;
-        world->clearLevel();
-        for (AbstractWeapon* shot : mEnemyShots)
-            delete shot;
-        mEnemyShots.clear();
-        for (Explosion* explosion : mExplosions)
-            delete explosion;
-        mExplosions.clear();
-        for (Bonus* bonus : mBonuses)
-            delete bonus;
-        mBonuses.clear();
+        endLevel();
         ResourceManager* resources = ResourceManager::instance();
         if (!mMission.empty())
             resources->unload(mMission);
@@ -126,11 +107,7 @@ protected:
         placement.mSpeed = 0.0f;
         placement.mFileName = file;
         std::unique_ptr<AbstractPlatform> platform = PlatformCreator::create(placement);
-        platform->mExplosions = &mExplosions;
-        platform->mShots = &mEnemyShots;
-        platform->mBonuses = &mBonuses;
-        platform->mEnemies = &mEnemies;
-        platform->mUser = mUser.get();
+        wire(*platform, mUser.get());
         mPlatforms.push_back(platform.release());
         return mPlatforms.back();
     }
@@ -161,11 +138,6 @@ protected:
 
     static constexpr const char* kWeaponsEnemy = "data\\config\\weapons-enemy.xml";
 
-    EnemyList mEnemies;
-    WeaponList mEnemyShots;
-    ExplosionList mExplosions;
-    BonusList mBonuses;
-    PlatformList mPlatforms;
     std::unique_ptr<User> mUser;
     std::unique_ptr<UILevel> mHud;
     std::string mMission;
