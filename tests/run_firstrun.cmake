@@ -55,12 +55,14 @@ else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()
 
-string(TIMESTAMP started "%s")
+string(TIMESTAMP started "%s%f")
 execute_process(COMMAND ${ZARVO} WORKING_DIRECTORY ${WORKDIR} RESULT_VARIABLE rc
                 OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${timeout})
-string(TIMESTAMP ended "%s")
-math(EXPR seconds "${ended} - ${started}")
-message(STATUS "exit ${rc} after about ${seconds} s; standard error:\n${err}")
+string(TIMESTAMP ended "%s%f")
+# Microseconds: whole seconds made a run of 1.1 s look like 2 s whenever it
+# crossed two ticks of the clock.
+math(EXPR milliseconds "(${ended} - ${started}) / 1000")
+message(STATUS "exit ${rc} after ${milliseconds} ms; standard error:\n${err}")
 
 file(STRINGS ${WORKDIR}/zarvo.log lines)
 list(GET lines -1 last)
@@ -74,9 +76,10 @@ if(MODE STREQUAL "nodisplay")
   if(rc EQUAL 0 OR NOT rc MATCHES "^[0-9]+$")
     message(FATAL_ERROR "expected a non-zero exit code, got ${rc}")
   endif()
-  # Whole seconds: at most one tick of the clock past the start.
-  if(seconds GREATER 1)
-    message(FATAL_ERROR "took ${seconds} s to give up")
+  # At once, not after a wait for a display: the sanitized build alone
+  # takes up to about a second to load.
+  if(milliseconds GREATER 2000)
+    message(FATAL_ERROR "took ${milliseconds} ms to give up")
   endif()
   set(reason "No display was found: .*HGE_BACKEND=headless")
   if(NOT err MATCHES "${reason}")
