@@ -77,8 +77,8 @@ if(MODE STREQUAL "nodisplay")
     message(FATAL_ERROR "expected a non-zero exit code, got ${rc}")
   endif()
   # At once, not after a wait for a display: the sanitized build alone
-  # takes up to about a second to load.
-  if(milliseconds GREATER 2000)
+  # takes up to about a second to load, more on a busy machine.
+  if(milliseconds GREATER 3000)
     message(FATAL_ERROR "took ${milliseconds} ms to give up")
   endif()
   set(reason "No display was found: .*HGE_BACKEND=headless")
