@@ -5,7 +5,8 @@
 #                       [X <left>-<right>... [PHASE <frames>]]
 #                       [FROM <frame>] [UNTIL <frame>] [NOOPENING]
 #                       [SNAPSHOT <frame> <name>]... [LATE <name>]
-#                       [CLICKS <x>,<y>...] [EXTRA <script file>])
+#                       [CLICKS <x>,<y>|<x>,<y>><x>,<y>...]
+#                       [EXTRA <script file>])
 #
 # The opening's pages are turned (enter, space, a click; NOOPENING: not,
 # where EXTRA's lines go through the menu), then from frame 3000 (or FROM)
@@ -26,7 +27,9 @@
 #   run that must end by itself may never reach;
 # - CLICKS: in each 3 s round, once the guns are let go, a click at each
 #   point in turn: the buttons a player presses between missions (the
-#   briefing's "Agree"); in a mission such a click only fires the guns;
+#   briefing's "Agree"); "<x>,<y>><x>,<y>" drags from the first point to
+#   the second instead (an item from the hold onto the ship); in a mission
+#   such a click or drag only moves the ship and fires the guns;
 # - EXTRA's lines (a script file) join the others in frame order: what a
 #   player does before and after the fight.
 # The script is written a stretch of frames at a time, so that a whole
@@ -53,8 +56,8 @@ function(zarvo_player_script file)
     set(high ${PLAY_Y})
   endif()
   foreach(point IN LISTS PLAY_CLICKS)
-    if(NOT point MATCHES "^[0-9]+,[0-9]+$")
-      message(FATAL_ERROR "zarvo_player_script: click point \"${point}\" is not <x>,<y>")
+    if(NOT point MATCHES "^[0-9]+,[0-9]+(>[0-9]+,[0-9]+)?$")
+      message(FATAL_ERROR "zarvo_player_script: click point \"${point}\" is not <x>,<y> or <x>,<y>><x>,<y>")
     endif()
   endforeach()
 
@@ -122,7 +125,11 @@ function(zarvo_player_script file)
         set(x ${left})
         set(dx 20)
       endif()
-      add_fight_event(${sweep} "move ${x} ${y}")
+      # The sweep holds still while a round's click or drag is made.
+      math(EXPR within "(${sweep} - ${PLAY_FROM}) % 750")
+      if(clicks EQUAL 0 OR within LESS 704 OR within GREATER 738)
+        add_fight_event(${sweep} "move ${x} ${y}")
+      endif()
       math(EXPR x "${x} + ${dx}")
       if(x GREATER right OR x LESS left)
         math(EXPR dx "-(${dx})")
@@ -173,13 +180,34 @@ function(zarvo_player_script file)
         # After the guns are let go (700) and before the next round.
         math(EXPR which "${round_index} % ${clicks}")
         list(GET PLAY_CLICKS ${which} point)
-        string(REPLACE "," " " point "${point}")
-        math(EXPR next "${frame} + 720")
-        add_fight_event(${next} "move ${point}")
-        math(EXPR next "${frame} + 722")
-        add_fight_event(${next} "press l")
-        math(EXPR next "${frame} + 724")
-        add_fight_event(${next} "release l")
+        if(point MATCHES "^([0-9]+),([0-9]+)>([0-9]+),([0-9]+)$")
+          # A drag: pressed on the first point, carried there in eight
+          # steps, let go on the second.
+          set(fromx ${CMAKE_MATCH_1})
+          set(fromy ${CMAKE_MATCH_2})
+          set(tox ${CMAKE_MATCH_3})
+          set(toy ${CMAKE_MATCH_4})
+          math(EXPR next "${frame} + 706")
+          add_fight_event(${next} "move ${fromx} ${fromy}")
+          math(EXPR next "${frame} + 708")
+          add_fight_event(${next} "press l")
+          foreach(step RANGE 1 8)
+            math(EXPR next "${frame} + 708 + 3 * ${step}")
+            math(EXPR stepx "${fromx} + (${tox} - ${fromx}) * ${step} / 8")
+            math(EXPR stepy "${fromy} + (${toy} - ${fromy}) * ${step} / 8")
+            add_fight_event(${next} "move ${stepx} ${stepy}")
+          endforeach()
+          math(EXPR next "${frame} + 736")
+          add_fight_event(${next} "release l")
+        else()
+          string(REPLACE "," " " point "${point}")
+          math(EXPR next "${frame} + 720")
+          add_fight_event(${next} "move ${point}")
+          math(EXPR next "${frame} + 722")
+          add_fight_event(${next} "press l")
+          math(EXPR next "${frame} + 724")
+          add_fight_event(${next} "release l")
+        endif()
       endif()
       math(EXPR frame "${frame} + 750")
       math(EXPR round_index "${round_index} + 1")

@@ -306,29 +306,28 @@ zarvo_mission(whole_game_final -DFRAMES=170000 -DMENU=1
 # The whole campaign as a new player flies it, with only god=1 in
 # options.ini: "new game", then for each briefing "Agree" (at the portal
 # planet "To the portal"), each mission fought by the player script's
-# sweeps along the bottom rows (below the map's buttons, so that its held
-# guns press none of them) and across the whole width, where the carriers'
-# ships circle (a sweep that stops at x 880 leaves a lone ship circling at
-# x 910-980 in mission 6 and never finishes it with the new pilot's single
-# vulcan), to the ending and back to the logo; the main menu's Escape then
-# ends the game. Each mission's complete and tally lines come in order with
-# the profile saved after each.
-# Not in the test run yet: these sweeps win missions 1 to 13 (about 18 s
-# of wall time in a Release build), but the new pilot's single
-# vulcan takes the final battle's hangar ship until about 640 s and its
-# weapons system until about 1200 s, and from the rows below the map's
-# buttons it never brings down boss 9; -DZARVO_CAMPAIGN_TEST=ON adds it
-# (label campaign).
-option(ZARVO_CAMPAIGN_TEST "add the whole campaign's run (program.campaign) to the tests" OFF)
-if(ZARVO_CAMPAIGN_TEST)
-  set(ZARVO_CAMPAIGN_ROUTE "mission-start: level 1,|mission-complete: level 1, reward [0-9]+, next level 2$|mission-tally: level 1,|profile saved: Pilot, level 2,|mission-start: level 2,|mission-complete: level 2, reward [0-9]+, next level 3$|mission-tally: level 2,|profile saved: Pilot, level 3,|mission-start: level 3,|mission-complete: level 3, reward [0-9]+, next level 4$|mission-tally: level 3,|profile saved: Pilot, level 4,|mission-start: level 4,|mission-complete: level 4, reward [0-9]+, next level 5$|mission-tally: level 4,|profile saved: Pilot, level 5,|mission-start: level 5,|mission-complete: level 5, reward [0-9]+, next level 6$|mission-tally: level 5,|profile saved: Pilot, level 6,|mission-start: level 6,|mission-complete: level 6, reward [0-9]+, next level 7$|mission-tally: level 6,|profile saved: Pilot, level 7,|mission-start: level 7,|mission-complete: level 7, reward [0-9]+, next level 8$|mission-tally: level 7,|profile saved: Pilot, level 8,|mission-start: level 8,|mission-complete: level 8, reward [0-9]+, next level 9$|mission-tally: level 8,|profile saved: Pilot, level 9,|mission-start: level 9,|mission-complete: level 9, reward [0-9]+, next level 10$|mission-tally: level 9,|profile saved: Pilot, level 10,|mission-start: level 10,|mission-complete: level 10, reward [0-9]+, next level 11$|mission-tally: level 10,|profile saved: Pilot, level 11,|mission-start: level 11,|mission-complete: level 11, reward [0-9]+, next level 12$|mission-tally: level 11,|profile saved: Pilot, level 12,|mission-start: level 12,|mission-complete: level 12, reward [0-9]+, next level 13$|mission-tally: level 12,|profile saved: Pilot, level 13,|mission-start: level 13,|mission-complete: level 13, reward [0-9]+, next level 14$|mission-tally: level 13,|profile saved: Pilot, level 14,")
-  zarvo_mission(campaign -DFRAMES=1500000 -DMENU=1 -DOPTIONS=god=1
-                "-DPLAYER=NOOPENING|FROM|2700|Y|700-740|X|40-990|CLICKS|670,617|870,667|LATE|late.png|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/campaign.txt"
-                "-DEXPECT_LOG=briefing: level 1, money 5000, faction none|${ZARVO_CAMPAIGN_ROUTE}|briefing: level 14,|mission-start: level 14,|final battle won: level 14|mission-complete: level 14,|mission-tally: level 14,|campaign finished: Pilot$|profile saved: Pilot, level 14|state: EndingState|ending: back to the publisher's logo|state: LogoStatePellor"
-                "-DEXPECT_TALLY=1:enemies|2:enemies|3:enemies|4:enemies|5:enemies|6:enemies|7:enemies|8:enemies|9:enemies|10:enemies|11:enemies|12:enemies|13:enemies|14:enemies"
-                -DEXPECT_PROFILE=written -DEXPECT_NO_SNAPSHOTS=late.png)
-  set_tests_properties(program.campaign PROPERTIES LABELS campaign TIMEOUT 7200)
-endif()
+# sweeps along the bottom rows (below the map's buttons and the ship tab's
+# slots, so that its held guns press none of them) and across the whole
+# width, where the carriers' ships circle (a sweep that stops at x 880
+# leaves a lone ship circling at x 910-980 in mission 6), to the ending and
+# back to the logo; the main menu's Escape then ends the game. Between the
+# rounds the player opens the ship tab and drags what lies in the hold's
+# third and fourth rows, where the gifts' guns land (the first rows keep
+# the armour, shield and launcher the first gifts bring), onto the empty
+# wing mounts, then goes back to the map and agrees: a briefing that turns
+# up in the middle of that round of clicks starts its mission with what
+# was fitted so far. The single vulcan a new pilot starts with never
+# finishes the final battle from these rows; the gifts' guns do. Each
+# mission's start (with its fitting), complete and tally lines come in
+# order with the profile saved after each, and nothing warns: a shop whose
+# stock outgrows its slots for a pilot who never buys would.
+set(ZARVO_CAMPAIGN_ROUTE "mission-start: level 1,|mission-complete: level 1, reward [0-9]+, next level 2$|mission-tally: level 1,|profile saved: Pilot, level 2,|mission-start: level 2,|mission-complete: level 2, reward [0-9]+, next level 3$|mission-tally: level 2,|profile saved: Pilot, level 3,|mission-start: level 3,|mission-complete: level 3, reward [0-9]+, next level 4$|mission-tally: level 3,|profile saved: Pilot, level 4,|mission-start: level 4,|mission-complete: level 4, reward [0-9]+, next level 5$|mission-tally: level 4,|profile saved: Pilot, level 5,|mission-start: level 5,|mission-complete: level 5, reward [0-9]+, next level 6$|mission-tally: level 5,|profile saved: Pilot, level 6,|mission-start: level 6,|mission-complete: level 6, reward [0-9]+, next level 7$|mission-tally: level 6,|profile saved: Pilot, level 7,|mission-start: level 7,|mission-complete: level 7, reward [0-9]+, next level 8$|mission-tally: level 7,|profile saved: Pilot, level 8,|mission-start: level 8,|mission-complete: level 8, reward [0-9]+, next level 9$|mission-tally: level 8,|profile saved: Pilot, level 9,|mission-start: level 9,|mission-complete: level 9, reward [0-9]+, next level 10$|mission-tally: level 9,|profile saved: Pilot, level 10,|mission-start: level 10,|mission-complete: level 10, reward [0-9]+, next level 11$|mission-tally: level 10,|profile saved: Pilot, level 11,|mission-start: level 11,|mission-complete: level 11, reward [0-9]+, next level 12$|mission-tally: level 11,|profile saved: Pilot, level 12,|mission-start: level 12,|mission-complete: level 12, reward [0-9]+, next level 13$|mission-tally: level 12,|profile saved: Pilot, level 13,|mission-start: level 13,|mission-complete: level 13, reward [0-9]+, next level 14$|mission-tally: level 13,|profile saved: Pilot, level 14,")
+zarvo_mission(campaign -DFRAMES=1500000 -DMENU=1 -DOPTIONS=god=1
+              "-DPLAYER=NOOPENING|FROM|2700|Y|722-760|X|40-990|CLICKS|415,32|900,435>171,339|415,32|900,435>553,339|415,32|757,435>171,339|415,32|757,435>553,339|415,32|900,351>171,339|415,32|900,351>553,339|95,32|670,617|870,667|LATE|late.png|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/campaign.txt"
+              "-DEXPECT_LOG=briefing: level 1, money 5000, faction none|${ZARVO_CAMPAIGN_ROUTE}|briefing: level 14,|mission-start: level 14, money [0-9]+, fitted .*@[lr]|final battle won: level 14|mission-complete: level 14,|mission-tally: level 14,|campaign finished: Pilot$|profile saved: Pilot, level 14|state: EndingState|ending: back to the publisher's logo|state: LogoStatePellor"
+              "-DEXPECT_TALLY=1:enemies|2:enemies|3:enemies|4:enemies|5:enemies|6:enemies|7:enemies|8:enemies|9:enemies|10:enemies|11:enemies|12:enemies|13:enemies|14:enemies"
+              -DEXPECT_PROFILE=written -DEXPECT_NO_SNAPSHOTS=late.png)
+set_tests_properties(program.campaign PROPERTIES LABELS campaign TIMEOUT 3600)
 # A new pilot's first minute: without god mode, sweeping across the lower
 # half with the guns held, the ship reaches the 60 s checkpoint alive in at
 # least four of five seeds.

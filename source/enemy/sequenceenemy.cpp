@@ -362,7 +362,7 @@ void SequenceEnemy::onAction(const std::string& name)
         mFinished = true;
         const LevelState* level = LevelWorld::instance()->mLevel;
         if (level)
-            LOG_INFO("enemies destroyed: " << level->mEnemiesDestroyed << " in level " << kFinalLevel);
+            LOG_INFO("enemies destroyed: " << level->enemiesDestroyedNow() << " in level " << kFinalLevel);
         LOG_INFO("final battle won: level " << kFinalLevel);
         // The portal flight earns nothing: the money goes on as it was.
         if (level)

@@ -231,6 +231,9 @@ public:
     // "mission-complete: level N, reward R, next level M" and its tally:
     // the won mission's lines, the final battle's too.
     void logComplete(int levelNumber, int reward) const;
+    // Enemies shot down so far: those gone from the list and those still in
+    // it whose end came this frame (the tally counts both at the end).
+    int enemiesDestroyedNow() const;
 
     // ---- the mission's steps, run by the frame passes (and by tests) ----
     void updateWaves(float dt);

@@ -141,6 +141,14 @@ void LevelState::logTally(int levelNumber) const
                                      << mTally.settled(mEnemies, mPlatforms, mSpawnedPlatforms).text());
 }
 
+int LevelState::enemiesDestroyedNow() const
+{
+    int destroyed = mEnemiesDestroyed;
+    for (const auto& enemy : mEnemies)
+        destroyed += enemy && MissionTally::isDestroyed(*enemy);
+    return destroyed;
+}
+
 void LevelState::logComplete(int levelNumber, int reward) const
 {
     LOG_INFO("mission-complete: level " << levelNumber << ", reward " << reward << ", next level " << mLevelNumber);
@@ -190,7 +198,7 @@ void LevelState::finishMission()
     Property::setInt("cost-repair-armor", repairCost);
     Property::setInt("damaged-armor", armourDamage);
 
-    LOG_INFO("enemies destroyed: " << mEnemiesDestroyed << " in level " << completed);
+    LOG_INFO("enemies destroyed: " << enemiesDestroyedNow() << " in level " << completed);
     logComplete(completed, reward);
     MissionResult result{mLevelNumber, reward, mFaction, true, armourDamage, repairCost, std::move(mLists)};
     BaseState* next = makeStateAfterMission(result);

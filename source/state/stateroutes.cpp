@@ -2,6 +2,7 @@
 
 #include "brief/itemlists.h"
 #include "game.h"
+#include "helper/enum.h"
 #include "helper/packer.h"
 #include "helper/profile.h"
 #include "levelworld.h"
@@ -34,6 +35,20 @@ bool hasLevelFile(int levelNumber)
 {
     const std::string file = "data\\config\\levels\\level-" + LevelState::levelText(levelNumber) + ".xml";
     return std::filesystem::exists(hgeResolvePath(file)) || Packer::instance()->contains(file);
+}
+
+// "vulcan-01@center,armor-01,...": the fitted items, a gun with its mount.
+std::string fittedList(const ItemLists& lists)
+{
+    std::string list;
+    for (const ItemData* item : lists.fitted) {
+        if (!list.empty())
+            list += ',';
+        list += Enum::itemName(item->id);
+        if (item->category == CATEGORY_WEAPON)
+            list += '@' + Enum::mountPositionName(item->mount);
+    }
+    return list;
 }
 
 LevelState* makeLevel(std::unique_ptr<ItemLists> lists, int levelNumber, int money, const std::string& faction)
@@ -91,7 +106,10 @@ BaseState* makeMission(std::unique_ptr<ItemLists> lists, int levelNumber, int mo
         LOG_WARNING("No level file for mission " << levelNumber << "; the game ends");
         return new ExitGameState();
     }
-    LOG_INFO("mission-start: level " << levelNumber << ", money " << money);
+    // What the ship flies with, so that a run's log tells a weak fitting
+    // from a hard mission.
+    LOG_INFO("mission-start: level " << levelNumber << ", money " << money << ", fitted "
+                                     << (lists ? fittedList(*lists) : std::string()));
     return makeLevel(std::move(lists), levelNumber, money, faction);
 }
 
