@@ -4,6 +4,7 @@
 #include "level_state_support.h"
 
 #include "bonus/bonus.h"
+#include "enemy/enemy.h"
 #include "brief/itemdata.h"
 #include "enemy/enemydescription.h"
 #include "explosion/explosion.h"
@@ -212,6 +213,24 @@ TEST_F(LevelEndTest, AWonMissionWithoutARewardPaysNothingAndGoesOn)
     for (ItemData* stock : mShop)
         delete stock;
     mShop.clear();
+}
+
+// The mission can end in the frame an enemy is shot down, before the level
+// takes it off its list: the count the level logs then agrees with the
+// tally, which counts what is still listed.
+TEST_F(LevelEndTest, TheEnemiesDestroyedAtTheEndCountOneShotDownInTheLastFrame)
+{
+    enter({item(ITEM_ARMOR_01, CATEGORY_ARMO)});
+    mLevel->mEnemiesDestroyed = 2;
+    auto flying = std::make_shared<Enemy>();
+    flying->mHealth = 5.0f;
+    auto shotDown = std::make_shared<Enemy>();
+    shotDown->mHealth = 0.0f;
+    mLevel->mEnemies.push_back(flying);
+    mLevel->mEnemies.push_back(shotDown);
+    EXPECT_EQ(mLevel->enemiesDestroyedNow(), 3);
+    EXPECT_EQ(mLevel->mEnemiesDestroyed, 2) << "counting changes nothing";
+    mLevel->mEnemies.clear();
 }
 
 TEST_F(LevelEndTest, AWonFactionMissionPaysRestocksThePrunedShopAndBillsTheArmour)
