@@ -83,6 +83,11 @@ Modifier* Modifiable::findModifierById(std::string_view id) const
 void Modifiable::updateModifiers(float dt)
 {
     for (Modifier* modifier : mModifiers) {
+        // A modifier removed in the logic pass may point at what its owner
+        // let go there (a shield dropped as the ship dies): it runs no more.
+        if (!mPendingRemovals.empty() &&
+            std::find(mPendingRemovals.begin(), mPendingRemovals.end(), modifier) != mPendingRemovals.end())
+            continue;
         modifier->update(dt);
     }
 }

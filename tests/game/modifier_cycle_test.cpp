@@ -151,6 +151,26 @@ TEST_F(ModifierCycleTest, RemoveAllDeletesEverythingUnreported)
     EXPECT_FALSE(holder.hasModifiers());
 }
 
+// What the logic pass removed does not run in the update pass that follows:
+// it may act on something its owner has just let go.
+TEST_F(ModifierCycleTest, AModifierRemovedInTheLogicPassIsNotUpdatedAfterIt)
+{
+    Entity holder;
+    std::vector<std::string> log;
+    int deletions = 0;
+    holder.addModifier(new Probe(log, "removed", &deletions));
+    holder.addModifier(new Probe(log, "kept", &deletions));
+    holder.processModifiers();
+    holder.removeModifierById("removed");
+    holder.update(0.25f);
+    EXPECT_EQ(log, (std::vector<std::string>{"removed:apply", "kept:apply", "kept:update"}));
+    holder.removeAllModifiers();
+    holder.update(0.25f);
+    EXPECT_EQ(log.size(), 3u) << "nothing runs after removeAllModifiers";
+    holder.processModifiers();
+    EXPECT_EQ(deletions, 2);
+}
+
 TEST_F(ModifierCycleTest, StaleRemovalOfAFinishedModifierSparesItsSuccessor)
 {
     // "first" queues the removal of every modifier; "victim" then finishes in
