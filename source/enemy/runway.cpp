@@ -138,12 +138,20 @@ hgeAnimation* RunWay::animationOf(Role role) const
     return animated ? animated->getAnimation() : nullptr;
 }
 
+std::string RunWay::chuteId(const AbstractPart& ship)
+{
+    return "chute-" + ship.mName;
+}
+
 void RunWay::partRemoved(const AbstractPart& part)
 {
     for (AbstractPart*& handle : mRoles) {
         if (handle == &part)
             handle = nullptr;
     }
+    // A ship on its way down the chute goes with the carrier's body: its
+    // slide would move a part that is gone.
+    removeModifierById(chuteId(part));
 }
 
 void RunWay::process()
@@ -344,6 +352,7 @@ void RunWay::showShip()
     ship->mAngle = 90.0f;
     ship->setScale(kDisplayScale);
     auto* sequence = new SequenceModifier();
+    sequence->setId(chuteId(*ship));
     sequence->addModifier(new MoveModifier(ship, kChuteSpeed, 90.0f, kChuteLength));
     auto* grow = new ScaleModifier(1, ship, 5.0f, kDisplayScale, 1.0f);
     auto params = std::make_unique<AppearanceParams>();

@@ -96,6 +96,8 @@ protected:
 
 private:
     hgeAnimation* animationOf(Role role) const;
+    // The id of the slide that carries a display ship down the chute.
+    static std::string chuteId(const AbstractPart& ship);
     void burst(Role vulcan);
     void playVulcan(Role vulcan, bool play);
     void moveDoor(bool open);

@@ -193,6 +193,28 @@ TEST_F(RunWayTest, NoShipIsShownOrLaunchedOnceTheDoorIsGone)
     EXPECT_EQ(runway->shipPart(), 1);
 }
 
+// The body is the carrier's head: when it goes, every shown part goes with
+// it, a ship halfway down the chute too, and its slide must go as well.
+TEST_F(RunWayTest, AShipInTheChuteGoesWithTheBodyAndItsSlideWithIt)
+{
+    auto runway = arrive();
+    for (int frame = 0; frame < 5000 && !runway->findModifierById("chute-tick-fly-1"); ++frame)
+        runFrame();
+    ASSERT_NE(runway->findModifierById("chute-tick-fly-1"), nullptr) << "no ship went down the chute";
+    runFrame();
+    ASSERT_NE(runway->findPart("runway-body"), nullptr);
+    runway->findPart("runway-body")->mHealth = -1.0f;
+    runFrame();
+    runFrame();
+    EXPECT_EQ(runway->findPart("tick-fly-1"), nullptr) << "the shown ship went with the body";
+    // Its slide is taken off at the next logic pass; the update pass between
+    // the two leaves it alone.
+    runFrame();
+    EXPECT_EQ(runway->findModifierById("chute-tick-fly-1"), nullptr);
+    runSeconds(3.0f);
+    EXPECT_TRUE(ships().empty()) << "a ship left the chute of a carrier without a body";
+}
+
 TEST_F(RunWayTest, AnUnknownParameterMapIsIgnored)
 {
     auto runway = arrive();
