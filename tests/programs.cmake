@@ -353,3 +353,10 @@ add_test(NAME scripts.install_deps_waits_for_lock
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install_deps_lock_test.sh ${PROJECT_SOURCE_DIR}/scripts/install-deps.sh
                  ${CMAKE_CURRENT_BINARY_DIR}/install_deps_lock)
 
+# The longest runs start first, so that on a machine of few cores none of
+# them is left to run alone at the end (ctest orders by COST until it has
+# timings of its own).
+set_tests_properties(program.campaign PROPERTIES COST 600)
+set_tests_properties(program.mission_01_newcomer program.mission_02_newcomer PROPERTIES COST 250)
+set_tests_properties(program.mission_08 program.final_battle program.whole_game_final program.mission_won
+                     program.mission_13 program.first_minute PROPERTIES COST 90)
