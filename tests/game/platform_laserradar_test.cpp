@@ -22,9 +22,9 @@ namespace {
 
 // A plain player shot; it can claim parts by its own test, and remembers
 // whether it was told to explode when its hit came.
-struct TestShot : AbstractWeapon
+struct RadarTestShot : AbstractWeapon
 {
-    TestShot(float x, float y)
+    RadarTestShot(float x, float y)
     {
         mX = x;
         mY = y;
@@ -257,7 +257,7 @@ TEST_F(LaserRadarTest, TheTranslatorAndTheDishPutTheBeamsOutInTwoStages)
         LaserRadar* radar = buildRadar();
         frames(*radar, 0.6f);
         if (translatorFirst) {
-            TestShot shot(60.0f + 100.0f, 10.0f + 100.0f);
+            RadarTestShot shot(60.0f + 100.0f, 10.0f + 100.0f);
             shot.mDamage = 10.0f;
             radar->hitBy(&shot);
             frames(*radar, 0.02f);
@@ -296,10 +296,10 @@ TEST_F(LaserRadarTest, TheShieldSpendsShotsInsideItsCircleUntilTheDishBreaks)
 
     // On the gun and far inside: spent without a burst, the one shield
     // flashes; just outside the circle (radius 456 / 1.9 = 240): untouched.
-    TestShot onGun(kShieldX, kShieldY);
-    TestShot inside(kShieldX + 235.0f, kShieldY);
-    TestShot outside(kShieldX + 245.0f, kShieldY);
-    for (TestShot* shot : {&onGun, &inside, &outside})
+    RadarTestShot onGun(kShieldX, kShieldY);
+    RadarTestShot inside(kShieldX + 235.0f, kShieldY);
+    RadarTestShot outside(kShieldX + 245.0f, kShieldY);
+    for (RadarTestShot* shot : {&onGun, &inside, &outside})
         radar->hitBy(shot);
     EXPECT_FALSE(onGun.mActive);
     EXPECT_FALSE(onGun.mExplode);
@@ -312,7 +312,7 @@ TEST_F(LaserRadarTest, TheShieldSpendsShotsInsideItsCircleUntilTheDishBreaks)
 
     // The level's pass offers the turret the shots over its shield, far
     // from any part.
-    TestShot overShield(kShieldX - 200.0f, kShieldY + 100.0f);
+    RadarTestShot overShield(kShieldX - 200.0f, kShieldY + 100.0f);
     const PlatformList listed{radar};
     ShotHits hits;
     hits.prepare({}, {&listed});
@@ -325,7 +325,7 @@ TEST_F(LaserRadarTest, TheShieldSpendsShotsInsideItsCircleUntilTheDishBreaks)
     radar->findPart("radar")->mHealth = 0.0f;
     frames(*radar, 0.02f);
     EXPECT_FALSE(radar->findPart("turret-bb")->mVisible);
-    TestShot open(kShieldX, kShieldY);
+    RadarTestShot open(kShieldX, kShieldY);
     open.mDamage = health;
     radar->hitBy(&open);
     EXPECT_TRUE(open.mExplode);
@@ -343,7 +343,7 @@ TEST_F(LaserRadarTest, TheShieldSpendsShotsInsideItsCircleUntilTheDishBreaks)
         return count;
     };
     const int before = sounds();
-    TestShot lasting(turret->mX + 20.0f, turret->mY + 15.0f);
+    RadarTestShot lasting(turret->mX + 20.0f, turret->mY + 15.0f);
     lasting.mKeepActive = true;
     radar->hitBy(&lasting);
     EXPECT_EQ(lasting.mHits, 1);
@@ -356,9 +356,9 @@ TEST_F(LaserRadarTest, TheStoneHeapIsNeverAskedAndAGunEndsTheShotWithoutItsBurst
     LaserRadar* radar = buildRadar();
     // The shot would claim any part it is asked about: the dish is claimed
     // untouched, the heap of stones is tested by the radar and hurt.
-    TestShot onDish(120.0f, 115.0f);
+    RadarTestShot onDish(120.0f, 115.0f);
     onDish.mClaims = true;
-    TestShot onHeap(120.0f, 155.0f);
+    RadarTestShot onHeap(120.0f, 155.0f);
     onHeap.mClaims = true;
     radar->hitBy(&onDish);
     radar->hitBy(&onHeap);
@@ -369,7 +369,7 @@ TEST_F(LaserRadarTest, TheStoneHeapIsNeverAskedAndAGunEndsTheShotWithoutItsBurst
 
     // A gun: the shot's hit comes before its explode flag, so it ends
     // without its own burst; the gun takes the damage.
-    TestShot onGun(100.0f + 150.0f, 100.0f + 60.0f);
+    RadarTestShot onGun(100.0f + 150.0f, 100.0f + 60.0f);
     radar->hitBy(&onGun);
     EXPECT_EQ(onGun.mHits, 1);
     EXPECT_FALSE(onGun.mExplodeAtHit);
@@ -383,7 +383,7 @@ TEST_F(LaserRadarTest, TheFramesDrawTheFannedBeamsThenTheShieldedTurretAndTheDeb
 {
     LaserRadar* radar = buildRadar();
     frames(*radar, 0.6f);
-    TestShot onGun(kShieldX, kShieldY);
+    RadarTestShot onGun(kShieldX, kShieldY);
     radar->hitBy(&onGun);
     frames(*radar, 0.01f);
     const HTEXTURE beam = ResourceManager::instance()->getSprite("beam")->GetTexture();

@@ -10,7 +10,7 @@ using namespace profiletest;
 
 namespace {
 
-const char* const kFile = "profile.dat";
+const char* const kProfileFile = "profile.dat";
 
 std::vector<std::string> storedNames()
 {
@@ -24,14 +24,14 @@ std::vector<std::string> storedNames()
 
 TEST_F(ProfileTest, SavedRecordIsLoadedBackByteForByte)
 {
-    writeFile(kFile, storedFile({named("ann"), named("bob", true), named("cid")}));
+    writeFile(kProfileFile, storedFile({named("ann"), named("bob", true), named("cid")}));
     Profile record = named("cid");
     record.setMoney(999);
     record.setFittedList("engine-02");
 
     ASSERT_TRUE(Profile::save(record));
     EXPECT_TRUE(record.isCurrent());
-    const std::string bytes = readFile(kFile);
+    const std::string bytes = readFile(kProfileFile);
     ASSERT_EQ(bytes.size(), 3 * Profile::kRecordSize);
     EXPECT_EQ(bytes.substr(2 * Profile::kRecordSize), record.toStored());
     // The other records, and bob's current flag, are left as they were.
@@ -48,29 +48,29 @@ TEST_F(ProfileTest, LoadCurrentGivesTheLastFlaggedRecord)
 {
     EXPECT_EQ(Profile::loadCurrent(), nullptr);  // no file
 
-    writeFile(kFile, storedFile({named("zero", true), named("one"), named("two", true), named("three")}));
+    writeFile(kProfileFile, storedFile({named("zero", true), named("one"), named("two", true), named("three")}));
     auto current = Profile::loadCurrent();
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->getName(), "two");
 
-    writeFile(kFile, storedFile({named("zero"), named("one")}));
+    writeFile(kProfileFile, storedFile({named("zero"), named("one")}));
     EXPECT_EQ(Profile::loadCurrent(), nullptr);
 }
 
 TEST_F(ProfileTest, RemoveDropsEveryRecordOfTheName)
 {
-    writeFile(kFile, storedFile({named("a"), named("x"), named("b", true), named("x"), named("c")}));
+    writeFile(kProfileFile, storedFile({named("a"), named("x"), named("b", true), named("x"), named("c")}));
     ASSERT_TRUE(Profile::remove("x"));
-    EXPECT_EQ(readFile(kFile), storedFile({named("a"), named("b", true), named("c")}));
+    EXPECT_EQ(readFile(kProfileFile), storedFile({named("a"), named("b", true), named("c")}));
 
-    const std::string before = readFile(kFile);
+    const std::string before = readFile(kProfileFile);
     ASSERT_TRUE(Profile::remove("absent"));
-    EXPECT_EQ(readFile(kFile), before);
+    EXPECT_EQ(readFile(kProfileFile), before);
 
-    std::filesystem::remove(kFile);
+    std::filesystem::remove(kProfileFile);
     ASSERT_TRUE(Profile::remove("a"));
-    EXPECT_TRUE(std::filesystem::exists(kFile));
-    EXPECT_EQ(readFile(kFile), "");
+    EXPECT_TRUE(std::filesystem::exists(kProfileFile));
+    EXPECT_EQ(readFile(kProfileFile), "");
 }
 
 TEST_F(ProfileTest, SaveWithoutItsRecordIsFatalAndChangesNothing)
@@ -78,14 +78,14 @@ TEST_F(ProfileTest, SaveWithoutItsRecordIsFatalAndChangesNothing)
     Profile record = named("nobody");
     auto messages = fatalMessages([&] { Profile::save(record); });
     EXPECT_EQ(messages.back(), "Can not open file profile.dat");
-    EXPECT_FALSE(std::filesystem::exists(kFile));
+    EXPECT_FALSE(std::filesystem::exists(kProfileFile));
 
     const std::string stored = storedFile({named("ann")});
-    writeFile(kFile, stored);
+    writeFile(kProfileFile, stored);
     messages = fatalMessages([&] { Profile::save(record); });
     EXPECT_EQ(messages.back(), "Can not read profile.dat");
     EXPECT_EQ(logLines().back().rfind("helper\\profile [", 0), 0u) << logLines().back();
-    EXPECT_EQ(readFile(kFile), stored);
+    EXPECT_EQ(readFile(kProfileFile), stored);
     EXPECT_FALSE(record.isCurrent());
 }
 
@@ -95,22 +95,22 @@ TEST_F(ProfileTest, PartialLastRecordIsIgnoredAndDropped)
 {
     const std::string whole = storedFile({named("ann"), named("bob")});
     std::string partial = named("tail", true).toStored().substr(0, 20000);
-    writeFile(kFile, whole + partial);
+    writeFile(kProfileFile, whole + partial);
 
     EXPECT_EQ(storedNames(), (std::vector<std::string>{"ann", "bob"}));
     EXPECT_EQ(Profile::loadCurrent(), nullptr);
 
     Profile bob = named("bob");
     ASSERT_TRUE(Profile::save(bob));
-    EXPECT_EQ(readFile(kFile).size(), 2 * Profile::kRecordSize);
+    EXPECT_EQ(readFile(kProfileFile).size(), 2 * Profile::kRecordSize);
 
-    writeFile(kFile, whole + partial);
+    writeFile(kProfileFile, whole + partial);
     ASSERT_TRUE(Profile::append(named("cid")));
-    EXPECT_EQ(readFile(kFile), whole + named("cid").toStored());
+    EXPECT_EQ(readFile(kProfileFile), whole + named("cid").toStored());
 
-    writeFile(kFile, whole + partial);
+    writeFile(kProfileFile, whole + partial);
     ASSERT_TRUE(Profile::remove("ann"));
-    EXPECT_EQ(readFile(kFile), named("bob").toStored());
+    EXPECT_EQ(readFile(kProfileFile), named("bob").toStored());
 }
 
 TEST_F(ProfileTest, SaveAllAndAppendWriteWholeFiles)
@@ -118,7 +118,7 @@ TEST_F(ProfileTest, SaveAllAndAppendWriteWholeFiles)
     ASSERT_TRUE(Profile::append(named("first")));  // no file yet
     Profile one = named("one"), two = named("two", true);
     ASSERT_TRUE(Profile::saveAll({&two, &one}));
-    EXPECT_EQ(readFile(kFile), storedFile({two, one}));
+    EXPECT_EQ(readFile(kProfileFile), storedFile({two, one}));
     ASSERT_TRUE(Profile::append(named("three")));
     EXPECT_EQ(storedNames(), (std::vector<std::string>{"two", "one", "three"}));
 }
@@ -140,29 +140,29 @@ TEST_F(ProfileTest, FailedWriteKeepsTheOldFile)
         for (FailingWriter writer : {FailingWriter(Profile::kRecordSize / 2), FailingWriter(0),
                                      FailingWriter(1 << 30, true)}) {
             SCOPED_TRACE(name);
-            writeFile(kFile, old);
+            writeFile(kProfileFile, old);
             {
                 WriterScope scope(&writer);
                 EXPECT_FALSE(operation());
             }
-            EXPECT_EQ(readFile(kFile), old);
+            EXPECT_EQ(readFile(kProfileFile), old);
             EXPECT_FALSE(std::filesystem::exists("profile.dat.tmp"));
             EXPECT_EQ(logMessages().back().rfind("WARNING: Can not write profile.dat", 0), 0u)
                 << logMessages().back();
         }
     }
     // Without the fault the same operation goes through.
-    writeFile(kFile, old);
+    writeFile(kProfileFile, old);
     EXPECT_TRUE(Profile::remove("ann"));
-    EXPECT_EQ(readFile(kFile), named("bob").toStored());
+    EXPECT_EQ(readFile(kProfileFile), named("bob").toStored());
 }
 
 // A profile.dat that is there but cannot be read is not an empty file:
 // writing "the rest" of it would lose every profile.
 TEST_F(ProfileTest, UnreadableFileIsNeverReplaced)
 {
-    std::filesystem::create_directory(kFile);
-    writeFile(std::string(kFile) + "/keep", "x");
+    std::filesystem::create_directory(kProfileFile);
+    writeFile(std::string(kProfileFile) + "/keep", "x");
 
     EXPECT_FALSE(Profile::remove("ann"));
     EXPECT_FALSE(Profile::append(named("ann")));
@@ -171,7 +171,7 @@ TEST_F(ProfileTest, UnreadableFileIsNeverReplaced)
     EXPECT_TRUE(Profile::loadAll().empty());
     Profile ann = named("ann");
     EXPECT_EQ(fatalMessages([&] { Profile::save(ann); }).back(), "Can not open file profile.dat");
-    EXPECT_TRUE(std::filesystem::exists(std::string(kFile) + "/keep"));
+    EXPECT_TRUE(std::filesystem::exists(std::string(kProfileFile) + "/keep"));
 }
 
 // The whole-game run's veteran: a pilot at level 14 with engine and radar,

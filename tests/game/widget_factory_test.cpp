@@ -31,13 +31,6 @@ Box dims(const gcn::Rectangle& r)
     return {r.x, r.y, r.width, r.height};
 }
 
-class Actions : public gcn::ActionListener
-{
-public:
-    void action(const gcn::ActionEvent& event) override { ids.push_back(event.getId()); }
-    std::vector<std::string> ids;
-};
-
 TEST_F(WidgetFactoryTest, WindowTakesTheLayoutSizePositionCaptionAndFont)
 {
     AppearanceWindow window;
@@ -79,7 +72,7 @@ TEST_F(WidgetFactoryTest, WindowTakesTheLayoutSizePositionCaptionAndFont)
 
 TEST_F(WidgetFactoryTest, ButtonsFromLayouts)
 {
-    Actions actions;
+    widgettest::ActionRecorder actions;
     const pugi::xml_node showcase = layout("showcase");
     std::unique_ptr<SimpleImageButton> ok(WidgetFactory::createButton(showcase.find_child_by_attribute("name", "button"),
                                                                       &actions));

@@ -30,7 +30,7 @@
 
 namespace {
 
-class Actions : public gcn::ActionListener
+class PictureActions : public gcn::ActionListener
 {
 public:
     void action(const gcn::ActionEvent& event) override
@@ -44,19 +44,19 @@ public:
 };
 
 // The quad's top-left corner and size.
-struct Box
+struct PictureBox
 {
     float x, y, w, h;
 };
 
-Box box(const hgetest::DrawCall& quad)
+PictureBox box(const hgetest::DrawCall& quad)
 {
     return {quad.v[0].x, quad.v[0].y, quad.v[2].x - quad.v[0].x, quad.v[2].y - quad.v[0].y};
 }
 
 #define EXPECT_BOX(quad, X, Y, W, H)                                                         \
     do {                                                                                     \
-        const Box b = box(quad);                                                             \
+        const PictureBox b = box(quad);                                                             \
         EXPECT_FLOAT_EQ(b.x, X);                                                             \
         EXPECT_FLOAT_EQ(b.y, Y);                                                             \
         EXPECT_FLOAT_EQ(b.w, W);                                                             \
@@ -111,7 +111,7 @@ protected:
         return texture;
     }
 
-    Actions mActions;
+    PictureActions mActions;
     std::map<std::string, gcn::Widget*> mChildren;
     std::vector<HTEXTURE> mTextures;
 };
@@ -377,7 +377,7 @@ TEST_F(WidgetPictureTest, EjectButtonQuitsOnlyAfterItsAnimationWasStarted)
     EXPECT_EQ(animation.GetFrame(), 1);
 
     // The main menu starts the animation when the button's action arrives.
-    Actions menu;
+    PictureActions menu;
     menu.onAction = [&] { animation.Play(); };
     eject->addActionListener(&menu);
     pressMouse(310, 210);

@@ -8,6 +8,8 @@
 
 #include "gamefolder_fixture.h"
 
+#include <guichan/actionevent.hpp>
+#include <guichan/actionlistener.hpp>
 #include <guichan/color.hpp>
 #include <guichan/font.hpp>
 #include <guichan/graphics.hpp>
@@ -42,6 +44,14 @@ public:
     void drawString(gcn::Graphics* graphics, const std::string& text, int x, int y) override;
 
     std::vector<Text> drawn;
+};
+
+// Keeps the ids of the action events a widget sends, in order.
+class ActionRecorder : public gcn::ActionListener
+{
+public:
+    void action(const gcn::ActionEvent& event) override { ids.push_back(event.getId()); }
+    std::vector<std::string> ids;
 };
 
 }  // namespace widgettest

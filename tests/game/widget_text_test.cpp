@@ -56,13 +56,6 @@ TEST_F(WidgetTextTest, TextBoxWrapsAtWordsAndWidensForLongWords)
     EXPECT_EQ(box.getHeight(), 2 * mFont.getHeight());
 }
 
-class Actions : public gcn::ActionListener
-{
-public:
-    void action(const gcn::ActionEvent& event) override { ids.push_back(event.getId()); }
-    std::vector<std::string> ids;
-};
-
 TEST_F(WidgetTextTest, TextFieldStopsAtItsMaximumButKeepsEditing)
 {
     auto* field = add(new TextField());
@@ -70,7 +63,7 @@ TEST_F(WidgetTextTest, TextFieldStopsAtItsMaximumButKeepsEditing)
     field->mMaxLength = 12;
     field->setSize(200, 20);
     field->setActionEventId("name");
-    Actions actions;
+    widgettest::ActionRecorder actions;
     field->addActionListener(&actions);
     field->requestFocus();
 
