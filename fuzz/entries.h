@@ -28,6 +28,9 @@ int enemyFiles(const std::uint8_t* data, std::size_t size);
 // An installation description file, built by the creator and run for a few
 // frames under fire.
 int platformFiles(const std::uint8_t* data, std::size_t size);
+// Whether the last input of platformFiles was refused with a fatal report
+// (the shipped installation files never are).
+bool platformFileRefused();
 // A shared data file: the first byte picks explosion-list.xml (each
 // explosion built and run) or a resource file, the rest is the file.
 int dataFiles(const std::uint8_t* data, std::size_t size);

@@ -1,9 +1,12 @@
 // Installation description files under fuzzing: the input is the file; the
 // creator builds it against a small set of pictures, an animation, a
-// particle system, a weapon and an explosion, and the installation then runs
-// frames with shots thrown at it. Fatal reports are expected (unknown types
-// and names, files that do not parse, missing properties); crashes, hangs
-// and leaks are not.
+// particle system, a weapon and an explosion, and beside them every picture,
+// animation, particle system, weapon and explosion the shipped game
+// describes (each drawn from one tiny picture), so that the shipped
+// installation files load as seeds; the installation then runs frames with
+// shots thrown at it. Fatal reports are expected (unknown types and names,
+// files that do not parse, missing properties); crashes, hangs and leaks are
+// not.
 
 #include "entries.h"
 #include "workfolder.h"
@@ -22,12 +25,15 @@
 
 #include <hge.h>
 #include <hgetest.h>
+#include <pugixml.hpp>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace fuzz {
 
@@ -39,10 +45,67 @@ struct PlatformFileFatal
 
 [[noreturn]] void throwPlatformFileFatal(int) { throw PlatformFileFatal{}; }
 
+bool gRefused = false;
+
+// The resource files of the shipped game whose looks and weapons the
+// installations name, in the order the game loads them.
+std::vector<std::filesystem::path> shippedResourceFiles(const std::filesystem::path& config)
+{
+    std::vector<std::filesystem::path> files = {config / "weapons-user.xml", config / "items-resource.xml",
+                                                config / "weapons-enemy.xml"};
+    for (int level = 1; level <= 99; ++level) {
+        const std::string number = (level < 10 ? "0" : "") + std::to_string(level);
+        const std::filesystem::path file = config / "levels" / ("level-" + number + "-resource.xml");
+        if (std::filesystem::exists(file))
+            files.push_back(file);
+    }
+    return files;
+}
+
+// Adds to the art file every sprite, animation, particle system and weapon of
+// the shipped resource files that it does not have yet (the first of a name
+// wins, as between the game's own files), each picture the tiny one.
+void addShippedArt(pugi::xml_document& art, const std::filesystem::path& config)
+{
+    pugi::xml_node root = art.child("root");
+    for (const std::filesystem::path& file : shippedResourceFiles(config)) {
+        pugi::xml_document shipped;
+        if (!shipped.load_file(file.c_str()))
+            continue;
+        for (const char* section : {"sprites", "animations", "particles", "weapons"}) {
+            pugi::xml_node into = root.child(section) ? root.child(section) : root.append_child(section);
+            for (const pugi::xml_node element : shipped.child("root").child(section).children()) {
+                const char* name = element.attribute("name").value();
+                if (element.type() != pugi::node_element || into.find_child_by_attribute("name", name))
+                    continue;
+                pugi::xml_node copy = into.append_copy(element);
+                if (pugi::xml_attribute picture = copy.attribute("file"))
+                    picture.set_value(std::string_view(section) == "particles" ? "data\\art\\p.psi"
+                                                                               : "data\\art\\p.png");
+            }
+        }
+    }
+}
+
+// The shipped explosions after the entry's own, the first of a name kept.
+void addShippedExplosions(pugi::xml_document& list, const std::filesystem::path& config)
+{
+    pugi::xml_document shipped;
+    if (!shipped.load_file((config / "explosion-list.xml").c_str()))
+        return;
+    pugi::xml_node root = list.child("root");
+    for (const pugi::xml_node explosion : shipped.child("root").children()) {
+        if (explosion.type() == pugi::node_element &&
+            !root.find_child_by_attribute("name", explosion.attribute("name").value()))
+            root.append_copy(explosion);
+    }
+}
+
 // Once per process: a folder with the art the inputs may name, the engine
 // and the resources loaded. Names: sprites "deck", "gun", "wreck"; the
 // animation "anim"; the particle system "smoke"; the weapon "w"; the
-// explosion "boom"; the bonus "energy" a part may drop.
+// explosion "boom"; the bonus "energy" a part may drop; and the names of the
+// shipped game (see addShippedArt).
 const std::filesystem::path& prepare()
 {
     static const WorkFolder folder("platform", {"data/config/platforms", "data/art"});
@@ -54,7 +117,7 @@ const std::filesystem::path& prepare()
         unsigned char psi[128] = {};
         psi[4] = 0x40;
         writeFile(path / "data/art/p.psi", psi, sizeof(psi));
-        writeText(path / "data/config/art.xml", R"(<root>
+        const std::string ownArt = R"(<root>
   <sprites>
     <sprite name="deck" file="data\art\p.png"/>
     <sprite name="gun" file="data\art\p.png"/>
@@ -77,12 +140,31 @@ const std::filesystem::path& prepare()
   <weapons>
     <weapon name="w" type="sprite" sprite="gun" speed="100" damage="5" shotDelay="0.05"><center x="1" y="1" angle="90"/></weapon>
   </weapons>
-</root>)");
-        writeText(path / "data/config/explosion-list.xml",
-                  R"(<root><explosion name="boom"><smallfragments size="2" speedMin="5" speedMax="6"/></explosion>)"
-                  R"(<explosion name="enemy-damaged-explosion"><smallfragments size="1" speedMin="5" speedMax="6"/></explosion></root>)");
-        writeText(path / "data/config/property.xml",
-                  R"(<root><item name="user-width" value="64"/><item name="user-height" value="64"/></root>)");
+</root>)";
+        const std::string ownExplosions =
+            R"(<root><explosion name="boom"><smallfragments size="2" speedMin="5" speedMax="6"/></explosion>)"
+            R"(<explosion name="enemy-damaged-explosion"><smallfragments size="1" speedMin="5" speedMax="6"/></explosion></root>)";
+        const std::filesystem::path config = ZARVO_SHIPPED_CONFIG;
+        pugi::xml_document art;
+        art.load_string(ownArt.c_str());
+        addShippedArt(art, config);
+        art.save_file((path / "data/config/art.xml").c_str());
+        pugi::xml_document explosions;
+        explosions.load_string(ownExplosions.c_str());
+        addShippedExplosions(explosions, config);
+        explosions.save_file((path / "data/config/explosion-list.xml").c_str());
+        // Installations that carry others build them from the shipped files.
+        std::error_code noFolder;
+        for (const auto& entry : std::filesystem::directory_iterator(config / "platforms", noFolder)) {
+            std::error_code ignored;
+            std::filesystem::copy_file(entry.path(), path / "data/config/platforms" / entry.path().filename(), ignored);
+        }
+        // The shipped numbers when there are any: the installations' scripts
+        // read their own.
+        std::error_code noCopy;
+        if (!std::filesystem::copy_file(config / "property.xml", path / "data/config/property.xml", noCopy))
+            writeText(path / "data/config/property.xml",
+                      R"(<root><item name="user-width" value="64"/><item name="user-height" value="64"/></root>)");
         zlog::reopen("/dev/null");
         hgetest::selectBackend(hgetest::Backend::Headless);
         HGE* hge = hgeCreate(HGE_VERSION);
@@ -169,14 +251,21 @@ int platformFiles(const std::uint8_t* data, std::size_t size)
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
     const zlog::FatalHandler handler = zlog::setFatalHandler(&throwPlatformFileFatal);
+    gRefused = false;
     try {
         Lists lists;
         run(lists);
     } catch (const PlatformFileFatal&) {
+        gRefused = true;
     }
     zlog::setFatalHandler(handler);
     std::filesystem::current_path(previous);
     return 0;
+}
+
+bool platformFileRefused()
+{
+    return gRefused;
 }
 
 }  // namespace fuzz

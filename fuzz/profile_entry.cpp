@@ -1,6 +1,8 @@
 // The profile.dat reader under fuzzing: whatever the file holds, reading,
 // saving and removing records never leave the bytes, never crash, and a
-// record written back reads as itself.
+// record written back reads as itself. Inputs of several records (fuzz/run.sh
+// lets them grow to three and more) reach the rules between records: which
+// one is current, which one a save writes over, which ones a removal takes.
 
 #include "entries.h"
 #include "workfolder.h"
@@ -123,20 +125,43 @@ int profile(const std::uint8_t* data, std::size_t size)
     if (records.empty())
         return 0;
 
+    // A save writes over the first record of its name, marks it current and
+    // keeps every other record byte for byte, in its place.
+    std::vector<std::string> kept;
+    for (const char* record : plausible)
+        kept.emplace_back(record, Profile::kRecordSize);
     try {
         Profile first = records.front();
+        first.setMoney(first.getMoney() == 0 ? 1 : 0);
         check(Profile::save(first));
-        const std::string saved = fileBytes();
-        check(saved.size() == plausible.size() * Profile::kRecordSize);
-        check(saved.compare(0, Profile::kRecordSize, first.toStored()) == 0);
+        check(first.isCurrent());
+        kept.front() = first.toStored();
+        std::string expected;
+        for (const std::string& record : kept)
+            expected += record;
+        check(fileBytes() == expected);
     } catch (const ProfileFatal&) {
         check(false);  // the first record always finds itself
     }
+    // The last current record is the one loaded, the saved one or a later one.
+    const auto afterSave = Profile::loadCurrent();
+    check(afterSave != nullptr);
+    std::size_t lastCurrent = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i][16] != 0)
+            lastCurrent = i;
+    }
+    check(afterSave->toStored() == Profile::fromStored(kept[lastCurrent].data()).toStored());
+
+    // A removal takes every record of the name and keeps the others in order.
     const std::string gone = records.back().getName();
     check(Profile::remove(gone));
-    check(fileBytes().size() % Profile::kRecordSize == 0);
-    for (const Profile& record : Profile::loadAll())
-        check(record.getName() != gone);
+    std::string expected;
+    for (const std::string& record : kept) {
+        if (Profile::fromStored(record.data()).getName() != gone)
+            expected += record;
+    }
+    check(fileBytes() == expected);
     return 0;
 }
 

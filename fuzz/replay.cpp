@@ -4,6 +4,9 @@
 //
 //   fuzz_replay <corpus-folder>            every <corpus-folder>/<target>/*
 //   fuzz_replay <target> <file>...         single inputs
+//   fuzz_replay --loads <file>...          installation files that must load
+//                                          (the shipped ones): a fatal report
+//                                          fails the replay
 
 #include "entries.h"
 
@@ -45,6 +48,20 @@ int main(int argc, char** argv)
     if (argc < 2) {
         std::cerr << "usage: fuzz_replay <corpus-folder> | <target> <file>...\n";
         return 2;
+    }
+    if (std::string(argv[1]) == "--loads") {
+        const fuzz::Target* target = find("platformFiles");
+        int refused = 0;
+        for (int i = 2; i < argc; ++i) {
+            if (!run(*target, argv[i]))
+                return 1;
+            if (fuzz::platformFileRefused()) {
+                std::cerr << argv[i] << " was refused\n";
+                ++refused;
+            }
+        }
+        std::cout << "installation files that load: " << argc - 2 - refused << " of " << argc - 2 << "\n";
+        return refused == 0 ? 0 : 1;
     }
     if (argc > 2) {
         const fuzz::Target* target = find(argv[1]);

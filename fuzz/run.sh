@@ -20,6 +20,8 @@ BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
 mkdir -p "$BUILD"
 BUILD=$(cd "$BUILD" && pwd)
 SEEDS=$PWD/fuzz/corpus
+# The shipped installation files seed the installation entry as they stand.
+SHIPPED_PLATFORMS=$PWD/data/config/platforms
 
 missing=()
 command -v clang++ > /dev/null || missing+=(clang)
@@ -45,13 +47,20 @@ mkdir -p "$BUILD/crashes"
 # The targets write the game's log into their current folder: keep it out of
 # the source tree.
 cd "$BUILD"
+extra_seeds() {
+  [ "$1" = platformFiles ] && echo "$SHIPPED_PLATFORMS"
+  return 0
+}
 status=0
 for target in $TARGETS; do
   mkdir -p "$BUILD/corpus/$target"
   echo "== fuzz_$target for ${SECONDS_PER_TARGET}s"
-  if ! "$BUILD/fuzz/fuzz_$target" -max_total_time="$SECONDS_PER_TARGET" -timeout="$TIMEOUT" -max_len=65536 \
+  # A profile.dat record is 49,272 bytes: its inputs hold four and a tail.
+  max_len=65536
+  [ "$target" = profile ] && max_len=200000
+  if ! "$BUILD/fuzz/fuzz_$target" -max_total_time="$SECONDS_PER_TARGET" -timeout="$TIMEOUT" -max_len="$max_len" \
       -artifact_prefix="$BUILD/crashes/$target-" \
-      "$BUILD/corpus/$target" "$SEEDS/$target"; then
+      "$BUILD/corpus/$target" "$SEEDS/$target" $(extra_seeds "$target"); then
     echo "== fuzz_$target found a problem: see $BUILD/crashes/"
     status=1
   fi

@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace zlog {
 
 std::string makeLogFileName(const std::string& product)
@@ -23,15 +28,40 @@ std::string makeLogFileName(const std::string& product)
 
 namespace {
 
+// More games than anybody starts in one folder at once.
+constexpr int kMostLogs = 99;
+
+// The lock this game holds on its log file, and the file's name.
+int gLockFd = -1;
+std::string gOpenName;
+std::ofstream* gStream = nullptr;
+
+void releaseLog()
+{
+    if (gLockFd >= 0)
+        ::close(gLockFd);
+    gLockFd = -1;
+}
+
+// "zarvo.log", 3 -> "zarvo-3.log".
+std::string numberedName(const std::string& name, int n)
+{
+    const std::size_t dot = name.rfind('.');
+    const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
+    const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot);
+    return stem + "-" + std::to_string(n) + extension;
+}
+
 // Created before main in this order and destroyed in reverse, so the stream
 // outlives every report made while the program runs.
 const std::string gFileName = makeLogFileName("zarvo");
-std::ofstream* gStream = new std::ofstream(gFileName, std::ios::out | std::ios::trunc);
+[[maybe_unused]] const bool gStarted = (start(gFileName), true);
 struct StreamCloser {
     ~StreamCloser()
     {
         delete gStream;
         gStream = nullptr;
+        releaseLog();
     }
 } gStreamCloser;
 
@@ -45,7 +75,7 @@ bool logLost()
         return false;
     if (!gLostTold) {
         gLostTold = true;
-        std::fprintf(stderr, "%s can not be written: warnings go to the terminal instead\n", gFileName.c_str());
+        std::fprintf(stderr, "%s can not be written: warnings go to the terminal instead\n", gOpenName.c_str());
     }
     return true;
 }
@@ -68,6 +98,46 @@ FatalHandler gFatalHandler = defaultFatal;
 }  // namespace
 
 const std::string& fileName() { return gFileName; }
+
+const std::string& openFileName() { return gOpenName; }
+
+std::string start(const std::string& name)
+{
+    delete gStream;
+    gStream = nullptr;
+    releaseLog();
+    gLostTold = false;
+    for (int n = 1; n <= kMostLogs; ++n) {
+        const std::string candidate = n == 1 ? name : numberedName(name, n);
+        gOpenName = candidate;
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        // A folder the game can not write in: the log is lost, as it says.
+        if (fd < 0)
+            break;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const bool held = errno == EWOULDBLOCK;
+            ::close(fd);
+            if (held)
+                continue;
+            // No locks on this file system: the log as it always was, when
+            // it is the game's first.
+            if (n == 1)
+                gStream = new std::ofstream(candidate, std::ios::out | std::ios::trunc);
+            break;
+        }
+        gLockFd = fd;
+        // Each game starts an empty log; the lock says no game writes there.
+        gStream = new std::ofstream(candidate, std::ios::out | std::ios::trunc);
+        if (n > 1)
+            std::fprintf(stderr, "%s is in use by another game in this folder: this game logs to %s\n", name.c_str(),
+                         candidate.c_str());
+        return candidate;
+    }
+    // Never another game's log: without one of its own the log is lost.
+    if (!gStream)
+        gStream = new std::ofstream();
+    return gOpenName;
+}
 
 std::string sourceName(const char* file)
 {
@@ -160,8 +230,11 @@ FatalHandler setFatalHandler(FatalHandler handler)
 
 void reopen(const std::string& path)
 {
+    // The file left is free for another game.
+    releaseLog();
     delete gStream;
     gStream = new std::ofstream(path, std::ios::out | std::ios::trunc);
+    gOpenName = path;
     gLostTold = false;
 }
 

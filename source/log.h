@@ -16,6 +16,16 @@ std::string makeLogFileName(const std::string& product);
 // The log's file name, fixed at start-up.
 const std::string& fileName();
 
+// Opens this game's log: the file of that name, emptied, unless another
+// game started in the same folder still holds it; then the first of
+// "<name>-2", "<name>-3", ... that no game holds, said once on the
+// terminal. Each game keeps its log until it ends, so two games never
+// write into, or empty, the same file. Runs at start-up with fileName();
+// gives the name of the file opened.
+std::string start(const std::string& name);
+// The file the log writes to now.
+const std::string& openFileName();
+
 // The reporting file as the log names it: its path below source/ without the
 // extension and with backslashes ("helper\packer").
 std::string sourceName(const char* file);

@@ -21,6 +21,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -171,6 +173,31 @@ void ResourceManager::loadPixel()
     mSprites.emplace("pixel", std::move(entry));
 }
 
+namespace {
+
+// A font cut short or with junk lines still draws what it has; what it
+// lacks is counted, whether its lines are there and do not parse or are
+// not there at all.
+void reportMissingGlyphs(const std::string& path, const MyFont& font)
+{
+    const int bad = font.badGlyphLines();
+    const int missing = font.missingCharacters();
+    if (bad == 0 && missing == 0)
+        return;
+    std::ostringstream lines;
+    if (bad > 0)
+        lines << bad << (bad == 1 ? " glyph line does" : " glyph lines do") << " not parse";
+    if (missing == 0) {
+        LOG_WARNING(path << ": " << lines.str());
+        return;
+    }
+    LOG_WARNING(path << ": " << missing << " of its " << MyFont::kTextCharacters << " characters have no glyph"
+                     << (bad > 0 ? " (" + lines.str() + ")" : std::string())
+                     << "; texts show them as \"?\" or not at all");
+}
+
+}  // namespace
+
 void ResourceManager::loadFonts()
 {
     for (const char* file : kFontFiles) {
@@ -184,8 +211,7 @@ void ResourceManager::loadFonts()
             // blank without a word.
             if (const std::string problem = font->problem(); !problem.empty())
                 LOG_FATAL("Could not load font " << path << ": " << problem);
-            if (const int bad = font->badGlyphLines(); bad > 0)
-                LOG_WARNING(path << ": " << bad << " glyph lines do not parse; their characters are not drawn");
+            reportMissingGlyphs(path, *font);
             mFonts.emplace(key, std::move(font));
         }
     }

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,18 @@ double positiveFromEnvironment(const char* name, double fallback) {
 }
 
 int clampVolume(int volume) { return std::clamp(volume, 0, 100); }
+
+// HGE_HEADLESS_FRAMES: any whole number the frame counter can reach, read
+// exactly (a long run asked for must stop where it was asked to); nothing
+// for anything else, a number beyond the largest int included.
+std::optional<int> frameCount(const char* text) {
+    const std::string_view digits(text);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    int frames = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), frames);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return frames;
+}
 
 // The variables that choose the back-end and pace it. A value that is set
 // but cannot be read ends the start with one line naming the variable and
@@ -50,9 +63,10 @@ bool checkEnvironment(std::string& error) {
         error = std::string("HGE_BACKEND=") + backend + " is not a back-end: use headless or sdl.";
         return false;
     }
-    if (const char* frames = value("HGE_HEADLESS_FRAMES"); frames && !wholeText(frames, false)) {
+    if (const char* frames = value("HGE_HEADLESS_FRAMES"); frames && !frameCount(frames)) {
         error = std::string("HGE_HEADLESS_FRAMES=") + frames +
-                " is not a number of frames: use a whole number, 0 or more (0: no limit).";
+                " is not a number of frames: use a whole number from 0 to " + std::to_string(INT_MAX) +
+                " (0: no limit).";
         return false;
     }
     for (const char* name : {"HGE_HEADLESS_DT", "HGE_FIXED_DT"}) {
@@ -82,7 +96,8 @@ bool checkEnvironment(std::string& error) {
 
 Engine::Engine(std::unique_ptr<Driver> driver, hgetest::Backend backend)
     : mDriver(std::move(driver)), mBackend(backend) {
-    mEnvFrameLimit = static_cast<int>(positiveFromEnvironment("HGE_HEADLESS_FRAMES", 0));
+    const char* frames = std::getenv("HGE_HEADLESS_FRAMES");
+    mEnvFrameLimit = frames ? frameCount(frames).value_or(0) : 0;
     mEnvHeadlessStep = positiveFromEnvironment("HGE_HEADLESS_DT", 0.004);
     mEnvFixedStep = positiveFromEnvironment("HGE_FIXED_DT", 0);
     mPendingSnapshots.reserve(4);

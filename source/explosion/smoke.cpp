@@ -4,7 +4,7 @@
 
 Smoke::Smoke(float x, float y, float scale)
     : AbstractDebris(x, y, 0.0f)
-    , mSprite(Debris::sharedSprite("smoke-explosion"))
+    , mSprite(Debris::sharedSprite(kSprite))
 {
     mScale = scale;
     mSprite.SetHotSpot(64.0f, 64.0f);

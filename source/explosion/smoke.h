@@ -7,6 +7,9 @@
 class Smoke : public AbstractDebris
 {
 public:
+    // Every puff's picture.
+    static constexpr const char* kSprite = "smoke-explosion";
+
     Smoke(float x, float y, float scale);
 
     void update(float dt);

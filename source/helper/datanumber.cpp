@@ -112,6 +112,17 @@ float readAny(const pugi::xml_node& element, const char* attribute, float fallba
     return static_cast<float>(read(element, attribute, -kFieldLimit, kFieldLimit, fallback, {}));
 }
 
+float readLevelTime(const pugi::xml_node& element, const char* attribute)
+{
+    const char* text = element.attribute(attribute).value();
+    char* end = nullptr;
+    const double leading = std::strtod(text, &end);
+    float fallback = 0.0f;
+    if (end != text && std::isfinite(leading) && leading >= 0.0 && leading <= kLevelTimeLimit)
+        fallback = static_cast<float>(leading);
+    return static_cast<float>(read(element, attribute, 0.0, kLevelTimeLimit, fallback, {}));
+}
+
 int readAnyInt(const pugi::xml_node& element, const char* attribute, int fallback)
 {
     const char* text = element.attribute(attribute).value();

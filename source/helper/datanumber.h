@@ -93,6 +93,14 @@ inline constexpr double kFieldLimit = 1e7;
 // number but starts with one ("12px") gives that number, with the warning.
 float readAny(const pugi::xml_node& element, const char* attribute, float fallback = 0.0f);
 int readAnyInt(const pugi::xml_node& element, const char* attribute, int fallback = 0);
+// The mission clock is a float stepped by the frame time: far above this it
+// steps coarsely, and at 131,072 s it stops. No level of the game is a day
+// long.
+inline constexpr double kLevelTimeLimit = 100000.0;
+// A time of a level file in seconds (a delay, a duration, a checkpoint):
+// 0 to kLevelTimeLimit, read as readAny reads, clamped with the warning
+// naming the file.
+float readLevelTime(const pugi::xml_node& element, const char* attribute);
 // A delay in seconds (a weapon's or an enemy's shot delay): above 0, or 0
 // too where the owner paces the shots itself (zeroAllowed). Text that is no
 // number or a delay out of range is the fallback, the field's sane default,

@@ -7,7 +7,9 @@
 #include "helper/utilsxml.h"
 #include "levelworld.h"
 #include "helper/datanumber.h"
+#include "explosion/smoke.h"
 #include "log.h"
+#include "resourcemanager.h"
 
 #include <pugixml.hpp>
 
@@ -141,6 +143,34 @@ ExplosionDescription readDescription(const pugi::xml_node& node, const std::stri
     return description;
 }
 
+// The looks an explosion names are looked up when the list is read, so that
+// a misspelt one is refused naming the file and the explosion, not at the
+// first death that uses it in the middle of a mission.
+void checkLooks(const ExplosionDescription& description)
+{
+    ResourceManager* resources = ResourceManager::instance();
+    // A name left out is refused as the lookup would, with the explosion.
+    const auto named = [](const std::string& name, const char* kind) {
+        if (name.empty())
+            LOG_FATAL("Can't find " << kind << " \"\"" << DataNumber::origin());
+    };
+    if (description.smokeScale)
+        resources->getSprite(Smoke::kSprite, false, true);
+    if (description.wave) {
+        named(description.wave->name, "sprite resource");
+        resources->getSprite(description.wave->name, false, true);
+    }
+    // A blast is an animation or, failing that, a particle system.
+    if (description.blast && !resources->getAnimation(description.blast->name, false, false)) {
+        named(description.blast->name, "animation or particle system");
+        resources->getParticle(description.blast->name, false, true);
+    }
+    if (description.particle) {
+        named(description.particle->name, "particle system");
+        resources->getParticle(description.particle->name, false, true);
+    }
+}
+
 const DescriptionTable& table()
 {
     auto& cached = cachedTable();
@@ -153,8 +183,12 @@ const DescriptionTable& table()
                 continue;
             const std::string name = node.attribute("name").value();
             // The first description of a name is the one a lookup finds.
-            if (!loaded->contains(name))
-                loaded->emplace(name, readDescription(node, name));
+            if (loaded->contains(name))
+                continue;
+            const DataNumber::SourceScope entry({kListPath, "explosion", name});
+            ExplosionDescription description = readDescription(node, name);
+            checkLooks(description);
+            loaded->emplace(name, std::move(description));
         }
         cached = std::move(loaded);
     }

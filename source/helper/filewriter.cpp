@@ -30,12 +30,18 @@ void flushFolderOf(const std::string& path)
     }
 }
 
+// "<path>.tmp.<pid>.<n>": what every temporary file of path starts with.
+std::string temporaryPrefix(const std::string& path)
+{
+    return path + ".tmp.";
+}
+
 // A name no other writer uses, taken with O_EXCL: two games saving into one
 // folder each write their own file, so neither truncates the other's.
 int createTemporary(const std::string& path, std::string& temporary)
 {
     static unsigned counter = 0;
-    const std::string stem = path + ".tmp." + std::to_string(::getpid()) + ".";
+    const std::string stem = temporaryPrefix(path) + std::to_string(::getpid()) + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = stem + std::to_string(counter++);
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -46,6 +52,34 @@ int createTemporary(const std::string& path, std::string& temporary)
 }
 
 }  // namespace
+
+void FileWriter::removeLeftovers(const std::string& path)
+{
+    const std::filesystem::path target(path);
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    const std::string prefix = temporaryPrefix(target.filename().string());
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error)
+        return;
+    for (const auto& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        // Only the form this writer makes: a file of the same name with
+        // more after it is not ours to remove.
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t dot = rest.find('.');
+        const auto digits = [](const std::string& text) {
+            return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+        };
+        if (dot == std::string::npos || !digits(rest.substr(0, dot)) || !digits(rest.substr(dot + 1)))
+            continue;
+        std::error_code ignored;
+        if (entry.is_regular_file(ignored))
+            std::filesystem::remove(entry.path(), ignored);
+    }
+}
 
 FileWriter& FileWriter::current()
 {

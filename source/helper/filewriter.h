@@ -19,6 +19,12 @@ public:
     // file removed and error says what went wrong.
     bool replace(const std::string& path, std::string_view bytes, std::string& error);
 
+    // Removes the temporary files of path that writers killed midway left
+    // (a crash or kill -9 between creating and renaming one). Only for a
+    // caller that holds the lock every writer of path takes: then no live
+    // writer has a temporary file there.
+    static void removeLeftovers(const std::string& path);
+
     // The writer file savers use. Tests install one that fails on purpose;
     // installing null restores the normal one. Returns the previous writer.
     static FileWriter& current();

@@ -131,6 +131,16 @@ int MyFont::badGlyphLines() const
     return mFace ? mFace->badGlyphLines() : 0;
 }
 
+int MyFont::missingCharacters() const
+{
+    int missing = 0;
+    for (int code = 0; code < 256; ++code) {
+        if (isTextCharacter(static_cast<unsigned char>(code)) && !mLetters[code])
+            ++missing;
+    }
+    return missing;
+}
+
 int MyFont::glyphIndex(unsigned char chr) const
 {
     return mFace ? mFace->glyphIndex(chr) : -1;

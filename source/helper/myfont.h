@@ -46,6 +46,13 @@ public:
     std::string problem() const;
     // Glyph lines of the file that did not parse (see hgeFontFace).
     int badGlyphLines() const;
+    // The characters the game's texts are written in: code page 1251 from
+    // the blank up, without DEL and the one code (0x98) the page leaves out.
+    static constexpr int kTextCharacters = 222;
+    static bool isTextCharacter(unsigned char chr) { return chr >= 0x20 && chr != 0x7f && chr != 0x98; }
+    // How many of those the font has no glyph for: a file cut short misses
+    // the glyph lines after the cut.
+    int missingCharacters() const;
 
 private:
     // The description at path, from the disk or else the pack; false when

@@ -327,9 +327,13 @@ std::list<ExplosionZoneRecord> PlatformCreator::readExplosionZones(const pugi::x
                                                                    AbstractPlatform& platform)
 {
     std::list<ExplosionZoneRecord> zones;
+    int place = 0;
     for (const pugi::xml_node zone : platformElement.child("explosionable").children("zone")) {
         ExplosionZoneRecord record;
-        const std::string name = text(zone, "action");
+        ++place;
+        // A zone without a name of its own is named by its place in the list.
+        const std::string action = text(zone, "action");
+        const std::string name = action.empty() ? "#" + std::to_string(place) : action;
         const DataNumber::SourceScope at({platform.mFileName, "zone", name});
         const pugi::xml_node explosion = zone.child("explosion");
         record.mExplosionName = text(explosion, "name");
@@ -340,8 +344,11 @@ std::list<ExplosionZoneRecord> PlatformCreator::readExplosionZones(const pugi::x
         record.mAction = text(zone, "action");
         const pugi::xml_node texture = zone.child("texture");
         record.mTexture = text(texture, "name");
-        if (!record.mTexture.empty())
-            ResourceManager::instance()->getSprite(record.mTexture, false, true);
+        // The picture is what the zone leaves and what its shards are cut
+        // from: a zone without one is refused now, not when it goes off.
+        if (record.mTexture.empty())
+            LOG_FATAL("Can't find sprite resource \"\"" << DataNumber::origin());
+        ResourceManager::instance()->getSprite(record.mTexture, false, true);
         record.mTextureX = number(texture, "x");
         record.mTextureY = number(texture, "y");
         std::vector<std::string> actions;

@@ -241,9 +241,13 @@ std::string storedName(const char* record)
 }
 
 // Never replaces a damaged file of which no copy exists (read again here:
-// another game may have written it since).
-bool writeProfileFile(const std::string& bytes)
+// another game may have written it since). Every writer holds the lock, so
+// the temporary files found here are what killed saves left; a save of a
+// large file leaves megabytes each time.
+bool writeProfileFile(const std::string& bytes, const FileLock& lock)
 {
+    if (lock.held())
+        FileWriter::removeLeftovers(Profile::kFileName);
     std::string before;
     if (readProfileFile(before) == FileState::Damaged) {
         LOG_SHOWN_WARNING("Can not write profile.dat: it is damaged and could not be copied aside, it is left as it was");
@@ -502,7 +506,7 @@ bool Profile::save(Profile& record)
     record.mCurrent = 1;
     bytes.resize(count * kRecordSize);
     bytes.replace(match * kRecordSize, kRecordSize, record.toStored());
-    if (!writeProfileFile(bytes))
+    if (!writeProfileFile(bytes, lock))
         return false;
     LOG_INFO("profile saved: " << record.mName << ", level " << record.mMissionCount << ", money " << record.mMoney);
     return true;
@@ -534,7 +538,7 @@ bool Profile::remove(const std::string& name)
         if (storedName(record) != name)
             kept.append(record, kRecordSize);
     }
-    return writeProfileFile(kept);
+    return writeProfileFile(kept, lock);
 }
 
 std::vector<Profile> Profile::loadAll()
@@ -557,7 +561,7 @@ bool Profile::saveAll(const std::vector<Profile*>& records)
     bytes.reserve(records.size() * kRecordSize);
     for (const Profile* record : records)
         bytes += record->toStored();
-    return writeProfileFile(bytes);
+    return writeProfileFile(bytes, lock);
 }
 
 bool Profile::append(const Profile& record)
@@ -568,5 +572,5 @@ bool Profile::append(const Profile& record)
         return refuseUnreadable();
     bytes.resize(completeRecords(bytes) * kRecordSize);
     bytes += record.toStored();
-    return writeProfileFile(bytes);
+    return writeProfileFile(bytes, lock);
 }

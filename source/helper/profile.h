@@ -30,6 +30,9 @@ public:
     static constexpr std::size_t kMounts = 3;
     static constexpr std::size_t kMissileKinds = 4;
     static constexpr const char* kFileName = "profile.dat";
+    // The campaign's last mission: its final battle ends the campaign, so no
+    // pilot ever counts past it.
+    static constexpr std::int32_t kLastMission = 14;
 
     // The default record: the starting ship, money from the property "user",
     // one goods item in the hold.
@@ -98,7 +101,9 @@ public:
 
     // Whether the record could have been written by the game: a printable
     // name, only known item names in its lists, hold and mounts, flags of 0
-    // or 1 and a difficulty the settings offer. Damaged or foreign bytes
+    // or 1, a difficulty the settings offer, a mission from 1 to the last,
+    // money and repair price of 0 or more, armour damage of 0 to 100 and
+    // rocket counts of -1 (no such rocket) or more. Damaged or foreign bytes
     // read as a record fail it.
     bool isPlausible() const;
 

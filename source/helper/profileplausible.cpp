@@ -41,6 +41,9 @@ bool flag(std::int32_t value)
     return value == 0 || value == 1;
 }
 
+// Armour damage is the percentage the armour bar lost.
+constexpr std::int32_t kMostDamage = 100;
+
 }  // namespace
 
 bool Profile::isPlausible() const
@@ -51,6 +54,16 @@ bool Profile::isPlausible() const
         return false;
     if (mDifficulty < kHardest || mDifficulty > kEasiest)
         return false;
+    // A mission past the last would send every new game to a planet the map
+    // does not have; negative money or prices were never earned.
+    if (mMissionCount < 1 || mMissionCount > kLastMission)
+        return false;
+    if (mMoney < 0 || mRepairPrice < 0 || mArmorDamage < 0 || mArmorDamage > kMostDamage)
+        return false;
+    for (std::int32_t count : mMissileCounts) {
+        if (count < -1)
+            return false;
+    }
     if (!knownList(mFittedItems) || !knownList(mSecondItems))
         return false;
     for (const HoldItem& item : mHold) {

@@ -72,9 +72,9 @@ std::unique_ptr<EnemyDescription> readEnemyDescription(const pugi::xml_node& ele
     const Game* game = Game::instance();
     description->mName = element.attribute("name").value();
     description->mWeapon = element.attribute("weapon").value();
-    description->mDelay = readNumber(element, "delay");
+    description->mDelay = DataNumber::readLevelTime(element, "delay");
     description->mEngine = element.attribute("engine").value();
-    description->mDuration = readNumber(element, "duration");
+    description->mDuration = DataNumber::readLevelTime(element, "duration");
     description->mTimeOffset = 0.0f;
     description->mHealth = game->decreaseByDifficulty(readNumber(element, "health"));
     description->mInterval = readNumber(element, "interval");

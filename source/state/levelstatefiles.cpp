@@ -63,6 +63,18 @@ float readValue(const pugi::xml_node& behaviour, const char* name)
 
 constexpr int kFinalLevel = 14;
 
+// A wave's time as its description takes it (DataNumber::readLevelTime),
+// without a word: reading the description says what is wrong with it.
+float quietLevelTime(const pugi::xml_node& element, const char* name)
+{
+    const char* text = element.attribute(name).value();
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    if (end == text || !std::isfinite(value))
+        return 0.0f;
+    return static_cast<float>(std::clamp(value, 0.0, DataNumber::kLevelTimeLimit));
+}
+
 }  // namespace
 
 std::unique_ptr<EnemyDescription> LevelState::readLevelEnemy(const pugi::xml_node& element, float startOffset) const
@@ -104,12 +116,12 @@ void LevelState::loadLevelFile()
             Checkpoint checkpoint;
             checkpoint.mX = Utils::readNumber(value, "x");
             checkpoint.mY = Utils::readNumber(value, "y");
-            mCheckpoints[static_cast<int>(Utils::readNumber(value, "seconds"))] = checkpoint;
+            mCheckpoints[static_cast<int>(DataNumber::readLevelTime(value, "seconds"))] = checkpoint;
         }
     }
 
     for (const pugi::xml_node& platform : root.children("platform")) {
-        const float delay = Utils::readNumber(platform, "delay");
+        const float delay = DataNumber::readLevelTime(platform, "delay");
         if (delay < start)
             continue;
         auto placement = std::make_unique<PlatformPlacement>();
@@ -125,7 +137,7 @@ void LevelState::loadLevelFile()
     const ItemData* launcher = findFittedLauncher();
     const int launcherId = launcher ? launcher->id : -1;
     for (const pugi::xml_node& bonus : root.children("bonus")) {
-        const float delay = Utils::readNumber(bonus, "delay");
+        const float delay = DataNumber::readLevelTime(bonus, "delay");
         if (delay < start)
             continue;
         const std::string name = bonus.attribute("name").value();
@@ -142,8 +154,8 @@ void LevelState::loadLevelFile()
     if (mLevelNumber == kFinalLevel && !root.find_child_by_attribute("enemy", "name", "sequence-enemy"))
         LOG_WARNING(path << ": no \"sequence-enemy\" wave: the final battle has no director and no ending");
     for (const pugi::xml_node& element : root.children("enemy")) {
-        const float delay = Utils::readNumber(element, "delay");
-        const float duration = Utils::readNumber(element, "duration");
+        const float delay = quietLevelTime(element, "delay");
+        const float duration = quietLevelTime(element, "duration");
         // A late start skips the waves it passed, never the director: without
         // it the final battle would have no steps and no end. One started
         // late begins at once, as if its time had just come.

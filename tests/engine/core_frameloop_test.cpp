@@ -1,6 +1,7 @@
 #include "core_support.h"
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -60,6 +61,64 @@ TEST(CoreFrameLoopEnvironment, HeadlessFramesAndStepComeFromTheEnvironment) {
     hge->System_Start();
     EXPECT_EQ(hgetest::framesRun(), 7);
     EXPECT_FLOAT_EQ(lastDelta, 0.02f);
+    coretest::frameBody() = nullptr;
+    hge->System_Shutdown();
+    hge->Release();
+}
+
+// Any whole number of frames up to the largest int is taken as it stands: a
+// run asked for a million frames or more stops there, not never. Anything
+// else, a number beyond int included, refuses the start naming the value.
+TEST(CoreFrameLoopEnvironment, HeadlessFramesTakeEveryWholeNumberUpToTheLargestInt) {
+    struct Case {
+        const char* value;
+        bool taken;
+    };
+    const Case cases[] = {{"0", true},          {"7", true},           {"999999", true},
+                          {"1000000", true},    {"2000000", true},     {"2147483647", true},
+                          {"2147483648", false}, {"99999999999", false}, {"-1", false},
+                          {"1e6", false},       {"12 ", false},        {"abc", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        ::setenv("HGE_HEADLESS_FRAMES", c.value, 1);
+        hgetest::selectBackend(hgetest::Backend::Headless);
+        HGE* hge = hgeCreate(HGE_VERSION);
+        hge->System_SetState(HGE_FRAMEFUNC, coretest::runFrameBody);
+        hge->System_SetState(HGE_USESOUND, false);
+        // The body ends the loop itself after three frames.
+        int frames = 0;
+        coretest::frameBody() = [&] { return ++frames == 3; };
+        const bool initiated = hge->System_Initiate();
+        ::unsetenv("HGE_HEADLESS_FRAMES");
+        EXPECT_EQ(initiated, c.taken) << hge->System_GetErrorMessage();
+        if (initiated) {
+            hge->System_Start();
+            EXPECT_EQ(frames, 3);
+        } else {
+            EXPECT_EQ(std::string(hge->System_GetErrorMessage()),
+                      std::string("HGE_HEADLESS_FRAMES=") + c.value +
+                          " is not a number of frames: use a whole number from 0 to 2147483647 (0: no limit).");
+        }
+        coretest::frameBody() = nullptr;
+        hge->System_Shutdown();
+        hge->Release();
+    }
+}
+
+// A million frames and one: the limit is kept exactly, past where it once
+// read as no limit at all (the body would end the loop one frame later).
+TEST(CoreFrameLoopEnvironment, AMillionFramesAndOneStopThere) {
+    ::setenv("HGE_HEADLESS_FRAMES", "1000001", 1);
+    hgetest::selectBackend(hgetest::Backend::Headless);
+    HGE* hge = hgeCreate(HGE_VERSION);
+    ::unsetenv("HGE_HEADLESS_FRAMES");
+    hge->System_SetState(HGE_FRAMEFUNC, coretest::runFrameBody);
+    hge->System_SetState(HGE_USESOUND, false);
+    int frames = 0;
+    coretest::frameBody() = [&] { return ++frames == 1000002; };
+    ASSERT_TRUE(hge->System_Initiate());
+    hge->System_Start();
+    EXPECT_EQ(frames, 1000001);
     coretest::frameBody() = nullptr;
     hge->System_Shutdown();
     hge->Release();

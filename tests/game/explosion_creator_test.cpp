@@ -246,18 +246,47 @@ TEST_F(ExplosionCreatorTest, BrokenOrMissingFileIsTheLoadersFatalError)
 
 TEST_F(ExplosionCreatorTest, MissingResourcesAreFatalAndLeaveNothingBehind)
 {
-    writeList(R"(<e name="no-sprite"><smallfragments size="3" speedMin="1" speedMax="2"/><wave name="nowhere"/></e>
-<e name="no-size"><blast name="unsized-blast"/></e>
-<e name="no-particles"><particle name="missing" size="2"/></e>)");
+    writeList(R"(<e name="no-size"><blast name="unsized-blast"/></e>)");
     ExplosionCreator::forget();
-    ExplosionRequest r = request("no-sprite");
-    r.points.resize(3);
-    EXPECT_NE(fatalMessage([&] { create(r); }).find("nowhere"), std::string::npos);
     EXPECT_EQ(fatalMessage([&] { create(request("no-size")); }), "unsized-blast is not exist in map property.xml");
-    mHge->Random_Seed(3);
-    ExplosionRequest emitters = request("no-particles");
-    emitters.points.resize(8);
-    EXPECT_NE(fatalMessage([&] { create(emitters); }).find("missing"), std::string::npos);
+}
+
+// A look the list names and the game does not have is refused when the list
+// is read, naming the file and the explosion, before any explosion is made
+// and whichever explosion is asked for first.
+TEST_F(ExplosionCreatorTest, UnknownLooksAreRefusedWhenTheListIsRead)
+{
+    struct Case
+    {
+        const char* what;
+        const char* explosion;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a misspelt wave", R"(<e name="ringed"><smallfragments size="3" speedMin="1" speedMax="2"/><wave name="rign"/></e>)",
+         "Can't find sprite resource rign (data\\config\\explosion-list.xml, explosion \"ringed\")"},
+        {"a wave without a name", R"(<e name="ringed"><wave/></e>)",
+         "Can't find sprite resource \"\" (data\\config\\explosion-list.xml, explosion \"ringed\")"},
+        {"a blast neither animation nor particles", R"(<e name="big"><blast name="blasst" scale="1"/></e>)",
+         "Can not find particle: blasst (data\\config\\explosion-list.xml, explosion \"big\")"},
+        {"misspelt emitters", R"(<e name="sparkly"><particle name="sprks" size="3"/></e>)",
+         "Can not find particle: sprks (data\\config\\explosion-list.xml, explosion \"sparkly\")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeList(std::string(R"(<e name="puff"><smoke scale="1"/></e>)") + c.explosion);
+        ExplosionCreator::forget();
+        const std::size_t made = mMade.size();
+        EXPECT_EQ(fatalMessage([&] { create(request("puff")); }), c.message);
+        EXPECT_EQ(mMade.size(), made) << "nothing made";
+        EXPECT_EQ(fatalMessage([&] { ExplosionCreator::knows("puff"); }), c.message) << "refused again, not cached";
+    }
+    // Smoke always takes the same picture: a game without it is refused too.
+    ResourceManager::instance()->unload("data\\config\\test-resource.xml");
+    writeList(R"(<e name="puff"><smoke scale="1"/></e>)");
+    ExplosionCreator::forget();
+    EXPECT_EQ(fatalMessage([&] { ExplosionCreator::knows("puff"); }),
+              "Can't find sprite resource smoke-explosion (data\\config\\explosion-list.xml, explosion \"puff\")");
 }
 
 TEST_F(ExplosionCreatorTest, HugeCountsAreCappedWithAWarning)

@@ -311,4 +311,59 @@ TEST_F(LevelStateTest, AWaveOfATypeNoCreatorKnowsEndsTheProgramNamingTypeAndFile
               "Can not create enemy \"nowhere-ship\" of data\\config\\levels\\level-07.xml: no such enemy type");
 }
 
+// The mission clock is a float: from 131,072 s on it stands still, so a time
+// a level file sets beyond 100,000 s would never come. Each such time is
+// kept at the bound with a warning naming the file, as other numbers are;
+// a time before the start is 0.
+TEST_F(LevelStateTest, LevelTimesStayWithinWhatTheMissionClockReaches)
+{
+    folder().writeText("data\\config\\levels\\level-07.xml", R"(<root>
+  <checkpoint>
+    <value seconds="5000000" x="1" y="1"/>
+    <value seconds="20" x="2" y="2"/>
+  </checkpoint>
+  <platform name="turret.xml" delay="10000000" speed="30" x="100" y="-50"/>
+  <platform name="early.xml" delay="-5" speed="30" x="100" y="-50"/>
+  <bonus name="shield" delay="200000"/>
+  <enemy name="far" delay="1e7" duration="1000001" interval="1"/>
+  <enemy name="edge" delay="100000" duration="100000" interval="1"/>
+</root>
+)");
+    makeLevel({});
+    mLevel->mWorld = LevelWorld::instance();
+    mLevel->loadLevelFile();
+
+    std::vector<int> seconds;
+    for (const auto& [time, checkpoint] : mLevel->mCheckpoints)
+        seconds.push_back(time);
+    EXPECT_EQ(seconds, (std::vector<int>{20, 100000}));
+    ASSERT_EQ(mLevel->mPlatformSchedule.size(), 2u);
+    EXPECT_FLOAT_EQ(mLevel->mPlatformSchedule[0]->mDelay, 100000.0f);
+    EXPECT_FLOAT_EQ(mLevel->mPlatformSchedule[1]->mDelay, 0.0f);
+    EXPECT_FLOAT_EQ(mLevel->mBonusCreator->mSchedule.at("shield")->mPeriod, 100000.0f);
+    ASSERT_EQ(mLevel->mWaves.size(), 2u);
+    for (const EnemyDescription* wave : mLevel->mWaves) {
+        EXPECT_FLOAT_EQ(wave->mDelay, 100000.0f) << wave->mName;
+        EXPECT_FLOAT_EQ(wave->mDuration, 100000.0f) << wave->mName;
+    }
+
+    const char* const outside[] = {"seconds \"5000000\"", "delay \"10000000\"", "delay \"-5\"",
+                                   "delay \"200000\"",    "delay \"1e7\"",      "duration \"1000001\""};
+    const auto messages = logMessages();
+    for (const char* value : outside) {
+        EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                                [&](const std::string& m) {
+                                    return m.rfind("WARNING: data\\config\\levels\\level-07.xml: ", 0) == 0 &&
+                                           m.find(value) != std::string::npos &&
+                                           m.find("is outside 0 to 100000") != std::string::npos;
+                                }),
+                  1)
+            << value;
+    }
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const std::string& m) { return m.find("WARNING") != std::string::npos; }),
+              6)
+        << "the bound itself is a time a level may set";
+}
+
 }  // namespace

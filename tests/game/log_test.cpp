@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -151,4 +155,96 @@ TEST(Log, ShownWarningsReachTheTerminalAndTheLog)
     EXPECT_NE(err.find("] : WARNING: Can not write profile.dat"), std::string::npos) << err;
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("] : WARNING: Can not write profile.dat"), std::string::npos);
+}
+
+namespace {
+
+// One game started in the folder: its log, its lines, and what it said on
+// the terminal, in a process of its own that ends when done.
+struct OtherGame
+{
+    pid_t pid;
+    std::string errFile;
+};
+
+OtherGame startOtherGame(const std::string& errFile, const std::string& tag, int lines)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::FILE* err = std::freopen(errFile.c_str(), "w", stderr);
+        const std::string name = zlog::start("zarvo.log");
+        for (int i = 0; i < lines; ++i)
+            LOG_INFO("profile saved: " << tag << " " << i);
+        std::fflush(err);
+        ::_exit(name.empty() ? 1 : 0);
+    }
+    return {pid, errFile};
+}
+
+int waitFor(const OtherGame& game)
+{
+    int status = 0;
+    ::waitpid(game.pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int linesSaying(const std::vector<std::string>& lines, const std::string& text)
+{
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    }));
+}
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// Two games in one folder: the first keeps zarvo.log, the second writes a
+// log of its own and says so; no line of either is lost. A game started
+// once the folder's logs are free empties zarvo.log as always.
+TEST(Log, TwoGamesInOneFolderEachKeepTheirLines)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zarvo-two-games-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+
+    ASSERT_EQ(zlog::start("zarvo.log"), "zarvo.log");
+    EXPECT_EQ(zlog::openFileName(), "zarvo.log");
+    const OtherGame second = startOtherGame("second.err", "second", 40);
+    for (int i = 0; i < 40; ++i)
+        LOG_INFO("profile saved: first " << i);
+    EXPECT_EQ(waitFor(second), 0);
+    const OtherGame third = startOtherGame("third.err", "third", 5);
+    EXPECT_EQ(waitFor(third), 0);
+
+    const auto first = readLines("zarvo.log");
+    EXPECT_EQ(linesSaying(first, "profile saved: first "), 40);
+    EXPECT_EQ(first.size(), 40u);
+    // The third game came after the second had ended: it took that log and
+    // started it empty.
+    const auto own = readLines("zarvo-2.log");
+    EXPECT_EQ(linesSaying(own, "profile saved: third "), 5);
+    EXPECT_EQ(own.size(), 5u);
+    for (const char* err : {"second.err", "third.err"})
+        EXPECT_EQ(fileText(err), "zarvo.log is in use by another game in this folder: this game logs to zarvo-2.log\n")
+            << err;
+
+    // The first game ends: the next one has zarvo.log again, emptied.
+    zlog::reopen("/dev/null");
+    const OtherGame next = startOtherGame("next.err", "next", 3);
+    EXPECT_EQ(waitFor(next), 0);
+    const auto again = readLines("zarvo.log");
+    EXPECT_EQ(again.size(), 3u);
+    EXPECT_EQ(linesSaying(again, "profile saved: next "), 3);
+    EXPECT_EQ(fileText("next.err"), "");
+
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
 }

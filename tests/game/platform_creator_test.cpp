@@ -310,6 +310,15 @@ TEST_F(PlatformCreatorTest, BadFilesEndTheProgramNamingWhatIsWrong)
          "Can not find explosion part-bom (data\\config\\platforms\\bad.xml, part \"hull\")"},
         {"unknown zone explosion", R"(<platform type="platform"><explosionable><zone action="blast"><explosion name="zone-bom"/><texture name="crater"/></zone></explosionable></platform>)",
          "Can not find explosion zone-bom (data\\config\\platforms\\bad.xml, zone \"blast\")"},
+        // A zone's picture is what it leaves and its shards are cut from:
+        // without one it is refused when the file is read, named by its
+        // action or, without one, by its place.
+        {"zone without picture", R"(<platform type="platform"><explosionable><zone action="blast"><explosion name="part-boom"/></zone></explosionable></platform>)",
+         "Can't find sprite resource \"\" (data\\config\\platforms\\bad.xml, zone \"blast\")"},
+        {"zone with an empty picture name", R"(<platform type="platform"><explosionable><zone action="blast"><explosion name="part-boom"/><texture name="" x="3"/></zone></explosionable></platform>)",
+         "Can't find sprite resource \"\" (data\\config\\platforms\\bad.xml, zone \"blast\")"},
+        {"unnamed second zone without picture", R"(<platform type="platform"><explosionable><zone><explosion name="part-boom"/><texture name="crater"/></zone><zone><explosion name="part-boom"/></zone></explosionable></platform>)",
+         "Can't find sprite resource \"\" (data\\config\\platforms\\bad.xml, zone \"#2\")"},
         {"unknown zone picture", R"(<platform type="platform"><explosionable><zone action="blast"><explosion name="part-boom"/><texture name="cratr"/></zone></explosionable></platform>)",
          "cratr (data\\config\\platforms\\bad.xml, zone \"blast\")"},
         {"unknown fire particle without animation",

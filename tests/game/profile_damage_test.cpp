@@ -1,11 +1,17 @@
 #include "profile_support.h"
+#include "shipped_game_dir.h"
+
+#include "enemy/sequenceenemy.h"
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <filesystem>
 #include <random>
@@ -54,6 +60,25 @@ TEST_F(ProfileTest, RecordsTheGameWritesArePlausible)
     const std::string bytes = veteran();
     ASSERT_EQ(bytes.size(), Profile::kRecordSize);
     EXPECT_TRUE(Profile::fromStored(bytes.data()).isPlausible());
+    // The edges of every number a game writes.
+    struct Edge
+    {
+        const char* what;
+        void (*set)(Profile&);
+    };
+    const Edge edges[] = {
+        {"the last mission", [](Profile& r) { r.setMissionCount(Profile::kLastMission); }},
+        {"no money", [](Profile& r) { r.setMoney(0); }},
+        {"all the money an int holds", [](Profile& r) { r.setMoney(INT32_MAX); }},
+        {"the armour gone", [](Profile& r) { r.setArmorDamage(100); r.setRepairPrice(200); }},
+        {"no rockets of any kind", [](Profile& r) { for (std::size_t k = 0; k < 4; ++k) r.setMissileCount(k, -1); }},
+        {"rockets used up", [](Profile& r) { r.setMissileCount(0, 0); }},
+    };
+    for (const Edge& edge : edges) {
+        Profile record = named("ann");
+        edge.set(record);
+        EXPECT_TRUE(record.isPlausible()) << edge.what;
+    }
 
     struct Case
     {
@@ -71,6 +96,16 @@ TEST_F(ProfileTest, RecordsTheGameWritesArePlausible)
         {"a hold value that is no number", [](Profile& r) { r.setFitting({}, 0, 1, "", "", {{"goods-01", NAN}}); }},
         {"an unknown mounted weapon", [](Profile& r) { r.setFitting({{"blaster", "left"}}, 0, 1, "", "", {}); }},
         {"a mount at no side", [](Profile& r) { r.setFitting({{"laser-01", "up"}}, 0, 1, "", "", {}); }},
+        {"mission 0", [](Profile& r) { r.setMissionCount(0); }},
+        {"a mission past the last", [](Profile& r) { r.setMissionCount(Profile::kLastMission + 1); }},
+        {"mission 1000", [](Profile& r) { r.setMissionCount(1000); }},
+        {"negative money", [](Profile& r) { r.setMoney(-1); }},
+        {"money of -2,000,000,000", [](Profile& r) { r.setMoney(-2000000000); }},
+        {"negative armour damage", [](Profile& r) { r.setArmorDamage(-1); }},
+        {"armour damage above 100", [](Profile& r) { r.setArmorDamage(101); }},
+        {"a negative repair price", [](Profile& r) { r.setRepairPrice(-1); }},
+        {"a first rocket count below -1", [](Profile& r) { r.setMissileCount(0, -2); }},
+        {"a last rocket count far below", [](Profile& r) { r.setMissileCount(3, INT32_MIN); }},
     };
     for (const Case& c : spoiled) {
         Profile record = named("ann");
@@ -81,6 +116,36 @@ TEST_F(ProfileTest, RecordsTheGameWritesArePlausible)
     std::string stored = named("ann").toStored();
     stored[16] = 7;
     EXPECT_FALSE(Profile::fromStored(stored.data()).isPlausible());
+}
+
+// The last mission a pilot may be at is the one whose final battle ends the
+// campaign, and the shipped game has no mission after it.
+TEST_F(ProfileTest, TheLastMissionIsTheFinalBattles)
+{
+    EXPECT_EQ(Profile::kLastMission, SequenceEnemy::kFinalLevel);
+    const std::filesystem::path game = shippedGameDir();
+    if (game.empty())
+        GTEST_SKIP() << "no shipped game folder in this build";
+    EXPECT_TRUE(std::filesystem::exists(game / "data/config/levels/level-14.xml"));
+    EXPECT_FALSE(std::filesystem::exists(game / "data/config/levels/level-15.xml"));
+}
+
+// A pilot with numbers no game writes is kept aside like any damage: the
+// file is copied, the pilot is not read, and no new game starts from it.
+TEST_F(ProfileTest, APilotWithImpossibleNumbersIsKeptAside)
+{
+    Profile lost = named("far", true);
+    lost.setMissionCount(1000);
+    Profile broke = named("broke");
+    broke.setMoney(-2000000000);
+    const std::string bytes = storedFile({named("ann"), broke, lost});
+    writeFile(kFile, bytes);
+    EXPECT_EQ(namesOf(Profile::loadAll()), std::vector<std::string>{"ann"});
+    EXPECT_EQ(Profile::loadCurrent(), nullptr);
+    EXPECT_EQ(readFile("profile.dat.bad-1"), bytes);
+    const std::vector<std::string> lines = logMessages();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("2 of 3 records fail their check"), std::string::npos) << lines[0];
 }
 
 // A damaged file is reported in one line naming it, copied aside byte for
@@ -209,4 +274,90 @@ TEST_F(ProfileTest, TwoGamesSavingInOneFolderNeverTearTheFile)
         EXPECT_EQ(record.getMoney(), saves) << record.getName() << "'s last save was lost";
     for (const auto& entry : std::filesystem::directory_iterator("."))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+namespace {
+
+// Dies the way kill -9 ends a game: in the middle of writing, with the
+// temporary file half written and never renamed.
+class DyingWriter : public FileWriter
+{
+protected:
+    long writeSome(int fd, const char* data, std::size_t size) override
+    {
+        FileWriter::writeSome(fd, data, std::min<std::size_t>(size, 1000));
+        ::kill(::getpid(), SIGKILL);
+        return -1;
+    }
+};
+
+std::vector<std::string> temporaries()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        if (entry.path().filename().string().rfind("profile.dat.tmp", 0) == 0)
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// Saves killed midway leave their temporary files; the next write, under
+// the lock every writer takes, removes them, and nothing else.
+TEST_F(ProfileTest, WhatKilledSavesLeftIsRemovedByTheNextWrite)
+{
+    const std::string before = storedFile({named("ann"), named("bob")});
+    writeFile(kFile, before);
+    // Each killed save leaves its half-written file; the next save, killed
+    // too, has removed the one before.
+    for (int kill = 0; kill < 3; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            DyingWriter dying;
+            FileWriter::install(&dying);
+            Profile ann = named("ann");
+            ann.setMoney(kill);
+            Profile::save(ann);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const std::vector<std::string> left = temporaries();
+        ASSERT_EQ(left.size(), 1u) << "kill " << kill;
+        EXPECT_EQ(left[0].rfind("profile.dat.tmp." + std::to_string(child) + ".", 0), 0u) << left[0];
+    }
+    EXPECT_EQ(readFile(kFile), before) << "the file never tears";
+    // Files that only look alike are somebody else's.
+    writeFile("profile.dat.tmp.notes", "mine");
+    writeFile("profile.dat.tmp.12.x", "mine too");
+
+    struct Write
+    {
+        const char* what;
+        bool (*run)();
+    };
+    const Write writes[] = {
+        {"save", [] { Profile ann = named("ann"); ann.setMoney(77); return Profile::save(ann); }},
+        {"append", [] { return Profile::append(named("cid")); }},
+        {"remove", [] { return Profile::remove("cid"); }},
+        {"save all", [] {
+             std::vector<Profile> all = Profile::loadAll();
+             std::vector<Profile*> records;
+             for (Profile& record : all)
+                 records.push_back(&record);
+             return Profile::saveAll(records);
+         }},
+    };
+    for (const Write& write : writes) {
+        SCOPED_TRACE(write.what);
+        writeFile("profile.dat.tmp.99999.0", std::string(Profile::kRecordSize, 'x'));
+        writeFile("profile.dat.tmp.4242.17", "");
+        ASSERT_TRUE(write.run());
+        EXPECT_EQ(temporaries(), (std::vector<std::string>{"profile.dat.tmp.12.x", "profile.dat.tmp.notes"}));
+    }
+    EXPECT_EQ(Profile::loadAll().front().getMoney(), 77);
+    EXPECT_EQ(readFile("profile.dat.tmp.notes"), "mine");
 }

@@ -1,4 +1,5 @@
 #include "resourcemanager_support.h"
+#include "shipped_game_dir.h"
 
 #include "animationresource.h"
 #include "helper/hgeimagefont.h"
@@ -7,8 +8,10 @@
 #include "hge/hgeanim.h"
 #include "hge/hgeparticle.h"
 #include "hge/hgesprite.h"
+#include "log.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -303,8 +306,64 @@ TEST_F(ResourceManagerTest, GlyphLinesThatDoNotParseAreCountedInAWarning)
     manager();
     const auto messages = logMessages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "WARNING: " + path + ": 2 glyph lines do not parse; their characters are not drawn");
+    EXPECT_EQ(messages[0], "WARNING: " + path +
+                               ": 220 of its 222 characters have no glyph (2 glyph lines do not parse); texts show "
+                               "them as \"?\" or not at all");
     EXPECT_NE(manager()->getFont("neuropol-13"), nullptr);
+}
+
+// A shipped font cut at half: the line cut in the middle and every glyph
+// line after the cut are counted, and the whole font has all its glyphs.
+TEST_F(ResourceManagerTest, AFontCutShortCountsWhatIsMissing)
+{
+    const std::filesystem::path shipped = shippedGameDir() / "data" / "fonts" / "neuropol-13.fnt";
+    if (shippedGameDir().empty() || !std::filesystem::exists(shipped))
+        GTEST_SKIP() << "no shipped game folder in this build";
+    std::ifstream in(shipped, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::copy_file(shipped.parent_path() / "neuropol-13.png", folder().path() / "data" / "fonts" / "neuropol-13.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string path = Utils::getCurrentDirectory() + "data\\fonts\\neuropol-13.fnt";
+
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        std::string warning;  // empty: none
+    };
+    // The cut falls inside the first glyph line after the middle, after its
+    // character: that line does not parse, and none after it is there.
+    const std::size_t lineStart = whole.find('\n', whole.size() / 2) + 1;
+    const std::size_t half = whole.find(',', lineStart) + 1;
+    std::size_t glyphsKept = 0;
+    for (std::size_t at = whole.find("\nChar"); at + 1 < lineStart; at = whole.find("\nChar", at + 1))
+        ++glyphsKept;
+    const std::size_t missing = MyFont::kTextCharacters - glyphsKept;
+    ASSERT_GT(missing, 100u) << "the cut leaves many glyph lines out, not one";
+    const Case cases[] = {
+        {"the whole font", whole, ""},
+        {"cut at half", whole.substr(0, half),
+         "WARNING: " + path + ": " + std::to_string(missing) +
+             " of its 222 characters have no glyph (1 glyph line does not parse); texts show them as \"?\" or not "
+             "at all"},
+        {"cut after a whole line", whole.substr(0, lineStart),
+         "WARNING: " + path + ": " + std::to_string(missing) +
+             " of its 222 characters have no glyph; texts show them as \"?\" or not at all"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResourceManager::release();
+        zlog::reopen((folder().path() / "test.log").string());
+        folder().writeText("data\\fonts\\neuropol-13.fnt", c.text);
+        manager();
+        const auto messages = logMessages();
+        if (c.warning.empty()) {
+            EXPECT_TRUE(messages.empty()) << messages.front();
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0], c.warning);
+        }
+    }
 }
 
 TEST_F(ResourceManagerTest, ImagesThatDoNotLoadGiveSpritesThatDrawNothing)
