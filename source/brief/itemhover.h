@@ -19,6 +19,13 @@ public:
     void enter(Item* slot);
     void exit(Item* slot);
     void moved();
+    // Once a frame, with the pointer (screen coordinates) and the slot that
+    // lies under it (null for none): slots that move under a resting pointer
+    // (a tab sliding in) send no mouse events, so a slot the pointer is no
+    // longer over is left and the one now under it entered.
+    void follow(float x, float y, Item* under);
+    // The slot covers the point (screen coordinates) and is shown.
+    static bool covers(const Item& slot, float x, float y);
     // Counts the rest and opens the tooltip once it is long enough.
     void logic(float dt);
     // A drag begins: an opening tooltip is deleted; false when some other
