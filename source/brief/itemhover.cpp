@@ -49,17 +49,21 @@ void ItemHover::exit(Item* slot)
 
 void ItemHover::moved()
 {
+    mSliding = false;
     if (mTimer < kDelay)
         mTimer = 0.0f;
 }
 
 void ItemHover::follow(float x, float y, Item* under)
 {
-    // Leaving may bring back the slot this one was entered from; it is
-    // tested in turn.
-    while (mSlot && !covers(*mSlot, x, y))
-        exit(mSlot);
-    if (!mSlot && under)
+    if (mSlot && !covers(*mSlot, x, y)) {
+        // Leaving may bring back the slot this one was entered from; it is
+        // tested in turn.
+        while (mSlot && !covers(*mSlot, x, y))
+            exit(mSlot);
+        mSliding = true;
+    }
+    if (mSliding && !mSlot && under)
         enter(under);
 }
 
