@@ -69,6 +69,7 @@ void LevelWorld::clearLevel()
     deleteAll(mPendingPlayerShots);
     deleteAll(mPendingEnemyShots);
     deleteAll(mPendingPlatforms);
+    mWeaponChanges.undo();
 
     mLevel = nullptr;
     mLevelClock = nullptr;

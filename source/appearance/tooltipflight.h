@@ -26,6 +26,8 @@ public:
     float getAlpha() const { return mAlpha; }
     float getX() const { return mX; }
     float getY() const { return mY; }
+    // The slot whose item the picture shows.
+    const Item* getSlot() const { return mSlot; }
 
 protected:
     static constexpr float kScaleRate = 2.92f;

@@ -49,8 +49,33 @@ void ItemHover::exit(Item* slot)
 
 void ItemHover::moved()
 {
+    mSliding = false;
     if (mTimer < kDelay)
         mTimer = 0.0f;
+}
+
+void ItemHover::follow(float x, float y, Item* under)
+{
+    if (mSlot && !covers(*mSlot, x, y)) {
+        // Leaving may bring back the slot this one was entered from; it is
+        // tested in turn.
+        while (mSlot && !covers(*mSlot, x, y))
+            exit(mSlot);
+        mSliding = true;
+    }
+    if (mSliding && !mSlot && under)
+        enter(under);
+}
+
+bool ItemHover::covers(const Item& slot, float x, float y)
+{
+    if (!slot.isVisible())
+        return false;
+    int left = 0;
+    int top = 0;
+    slot.getAbsolutePosition(left, top);
+    return x >= static_cast<float>(left) && y >= static_cast<float>(top) &&
+           x < static_cast<float>(left + slot.getWidth()) && y < static_cast<float>(top + slot.getHeight());
 }
 
 void ItemHover::logic(float dt)

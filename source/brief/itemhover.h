@@ -19,6 +19,14 @@ public:
     void enter(Item* slot);
     void exit(Item* slot);
     void moved();
+    // Once a frame, with the pointer (screen coordinates) and the slot that
+    // lies under it (null for none): slots that move under a resting pointer
+    // (a tab sliding in) send no mouse events, so a hovered slot the pointer
+    // is no longer over is left and the one now under it entered in its
+    // place, until the mouse moves again. Otherwise the mouse events decide.
+    void follow(float x, float y, Item* under);
+    // The slot covers the point (screen coordinates) and is shown.
+    static bool covers(const Item& slot, float x, float y);
     // Counts the rest and opens the tooltip once it is long enough.
     void logic(float dt);
     // A drag begins: an opening tooltip is deleted; false when some other
@@ -37,4 +45,7 @@ private:
     Item* mPrevious = nullptr;
     bool mHasItem = false;
     float mTimer = 0.0f;
+    // Slots moved away under the resting pointer: the hover follows what
+    // lies under it until the mouse moves.
+    bool mSliding = false;
 };

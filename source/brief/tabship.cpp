@@ -345,6 +345,12 @@ void TabShip::repair()
 void TabShip::logic()
 {
     const float dt = mHge->Timer_GetDelta();
+    float x = 0.0f;
+    float y = 0.0f;
+    mHge->Input_GetMousePos(&x, &y);
+    // A carried item covers the slots under it from the mouse events.
+    if (mDrag->isEmpty())
+        mHover.follow(x, y, slotAt(x, y));
     mHover.logic(dt);
     mAppearances.run(dt);
     updateEntities(dt);
@@ -368,6 +374,19 @@ void TabShip::draw(gcn::Graphics* graphics)
 }
 
 // ------------------------------------------------------------------- mouse
+
+Item* TabShip::slotAt(float x, float y) const
+{
+    for (ItemHold* slot : mHold) {
+        if (ItemHover::covers(*slot, x, y))
+            return slot;
+    }
+    for (ItemShip* slot : mShip) {
+        if (ItemHover::covers(*slot, x, y))
+            return slot;
+    }
+    return nullptr;
+}
 
 void TabShip::mouseEntered(gcn::MouseEvent& mouseEvent)
 {

@@ -99,6 +99,8 @@ private:
     void stopBlink();
     void setCost(int cost);
     void drop(Item* source, Item* target, ItemData* item);
+    // The slot whose tooltip the pointer (screen coordinates) asks for.
+    Item* slotAt(float x, float y) const;
 
     HGE* mHge;
     std::unique_ptr<Image> mBackground;

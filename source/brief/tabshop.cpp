@@ -378,6 +378,12 @@ void TabShop::pay()
 void TabShop::logic()
 {
     const float dt = mHge->Timer_GetDelta();
+    float x = 0.0f;
+    float y = 0.0f;
+    mHge->Input_GetMousePos(&x, &y);
+    // A carried item covers the slots under it from the mouse events.
+    if (mDrag->isEmpty())
+        mHover.follow(x, y, slotAt(x, y));
     mHover.logic(dt);
     mAppearances.run(dt);
     gcn::Container::logic();
@@ -391,6 +397,23 @@ void TabShop::draw(gcn::Graphics* graphics)
 }
 
 // ------------------------------------------------------------------ mouse
+
+Item* TabShop::slotAt(float x, float y) const
+{
+    for (const auto* slots : {&mStock, &mHoldView}) {
+        for (ItemShop* slot : *slots) {
+            if (ItemHover::covers(*slot, x, y))
+                return slot;
+        }
+    }
+    for (const auto* slots : {&mSell, &mBuy}) {
+        for (ItemHold* slot : *slots) {
+            if (ItemHover::covers(*slot, x, y))
+                return slot;
+        }
+    }
+    return nullptr;
+}
 
 void TabShop::mouseEntered(gcn::MouseEvent& mouseEvent)
 {

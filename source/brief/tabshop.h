@@ -113,6 +113,8 @@ private:
     void updateSum();
     void pay();
     ItemDrag* newFlightWidget();
+    // The slot whose tooltip the pointer (screen coordinates) asks for.
+    Item* slotAt(float x, float y) const;
     void drop(Item* source, Item* target, ItemData* item);
 
     HGE* mHge;

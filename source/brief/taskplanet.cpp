@@ -174,7 +174,17 @@ void TaskPlanet::mouseExited(gcn::MouseEvent& mouseEvent)
 
 void TaskPlanet::mouseClicked(gcn::MouseEvent& mouseEvent)
 {
-    if (mouseEvent.getSource() == mPlanet->getButton() && mListener && isInRadar()) {
+    if (mouseEvent.getSource() != mPlanet->getButton() || !mListener) {
+        return;
+    }
+    if (isInRadar()) {
         mListener->onPlanetClicked(mPlanetId);
+    } else if (!mSelected) {
+        // Beyond the radar a planet cannot be chosen, though an opened one
+        // shows its name, data and photo while hovered: the click takes
+        // that look back, so the map shows the chosen planet again instead
+        // of seeming to have chosen this one.
+        mListener->onPlanetLeft();
+        mPlanet->mouseExited(mouseEvent);
     }
 }

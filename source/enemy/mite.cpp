@@ -200,8 +200,7 @@ void Mite::initBody(const std::string& partsFile)
         side.gun->mBarrels.clear();
         side.gun->mBarrels[1].push_back(Barrel{0.0f, 0.0f, 90.0f, -1.0f});
         side.simpleRocket = mustHaveWeapon(side.side == Left ? "mite-rocket-simple-left" : "mite-rocket-simple-right");
-        side.homingRocket = std::make_unique<WeaponDescription>(
-            *mustHaveWeapon(side.side == Left ? "mite-rocket-homing-left" : "mite-rocket-homing-right"));
+        side.homingRocket = mustHaveWeapon(side.side == Left ? "mite-rocket-homing-left" : "mite-rocket-homing-right");
     }
     arm(mSides[Right].shotGun, 4.0f);
     arm(mSides[Left].shotGun, 5.0f);
@@ -235,8 +234,8 @@ void Mite::initBody(const std::string& partsFile)
             decoration.shown = true;
         }
     }
-    // The third turbine turns the other way round.
-    mDecorations[Turbine2].animation->SetMode(HGEANIM_REV | HGEANIM_LOOP);
+    // The second turbine rests a few blades on from the first.
+    mDecorations[Turbine2].animation->SetFrame(5);
     mSides[Right].steam.reset(resources->getParticle("mite-steam-right", true));
     mSides[Left].steam.reset(resources->getParticle("mite-steam-left", true));
     Game::instance()->addPausable(this);
@@ -483,7 +482,7 @@ void Mite::onRocketSimple(SideRecord& side)
 
 void Mite::onRocketHoming(SideRecord& side)
 {
-    fireRocket(side, side.homingRocket.get(), "mite-rocket-homing");
+    fireRocket(side, side.homingRocket, "mite-rocket-homing");
     arm(side.rocketHoming, mHge->Random_Float(3.0f, 5.0f) + 0.5f * Game::instance()->mDifficulty);
 }
 
@@ -573,7 +572,7 @@ void Mite::fireSimpleRocket(Side side)
 void Mite::fireHomingRocket(Side side)
 {
     SideRecord& record = mSides[side];
-    fireRocket(record, record.homingRocket.get(), "mite-rocket-homing");
+    fireRocket(record, record.homingRocket, "mite-rocket-homing");
 }
 
 void Mite::fireGun(SideRecord& side)

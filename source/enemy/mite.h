@@ -113,10 +113,10 @@ public:
         // The battery's own copy of "mite-shot-gun" with its one centre
         // barrel, moved along the muzzle row.
         std::unique_ptr<WeaponDescription> gun;
-        // The registered simple rocket; the Mite's own copy of the homing one
-        // (its eye turns the homing off for this Mite only).
+        // The registered rockets: a dead eye straightens the homing one for
+        // every carrier of the mission.
         WeaponDescription* simpleRocket = nullptr;
-        std::unique_ptr<WeaponDescription> homingRocket;
+        WeaponDescription* homingRocket = nullptr;
         std::unique_ptr<hgeParticleSystem> steam;
     };
 

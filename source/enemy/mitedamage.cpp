@@ -11,6 +11,7 @@
 #include "enemy/part/gun.h"
 #include "helper/stream.h"
 #include "helper/utilsgeometry.h"
+#include "levelworld.h"
 #include "hge/hgeanim.h"
 #include "modifier/followedbyangle.h"
 #include "modifier/scalemodifier.h"
@@ -202,9 +203,10 @@ void Mite::eyeDies(SideRecord&, AbstractPart&)
         if (gun)
             gun->startChangeAngle(-1.0f);
     }
-    // This Mite's homing rockets fly straight from now on.
-    for (SideRecord& side : mSides)
-        side.homingRocket->mRotationSpeed = 0.0f;
+    // The registered descriptions: every carrier's homing rockets fly
+    // straight for the rest of the mission.
+    for (const char* rocket : {"mite-rocket-homing-right", "mite-rocket-homing-left"})
+        LevelWorld::instance()->mWeaponChanges.setTurnRate(rocket, 0.0f);
 }
 
 // --------------------------------------------------------------------- hits

@@ -9,7 +9,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <optional>
 
 namespace Property {
 
@@ -56,14 +55,6 @@ void load(const std::string& path)
 float getFloat(std::string_view name)
 {
     return getFloatRef(name);
-}
-
-std::optional<float> findFloat(std::string_view name)
-{
-    const auto found = floats().find(name);
-    if (found == floats().end())
-        return std::nullopt;
-    return found->second;
 }
 
 const float& getFloatRef(std::string_view name)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +14,6 @@ void load(const std::string& path);
 
 // A name that property.xml does not hold is fatal.
 float getFloat(std::string_view name);
-// The same, nothing for a name property.xml does not hold.
-std::optional<float> findFloat(std::string_view name);
 // The same value for readers that want it every frame: found once, the
 // reference stays valid for the whole run and shows what a later load stores
 // under the name. A name that property.xml does not hold is fatal.

@@ -1,7 +1,5 @@
 #include "level/cosmos.h"
 
-#include "level/uilevel.h"
-
 #include <hge.h>
 
 namespace {
@@ -10,17 +8,17 @@ namespace {
 constexpr float kBottom = 760.0f;
 constexpr DWORD kColour = 0xFCB7B7u;
 constexpr float kDepth = 0.5f;
-// The points keep right of the HUD's column: the column's frame is drawn
-// over the bars, so anything under it would twinkle through between them.
-// A point's triangle reaches one pixel to its left.
-constexpr int kLeft = UILevel::kColumnWidth + 1;
+// The points take the whole width: the HUD's backing hides those under its
+// column.
+constexpr int kLeft = 0;
+constexpr int kRight = 1024;
 
 }  // namespace
 
 Cosmos::Cosmos() : mLines(kPoints * 6, hgeVertex{0.0f, 0.0f, kDepth, 0, 0.0f, 0.0f})
 {
     for (Point& point : mPoints) {
-        point.x = static_cast<float>(mHge->Random_Int(kLeft, 1024));
+        point.x = static_cast<float>(mHge->Random_Int(kLeft, kRight));
         point.y = static_cast<float>(mHge->Random_Int(0, 768));
         point.speed = mHge->Random_Float(20.0f, 100.0f);
     }
@@ -35,7 +33,7 @@ void Cosmos::update(float dt)
         point.y += point.speed * dt;
         if (point.y > kBottom) {
             point.y = -1.0f;
-            point.x = static_cast<float>(mHge->Random_Int(kLeft, 1024));
+            point.x = static_cast<float>(mHge->Random_Int(kLeft, kRight));
         }
     }
 }

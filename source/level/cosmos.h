@@ -10,7 +10,7 @@
 
 // A field of 300 tiny points falling at their own speeds and twinkling: each
 // is drawn as a small triangle of lines with a new alpha every frame, all
-// of them in one batch, right of the HUD's column.
+// of them in one batch.
 class Cosmos : public AbstractEntity
 {
 public:

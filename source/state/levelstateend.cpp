@@ -40,7 +40,6 @@
 #include <pugixml.hpp>
 
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -167,14 +166,11 @@ void LevelState::finishMission()
     const int completed = mLevelNumber;
     int reward = mMoney;
     if (mFaction == "zet" || mFaction == "krig") {
+        // A reward missing from property.xml is fatal, as every missing
+        // property is; read before anything of the win is applied.
+        reward = mMoney + static_cast<int>(Property::getFloat(mFaction + "-level-" + std::to_string(completed)));
         ++mLevelNumber;
         restockShop();
-        const std::string key = mFaction + "-level-" + std::to_string(completed);
-        // A mission without a reward is still won: the pilot goes on unpaid.
-        const std::optional<float> paid = Property::findFloat(key);
-        if (!paid)
-            LOG_WARNING("property.xml has no reward " << key << "; the mission pays nothing");
-        reward = mMoney + static_cast<int>(paid.value_or(0.0f));
     } else if (mFaction == Faction::kIndependent) {
         reward = mMoney + static_cast<int>(Property::getFloat("level-double-success"));
     }

@@ -4,7 +4,9 @@
 // the main menu, and the frame it draws over everything.
 #include "brief_support.h"
 
+#include "appearance/tooltipflight.h"
 #include "brief/itemhold.h"
+#include "brief/itemhover.h"
 #include "brief/itemshop.h"
 #include "brief/tabship.h"
 #include "brief/tabshop.h"
@@ -101,6 +103,47 @@ TEST_F(BriefStateTest, TabsSlideIntoPlaceAndLeavingTheShopReturnsWhatWasStaged)
     EXPECT_EQ(mState->getCurrentTab(), "tab-ship");
     EXPECT_NEAR(mState->getStrip()->getX(), -2048, 2);
     EXPECT_TRUE(shop->getBuySlots()[0]->holds(offer)) << "map to ship does not leave the shop";
+}
+
+// The pointer comes to rest while the shop still slides in: the stock
+// slides under it without a mouse event. The tooltip that opens is the one
+// of the item under the pointer (the item a drag from there takes).
+TEST_F(BriefStateTest, AfterTheShopSlidesInTheTooltipIsTheOneOfTheItemUnderThePointer)
+{
+    ItemData* laser = priced("laser-01", ItemData::kOwnerShop, 5000.0f);
+    ItemData* vulcan = priced("vulcan-02", ItemData::kOwnerShop, 3000.0f);
+    auto lists = std::make_unique<ItemLists>();
+    lists->shop = {laser, vulcan};
+    open(std::move(lists), 2, 10000);
+    TabShop* shop = mState->getShopTab();
+    ItemShop* first = shop->getStock()[0];
+    ItemShop* second = shop->getStock()[1];
+    ASSERT_TRUE(first->holds(laser));
+    ASSERT_TRUE(second->holds(vulcan));
+    // From the ship tab the stock comes in from the left: the second item
+    // passes the first one's place on its way.
+    show(2);
+    runFrames(2);
+    float x = 0.0f;
+    float y = 0.0f;
+    centre(first, x, y);
+    x += 1024.0f;
+    act("show-shop");
+    int frames = 0;
+    while (!ItemHover::covers(*second, x, y) && frames < 600) {
+        runFrames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(ItemHover::covers(*second, x, y)) << "the second item never passed the first one's place";
+    hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, x, y));
+    runFrames(600);
+    ASSERT_NEAR(mState->getStrip()->getX(), -1024, 2);
+    ASSERT_TRUE(ItemHover::covers(*first, x, y));
+    ASSERT_EQ(shop->getAppearances().size(), 1u);
+    const auto* tooltip = dynamic_cast<const ToolTipFlight*>(shop->getAppearances().front());
+    ASSERT_NE(tooltip, nullptr) << shop->getAppearances().front()->getName();
+    EXPECT_EQ(tooltip->getName(), "tooltipitemholdshow");
+    EXPECT_EQ(tooltip->getSlot(), first) << "the tooltip of the item beside the pointer";
 }
 
 TEST_F(BriefStateTest, AMissionTakesEveryRecordWithTheStagedOnesBackInTheShop)

@@ -508,3 +508,47 @@ TEST_F(MapWidgetTest, ShowingAShownPlanetStartsNoSecondFade)
     EXPECT_TRUE(planet.isVisible());
     photos.clear();
 }
+
+// An independent pilot's opened planets all show their name, data and photo
+// while hovered, but only those inside the radar can be chosen. A click on
+// one beyond the radar chooses nothing and takes the preview back, so the
+// map shows the chosen planet, which "passage" then flies; a click inside
+// the radar chooses the planet "passage" flies.
+TEST_F(TabMapTest, APassageFliesTheClickedPlanetAndAPlanetBeyondTheRadarDoesNotLookChosen)
+{
+    TabMap* map = open(2, "independent");
+    const auto clickOn = [&](const TaskPlanet* planet) {
+        int x = 0;
+        int y = 0;
+        planet->getPlanet()->getButton()->getAbsolutePosition(x, y);
+        hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, x + 20.0f, y + 24.0f));
+        runFrames(100);
+        hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONDOWN, x + 20.0f, y + 24.0f));
+        runFrames(1);
+        hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONUP, x + 20.0f, y + 24.0f));
+        runFrames(100);
+    };
+    TaskPlanet* mira = map->findPlanet(13);
+    ASSERT_TRUE(mira->isOpened());
+    ASSERT_FALSE(mira->isInRadar());
+    clickOn(mira);
+    EXPECT_FALSE(mira->isSelected());
+    EXPECT_EQ(map->findSelectedPlanet(), map->findPlanet(2));
+    EXPECT_EQ(map->getAboutPlanet()->getShownRecord(0).mAlpha, 255.0f) << "the chosen planet's name shows";
+    EXPECT_EQ(map->getAboutPlanet()->getPreviewRecord(0).mAlpha, 0.0f) << "Mira's name still shows";
+    EXPECT_FALSE(mira->getPlanet()->getPhoto()->isVisible()) << "Mira's photo still shows";
+    EXPECT_TRUE(map->findPlanet(2)->getPlanet()->getPhoto()->isVisible());
+
+    TaskPlanet* near = map->findPlanet(3);
+    ASSERT_TRUE(near->isInRadar());
+    clickOn(near);
+    EXPECT_TRUE(near->isSelected());
+    EXPECT_EQ(map->getAboutPlanet()->getShownRecord(0).mAlpha, 255.0f);
+    EXPECT_EQ(map->getAboutPlanet()->getShown(0)->getCaption(), map->getAboutPlanet()->getPreview(0)->getCaption());
+    folder().writeText("data\\config\\levels\\level-03.xml", "<root/>");
+    send(map, "passage");
+    auto* level = dynamic_cast<LevelState*>(Game::instance()->getPendingState());
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->mLevelNumber, 3);
+    EXPECT_EQ(level->mFaction, "independent");
+}

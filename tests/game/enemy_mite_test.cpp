@@ -271,10 +271,12 @@ TEST_F(MiteTest, DamageTableShowsLooksCountsFinalsAndStopsTimers)
         }
         EXPECT_EQ(mite->findModifierById("stop-scale-down"), nullptr);
     }
-    // After the eye: upper guns left alone stop following, and this Mite's
-    // homing rockets fly straight; the shared descriptions stay.
-    EXPECT_EQ(mite->sideRecord(Mite::Left).homingRocket->mRotationSpeed, 0.0f);
-    EXPECT_GT(ResourceManager::instance()->getWeapon("mite-rocket-homing-left")->mRotationSpeed, 0.0f);
+    // After the eye: upper guns left alone stop following, and the
+    // registered homing rockets, which this Mite fires, fly straight for the
+    // rest of the mission (the hangar carrier's tests follow them to its end).
+    for (const char* name : {"mite-rocket-homing-left", "mite-rocket-homing-right"})
+        EXPECT_EQ(ResourceManager::instance()->getWeapon(name)->mRotationSpeed, 0.0f) << name;
+    EXPECT_EQ(mite->sideRecord(Mite::Left).homingRocket, ResourceManager::instance()->getWeapon("mite-rocket-homing-left"));
     // The ninth final destruction starts the escape.
     destroy(*mite, Mite::sideRole(Mite::Left, Mite::WingOk));
     EXPECT_EQ(mite->destructionCount(), 9);
@@ -454,6 +456,39 @@ TEST_F(MiteTest, EachMiteRunsItsOwnEngineAndTheEscapeSpeedsUpOnlyItsOwn)
     EXPECT_FLOAT_EQ(shared->GetSpeed(), speed);
     auto later = spawnMite();
     EXPECT_FLOAT_EQ(later->engine()->GetSpeed(), speed);
+}
+
+// The turbines rest in the animation's own mode, the second on frame 5, and
+// turn forward once the escape starts them.
+TEST_F(MiteTest, TheSecondTurbineRestsOnFrameFiveAndBothTurnForwardAtTheEscape)
+{
+    const hgeAnimation* loaded = ResourceManager::instance()->getAnimation("mite-turbine");
+    ASSERT_GT(loaded->GetFrames(), 6);
+    auto mite = spawnMite();
+    const hgeAnimation* turbine1 = mite->decoration(Mite::Turbine1).animation.get();
+    const hgeAnimation* turbine2 = mite->decoration(Mite::Turbine2).animation.get();
+    runSeconds(1.0f);
+    for (const hgeAnimation* turbine : {turbine1, turbine2}) {
+        EXPECT_EQ(turbine->GetMode(), loaded->GetMode());
+        EXPECT_FALSE(turbine->IsPlaying());
+        EXPECT_TRUE(mite->decoration(turbine == turbine1 ? Mite::Turbine1 : Mite::Turbine2).shown);
+    }
+    EXPECT_EQ(turbine2->GetFrame(), 5);
+    EXPECT_EQ(turbine1->GetFrame(), loaded->GetFrame());
+
+    mite->escape();
+    for (const hgeAnimation* turbine : {turbine1, turbine2}) {
+        ASSERT_TRUE(turbine->IsPlaying());
+        std::vector<int> frames{turbine->GetFrame()};
+        for (int i = 0; i < 100 && frames.size() < 3; ++i) {
+            mite->update(0.004f);
+            if (turbine->GetFrame() != frames.back())
+                frames.push_back(turbine->GetFrame());
+        }
+        ASSERT_EQ(frames.size(), 3u);
+        EXPECT_EQ(frames[1], (frames[0] + 1) % loaded->GetFrames());
+        EXPECT_EQ(frames[2], (frames[1] + 1) % loaded->GetFrames());
+    }
 }
 
 TEST_F(MiteTest, ASideNamedInDataIsLeftOrRightElseFatalNamingIt)

@@ -8,10 +8,13 @@
 #include "enemy/distractship.h"
 #include "enemy/mitehangar.h"
 #include "enemy/part/abstractpart.h"
+#include "levelworld.h"
 #include "hge/hgeanim.h"
 #include "modifier/redmodifier.h"
 #include "resourcemanager.h"
 #include "scene/testshot.h"
+#include "weapon/homingenemy.h"
+#include "weapondescription.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +40,21 @@ protected:
         ASSERT_NE(part, nullptr) << Mite::roleName(role);
         part->mHealth = -1.0f;
         mite.process();
+    }
+
+    // The turn rates of the homing rockets the carrier fires now from both
+    // pods, taken off the scene's enemy shots.
+    std::vector<float> homingTurnRates(Mite& mite)
+    {
+        deleteAll(mScene->mEnemyShots);
+        mite.fireHomingRocket(Mite::Left);
+        mite.fireHomingRocket(Mite::Right);
+        std::vector<float> rates;
+        for (AbstractWeapon* shot : mScene->mEnemyShots) {
+            if (auto* homing = dynamic_cast<HomingEnemy*>(shot))
+                rates.push_back(homing->mTurnRate);
+        }
+        return rates;
     }
 
     static int modifiersNamed(const Modifiable& owner, std::string_view name)
@@ -176,6 +194,51 @@ TEST_F(MiteHangarTest, NineMilestonesExposeTheCoreWhoseHitsFlashTheWholeCarrier)
     }
     EXPECT_TRUE(mite->getParts().empty());
     EXPECT_TRUE(mite->mDead);
+}
+
+// Its dead eye turns the registered homing rockets straight: every carrier
+// of the mission, the Mite as well, fires them straight from then on. The
+// registrations may outlive the mission; its end puts the turn back, and a
+// later mission's carriers home again.
+TEST_F(MiteHangarTest, ADeadEyeStraightensEveryCarriersHomingRocketsUntilTheMissionEnds)
+{
+    ResourceManager* resources = ResourceManager::instance();
+    const char* const names[] = {"mite-rocket-homing-left", "mite-rocket-homing-right"};
+    std::vector<float> fileRates;
+    for (const char* name : names) {
+        ASSERT_NE(resources->getWeapon(name), nullptr) << name;
+        fileRates.push_back(resources->getWeapon(name)->mRotationSpeed);
+        ASSERT_GT(fileRates.back(), 0.0f) << name;
+    }
+    auto hangar = spawnHangar();
+    EnemyDescription description = wave("mite", 1000, 60);
+    description.mCurve = "14\\mite-entry";
+    description.mCurveEx = "14\\mite-cruise";
+    auto mite = spawn<Mite>(description);
+    auto second = spawnHangar();
+    runFrame();
+    for (Mite* carrier : {static_cast<Mite*>(hangar.get()), static_cast<Mite*>(mite.get())})
+        EXPECT_EQ(homingTurnRates(*carrier), fileRates);
+
+    destroy(*hangar, Mite::EyeOk);
+    destroy(*hangar, Mite::EyeBad);
+    for (const char* name : names)
+        EXPECT_FLOAT_EQ(resources->getWeapon(name)->mRotationSpeed, 0.0f) << name;
+    for (Mite* carrier : {static_cast<Mite*>(hangar.get()), static_cast<Mite*>(mite.get()), static_cast<Mite*>(second.get())})
+        EXPECT_EQ(homingTurnRates(*carrier), (std::vector<float>{0.0f, 0.0f}));
+    // A second eye changes nothing more; what is put back is the file's turn.
+    destroy(*second, Mite::EyeOk);
+    destroy(*second, Mite::EyeBad);
+    deleteAll(mScene->mEnemyShots);
+
+    // The mission ends with the registrations still held.
+    LevelWorld::instance()->clearLevel();
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_FLOAT_EQ(resources->getWeapon(names[i])->mRotationSpeed, fileRates[i]) << names[i];
+    // The next mission's carrier homes.
+    mScene->enter();
+    auto later = spawnHangar();
+    EXPECT_EQ(homingTurnRates(*later), fileRates);
 }
 
 TEST_F(MiteHangarTest, NeverCapturedAndIgnoresTheMiteOwnPathEvents)

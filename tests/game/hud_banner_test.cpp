@@ -1,6 +1,7 @@
 // What a pilot sees at the bottom and the left of a mission, drawn with the
 // shipped pictures and font: the music title stays inside its banner, and
-// the backdrop's twinkles keep out of the HUD's column.
+// the backdrop's twinkles, which fill the screen's width, are hidden under
+// the HUD by its backing.
 #include "level_support.h"
 
 #include "entity/entity.h"
@@ -62,6 +63,7 @@ protected:
             fs::copy_file(from, folder().path() / to, fs::copy_options::overwrite_existing);
         };
         over(game / "images" / "ui-level.png", "data/images/ui.png");
+        over(game / "images" / "ui-level-back.png", "data/images/ui-back.png");
         over(game / "images" / "back-music-text.png", "data/images/back-music.png");
         over(game / "fonts" / "neuropol-24.fnt", "data/fonts/neuropol-24.fnt");
         over(game / "fonts" / "neuropol-24.png", "data/fonts/neuropol-24.png");
@@ -135,34 +137,104 @@ TEST_F(HudBannerTest, TheWidestTitleStaysInsideItsBannerWhileItRests)
     EXPECT_GT(checked, 50);
 }
 
-TEST_F(HudBannerTest, TheTwinklesNeverFallInTheHudColumn)
+TEST_F(HudBannerTest, TheTwinklesFillTheWidthAndTheHudBackingCoversThoseUnderItsPanels)
 {
     Cosmos twinkles;
     UILevel hud;
-    const HTEXTURE frame = ResourceManager::instance()->getSprite("ui-level")->GetTexture();
-    const Texels picture = texelsOf(frame);
-    // The frame is drawn over the bars: the column is see-through between
-    // its outlines, so what lies under it shows.
+    ResourceManager* resources = ResourceManager::instance();
+    const HTEXTURE frame = resources->getSprite("ui-level")->GetTexture();
+    const HTEXTURE backing = resources->getSprite("ui-level-back")->GetTexture();
+    const HTEXTURE status = resources->getSprite("state-usual")->GetTexture();
+    const Texels framePicture = texelsOf(frame);
+    const Texels back = texelsOf(backing);
+    // The frame is drawn over the bars and is see-through between its
+    // outlines: by itself it would let the sky twinkle through.
     int clear = 0;
-    for (int y = 0; y < picture.height; y += 4)
-        clear += picture.alphaAt(40.0f, static_cast<float>(y)) < 255;
+    for (int y = 0; y < framePicture.height; y += 4)
+        clear += framePicture.alphaAt(40.0f, static_cast<float>(y)) < 255;
     ASSERT_GT(clear, 0);
+    // The HUD's panels: what the frame picture draws in the column.
+    int panelLeft = framePicture.width;
+    int panelRight = -1;
+    int panelTop = framePicture.height;
+    int panelBottom = -1;
+    for (int y = 0; y < framePicture.height; ++y) {
+        for (int x = 0; x < UILevel::kColumnWidth; ++x) {
+            if (framePicture.alphaAt(static_cast<float>(x), static_cast<float>(y)) == 0)
+                continue;
+            panelLeft = std::min(panelLeft, x);
+            panelRight = std::max(panelRight, x);
+            panelTop = std::min(panelTop, y);
+            panelBottom = std::max(panelBottom, y);
+        }
+    }
+    ASSERT_GE(panelRight, panelLeft) << "the frame draws nothing in the column";
 
+    float leftmost = 1024.0f;
+    float rightmost = 0.0f;
+    int covered = 0;
     int twinkled = 0;
     // Long enough for most points to fall off the bottom and start again.
     runFrames(1200, 0.01f, [&](float dt) {
         twinkles.update(dt);
         hud.update(dt);
+        for (const Cosmos::Point& point : twinkles.getPoints()) {
+            ASSERT_GE(point.x, 0.0f);
+            ASSERT_LE(point.x, 1024.0f);
+            leftmost = std::min(leftmost, point.x);
+            rightmost = std::max(rightmost, point.x);
+        }
         // The level's order: the backdrop first, the HUD over everything.
         twinkles.render();
         hud.render();
-        for (const hgetest::DrawCall& call : calls()) {
-            if (call.kind != hgetest::DrawCall::Line)
-                continue;
+        const auto& drawn = calls();
+        const auto firstOf = [&](HTEXTURE texture) {
+            return std::find_if(drawn.begin(), drawn.end(),
+                                [texture](const hgetest::DrawCall& call) { return call.tex == texture; });
+        };
+        const auto backCall = firstOf(backing);
+        const auto frameCall = firstOf(frame);
+        const auto statusCall = firstOf(status);
+        ASSERT_NE(backCall, drawn.end()) << "no backing drawn";
+        ASSERT_NE(frameCall, drawn.end());
+        ASSERT_NE(statusCall, drawn.end());
+        // Over every twinkle, under the bars, the status and the frame.
+        ASSERT_TRUE(std::none_of(backCall, drawn.end(),
+                                 [](const hgetest::DrawCall& call) { return call.kind == hgetest::DrawCall::Line; }));
+        ASSERT_TRUE(std::all_of(drawn.begin(), backCall,
+                                [](const hgetest::DrawCall& call) { return call.kind == hgetest::DrawCall::Line; }))
+            << "a bar or the frame is drawn before the backing";
+        ASSERT_LT(backCall, statusCall);
+        ASSERT_LT(backCall, frameCall);
+        // The panels on the screen, the status picture with them.
+        const float frameX = frameCall->v[0].x;
+        const float frameY = frameCall->v[0].y;
+        const float left = std::min(frameX + static_cast<float>(panelLeft), statusCall->v[0].x);
+        const float right = std::max(frameX + static_cast<float>(panelRight + 1), statusCall->v[2].x);
+        const float top = std::min(frameY + static_cast<float>(panelTop), statusCall->v[0].y);
+        const float bottom = std::max(frameY + static_cast<float>(panelBottom + 1), statusCall->v[2].y);
+        const float backX = backCall->v[0].x;
+        const float backY = backCall->v[0].y;
+        for (auto call = drawn.begin(); call != backCall; ++call) {
             ++twinkled;
-            for (int end = 0; end < 2; ++end)
-                ASSERT_GE(call.v[end].x, static_cast<float>(UILevel::kColumnWidth)) << "a twinkle in the HUD column";
+            for (int end = 0; end < 2; ++end) {
+                const float x = call->v[end].x;
+                const float y = call->v[end].y;
+                if (x < left || x >= right || y < top || y >= bottom)
+                    continue;
+                ++covered;
+                // Inside the backing's picture, on an opaque texel.
+                ASSERT_GE(x, backX);
+                ASSERT_LT(x, backX + static_cast<float>(back.width));
+                ASSERT_GE(y, backY);
+                ASSERT_LT(y, backY + static_cast<float>(back.height));
+                ASSERT_EQ(back.alphaAt(x - backX, y - backY), 255) << "a twinkle shows through the HUD at " << x << "," << y;
+            }
         }
     });
     EXPECT_GE(twinkled, Cosmos::kPoints * 3 * 1200);
+    // From the screen's left edge to its right one, the HUD's column too.
+    EXPECT_LT(leftmost, 8.0f);
+    EXPECT_GT(rightmost, 1016.0f);
+    EXPECT_GT(covered, 1000);
 }

@@ -197,21 +197,22 @@ TEST_F(LevelEndTest, AWonMissionWithoutAHoldKeepsItsGoodsToDeleteThem)
     mShop.clear();
 }
 
-// A mission property.xml holds no reward for is still won: the pilot goes
-// on unpaid, with a warning, instead of the game ending.
-TEST_F(LevelEndTest, AWonMissionWithoutARewardPaysNothingAndGoesOn)
+// A reward property.xml does not hold is fatal, as every missing property
+// is; the level number, the shop and the money are not touched first.
+TEST_F(LevelEndTest, AWonMissionWithoutARewardIsFatalNamingTheProperty)
 {
-    folder().writeText("data\\config\\item-shop.xml", R"(<root><shop id="99" weapon=""/></root>)");
+    folder().writeText("data\\config\\item-shop.xml", R"(<root><shop id="99" weapon="laser-01"/></root>)");
     enter({});
+    mLevel->setItems(&mFitted, nullptr, &mShop);
     // A mission number no property file of any test holds a reward for.
     mLevel->mLevelNumber = 98;
-    mLevel->finishMission();
-    bool warned = false;
-    for (const std::string& message : logMessages())
-        warned = warned || message == "WARNING: property.xml has no reward zet-level-98; the mission pays nothing";
-    EXPECT_TRUE(warned);
-    for (ItemData* stock : mShop)
-        delete stock;
+    const std::size_t stock = mShop.size();
+    EXPECT_EQ(fatalMessage([&] { mLevel->finishMission(); }), "zet-level-98 is not exist in map property.xml");
+    EXPECT_EQ(mLevel->mLevelNumber, 98);
+    EXPECT_EQ(mShop.size(), stock);
+    EXPECT_EQ(Game::instance()->getPendingState(), nullptr);
+    for (ItemData* item : mShop)
+        delete item;
     mShop.clear();
 }
 

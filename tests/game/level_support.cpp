@@ -65,6 +65,7 @@ void LevelTest::writeShipAndHudArt(const std::string& dataPath, const std::strin
     folder().writePng("data\\images\\drone.png", 20, 30);
     folder().writePng("data\\images\\frame.png", 60, 40);
     folder().writePng("data\\images\\ui.png", 1024, 768, 0x00000000u);
+    folder().writePng("data\\images\\ui-back.png", 80, 572);
     folder().writePng("data\\images\\small.png", 36, 36);
     folder().writePng("data\\images\\bar-shield.png", 9, 193);
     folder().writePng("data\\images\\bar-energy.png", 15, 166);
@@ -103,6 +104,7 @@ void LevelTest::writeShipAndHudArt(const std::string& dataPath, const std::strin
     <sprite name="shield-invisible" file="data\images\shield.png"/>
     <sprite name="war" file="data\images\drone.png"/>
     <sprite name="ui-level" file="data\images\ui.png"/>
+    <sprite name="ui-level-back" file="data\images\ui-back.png"/>
     <sprite name="frame-active" file="data\images\frame.png"/>
     <sprite name="state-usual" file="data\images\small.png"/>
     <sprite name="icon-rocket" file="data\images\small.png"/>
