@@ -116,7 +116,7 @@ set(ZARVO_FOUGHT "enemies,bonuses,shots")
 # the game ends by itself.
 zarvo_mission(mission_won -DFRAMES=140000 "-DOPTIONS=god=1|level=1"
               "-DPLAYER=SNAPSHOT|2950|hint.png|SNAPSHOT|6000|mission.png|LATE|late.png"
-              "-DEXPECT_LOG=checkpoint passed: level 1 at 2 s|checkpoint passed: level 1 at 60 s|checkpoint passed: level 1 at 120 s|mission-complete: level 1, reward [0-9]+, next level 2|mission-tally: level 1,|checkpoint passed: level 2 at 45 s|mission-complete: level 2, reward [0-9]+, next level 3|mission-tally: level 2,"
+              "-DEXPECT_LOG=checkpoint passed: level 1 at 60 s|checkpoint passed: level 1 at 120 s|mission-complete: level 1, reward [0-9]+, next level 2|mission-tally: level 1,|checkpoint passed: level 2 at 45 s|mission-complete: level 2, reward [0-9]+, next level 3|mission-tally: level 2,"
               "-DEXPECT_TALLY=1:${ZARVO_FOUGHT},installations|2:${ZARVO_FOUGHT}"
               "-DEXPECT_SNAPSHOTS=hint.png|mission.png")
 # The last enemies' missions, started by options.ini's level=N: a player in
@@ -175,13 +175,21 @@ zarvo_mission(mission_2_won -DFRAMES=80000 "-DOPTIONS=god=1|level=2"
               -DPLAYER=LATE|late.png
               "-DEXPECT_LOG=checkpoint passed: level 2 at 45 s|mission-complete: level 2, reward [0-9]+, next level 3|mission-tally: level 2,"
               "-DEXPECT_TALLY=2:${ZARVO_FOUGHT}")
-# Parked in the enemies' path without god mode: the ship dies, the mission
-# starts again from the checkpoint passed, and later the player leaves it
-# from the pause window (Escape, then "Main menu"); the game ends by itself.
-zarvo_mission(mission_lost -DFRAMES=60000 -DOPTIONS=level=1
+# Parked in the enemies' path without god mode, started just before the
+# first checkpoint: the ship dies past it, the mission starts again from
+# the checkpoint, and later the player leaves it from the pause window
+# (Escape, then "Main menu"); the game ends by itself.
+zarvo_mission(mission_lost -DFRAMES=60000 "-DOPTIONS=level=1|offset=58"
               -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-lost.txt
-              "-DEXPECT_LOG=checkpoint passed: level 1 at 2 s|mission-lost: level 1|mission-tally: level 1,|checkpoint restart: level 1 from 2 s|mission-aborted: level 1|mission-tally: level 1,"
+              "-DEXPECT_LOG=checkpoint passed: level 1 at 60 s|mission-lost: level 1|mission-tally: level 1,|checkpoint restart: level 1 from 60 s|mission-aborted: level 1|mission-tally: level 1,"
               -DEXPECT_SNAPSHOTS=hint.png -DEXPECT_NO_SNAPSHOTS=late.png)
+# A ship lost in a mission's opening, before its first checkpoint, goes back
+# to the briefing, where the hull is repaired, instead of restarting
+# damaged: a new pilot parked in the lane with the guns silent dies in
+# mission 1's first minute and the briefing of level 1 opens again.
+zarvo_mission(mission_lost_opening -DFRAMES=20000 -DMENU=1
+              -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-lost-opening.txt
+              "-DEXPECT_LOG=briefing: level 1, money 5000, faction none|mission-start: level 1|mission-lost: level 1 at [1-5]?[0-9][.]|mission-aborted: level 1|briefing: level 1, money 5000")
 # Started 100 s into the mission: the earlier waves are skipped and the
 # checkpoints before the start count as passed at once.
 zarvo_mission(mission_offset -DFRAMES=30000
