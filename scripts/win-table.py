@@ -31,8 +31,9 @@ a mission is started more than --tries times, or after --minutes of play.
                          [--options 'offset=0'] [--menu [--tries 5]]
 
 Per mission and kind it prints the wins over the seeds, the wins with no
-ship lost, and the ships lost in all; with --verbose each run's mission
-times of the deaths (each followed by a restart from the last checkpoint
+ship lost, and the ships lost in all; each run's line tells the mission
+time the sky was cleared at (the last enemy gone); with --verbose each
+run's mission times of the deaths (each followed by a restart from the last checkpoint
 passed, or by the end of the mission when none was passed). Exit code 0; a
 run the game itself fails is reported as such.
 """
@@ -170,8 +171,11 @@ def play(zarvo, game, job, minutes, options):
                   "lines": [l for l in lines if "checkpoint" in l or "mission-" in l]}
         per = {}
         for m in missions:
-            per[m] = {"won": False, "aborted": False, "deaths": [], "starts": 0}
+            per[m] = {"won": False, "aborted": False, "deaths": [], "starts": 0, "cleared": None}
         for line in lines:
+            match = re.search(r"mission-cleared: level (\d+) at ([0-9.]+) s", line)
+            if match and int(match.group(1)) in per:
+                per[int(match.group(1))]["cleared"] = float(match.group(2))
             match = re.search(r"mission-(lost|complete|aborted|start): level (\d+)(?: at ([0-9.]+) s)?", line)
             if not match or int(match.group(2)) not in per:
                 continue
@@ -257,7 +261,9 @@ def main():
             results.append(result)
             job = result["job"]
             summary = ", ".join(
-                f"{m}: {'won' if r['won'] else 'not won'} ({len(r['deaths'])} lost"
+                f"{m}: {'won' if r['won'] else 'not won'}"
+                + (f" at {r['cleared']:.0f} s" if r["won"] and r["cleared"] else "")
+                + f" ({len(r['deaths'])} lost"
                 + (f", {r['starts']} starts" if job["menu"] else "") + ")"
                 for m, r in result["per"].items() if not job["menu"] or r["starts"])
             print(f"  {job['kind']} seed {job['seed']}: {summary}, {result['wall']:.0f} s",
@@ -299,7 +305,9 @@ def main():
             job = r["job"]
             deaths = "; ".join(f"{m}: " + ", ".join(f"{d:.0f}" for d in p["deaths"])
                                for m, p in r["per"].items() if p["deaths"])
-            print(f"\n{job['kind']} missions {job['missions']} seed {job['seed']}: deaths at {deaths or 'none'}")
+            cleared = "; ".join(f"{m}: cleared at {p['cleared']:.0f} s" for m, p in r["per"].items() if p["cleared"])
+            print(f"\n{job['kind']} missions {job['missions']} seed {job['seed']}: deaths at {deaths or 'none'}"
+                  + (f"; {cleared}" if cleared else ""))
             for line in r["lines"]:
                 print("  " + line)
 
