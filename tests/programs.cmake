@@ -258,7 +258,7 @@ zarvo_mission(mission_restart -DFRAMES=30000
 # nothing is stored) and the ending returns to the publisher's logo; the run
 # then starts the battle again. The player turns from the whole width to the
 # middle, under Boss9's turrets, and back every 10 s, as one who works on a
-# boss's guns (the portal about 76,000 frames in with this seed). Each boss
+# boss's guns (the portal about 40,000 frames in with this seed). Each boss
 # shows its stages on the way.
 set(ZARVO_FINAL_BATTLE_STEPS "final battle step: distract-ship|final battle step: mite|hangar carrier: core exposed|final battle step: weapons-system|weapons system plasmer launched 1|weapons system plasmer launched 2|final battle: weapons system destroyed|final battle: boss-9 and stones|boss-9 sphere bomb|boss-9 laser|boss-9 [a-z]+ turret gun|boss-9 [a-z]+ turret gun|boss-9 burning hull|boss-9 shot down|final battle: portal|enemies destroyed: [1-9][0-9]* in level 14|final battle won: level 14|mission-complete: level 14, reward [0-9]+, next level 14$|mission-tally: level 14,")
 zarvo_mission(final_battle -DFRAMES=130000
