@@ -120,8 +120,9 @@ zarvo_mission(mission_won -DFRAMES=140000 "-DOPTIONS=god=1|level=1"
               "-DEXPECT_TALLY=1:${ZARVO_FOUGHT},installations|2:${ZARVO_FOUGHT}"
               "-DEXPECT_SNAPSHOTS=hint.png|mission.png")
 # The last enemies' missions, started by options.ini's level=N: a player in
-# god mode sweeps with the guns held, fires rockets and presses Enter now and
-# then for any box; each mission is won with enemies shot down on the way.
+# god mode sweeps with the guns held, fires rockets and presses Enter, then
+# Escape twice, now and then for any box (the faction's closing message
+# among them); each mission is won with enemies shot down on the way.
 foreach(level 6 7)
   zarvo_mission(mission_0${level} -DFRAMES=60000
                 "-DOPTIONS=god=1|level=${level}"
@@ -216,11 +217,12 @@ zarvo_mission(mission_05 -DFRAMES=72000 "-DOPTIONS=god=1|level=5"
               "-DEXPECT_LOG=arc part destroyed: circle[12]|[a-z0-9]+ part destroyed: [a-z0-9-]+|cupola launched plane 3 of 3|factory02 sent a ship of plasmer.xml|hangar sent a ship of poganka.xml|mission-complete: level 5, reward [0-9]+, next level 6"
               "-DEXPECT_SNAPSHOTS=district.png|gate.png")
 # Mission 4 started by options.ini: the sweeps break the laser barrier's
-# generators, a thresher's cabin (its rotor also breaks by itself, so only
-# the cabin shows the player's shots) and the flames, and win the mission.
+# generators, the threshers' rotors break by themselves before they come
+# down to the ship's row, the sweeps break a thresher's cabin (which shows
+# the player's shots) and the flames, and win the mission.
 zarvo_mission(mission_04 -DFRAMES=72000 "-DOPTIONS=god=1|level=4"
               -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-04.txt
-              "-DEXPECT_LOG=laser barrier broken down|thresher[a-z-]* part destroyed: helicopter-body|thresher-right rotor broken|enemies destroyed: [1-9][0-9]* in level 4|mission-complete: level 4"
+              "-DEXPECT_LOG=laser barrier broken down|thresher rotor broken|thresher-right rotor broken|thresher[a-z-]* part destroyed: helicopter-body|enemies destroyed: [1-9][0-9]* in level 4|mission-complete: level 4"
               -DEXPECT_SNAPSHOTS=hazards.png)
 # Mission 4 without god mode from 28 s, the ship parked (guns silent) where
 # the laser barrier's beam comes down across the middle: no enemy comes
