@@ -1,7 +1,8 @@
 # Writes an input script for the headless back-end that plays the way a
 # player does, with nothing tied to the frame a wave or a box appears at:
 #
-#   zarvo_player_script(<file> FRAMES <n> [Y <y> | Y <low>-<high>] [NOFIRE]
+#   zarvo_player_script(<file> FRAMES <n> [Y <y> | Y <low>-<high>]
+#                       [NOFIRE | HOLDFIRE]
 #                       [X <left>-<right>... [PHASE <frames>]]
 #                       [FROM <frame>] [UNTIL <frame>] [NOOPENING]
 #                       [SNAPSHOT <frame> <name>]... [LATE <name>]
@@ -21,8 +22,10 @@
 #   box closes (the second press reaches it while it slides away), and when
 #   there is none the pause window opens and closes again;
 # - the left button is held 2.4 s of every 3 s, so that the guns' energy
-#   keeps up (NOFIRE: never), and the right button launches a rocket once
-#   every 3 s;
+#   keeps up (NOFIRE: never; HOLDFIRE: held all the time, as a player who
+#   never lets go, but for a moment at the end of each round and for its
+#   clicks), and the right button
+#   launches a rocket once every 3 s;
 # - SNAPSHOT takes a picture at a frame; LATE one at the last frame, which a
 #   run that must end by itself may never reach;
 # - CLICKS: in each 3 s round, once the guns are let go, a click at each
@@ -35,7 +38,7 @@
 # The script is written a stretch of frames at a time, so that a whole
 # campaign's script costs no more per frame than one mission's.
 function(zarvo_player_script file)
-  cmake_parse_arguments(PLAY "NOFIRE;NOOPENING" "FRAMES;Y;LATE;FROM;UNTIL;EXTRA;PHASE" "SNAPSHOT;X;CLICKS" ${ARGN})
+  cmake_parse_arguments(PLAY "NOFIRE;HOLDFIRE;NOOPENING" "FRAMES;Y;LATE;FROM;UNTIL;EXTRA;PHASE" "SNAPSHOT;X;CLICKS" ${ARGN})
   if(NOT PLAY_FRAMES)
     message(FATAL_ERROR "zarvo_player_script: FRAMES missing")
   endif()
@@ -159,8 +162,23 @@ function(zarvo_player_script file)
       add_fight_event(${frame} "key escape")
       math(EXPR next "${frame} + 3")
       add_fight_event(${next} "key escape")
-      if(NOT PLAY_NOFIRE)
-        math(EXPR next "${frame} + 100")
+      if(PLAY_HOLDFIRE AND clicks EQUAL 0)
+        # Held; let go for a moment at the round's end and pressed again,
+        # as a player does whose guns fell silent (a restarted mission
+        # waits for a new press).
+        add_fight_event(${frame} "press l")
+        math(EXPR next "${frame} + 746")
+        if(next GREATER PLAY_UNTIL)
+          set(next ${PLAY_UNTIL})
+        endif()
+        add_event(${next} "release l")
+      elseif(NOT PLAY_NOFIRE)
+        if(PLAY_HOLDFIRE)
+          # Held from the round's start, let go for its click.
+          set(next ${frame})
+        else()
+          math(EXPR next "${frame} + 100")
+        endif()
         add_fight_event(${next} "press l")
         if(next LESS PLAY_UNTIL)
           math(EXPR next "${frame} + 700")

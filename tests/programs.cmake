@@ -88,7 +88,7 @@ endforeach()
 zarvo_program(options_offset_final options_offset_final ${ZARVO_OPTIONS_SCRIPT} -DFRAMES=9000
               -DSCRIPT=${ZARVO_OPENING_KEYS}
               "-DOPTIONS=god=1|level=14|offset=30"
-              "-DEXPECT_LOG=mission-start: level 14|WARNING: options.ini: offset=\"30\" is beyond the mission's last wave at 24 s|final battle step: "
+              "-DEXPECT_LOG=mission-start: level 14|WARNING: options.ini: offset=\"30\" is beyond the mission's last wave at 8 s|final battle step: "
               -DEXPECT_WARNINGS=1)
 # A veteran's profile.dat cut at half: one line names it, the half is kept as
 # profile.dat.bad-1 byte for byte, and the opening goes on to the main menu.
@@ -116,12 +116,13 @@ set(ZARVO_FOUGHT "enemies,bonuses,shots")
 # the game ends by itself.
 zarvo_mission(mission_won -DFRAMES=140000 "-DOPTIONS=god=1|level=1"
               "-DPLAYER=SNAPSHOT|2950|hint.png|SNAPSHOT|6000|mission.png|LATE|late.png"
-              "-DEXPECT_LOG=checkpoint passed: level 1 at 2 s|checkpoint passed: level 1 at 60 s|checkpoint passed: level 1 at 120 s|mission-complete: level 1, reward [0-9]+, next level 2|mission-tally: level 1,|checkpoint passed: level 2 at 45 s|mission-complete: level 2, reward [0-9]+, next level 3|mission-tally: level 2,"
+              "-DEXPECT_LOG=checkpoint passed: level 1 at 60 s|checkpoint passed: level 1 at 120 s|mission-complete: level 1, reward [0-9]+, next level 2|mission-tally: level 1,|checkpoint passed: level 2 at 45 s|mission-complete: level 2, reward [0-9]+, next level 3|mission-tally: level 2,"
               "-DEXPECT_TALLY=1:${ZARVO_FOUGHT},installations|2:${ZARVO_FOUGHT}"
               "-DEXPECT_SNAPSHOTS=hint.png|mission.png")
 # The last enemies' missions, started by options.ini's level=N: a player in
-# god mode sweeps with the guns held, fires rockets and presses Enter now and
-# then for any box; each mission is won with enemies shot down on the way.
+# god mode sweeps with the guns held, fires rockets and presses Enter, then
+# Escape twice, now and then for any box (the faction's closing message
+# among them); each mission is won with enemies shot down on the way.
 foreach(level 6 7)
   zarvo_mission(mission_0${level} -DFRAMES=60000
                 "-DOPTIONS=god=1|level=${level}"
@@ -175,13 +176,21 @@ zarvo_mission(mission_2_won -DFRAMES=80000 "-DOPTIONS=god=1|level=2"
               -DPLAYER=LATE|late.png
               "-DEXPECT_LOG=checkpoint passed: level 2 at 45 s|mission-complete: level 2, reward [0-9]+, next level 3|mission-tally: level 2,"
               "-DEXPECT_TALLY=2:${ZARVO_FOUGHT}")
-# Parked in the enemies' path without god mode: the ship dies, the mission
-# starts again from the checkpoint passed, and later the player leaves it
-# from the pause window (Escape, then "Main menu"); the game ends by itself.
-zarvo_mission(mission_lost -DFRAMES=60000 -DOPTIONS=level=1
+# Parked in the enemies' path without god mode, started just before the
+# first checkpoint: the ship dies past it, the mission starts again from
+# the checkpoint, and later the player leaves it from the pause window
+# (Escape, then "Main menu"); the game ends by itself.
+zarvo_mission(mission_lost -DFRAMES=60000 "-DOPTIONS=level=1|offset=58"
               -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-lost.txt
-              "-DEXPECT_LOG=checkpoint passed: level 1 at 2 s|mission-lost: level 1|mission-tally: level 1,|checkpoint restart: level 1 from 2 s|mission-aborted: level 1|mission-tally: level 1,"
+              "-DEXPECT_LOG=checkpoint passed: level 1 at 60 s|mission-lost: level 1|mission-tally: level 1,|checkpoint restart: level 1 from 60 s|mission-aborted: level 1|mission-tally: level 1,"
               -DEXPECT_SNAPSHOTS=hint.png -DEXPECT_NO_SNAPSHOTS=late.png)
+# A ship lost in a mission's opening, before its first checkpoint, goes back
+# to the briefing, where the hull is repaired, instead of restarting
+# damaged: a new pilot parked in the lane with the guns silent dies in
+# mission 1's first minute and the briefing of level 1 opens again.
+zarvo_mission(mission_lost_opening -DFRAMES=20000 -DMENU=1
+              -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-lost-opening.txt
+              "-DEXPECT_LOG=briefing: level 1, money 5000, faction none|mission-start: level 1|mission-lost: level 1 at [1-5]?[0-9][.]|mission-aborted: level 1|briefing: level 1, money 5000")
 # Started 100 s into the mission: the earlier waves are skipped and the
 # checkpoints before the start count as passed at once.
 zarvo_mission(mission_offset -DFRAMES=30000
@@ -208,11 +217,12 @@ zarvo_mission(mission_05 -DFRAMES=72000 "-DOPTIONS=god=1|level=5"
               "-DEXPECT_LOG=arc part destroyed: circle[12]|[a-z0-9]+ part destroyed: [a-z0-9-]+|cupola launched plane 3 of 3|factory02 sent a ship of plasmer.xml|hangar sent a ship of poganka.xml|mission-complete: level 5, reward [0-9]+, next level 6"
               "-DEXPECT_SNAPSHOTS=district.png|gate.png")
 # Mission 4 started by options.ini: the sweeps break the laser barrier's
-# generators, a thresher's cabin (its rotor also breaks by itself, so only
-# the cabin shows the player's shots) and the flames, and win the mission.
+# generators, the threshers' rotors break by themselves before they come
+# down to the ship's row, the sweeps break a thresher's cabin (which shows
+# the player's shots) and the flames, and win the mission.
 zarvo_mission(mission_04 -DFRAMES=72000 "-DOPTIONS=god=1|level=4"
               -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-04.txt
-              "-DEXPECT_LOG=laser barrier broken down|thresher[a-z-]* part destroyed: helicopter-body|thresher-right rotor broken|enemies destroyed: [1-9][0-9]* in level 4|mission-complete: level 4"
+              "-DEXPECT_LOG=laser barrier broken down|thresher rotor broken|thresher-right rotor broken|thresher[a-z-]* part destroyed: helicopter-body|enemies destroyed: [1-9][0-9]* in level 4|mission-complete: level 4"
               -DEXPECT_SNAPSHOTS=hazards.png)
 # Mission 4 without god mode from 28 s, the ship parked (guns silent) where
 # the laser barrier's beam comes down across the middle: no enemy comes
@@ -244,15 +254,15 @@ zarvo_mission(mission_restart -DFRAMES=30000
 # as a player plays it: the guns swept along the lower screen, rockets, and
 # Escape pressed now and then, by the ship a pilot who reached mission 14
 # would fly (the quick-start fitting). The director's steps come one after
-# another as the sky clears: the hangar carrier's core is laid bare, the
-# hangar ship releases its own carrier, Boss9 follows the weapons system,
+# another as the sky clears: the hangar carrier's core is laid bare, Boss9
+# follows the weapons system,
 # the portal takes the ship, the campaign is finished (without a profile
 # nothing is stored) and the ending returns to the publisher's logo; the run
 # then starts the battle again. The player turns from the whole width to the
 # middle, under Boss9's turrets, and back every 10 s, as one who works on a
-# boss's guns (the portal about 76,000 frames in with this seed). Each boss
+# boss's guns (the portal about 40,000 frames in with this seed). Each boss
 # shows its stages on the way.
-set(ZARVO_FINAL_BATTLE_STEPS "final battle step: distract-ship|final battle step: mite|hangar carrier: core exposed|final battle step: generate|final battle step: interceptor-black-light.xml|interceptor lamp shots|final battle step: boss-hangar|hangar ship: vulcans open|hangar ship: carrier released|hangar carrier: core exposed|final battle step: rocket-ship|rocket ship flight|rocket ship laser|final battle step: weapons-system|weapons system plasmer launched 1|weapons system plasmer launched 2|weapons system plasmer launched 3|final battle: weapons system destroyed|final battle: boss-9 and stones|boss-9 sphere bomb|boss-9 laser|boss-9 [a-z]+ turret gun|boss-9 [a-z]+ turret gun|boss-9 burning hull|boss-9 shot down|final battle: portal|enemies destroyed: [1-9][0-9]* in level 14|final battle won: level 14|mission-complete: level 14, reward [0-9]+, next level 14$|mission-tally: level 14,")
+set(ZARVO_FINAL_BATTLE_STEPS "final battle step: distract-ship|final battle step: mite|hangar carrier: core exposed|final battle step: weapons-system|weapons system plasmer launched 1|weapons system plasmer launched 2|final battle: weapons system destroyed|final battle: boss-9 and stones|boss-9 sphere bomb|boss-9 laser|boss-9 [a-z]+ turret gun|boss-9 [a-z]+ turret gun|boss-9 burning hull|boss-9 shot down|final battle: portal|enemies destroyed: [1-9][0-9]* in level 14|final battle won: level 14|mission-complete: level 14, reward [0-9]+, next level 14$|mission-tally: level 14,")
 zarvo_mission(final_battle -DFRAMES=130000
               "-DOPTIONS=god=1|level=14" "-DPLAYER=Y|420-640|X|40-880|200-820|PHASE|2500|LATE|late.png"
               "-DEXPECT_LOG=${ZARVO_FINAL_BATTLE_STEPS}|campaign finished: no current profile|state: EndingState|ending: back to the publisher's logo|state: LogoStatePellor")

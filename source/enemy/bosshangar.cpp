@@ -39,6 +39,8 @@ constexpr float kDescent = 387.0f;
 // Below every height the hangar carries its vulcans: they stay shut.
 constexpr float kVulcansClosed = 500.0f;
 constexpr float kVulcansOpen = 10.0f;
+// The ship's vulcans are armoured far beyond the ground installation's.
+constexpr float kVulcanHealth = 500.0f;
 constexpr DWORD kTransparent = 0x00FFFFFF;
 constexpr float kSkyCheckPause = 0.5f;
 constexpr float kPlasmerX = 559.0f;
@@ -149,6 +151,10 @@ void BossHangar::setupParts()
         if (hgeSprite* image = BossParts::imageOf(plasmer))
             image->SetColor(kTransparent);
         plasmer->setScale(0.0f);
+    }
+    for (PlatformVulcan* vulcan : {mRightVulcan, mLeftVulcan}) {
+        if (AbstractPart* gun = vulcan ? vulcan->findPart("vulcan") : nullptr)
+            gun->mHealth = kVulcanHealth;
     }
     if (AbstractPart* mite = findPart("mite-body"))
         mite->setScale(0.2f);

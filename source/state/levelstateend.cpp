@@ -106,6 +106,9 @@ void LevelState::checkMissionComplete()
 void LevelState::completeMission()
 {
     mCompleted = true;
+    // When the sky cleared: a mission held open by enemies nobody reaches
+    // shows here, long after its last wave.
+    LOG_INFO("mission-cleared: level " << mLevelNumber << " at " << mMissionTime << " s");
     ResourceManager* resources = ResourceManager::instance();
     std::string message;
     std::string nextPage;

@@ -88,6 +88,11 @@ TEST_F(CarrierBossTest, TheHangarComesDownToTheTopEdgeWithItsVulcansShut)
     EXPECT_NEAR(boss->leftVulcan()->mY, 63.0f, 1.0f);
     EXPECT_FLOAT_EQ(boss->rightVulcan()->mOpenHeight, 500.0f);
     EXPECT_FALSE(boss->rightVulcan()->getNuclearPartTest());
+    // Its guns are the ship's own, far tougher than the installation file's.
+    for (PlatformVulcan* vulcan : {boss->rightVulcan(), boss->leftVulcan()}) {
+        ASSERT_NE(vulcan->findPart("vulcan"), nullptr);
+        EXPECT_FLOAT_EQ(vulcan->findPart("vulcan")->mHealth, 500.0f);
+    }
 }
 
 TEST_F(CarrierBossTest, OnlyTheSecondHomingStageOpensTheVulcansAndStartsThePlasmers)

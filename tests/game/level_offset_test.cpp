@@ -83,7 +83,7 @@ TEST_F(LevelStateTest, AnOffsetIsRefusedOrCutToTheMissionsLastWave)
 // waves, so no offset passes it; the final battle's director is never cut.
 TEST_F(LevelStateTest, TheShippedMissionsEndWithTheirLastWave)
 {
-    for (const auto& [level, last] : {std::pair{1, 136.0f}, std::pair{13, 105.0f}, std::pair{14, 24.0f}}) {
+    for (const auto& [level, last] : {std::pair{1, 136.0f}, std::pair{13, 105.0f}, std::pair{14, 8.0f}}) {
         const std::string name = "level-" + LevelState::levelText(level) + ".xml";
         std::ifstream in(std::string(ZARVO_GAME_DIR) + "/data/config/levels/" + name, std::ios::binary);
         folder().writeText("data\\config\\levels\\" + name,
