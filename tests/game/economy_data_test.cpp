@@ -5,6 +5,7 @@
 
 #include "helper/utilsxml.h"
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -89,4 +90,36 @@ TEST_F(EconomyDataTest, EveryLevelAfterAFactionMissionBringsNewStockAndAGift)
         }
         EXPECT_GT(kept, 0) << "nothing of this level's stock stays in the shop";
     }
+}
+
+// A new pilot learns from the closing message where a faction's gift went
+// and what to do with it: each faction mission's message names the gift by
+// the word its tooltip shows and sends the pilot to the hold and the Ship
+// tab; the passage's tells that no side offers tasks any more.
+TEST_F(EconomyDataTest, ClosingMessagesNameTheGiftAndWhereToFitIt)
+{
+    ResourceManager* resources = ResourceManager::instance();
+    resources->load("data\\config\\strings.xml");
+    const std::map<std::string, std::string> shownAs = {
+        {"armor", "Armour"}, {"shield", "Shield"}, {"launcher", "Rocket launcher"}, {"gatling", "Gatling"},
+        {"laser", "Laser"},  {"gauss", "Gauss gun"}, {"radar", "Radar"}};
+    const auto gifts = Utils::loadXmlDocument("data\\config\\gifts.xml");
+    // Mission 14 is flown to the portal, for no faction.
+    for (int level = 1; level < kLastLevel; ++level) {
+        const std::string gift = namesOf(*gifts, level, "name").at(0);
+        ASSERT_TRUE(shownAs.count(family(gift))) << gift;
+        const std::string tier = gift.ends_with("-01") ? " I" : gift.ends_with("-02") ? " II" : " III";
+        for (const char* faction : {"zet", "krig"}) {
+            const std::string key = std::string(faction) + "-" + std::to_string(level) + "-answer";
+            SCOPED_TRACE(key);
+            const std::string text = resources->getString(key, false);
+            EXPECT_NE(text.find(shownAs.at(family(gift)) + tier), std::string::npos) << text;
+            EXPECT_NE(text.find("hold"), std::string::npos) << text;
+            EXPECT_NE(text.find("Ship tab"), std::string::npos) << text;
+            EXPECT_NE(text.find("repaired"), std::string::npos) << text;
+        }
+    }
+    const std::string passage = resources->getString("message-for-completed-mission", true);
+    EXPECT_NE(passage.find("from now on"), std::string::npos) << passage;
+    EXPECT_NE(passage.find("offer you tasks"), std::string::npos) << passage;
 }
