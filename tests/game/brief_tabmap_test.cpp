@@ -92,6 +92,18 @@ protected:
 
     static void send(TabMap* map, const std::string& id) { map->action(gcn::ActionEvent(nullptr, id)); }
 
+    // "passage" with mission 3's level file in the game folder: the mission
+    // that starts is 3's, flown for no side.
+    void expectPassageFliesMissionThree(TabMap* map)
+    {
+        folder().writeText("data\\config\\levels\\level-03.xml", "<root/>");
+        send(map, "passage");
+        auto* level = dynamic_cast<LevelState*>(Game::instance()->getPendingState());
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->mLevelNumber, 3);
+        EXPECT_EQ(level->mFaction, "independent");
+    }
+
     FakeBriefing mLink;
     std::unique_ptr<ItemData> mRadarItem;
 };
@@ -177,12 +189,7 @@ TEST_F(TabMapTest, IndependentPilotFliesPassagesToAnyOpenedPlanet)
     EXPECT_EQ(Game::instance()->getPendingState(), nullptr) << "no task, no mission";
 
     // A mission starts only when the game folder has its level file.
-    folder().writeText("data\\config\\levels\\level-03.xml", "<root/>");
-    send(map, "passage");
-    auto* level = dynamic_cast<LevelState*>(Game::instance()->getPendingState());
-    ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->mLevelNumber, 3);
-    EXPECT_EQ(level->mFaction, "independent");
+    expectPassageFliesMissionThree(map);
     EXPECT_EQ(mLink.drops, 1);
 }
 
@@ -545,10 +552,5 @@ TEST_F(TabMapTest, APassageFliesTheClickedPlanetAndAPlanetBeyondTheRadarDoesNotL
     EXPECT_TRUE(near->isSelected());
     EXPECT_EQ(map->getAboutPlanet()->getShownRecord(0).mAlpha, 255.0f);
     EXPECT_EQ(map->getAboutPlanet()->getShown(0)->getCaption(), map->getAboutPlanet()->getPreview(0)->getCaption());
-    folder().writeText("data\\config\\levels\\level-03.xml", "<root/>");
-    send(map, "passage");
-    auto* level = dynamic_cast<LevelState*>(Game::instance()->getPendingState());
-    ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->mLevelNumber, 3);
-    EXPECT_EQ(level->mFaction, "independent");
+    expectPassageFliesMissionThree(map);
 }
