@@ -23,11 +23,12 @@ as a new pilot: "Agree" on the map at each briefing (a lost mission that
 goes back to the briefing is retried by "Agree", at most --tries starts per
 mission), never opening the Ship or Shop tab; the player lets go of the
 guns for the click. The run stops once the last mission asked for is won,
-a mission is started more than --tries times, or after --minutes of play.
+a mission is started more than --tries times, or after --minutes of play
+(by default 8 a mission asked for).
 
     scripts/win-table.py [--build build-rel] [--missions 1-14] [--seeds 1-5]
                          [--kinds tester,sweeper,wiggler] [--jobs 3]
-                         [--minutes 8] [--player 'Y|500-640']
+                         [--minutes M] [--player 'Y|500-640']
                          [--options 'offset=0'] [--menu [--tries 5]]
 
 Per mission and kind it prints the wins over the seeds, the wins with no
@@ -213,8 +214,9 @@ def main():
     parser.add_argument("--kinds", default="tester,sweeper,wiggler",
                         help="player kinds, ',' separated: " + ", ".join(KINDS))
     parser.add_argument("--jobs", type=int, default=3)
-    parser.add_argument("--minutes", type=float, default=8.0,
-                        help="minutes of play before a run counts as not won (the whole route with --menu)")
+    parser.add_argument("--minutes", type=float, default=None,
+                        help="minutes of play before a run counts as not won (default 8; with --menu, "
+                             "for the whole route, 8 a mission)")
     parser.add_argument("--player", default="",
                         help="zarvo_player_script arguments, '|' separated (as the tests' PLAYER): "
                              "one more kind, 'custom'")
@@ -230,6 +232,8 @@ def main():
     game = os.path.join(args.build, "game")
     if not os.access(zarvo, os.X_OK) or not os.path.isdir(os.path.join(game, "data", "config")):
         sys.exit(f"win-table: no zarvo or game folder in {args.build}: build it first")
+    if args.minutes is None:
+        args.minutes = 8.0 * (len(args.missions) if args.menu else 1)
     options = [o for o in args.options.split("|") if o]
     if any(o.replace(" ", "").startswith("god=") for o in options):
         sys.exit("win-table: the table is played without god mode")

@@ -209,7 +209,7 @@ zarvo_mission(mission_03 -DFRAMES=84000 "-DOPTIONS=god=1|level=3"
               -DEXPECT_SNAPSHOTS=machines.png)
 # Mission 5 started by options.ini: the player's sweeps over the lower half
 # of the screen meet the planes of the domes and factories and the ships of
-# the Plasmer factory and the hangars until the district is won; the arc's
+# the Plasmer factory and the hangar until the district is won; the arc's
 # rings are among what they shoot away (gate.png: the gate's arms swinging
 # over the ship's row near the end).
 zarvo_mission(mission_05 -DFRAMES=72000 "-DOPTIONS=god=1|level=5"
