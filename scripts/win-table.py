@@ -79,12 +79,10 @@ KINDS = {
     "sweeper": "HOLDFIRE|Y|730|X|20-980",
     "wiggler": "HOLDFIRE|Y|730|X|390-490",
 }
-# What a new player does before the fight when flying from the main menu:
-# the opening's pages turned by Enter, "New game", then the map's "Agree".
-MENU_START = [f"{150 * i} key enter" for i in range(1, 11)] + [
-    "1950 move 830 297", "1960 press l", "1961 release l",
-    "2400 move 670 617", "2401 press l", "2403 release l",
-]
+# What a new player does before the fight when flying from the main menu
+# (the opening's pages turned by Enter, "New game", then the map's "Agree"):
+# the tests' own script of it.
+MENU_START = os.path.join(REPO, "tests", "fixtures", "program", "new-game.txt")
 MENU_FROM = 2700
 AGREE = "670,617"
 
@@ -127,10 +125,7 @@ def play(zarvo, game, job, minutes, options):
                 out.write(line + "\n")
         script = os.path.join(work, "player.txt")
         if menu:
-            extra = os.path.join(work, "menu.txt")
-            with open(extra, "w") as out:
-                out.write("\n".join(MENU_START) + "\n")
-            player = f"{player}|NOOPENING|FROM|{MENU_FROM}|CLICKS|{AGREE}|EXTRA|{extra}"
+            player = f"{player}|NOOPENING|FROM|{MENU_FROM}|CLICKS|{AGREE}|EXTRA|{MENU_START}"
         write_player_script(script, frames, player)
         env = dict(os.environ)
         env.update({

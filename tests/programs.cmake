@@ -357,6 +357,15 @@ zarvo_program(mission_01_parked mission_01_parked ${CMAKE_CURRENT_SOURCE_DIR}/ru
 # only passes over and leaves, so the mission ends soon after its last wave.
 zarvo_program(mission_02_newcomer mission_02_newcomer ${CMAKE_CURRENT_SOURCE_DIR}/run_wins.cmake
               -DFRAMES=78000 -DLEVEL=2 "-DSEEDS=1|2|3|4|5" -DMIN_WINS=3 -DOPTIONS=level=2 -DPLAYER=-)
+# A new pilot's own ship from "new game", its single vulcan, flown by a
+# plain sweep over the whole width on the bottom row with the guns held (and
+# the map's "agree" clicked now and then, as between missions): mission 1 is
+# won within five minutes of play in at least three of five seeds. A gun too
+# weak for the first flyers leaves the ship worn at its checkpoints, and the
+# restarts eat the time.
+zarvo_program(mission_01_new_pilot mission_01_new_pilot ${CMAKE_CURRENT_SOURCE_DIR}/run_wins.cmake
+              -DFRAMES=77700 -DLEVEL=1 "-DSEEDS=1|2|3|4|5" -DMIN_WINS=3 -DMENU=1
+              "-DPLAYER=HOLDFIRE|Y|730|X|20-980|NOOPENING|FROM|2700|CLICKS|670,617|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/new-game.txt")
 
 # scripts/install-deps.sh waits for a package manager that holds apt's lock.
 add_test(NAME scripts.install_deps_waits_for_lock
@@ -367,6 +376,7 @@ add_test(NAME scripts.install_deps_waits_for_lock
 # them is left to run alone at the end (ctest orders by COST until it has
 # timings of its own).
 set_tests_properties(program.campaign PROPERTIES COST 600)
-set_tests_properties(program.mission_01_newcomer program.mission_02_newcomer PROPERTIES COST 250)
+set_tests_properties(program.mission_01_newcomer program.mission_02_newcomer program.mission_01_new_pilot
+                     PROPERTIES COST 250)
 set_tests_properties(program.mission_08 program.final_battle program.whole_game_final program.mission_won
                      program.mission_13 program.first_minute PROPERTIES COST 90)

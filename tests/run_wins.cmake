@@ -8,6 +8,7 @@
 #   MIN_WINS  at least this many runs win (a newcomer's mission), or
 #   MAX_WINS  at most this many (a player who does not fight)
 #   LOST      "yes": every run loses the ship at least once
+#   MENU      the runs go through the main menu (run_mission.cmake's MENU)
 # Every run's deaths and result are printed, so a failing count shows how
 # far each run came.
 if(NOT SEEDS OR NOT LEVEL)
@@ -20,7 +21,7 @@ foreach(seed IN LISTS seeds)
   set(dir ${WORKDIR}/seed-${seed})
   execute_process(COMMAND ${CMAKE_COMMAND} -DZARVO=${ZARVO} -DGAME_DIR=${GAME_DIR} -DWORKDIR=${dir}
                           -DFRAMES=${FRAMES} -DSEED=${seed} "-DOPTIONS=${OPTIONS}" "-DPLAYER=${PLAYER}"
-                          "-DSCRIPT=${SCRIPT}"
+                          "-DSCRIPT=${SCRIPT}" "-DMENU=${MENU}"
                           -P ${CMAKE_CURRENT_LIST_DIR}/run_mission.cmake
                   RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
