@@ -241,6 +241,14 @@ zarvo_mission(main_menu -DFRAMES=4000 -DMENU=1
               -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/main-menu.txt
               "-DEXPECT_LOG=state: ComicsState|state: MainMenuState|state: briefstate|state: levelstate"
               "-DEXPECT_SNAPSHOTS=menu.png|profile.png|mission.png")
+# A veteran's briefing (fixtures/profile/level-14.dat): the right button held
+# over the task card's text box, the pointer moved above the card and the
+# left button pressed there; the box takes that press as its own, and the
+# game goes on to its frame limit.
+zarvo_mission(textbox_press -DFRAMES=3000 -DMENU=1
+              -DPROFILE=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/profile/level-14.dat
+              -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/textbox-press.txt
+              "-DEXPECT_LOG=state: MainMenuState|briefing: level 14,")
 # Started past the first checkpoint without god mode, the ship parked in the
 # fire: it dies, the level is replaced by a new one from the checkpoint (the
 # old one deleted under the sanitizers), whose clock runs on from 60 s until

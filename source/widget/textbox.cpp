@@ -1,6 +1,7 @@
 #include "widget/textbox.h"
 
 #include <guichan/font.hpp>
+#include <guichan/mouseevent.hpp>
 
 #include <algorithm>
 #include <vector>
@@ -128,4 +129,20 @@ void TextBox::keepToTextArea()
         setWidth(mAreaWidth);
     if (mAreaHeight > 0 && getHeight() > mAreaHeight)
         setHeight(mAreaHeight);
+}
+
+void TextBox::mousePressed(gcn::MouseEvent& mouseEvent)
+{
+    // guichan's own handler takes y / font height as the row and bounds it
+    // from below by nothing: a press above the box read the row before the
+    // first.
+    if (mouseEvent.getButton() != gcn::MouseEvent::LEFT || mTextRows.empty())
+        return;
+    const gcn::Font* font = getFont();
+    const int rowHeight = std::max(1, font->getHeight());
+    const int lastRow = static_cast<int>(mTextRows.size()) - 1;
+    mCaretRow = mouseEvent.getY() < 0 ? 0 : std::min(mouseEvent.getY() / rowHeight, lastRow);
+    const std::string& row = mTextRows[static_cast<std::size_t>(mCaretRow)];
+    // The fonts take any x: left of the row is its first character.
+    mCaretColumn = std::clamp(font->getStringIndexAt(row, mouseEvent.getX()), 0, static_cast<int>(row.size()));
 }

@@ -21,6 +21,12 @@ public:
     // area and never runs over what lies below or beside it.
     void setTextArea(int width, int height);
 
+    // Puts the caret on the character under a left press, as guichan does,
+    // but on the nearest row and column when the press lies outside the
+    // rows: with another button held the box keeps the mouse, so a press
+    // may come from anywhere on the screen.
+    void mousePressed(gcn::MouseEvent& mouseEvent) override;
+
     int mWrapWidth;
 
 private:

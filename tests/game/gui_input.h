@@ -19,13 +19,13 @@ inline hgeInputEvent keyEvent(int type, int key, int chr = 0)
     return event;
 }
 
-// A mouse event at the point: a move, or a press or release of the left
-// button.
-inline hgeInputEvent mouseEvent(int type, float x, float y)
+// A mouse event at the point: a move, or a press or release of a button
+// (the left one unless another is named).
+inline hgeInputEvent mouseEvent(int type, float x, float y, int button = HGEK_LBUTTON)
 {
     hgeInputEvent event{};
     event.type = type;
-    event.key = type == INPUT_MOUSEMOVE ? 0 : HGEK_LBUTTON;
+    event.key = type == INPUT_MOUSEMOVE ? 0 : button;
     event.x = x;
     event.y = y;
     return event;

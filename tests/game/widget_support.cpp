@@ -125,14 +125,14 @@ void WidgetTest::moveMouse(float x, float y)
     hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, x, y));
 }
 
-void WidgetTest::pressMouse(float x, float y)
+void WidgetTest::pressMouse(float x, float y, int button)
 {
-    hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONDOWN, x, y));
+    hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONDOWN, x, y, button));
 }
 
-void WidgetTest::releaseMouse(float x, float y)
+void WidgetTest::releaseMouse(float x, float y, int button)
 {
-    hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONUP, x, y));
+    hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONUP, x, y, button));
 }
 
 void WidgetTest::keyDown(int key, int chr)

@@ -94,8 +94,9 @@ protected:
     // the GUI drawn (readable through calls() afterwards).
     void frame();
     void moveMouse(float x, float y);
-    void pressMouse(float x, float y);
-    void releaseMouse(float x, float y);
+    // The left button unless another (HGEK_RBUTTON, HGEK_MBUTTON) is named.
+    void pressMouse(float x, float y, int button = HGEK_LBUTTON);
+    void releaseMouse(float x, float y, int button = HGEK_LBUTTON);
     void keyDown(int key, int chr = 0);
 
     // The quads of the last frame drawn with the sprite's texture.

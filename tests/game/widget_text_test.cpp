@@ -1,4 +1,5 @@
-// The text and scrolling widgets: word wrapping, the length-limited field
+// The text and scrolling widgets: word wrapping, the caret a press puts in a
+// read-only text box wherever it comes from, the length-limited field
 // fed by engine key events, and the flat scroll bar's colours.
 #include "widget_support.h"
 
@@ -12,6 +13,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -54,6 +56,82 @@ TEST_F(WidgetTextTest, TextBoxWrapsAtWordsAndWidensForLongWords)
     box.setTextWrapped("aaa bbb ccc", 56);
     // guichan sizes the box to its rows.
     EXPECT_EQ(box.getHeight(), 2 * mFont.getHeight());
+}
+
+TEST_F(WidgetTextTest, TextBoxPressOutsideItsRowsPutsTheCaretOnTheNearest)
+{
+    // Rows "aaaa", "bb" and "ccc" (8 wide, 10 high each) from (100, 100): a
+    // box keeps the mouse while a button pressed on it is held, so a second
+    // button's press may come from anywhere on the screen.
+    auto* box = add(new TextBox());
+    box->setPosition(100, 100);
+    box->setEditable(false);
+    const char* const threeRows = "aaaa\nbb\nccc";
+    box->setText(threeRows);
+    ASSERT_EQ(box->getHeight(), 30);
+    struct Case
+    {
+        const char* what;
+        const char* text;
+        int held;
+        float x;
+        float y;
+        unsigned row;
+        unsigned column;
+    };
+    const Case cases[] = {
+        {"inside", threeRows, HGEK_RBUTTON, 121, 105, 0, 3},
+        {"just above", threeRows, HGEK_RBUTTON, 105, 95, 0, 1},
+        {"a row's height above and more", threeRows, HGEK_RBUTTON, 121, 60, 0, 3},
+        {"at the top of the screen, middle button held", threeRows, HGEK_MBUTTON, 105, 0, 0, 1},
+        {"below", threeRows, HGEK_RBUTTON, 105, 300, 2, 1},
+        {"left", threeRows, HGEK_RBUTTON, 20, 115, 1, 0},
+        {"right", threeRows, HGEK_RBUTTON, 900, 115, 1, 2},
+        {"above and left", threeRows, HGEK_RBUTTON, 0, 0, 0, 0},
+        {"below and right", threeRows, HGEK_MBUTTON, 1000, 700, 2, 3},
+        {"above an empty box", "", HGEK_RBUTTON, 105, 40, 0, 0},
+        {"below an empty box", "", HGEK_RBUTTON, 105, 400, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->setText(c.text);
+        // Off every case's answer but an empty box's only place, so that
+        // each press must move it.
+        box->setCaretRowColumn(1, 1);
+        moveMouse(101, 101);
+        pressMouse(101, 101, c.held);
+        frame();
+        // The held button alone leaves the caret where it was.
+        EXPECT_EQ(box->getCaretRow(), c.text[0] ? 1u : 0u);
+        moveMouse(c.x, c.y);
+        frame();
+        pressMouse(c.x, c.y);
+        frame();
+        // Dragged on with both held, out to the screen's corners.
+        moveMouse(0, 0);
+        frame();
+        moveMouse(1023, 767);
+        frame();
+        releaseMouse(1023, 767);
+        releaseMouse(1023, 767, c.held);
+        frame();
+        EXPECT_EQ(box->getCaretRow(), c.row);
+        EXPECT_EQ(box->getCaretColumn(), c.column);
+    }
+
+    // A left press inside, dragged outside, keeps the caret where it was
+    // pressed.
+    box->setText(threeRows);
+    pressMouse(109, 115);
+    frame();
+    for (const auto& [x, y] : {std::pair{109.0f, 10.0f}, {109.0f, 700.0f}, {5.0f, 115.0f}, {1000.0f, 115.0f}}) {
+        moveMouse(x, y);
+        frame();
+    }
+    releaseMouse(1000, 115);
+    frame();
+    EXPECT_EQ(box->getCaretRow(), 1u);
+    EXPECT_EQ(box->getCaretColumn(), 2u);
 }
 
 TEST_F(WidgetTextTest, TextFieldStopsAtItsMaximumButKeepsEditing)
