@@ -29,10 +29,10 @@ const char* describe(const pugi::xml_parse_result& result)
 
 namespace {
 
-// What the parser would put badly about a loose file, "" when it is a file
-// with bytes in it or nothing at all: a folder (the parser would allocate its
-// size as the sanitizer sees it, then say it is out of memory) or an empty
-// file (a status the older parser did not know).
+// What the parser would say badly about a loose file ("" for a file with
+// bytes in it, or for nothing there): a folder, whose size the parser takes
+// for a file's and then fails to allocate ("Could not allocate memory"), or
+// an empty file (a status the older parser did not know: "Unknown error").
 std::string looseProblem(const std::string& resolved, bool& exists)
 {
     std::error_code error;
