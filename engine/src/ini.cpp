@@ -65,7 +65,16 @@ bool readWhole(const std::string& path, std::string& content) {
     return true;
 }
 
+// The UTF-8 byte-order mark some editors put at the start of a text file:
+// no part of the first line's name.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool startsWithMark(std::string_view content) {
+    return content.substr(0, kByteOrderMark.size()) == kByteOrderMark;
+}
+
 std::vector<std::string_view> splitLines(std::string_view content) {
+    if (startsWithMark(content)) content.remove_prefix(kByteOrderMark.size());
     std::vector<std::string_view> lines;
     size_t start = 0;
     while (start < content.size()) {
@@ -128,6 +137,8 @@ bool IniFile::write(const std::string& path, const std::string& section, const s
 
     std::string out;
     out.reserve(content.size() + entry.size() + section.size() + 8);
+    // A file that had the mark keeps it.
+    if (startsWithMark(content)) out.append(kByteOrderMark);
     auto append = [&](std::string_view line) {
         out.append(line);
         out.append(eol);

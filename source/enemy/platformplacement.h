@@ -3,6 +3,10 @@
 #include <map>
 #include <string>
 
+namespace pugi {
+class xml_document;
+}
+
 // Places one ground installation: where, after how long and at which scroll
 // speed it is created, from which description file, with which properties of
 // the construction-map object that placed it. The placing code owns it and
@@ -22,4 +26,7 @@ public:
     std::string mFileName;
     // "flip-hor", "flip-ver", "angle", ...; empty for level-file placements.
     std::map<std::string, std::string> mProperties;
+    // The description file as the level read it when it loaded (the level
+    // keeps it); null: the file is read when the installation is created.
+    const pugi::xml_document* mDescription = nullptr;
 };

@@ -117,9 +117,11 @@ float readLevelTime(const pugi::xml_node& element, const char* attribute)
     const char* text = element.attribute(attribute).value();
     char* end = nullptr;
     const double leading = std::strtod(text, &end);
+    // A leading number beyond the bounds is kept at the bound, as the same
+    // number without the trailing text is ("200000px" as "200000").
     float fallback = 0.0f;
-    if (end != text && std::isfinite(leading) && leading >= 0.0 && leading <= kLevelTimeLimit)
-        fallback = static_cast<float>(leading);
+    if (end != text && std::isfinite(leading))
+        fallback = static_cast<float>(std::clamp(leading, 0.0, kLevelTimeLimit));
     return static_cast<float>(read(element, attribute, 0.0, kLevelTimeLimit, fallback, {}));
 }
 

@@ -99,7 +99,7 @@ int readAnyInt(const pugi::xml_node& element, const char* attribute, int fallbac
 inline constexpr double kLevelTimeLimit = 100000.0;
 // A time of a level file in seconds (a delay, a duration, a checkpoint):
 // 0 to kLevelTimeLimit, read as readAny reads, clamped with the warning
-// naming the file.
+// naming the file (a leading number too: "200000px" is the bound).
 float readLevelTime(const pugi::xml_node& element, const char* attribute);
 // A delay in seconds (a weapon's or an enemy's shot delay): above 0, or 0
 // too where the owner paces the shots itself (zeroAllowed). Text that is no

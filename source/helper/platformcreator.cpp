@@ -197,10 +197,34 @@ void readFireEffect(const pugi::xml_node& element, Fire::Phase& phase)
 
 std::unique_ptr<AbstractPlatform> PlatformCreator::create(const PlatformPlacement& placement)
 {
+    std::unique_ptr<AbstractPlatform> platform;
+    if (placement.mDescription) {
+        platform = build(placement, *placement.mDescription);
+    } else {
+        const auto document = Utils::loadXmlDocument(kFolder + placement.mFileName);
+        platform = build(placement, *document);
+    }
+    platform->onAction("init");
+    return platform;
+}
+
+std::unique_ptr<pugi::xml_document> PlatformCreator::readChecked(const std::string& file)
+{
+    auto document = Utils::loadXmlDocument(kFolder + file);
+    // Built once and thrown away: every name the file gives is looked up as
+    // its installations look it up, without starting one.
+    PlatformPlacement trial;
+    trial.mFileName = file;
+    build(trial, *document);
+    return document;
+}
+
+std::unique_ptr<AbstractPlatform> PlatformCreator::build(const PlatformPlacement& placement,
+                                                         const pugi::xml_document& document)
+{
     const std::string path = kFolder + placement.mFileName;
-    const auto document = Utils::loadXmlDocument(path);
     const DataNumber::FileScope numbersOf(path);
-    const pugi::xml_node element = document->child("root").child("platform");
+    const pugi::xml_node element = document.child("root").child("platform");
     const pugi::xml_node properties = element.child("properties");
 
     const std::string type = text(element, "type");
@@ -236,7 +260,6 @@ std::unique_ptr<AbstractPlatform> PlatformCreator::create(const PlatformPlacemen
     readParts(element, *platform);
     readAnimations(element, *platform);
     platform->setExplosionZones(readExplosionZones(element, *platform));
-    platform->onAction("init");
     return platform;
 }
 

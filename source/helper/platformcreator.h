@@ -2,9 +2,11 @@
 
 #include <list>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace pugi {
+class xml_document;
 class xml_node;
 }
 
@@ -23,10 +25,19 @@ struct ExplosionZoneRecord;
 // properties > property*; touchable > poly* (the parts); animation > anim*;
 // explosionable > zone*. A type, or a gun type, that no registry map holds
 // ends the program naming it and the file.
+//
+// A level reads its installations' files when it loads (readChecked), so
+// that a broken one ends the program then, not when its installation
+// arrives mid-mission; its placements carry the documents read.
 class PlatformCreator
 {
 public:
+    // From the placement's document, or else from its file read now.
     static std::unique_ptr<AbstractPlatform> create(const PlatformPlacement& placement);
+    // The document of data\config\platforms\<file>, checked: every name it
+    // gives is looked up, and what create would end the program for ends it
+    // now.
+    static std::unique_ptr<pugi::xml_document> readChecked(const std::string& file);
 
     static void readParts(const pugi::xml_node& platformElement, AbstractPlatform& platform);
     // One fire per fireplace of the element's first "fire" child.
@@ -34,4 +45,9 @@ public:
     static std::list<ExplosionZoneRecord> readExplosionZones(const pugi::xml_node& platformElement,
                                                              AbstractPlatform& platform);
     static void readAnimations(const pugi::xml_node& platformElement, AbstractPlatform& platform);
+
+private:
+    // Everything create does but the "init" that starts the installation.
+    static std::unique_ptr<AbstractPlatform> build(const PlatformPlacement& placement,
+                                                   const pugi::xml_document& document);
 };

@@ -62,6 +62,7 @@ std::vector<std::vector<PathPoint>> loadCurve(const std::string& name, bool& cyc
 {
     const std::string path = curvePath(name);
     const auto document = loadXmlDocument(path);
+    const DataNumber::FileScope numbersOf(path);
     const pugi::xml_node root = document->child("root");
     // A missing attribute, or text not starting with 1, t, T, y or Y, is false.
     cycle = root.attribute("cycle").as_bool();

@@ -1,5 +1,7 @@
 #include "state/bezierstate.h"
 
+#include "helper/datanumber.h"
+
 #include "cursor.h"
 #include "fpscounter.h"
 #include "helper/filewriter.h"
@@ -413,6 +415,8 @@ void BezierState::loadCurve(const std::string& name)
         LOG_WARNING("curve not loaded: " << problem);
         return;
     }
+    // Number warnings name the curve's file.
+    const DataNumber::FileScope numbersOf(dataPath);
     const pugi::xml_node root = document->child("root");
     for (const char* key : {"cycle", "rotate"}) {
         const char* value = root.attribute(key).as_string();

@@ -3,6 +3,7 @@
 #include "helper/gunfirerequest.h"
 #include "level/checkpoint.h"
 #include "level/missiontally.h"
+#include "level/platformfiles.h"
 #include "level/randomenemyentry.h"
 #include "level/shothits.h"
 #include "levellists.h"
@@ -137,6 +138,8 @@ public:
     WeaponList mEnemyShots;
     WaveList mWaves;
     TemplateMap mDescriptionEnemyMap;
+    // The installation files the level names; the placements point into it.
+    PlatformFiles mPlatformFiles;
     std::vector<std::unique_ptr<PlatformPlacement>> mPlatformSchedule;
     ExplosionList mExplosions;
     BonusList mBonuses;
@@ -269,4 +272,7 @@ private:
 
     // One enemy element of the level file, as the loader adjusts it.
     std::unique_ptr<EnemyDescription> readLevelEnemy(const pugi::xml_node& element, float startOffset) const;
+    // The level's part of that: its file, curve folder, difficulty and late
+    // start, on a wave read as any enemy element.
+    void fitLevelEnemy(EnemyDescription& wave, const pugi::xml_node& element, float startOffset) const;
 };

@@ -94,6 +94,10 @@ void LevelState::loadConstructionMap()
             const std::string* platform = findProperty(properties.get(), "platform");
             if (platform)
                 height = 0.0f;
+            // Read also when the start passed it: the level's files are
+            // checked whole, whatever the start.
+            const pugi::xml_document* description =
+                platform && !platform->empty() ? &mPlatformFiles.read(*platform) : nullptr;
 
             // The map's bottom edge starts at the screen's bottom edge.
             const float screenY = tile ? y : y - (mapHeight - passed) + screenHeight;
@@ -101,13 +105,14 @@ void LevelState::loadConstructionMap()
                 continue;
 
             // An installation instead of a piece.
-            if (platform && !platform->empty()) {
+            if (description) {
                 PlatformPlacement placement;
                 placement.mX = x;
                 placement.mY = screenY;
                 placement.mSpeed = static_cast<float>(speed);
                 placement.mFileName = *platform;
                 placement.mProperties = *properties;
+                placement.mDescription = description;
                 placeMapInstallation(placement);
                 continue;
             }

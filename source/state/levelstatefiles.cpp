@@ -18,8 +18,6 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -63,44 +61,37 @@ float readValue(const pugi::xml_node& behaviour, const char* name)
 
 constexpr int kFinalLevel = 14;
 
-// A wave's time as its description takes it (DataNumber::readLevelTime),
-// without a word: reading the description says what is wrong with it.
-float quietLevelTime(const pugi::xml_node& element, const char* name)
-{
-    const char* text = element.attribute(name).value();
-    char* end = nullptr;
-    const double value = std::strtod(text, &end);
-    if (end == text || !std::isfinite(value))
-        return 0.0f;
-    return static_cast<float>(std::clamp(value, 0.0, DataNumber::kLevelTimeLimit));
-}
-
 }  // namespace
 
 std::unique_ptr<EnemyDescription> LevelState::readLevelEnemy(const pugi::xml_node& element, float startOffset) const
 {
-    const float difficulty = Game::instance()->mDifficulty;
     std::unique_ptr<EnemyDescription> description = Utils::readEnemyDescription(element);
-    description->mSource = levelFilePath(mLevelNumber);
+    fitLevelEnemy(*description, element, startOffset);
+    return description;
+}
+
+void LevelState::fitLevelEnemy(EnemyDescription& wave, const pugi::xml_node& element, float startOffset) const
+{
+    const float difficulty = Game::instance()->mDifficulty;
+    wave.mSource = levelFilePath(mLevelNumber);
 
     // A level's curves live in its own folder.
     const std::string folder = levelText(mLevelNumber) + "\\";
     const std::string curve = element.attribute("curve").value();
     const std::string curveEx = element.attribute("curveex").value();
-    description->mCurve = curve.empty() ? curve : folder + curve;
-    description->mCurveEx = curveEx.empty() ? curveEx : folder + curveEx;
+    wave.mCurve = curve.empty() ? curve : folder + curve;
+    wave.mCurveEx = curveEx.empty() ? curveEx : folder + curveEx;
 
     if (readFlag(element, "dependDifficulty"))
-        description->mInterval += (difficulty - 1.0f) / 10.0f;
-    description->mSpawnTimer = description->mInterval + 1.0f;
+        wave.mInterval += (difficulty - 1.0f) / 10.0f;
+    wave.mSpawnTimer = wave.mInterval + 1.0f;
 
-    if (startOffset >= description->mDelay) {
-        const float late = startOffset - description->mDelay;
-        description->mDuration -= late;
-        description->mTimeOffset = late;
+    if (startOffset >= wave.mDelay) {
+        const float late = startOffset - wave.mDelay;
+        wave.mDuration -= late;
+        wave.mTimeOffset = late;
     }
-    description->mClock = startOffset;
-    return description;
+    wave.mClock = startOffset;
 }
 
 void LevelState::loadLevelFile()
@@ -121,6 +112,9 @@ void LevelState::loadLevelFile()
     }
 
     for (const pugi::xml_node& platform : root.children("platform")) {
+        // Read now, also when the start passed it: the level's files are
+        // checked whole, whatever the start.
+        const pugi::xml_document& description = mPlatformFiles.read(platform.attribute("name").value());
         const float delay = DataNumber::readLevelTime(platform, "delay");
         if (delay < start)
             continue;
@@ -131,6 +125,7 @@ void LevelState::loadLevelFile()
         placement->mSpeed = Utils::readNumber(platform, "speed");
         placement->mClock = start;
         placement->mFileName = platform.attribute("name").value();
+        placement->mDescription = &description;
         mPlatformSchedule.push_back(std::move(placement));
     }
 
@@ -154,15 +149,18 @@ void LevelState::loadLevelFile()
     if (mLevelNumber == kFinalLevel && !root.find_child_by_attribute("enemy", "name", "sequence-enemy"))
         LOG_WARNING(path << ": no \"sequence-enemy\" wave: the final battle has no director and no ending");
     for (const pugi::xml_node& element : root.children("enemy")) {
-        const float delay = quietLevelTime(element, "delay");
-        const float duration = quietLevelTime(element, "duration");
+        // Its times are read once, with the rest of it: what the late start
+        // compares is what the wave runs by, and a bad time is said once.
+        std::unique_ptr<EnemyDescription> wave = Utils::readEnemyDescription(element);
+        const float delay = wave->mDelay;
+        const float duration = wave->mDuration;
         // A late start skips the waves it passed, never the director: without
         // it the final battle would have no steps and no end. One started
         // late begins at once, as if its time had just come.
         const bool director = std::string_view(element.attribute("name").value()) == "sequence-enemy";
         if (start > delay + duration && !director)
             continue;
-        std::unique_ptr<EnemyDescription> wave = readLevelEnemy(element, director ? std::min(start, delay) : start);
+        fitLevelEnemy(*wave, element, director ? std::min(start, delay) : start);
         if (wave->mInterval <= 0.0f && wave->mDuration > 0.0f) {
             LOG_WARNING(path << ": enemy " << wave->mName << " has no interval and spawns every frame");
         }

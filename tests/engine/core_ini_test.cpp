@@ -86,6 +86,18 @@ TEST_F(CoreIni, WritingKeepsEveryOtherLine) {
               "fire=space\n");
 }
 
+// Some editors save a UTF-8 byte-order mark before the first section: the
+// section is still found, and a write keeps the mark and adds no second
+// section of that name.
+TEST_F(CoreIni, AByteOrderMarkIsNoPartOfTheFirstSection) {
+    const std::string mark = "\xEF\xBB\xBF";
+    dir.write("settings.ini", mark + "[options]\ngod=1\n");
+    EXPECT_EQ(hge->Ini_GetInt("options", "god", 0), 1);
+    hge->Ini_SetInt("options", "level", 3);
+    EXPECT_EQ(dir.read("settings.ini"), mark + "[options]\ngod=1\nlevel=3\n");
+    EXPECT_EQ(hge->Ini_GetInt("options", "level", 0), 3);
+}
+
 TEST_F(CoreIni, ValuesRoundTripThroughANewFile) {
     hge->Ini_SetFloat("level", "offset", 0.1f);
     hge->Ini_SetInt("level", "count", -12);

@@ -24,7 +24,7 @@
 
 namespace {
 
-struct Reports : AppearanceListener
+struct SlideReports : AppearanceListener
 {
     void onTabScrolled(const std::string& tabName) override { heard.push_back("tab:" + tabName); }
     void onWidgetAppearanceFinished(const std::string& widgetId, const std::string& name) override
@@ -49,7 +49,7 @@ TEST(RightScrollingAppearanceTest, SlidesTheStripExactlyToTheChosenTab)
     for (const auto& c : cases) {
         gcn::Container strip;
         strip.setDimension(gcn::Rectangle(c.from, 0, 3072, 768));
-        Reports reports;
+        SlideReports reports;
         RightScrollingAppearance slide(c.target, &strip, &reports);
         EXPECT_EQ(slide.getName(), "");
         const int direction = -c.target < c.from ? -1 : 1;
@@ -85,7 +85,7 @@ TEST(RightScrollingAppearanceTest, ALongFrameEndsTheSlideAtTheTab)
 {
     gcn::Container strip;
     strip.setDimension(gcn::Rectangle(0, 0, 3072, 768));
-    Reports reports;
+    SlideReports reports;
     RightScrollingAppearance slide(1024, &strip, &reports);
     const int passes = runAppearance(slide, 0.5f, 10);
     EXPECT_GT(passes, 0);
@@ -171,7 +171,7 @@ TEST_F(TaskSlideTest, TheSlideReportsOnceAndALongFrameStopsItInPlace)
 {
     std::vector<Task*> shown = cards(2);
     shown[1]->setScrollX(539.0f);
-    Reports reports;
+    SlideReports reports;
     NextTaskAppearance slide(&shown, &reports);
     EXPECT_EQ(slide.getName(), "");
     EXPECT_EQ(runAppearance(slide, 0.5f, 10), 1);

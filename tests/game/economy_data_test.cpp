@@ -17,7 +17,7 @@ constexpr int kLastLevel = 14;
 const std::set<std::string> kAlwaysPruned = {"launcher-01", "armor-01", "shield-01", "goods-01",
                                              "radar-01",    "engine-01", "vulcan-01"};
 
-std::vector<std::string> namesOf(const pugi::xml_document& document, int id, const char* attribute)
+std::vector<std::string> economyNamesOf(const pugi::xml_document& document, int id, const char* attribute)
 {
     std::vector<std::string> names;
     for (pugi::xml_node child : document.child("root").children()) {
@@ -71,13 +71,13 @@ TEST_F(EconomyDataTest, EveryLevelAfterAFactionMissionBringsNewStockAndAGift)
             EXPECT_NO_THROW(Property::getFloat("zet-level-" + std::to_string(level)));
             EXPECT_NO_THROW(Property::getFloat("krig-level-" + std::to_string(level)));
         }
-        const std::vector<std::string> gift = namesOf(*gifts, level, "name");
+        const std::vector<std::string> gift = economyNamesOf(*gifts, level, "name");
         ASSERT_EQ(gift.size(), 1u) << "one gift per level";
         expectKnownItem(gift.front(), "gift");
 
         if (level == 1)
             continue;  // a new pilot's shop is the profile's
-        const std::vector<std::string> stock = namesOf(*shop, level, "weapon");
+        const std::vector<std::string> stock = economyNamesOf(*shop, level, "weapon");
         for (const std::string& name : stock) {
             expectKnownItem(name, "shop");
             stocked.insert(name);
@@ -106,7 +106,7 @@ TEST_F(EconomyDataTest, ClosingMessagesNameTheGiftAndWhereToFitIt)
     const auto gifts = Utils::loadXmlDocument("data\\config\\gifts.xml");
     // Mission 14 is flown to the portal, for no faction.
     for (int level = 1; level < kLastLevel; ++level) {
-        const std::string gift = namesOf(*gifts, level, "name").at(0);
+        const std::string gift = economyNamesOf(*gifts, level, "name").at(0);
         ASSERT_TRUE(shownAs.count(family(gift))) << gift;
         const std::string tier = gift.ends_with("-01") ? " I" : gift.ends_with("-02") ? " II" : " III";
         for (const char* faction : {"zet", "krig"}) {

@@ -16,8 +16,8 @@
 
 namespace {
 
-struct FatalThrown {};
-void throwOnFatal(int) { throw FatalThrown{}; }
+struct EntityFatalThrown {};
+void throwEntityFatal(int) { throw EntityFatalThrown{}; }
 
 class EntityTest : public HgeHelperTest {
 protected:
@@ -148,12 +148,12 @@ TEST_F(EntityTest, SpriteExFallsBackToTheAnimationAndIsFatalWithoutEither)
 
     Entity empty;
     zlog::reopen("entity_test.log");
-    const auto previous = zlog::setFatalHandler(throwOnFatal);
-    EXPECT_THROW(empty.getSpriteEx(), FatalThrown);
+    const auto previous = zlog::setFatalHandler(throwEntityFatal);
+    EXPECT_THROW(empty.getSpriteEx(), EntityFatalThrown);
     TextEntity text;
     text.render();  // empty text needs no font
     text.setText("SCORE");
-    EXPECT_THROW(text.render(), FatalThrown);
+    EXPECT_THROW(text.render(), EntityFatalThrown);
     text.mVisible = false;
     EXPECT_NO_THROW(text.render());
     zlog::setFatalHandler(previous);

@@ -10,8 +10,8 @@ namespace {
 
 using MyFontTest = FontTest;
 
-struct FatalThrown {};
-void throwOnFatal(int) { throw FatalThrown{}; }
+struct MyFontFatalThrown {};
+void throwMyFontFatal(int) { throw MyFontFatalThrown{}; }
 
 std::string readFile(const std::string& path)
 {
@@ -171,7 +171,7 @@ TEST_F(MyFontTest, MissingBitmapStopsReadingButKeepsEarlierGlyphs)
 
 TEST_F(MyFontTest, FontMissingFromDiskAndPackIsEmptyNotFatal)
 {
-    auto previous = zlog::setFatalHandler(throwOnFatal);
+    auto previous = zlog::setFatalHandler(throwMyFontFatal);
     EXPECT_NO_THROW({
         MyFont font((scratch() / "data\\fonts\\absent.fnt").string());
         EXPECT_EQ(font.getTexture(), 0u);
@@ -190,8 +190,8 @@ TEST_F(MyFontTest, FileOnDiskThatCannotBeReadIsFatal)
     if (error) GTEST_SKIP() << "no sparse file here: " << error.message();
 
     zlog::reopen("font_test.log");
-    auto previous = zlog::setFatalHandler(throwOnFatal);
-    EXPECT_THROW(MyFont font(path.string()), FatalThrown);
+    auto previous = zlog::setFatalHandler(throwMyFontFatal);
+    EXPECT_THROW(MyFont font(path.string()), MyFontFatalThrown);
     zlog::setFatalHandler(previous);
     const std::string log = readFile("font_test.log");
     EXPECT_NE(log.find("helper\\myfont ["), std::string::npos) << log;

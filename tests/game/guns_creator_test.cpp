@@ -33,7 +33,7 @@ namespace {
 
 // Five centre barrels with angles 270, 271, ... so that a shot tells which
 // barrel it left; one barrel on the left mount, none on the right.
-std::string description(const std::string& name, float speed = 900.0f, float damage = 4.0f)
+std::string gunCreatorWeapon(const std::string& name, float speed = 900.0f, float damage = 4.0f)
 {
     return "    <weapon name=\"" + name + "\" type=\"gun\" speed=\"" + std::to_string(speed) + "\" damage=\"" +
            std::to_string(damage) + R"(">
@@ -57,8 +57,8 @@ protected:
         for (const char* name : {"laser-01", "laser-02", "laser-03", "vulcan-01", "vulcan-02", "vulcan-03",
                                  "gatling-01", "gatling-02", "gatling-03", "gauss-00", "gauss-01", "gauss-02",
                                  "gauss-03"})
-            weapons += description(name);
-        weapons += description("fulgurator-01", 20.0f, 6.0f);
+            weapons += gunCreatorWeapon(name);
+        weapons += gunCreatorWeapon("fulgurator-01", 20.0f, 6.0f);
         writeResources(weapons);
         setMouse(100, 200);
     }
@@ -337,7 +337,7 @@ class CreatorDataTest : public GunsTest
 
 TEST_F(CreatorDataTest, AGunWhoseDescriptionIsMissingIsFatalNamingIt)
 {
-    writeResources(description("vulcan-01"));
+    writeResources(gunCreatorWeapon("vulcan-01"));
     GunFireRequest request;
     request.mItemId = 20;
     EXPECT_EQ(fatalMessage([&] { WeaponCreator::createGunShots(request); }),
@@ -346,7 +346,7 @@ TEST_F(CreatorDataTest, AGunWhoseDescriptionIsMissingIsFatalNamingIt)
 
 TEST_F(CreatorDataTest, AFulguratorWithoutAFrameRateWarnsAndPlaysAtTheAnimationsRate)
 {
-    writeResources(description("fulgurator-01", 0.0f));
+    writeResources(gunCreatorWeapon("fulgurator-01", 0.0f));
     auto shots = WeaponCreator::createPlayerWeapons(39, -1, 1);
     ASSERT_TRUE(shots.has_value());
     ASSERT_EQ(shots->size(), 5u);
@@ -387,7 +387,7 @@ TEST_F(CreatorDataTest, MissingShotResourcesAreTheResourceManagersFatalError)
     };
     std::string weapons;
     for (const char* name : {"laser-01", "gatling-03", "gauss-03", "fulgurator-01", "vulcan-01"})
-        weapons += description(name);
+        weapons += gunCreatorWeapon(name);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missing);
         ResourceManager::release();

@@ -25,7 +25,7 @@
 
 namespace {
 
-std::string description(const char* name, int centreBarrels)
+std::string sceneGunWeapon(const char* name, int centreBarrels)
 {
     std::string text = std::string("    <weapon name=\"") + name + R"(" type="gun" speed="700" damage="2">)" + "\n" +
                        R"(      <left x="8" y="10" angle="268"/>)" + "\n" + R"(      <right x="56" y="10" angle="272"/>)" +
@@ -44,10 +44,10 @@ protected:
         std::string weapons;
         for (const char* name : {"vulcan-01", "laser-01", "laser-02", "laser-03", "gatling-01", "gauss-00",
                                  "gauss-01", "gauss-02", "gauss-03"})
-            weapons += description(name, 2);
+            weapons += sceneGunWeapon(name, 2);
         for (const char* name : {"vulcan-02", "vulcan-03", "gatling-02", "gatling-03"})
-            weapons += description(name, 5);
-        weapons += description("fulgurator-01", 1);
+            weapons += sceneGunWeapon(name, 5);
+        weapons += sceneGunWeapon("fulgurator-01", 1);
         writeResources(weapons);
         folder().writePng("data\\art\\dart.png", 64, 32);
         folder().writePng("data\\art\\shield.png", 128, 128);

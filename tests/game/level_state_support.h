@@ -111,6 +111,9 @@ protected:
         folder().writeText("data\\config\\enemy-random-description.xml", kRandomDescriptions);
         folder().writeText("data\\config\\enemy-random.xml", kRandomEnemies);
         folder().writeText("data\\config\\levels\\level-07.xml", kLevelFile);
+        for (const char* installation : {"turret.xml", "early.xml"})
+            folder().writeText(std::string("data\\config\\platforms\\") + installation,
+                               "<root><platform type=\"platform\"/></root>");
         folder().writeText("data\\config\\weapons-user.xml", kWeaponsUser);
         folder().writeText("data\\config\\bonus-list.xml", "<root/>");
         folder().writePng("data\\images\\icon.png", 32, 32);

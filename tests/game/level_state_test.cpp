@@ -25,6 +25,7 @@
 #include "weapondescription.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -322,19 +323,68 @@ TEST_F(LevelStateTest, AHintPictureWaitsForTheHintBoxExceptAfterARestart)
 
 TEST_F(LevelStateTest, AMissingOrBrokenLevelFileEndsTheProgramNamingIt)
 {
-    for (const char* text : {"", "<root><enemy name=\"x\"</root>"}) {
-        if (*text)
-            folder().writeText("data\\config\\levels\\level-07.xml", text);
-        else
-            folder().remove("data\\config\\levels\\level-07.xml");
+    const std::string file = "data\\config\\levels\\level-07.xml";
+    const std::filesystem::path onDisk = folder().path() / "data/config/levels/level-07.xml";
+    enum class Kind { Missing, Broken, Folder, Empty };
+    struct Case {
+        Kind kind;
+        // The first line of the report; "" where the parser's own words
+        // only need to name the file.
+        std::string reason;
+    };
+    const Case cases[] = {
+        {Kind::Missing, ""},
+        {Kind::Broken, ""},
+        {Kind::Folder, "Not a regular file \"" + file + "\""},
+        {Kind::Empty, "Empty file \"" + file + "\""},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(onDisk);
+        if (c.kind == Kind::Broken)
+            folder().writeText(file, "<root><enemy name=\"x\"</root>");
+        else if (c.kind == Kind::Empty)
+            folder().writeText(file, "");
+        else if (c.kind == Kind::Folder)
+            std::filesystem::create_directories(onDisk);
         makeLevel({});
         mLevel->mWorld = LevelWorld::instance();
-        fatalMessage([&] { mLevel->loadLevelFile(); });
+        const std::string last = fatalMessage([&] { mLevel->loadLevelFile(); });
+        if (!c.reason.empty())
+            EXPECT_EQ(last, c.reason);
         const auto lines = logLines();
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
             return line.find("level-07.xml") != std::string::npos;
-        })) << text;
+        })) << static_cast<int>(c.kind);
     }
+}
+
+// A broken installation file ends the program when the level loads, with
+// the line the creator gives, also when the start passed its installation;
+// a sound one is read then and once: the installation that arrives later is
+// built from what was read, with the file gone from the disk.
+TEST_F(LevelStateTest, TheLevelReadsItsInstallationFilesWhenItLoads)
+{
+    const std::string turret = "data\\config\\platforms\\turret.xml";
+    folder().writeText(turret, R"(<root><platform type="platform">
+  <explosionable><zone action="blast"><explosion x="1"/></zone></explosionable>
+</platform></root>)");
+    for (const float start : {0.0f, 60.0f}) {
+        makeLevel({});
+        mLevel->mWorld = LevelWorld::instance();
+        mLevel->mMissionTime = start;
+        EXPECT_EQ(fatalMessage([&] { mLevel->loadLevelFile(); }),
+                  "Can't find sprite resource \"\" (data\\config\\platforms\\turret.xml, zone \"blast\")")
+            << start;
+    }
+
+    folder().writeText(turret, R"(<root><platform type="platform" id="as-loaded"/></root>)");
+    makeLevel({});
+    mLevel->mWorld = LevelWorld::instance();
+    mLevel->loadLevelFile();
+    folder().remove(turret);
+    mLevel->updatePlatformSchedule(51.0f);
+    ASSERT_EQ(mLevel->mPlatforms.size(), 2u);
+    EXPECT_EQ(mLevel->mPlatforms.front()->mName, "as-loaded");
 }
 
 TEST_F(LevelStateTest, AWaveOfATypeNoCreatorKnowsEndsTheProgramNamingTypeAndFile)
@@ -347,6 +397,31 @@ TEST_F(LevelStateTest, AWaveOfATypeNoCreatorKnowsEndsTheProgramNamingTypeAndFile
     ASSERT_EQ(mLevel->mWaves.size(), 1u);
     EXPECT_EQ(fatalMessage([&] { mLevel->spawnWave(*mLevel->mWaves.front()); }),
               "Can not create enemy \"nowhere-ship\" of data\\config\\levels\\level-07.xml: no such enemy type");
+}
+
+// A wave's times are read once, by the reader its description is read
+// with: the late start compares what the wave then runs by. "200000px" is
+// the bound, with one warning, as "200000" would be.
+TEST_F(LevelStateTest, AWaveTimeIsReadOnceAndTheLateStartComparesIt)
+{
+    folder().writeText("data\\config\\levels\\level-07.xml",
+                       R"(<root><enemy name="typo" delay="200000px" duration="5" interval="1"/></root>)");
+    makeLevel({});
+    mLevel->mWorld = LevelWorld::instance();
+    mLevel->mMissionTime = 50.0f;
+    mLevel->loadLevelFile();
+    ASSERT_EQ(mLevel->mWaves.size(), 1u);
+    const EnemyDescription& wave = *mLevel->mWaves.front();
+    EXPECT_FLOAT_EQ(wave.mDelay, 100000.0f);
+    EXPECT_FLOAT_EQ(wave.mDuration, 5.0f);
+    EXPECT_FLOAT_EQ(wave.mTimeOffset, 0.0f);
+    const auto messages = logMessages();
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const std::string& m) {
+                                return m.rfind("WARNING: data\\config\\levels\\level-07.xml: ", 0) == 0 &&
+                                       m.find("\"200000px\"") != std::string::npos;
+                            }),
+              1);
 }
 
 // The mission clock is a float: from 131,072 s on it stands still, so a time

@@ -28,8 +28,8 @@ using msgboxtest::kMsgBox;
 namespace {
 
 // Frames of 4 ms: a box slides in within 46 and out within 70.
-constexpr int kOpen = 60;
-constexpr int kClose = 90;
+constexpr int kBoxOpen = 60;
+constexpr int kBoxClose = 90;
 
 MsgBox* makeNotice(gcn::ActionListener* listener)
 {
@@ -69,7 +69,7 @@ TEST_F(MsgBoxTest, MsgBoxSlidesIntoTheCentreWhileItsBackdropAndWidgetsFadeIn)
     EXPECT_FLOAT_EQ(picture->v[0].y, static_cast<float>(window->getY()));
     EXPECT_EQ(GETA(picture->v[0].col), static_cast<DWORD>(box->getPicture()->getForegroundColor().a));
 
-    runFrames(kOpen - 20);
+    runFrames(kBoxOpen - 20);
     // Within a pixel of the centre, the backdrop at its alpha (to a step).
     EXPECT_NEAR(window->getY(), 234, 1);
     EXPECT_NEAR(box->getBaseColor().a, 90, 2);
@@ -87,7 +87,7 @@ TEST_F(MsgBoxTest, ClickOnTheButtonTellsTheListenerFirstThenClosesSilently)
     MsgBox* box = host()->show(makeNotice(host()));
     bool closingWhenHeard = true;
     host()->mOnAction = [&](const gcn::ActionEvent&) { closingWhenHeard = box->isClosing(); };
-    runFrames(kOpen);
+    runFrames(kBoxOpen);
 
     clickOn(box->getButton());
     runFrames(1);
@@ -100,7 +100,7 @@ TEST_F(MsgBoxTest, ClickOnTheButtonTellsTheListenerFirstThenClosesSilently)
     EXPECT_GT(box->getWindow()->getY(), 234);
     EXPECT_LT(box->getBaseColor().a, 90);
     EXPECT_EQ(host()->mDeletedBoxes, 0);
-    runFrames(kClose - 30);
+    runFrames(kBoxClose - 30);
     EXPECT_EQ(host()->mDeletedBoxes, 1);
     EXPECT_EQ(host()->getTop()->findWidgetById("msgbox"), nullptr);
 }
@@ -113,7 +113,7 @@ TEST_F(MsgBoxTest, BackdropKeepsTheMouseFromTheScreenBelow)
     under->addActionListener(host());
     host()->getTop()->add(under.get());
     host()->show(makeNotice(host()));
-    runFrames(kOpen);
+    runFrames(kBoxOpen);
 
     clickAt(20, 20);
     runFrames(1);
@@ -159,13 +159,13 @@ TEST_F(MsgBoxTest, MsgBoxExShowsOkForOnePageAndNextForTwo)
 TEST_F(MsgBoxTest, MsgBoxExOkClosesWithTheCloseSound)
 {
     MsgBoxEx* box = host()->show(new MsgBoxEx(host(), "", "Mission complete"));
-    runFrames(kOpen);
+    runFrames(kBoxOpen);
     clickOn(box->getOk());
     runFrames(1);
     EXPECT_EQ(host()->mEvents, std::vector<std::string>{"ok"});
     EXPECT_TRUE(box->isClosing());
     EXPECT_EQ(soundRequests("close-msg"), 1);
-    runFrames(kClose + 60);
+    runFrames(kBoxClose + 60);
     EXPECT_EQ(host()->mDeletedBoxes, 1);
 }
 
@@ -182,7 +182,7 @@ TEST_F(MsgBoxTest, EscapeSentAsOkClosesTheMsgBoxExOnce)
         }
     };
     MsgBoxEx* box = host()->show(new MsgBoxEx(host(), "", "Mission complete"));
-    runFrames(kOpen);
+    runFrames(kBoxOpen);
     key(HGEK_ESCAPE);
     runFrames(1);
     EXPECT_TRUE(box->isClosing());
@@ -191,14 +191,14 @@ TEST_F(MsgBoxTest, EscapeSentAsOkClosesTheMsgBoxExOnce)
     runFrames(1);
     EXPECT_EQ(soundRequests("close-msg"), 1);
     EXPECT_TRUE(host()->mEvents.empty());
-    runFrames(kClose + 60);
+    runFrames(kBoxClose + 60);
     EXPECT_EQ(host()->mDeletedBoxes, 1);
 }
 
 TEST_F(MsgBoxTest, NextTurnsToTheSecondPageWhoseButtonsClose)
 {
     MsgBoxEx* box = host()->show(new MsgBoxEx(host(), "Take the cargo?", "A convoy asks for help"));
-    runFrames(kOpen);
+    runFrames(kBoxOpen);
     clickOn(box->getNext());
     runFrames(1);
     EXPECT_EQ(host()->mEvents, std::vector<std::string>{"next"});
@@ -222,7 +222,7 @@ TEST_F(MsgBoxTest, NextTurnsToTheSecondPageWhoseButtonsClose)
     runFrames(1);
     EXPECT_EQ(host()->mEvents, (std::vector<std::string>{"next", "decline"}));
     EXPECT_EQ(soundRequests("close-msg"), 1);
-    runFrames(kClose + 60);
+    runFrames(kBoxClose + 60);
     EXPECT_EQ(host()->mDeletedBoxes, 1);
 }
 
@@ -230,7 +230,7 @@ TEST_F(MsgBoxTest, NextTurnsToTheSecondPageWhoseButtonsClose)
 TEST_F(MsgBoxTest, ASecondNextDuringTheFlipIsIgnored)
 {
     MsgBoxEx* box = host()->show(new MsgBoxEx(host(), "Take the cargo?", "A convoy asks for help"));
-    runFrames(kOpen);
+    runFrames(kBoxOpen);
     clickOn(box->getNext());
     runFrames(25);
     ASSERT_TRUE(box->getNext()->isVisible());
@@ -270,7 +270,7 @@ TEST_F(MsgBoxTest, BoxTextIsClippedToItsAreaAboveTheButtons)
             textBox = msgBoxEx->getTextBox();
             button = msgBoxEx->getOk();
         }
-        runFrames(kOpen);
+        runFrames(kBoxOpen);
         const gcn::Container* window = box->getWindow();
         const int textX = window->getX() + textBox->getX();
         const int textY = window->getY() + textBox->getY();
@@ -299,7 +299,7 @@ TEST_F(MsgBoxTest, BoxTextIsClippedToItsAreaAboveTheButtons)
 TEST_F(MsgBoxTest, OnlyTheOkButtonOfMsgBoxExSoundsWhenHovered)
 {
     MsgBoxEx* onePage = host()->show(new MsgBoxEx(host(), "", "Text"));
-    runFrames(kOpen);
+    runFrames(kBoxOpen);
     hover(onePage->getOk());
     runFrames(1);
     EXPECT_EQ(soundRequests("btn-hover"), 1);
@@ -307,7 +307,7 @@ TEST_F(MsgBoxTest, OnlyTheOkButtonOfMsgBoxExSoundsWhenHovered)
     runFrames(1);
 
     MsgBoxEx* twoPages = host()->show(new MsgBoxEx(host(), "Second", "Text"));
-    runFrames(kOpen);
+    runFrames(kBoxOpen);
     moveMouse(5, 5);
     hover(twoPages->getNext());
     runFrames(1);
@@ -323,7 +323,7 @@ TEST_F(MsgBoxTest, InfoBoxIgnoresOkAndClosesOnItsOwnButton)
     EXPECT_EQ(button->getActionEventId(), "ok-info-box");
     EXPECT_EQ(dimensionOf(button), (Box4{200 - 70, 150 - 40, 50, button->getFont()->getHeight()}));
     EXPECT_EQ(button->getAlignment(), gcn::Graphics::CENTER);
-    runFrames(kOpen);
+    runFrames(kBoxOpen);
 
     box->action(gcn::ActionEvent(box, "ok"));
     EXPECT_FALSE(box->isClosing());
@@ -335,14 +335,14 @@ TEST_F(MsgBoxTest, InfoBoxIgnoresOkAndClosesOnItsOwnButton)
     EXPECT_TRUE(box->isClosing());
     EXPECT_EQ(soundRequests("close-msg"), 1);
     EXPECT_TRUE(host()->mEvents.empty()) << "no one else hears the info box";
-    runFrames(kClose);
+    runFrames(kBoxClose);
     EXPECT_EQ(host()->mDeletedBoxes, 1);
 }
 
 TEST_F(MsgBoxTest, EnterOnTheFocusedButtonActsAsAClick)
 {
     MsgBoxEx* box = host()->show(new MsgBoxEx(host(), "", "Text"));
-    runFrames(kOpen);
+    runFrames(kBoxOpen);
     box->getOk()->requestFocus();
     key(HGEK_ENTER, '\r');
     runFrames(1);

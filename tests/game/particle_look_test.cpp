@@ -38,7 +38,7 @@ int channelStep(DWORD a, DWORD b, int shift)
 }
 
 // A particle as drawn: its quad's centre, edge, turn and colour.
-struct Drawn
+struct LookDrawn
 {
     float x, y;
     float width;
@@ -46,7 +46,7 @@ struct Drawn
     DWORD colour;
 };
 
-Drawn drawn(const hgetest::DrawCall& call)
+LookDrawn drawn(const hgetest::DrawCall& call)
 {
     const hgeVertex* v = call.v;
     return {(v[0].x + v[2].x) / 2.0f, (v[0].y + v[2].y) / 2.0f, std::hypot(v[1].x - v[0].x, v[1].y - v[0].y),
@@ -220,10 +220,10 @@ TEST_F(ParticleLookTest, ParticlesMoveColourGrowAndTurnAsWorkedOutByHand)
         if (!c.look)
             continue;
         for (std::size_t q = 0; q < quads.size(); ++q) {
-            // Drawn in the order of birth: the first is the oldest.
+            // LookDrawn in the order of birth: the first is the oldest.
             const int n = kFrames - 1 - int(q);
             const Look want = c.look(n);
-            const Drawn got = drawn(quads[q]);
+            const LookDrawn got = drawn(quads[q]);
             EXPECT_NEAR(got.x, want.x, want.spreadX + 1e-3f) << c.name << ", " << n << " frames old";
             EXPECT_NEAR(got.y, want.y, want.spreadY + 1e-3f) << c.name << ", " << n << " frames old";
             EXPECT_NEAR(got.width, want.width, 1e-3f) << c.name << ", " << n << " frames old";
@@ -244,7 +244,7 @@ TEST_F(ParticleLookTest, RadialAccelerationPushesStraightOut)
     ASSERT_EQ(quads.size(), std::size_t(kFrames));
     for (std::size_t q = 0; q < quads.size(); ++q) {
         const int n = kFrames - 1 - int(q);
-        const Drawn got = drawn(quads[q]);
+        const LookDrawn got = drawn(quads[q]);
         const float pushed = std::hypot(got.x - kX, got.y - kY) - 0.008f * float(n * (n + 1));
         EXPECT_GE(pushed, -0.01f) << n << " frames old";
         EXPECT_LE(pushed, 2.0f * std::numbers::sqrt2_v<float> + 0.01f) << n << " frames old";

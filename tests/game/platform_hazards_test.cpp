@@ -23,9 +23,9 @@
 namespace {
 
 // A plain player shot: its hit spends it unless keepActive.
-struct TestShot : AbstractWeapon
+struct HazardTestShot : AbstractWeapon
 {
-    TestShot(float x, float y, float damage = 5.0f)
+    HazardTestShot(float x, float y, float damage = 5.0f)
     {
         mX = x;
         mY = y;
@@ -111,7 +111,7 @@ TEST_F(HazardsTest, BarrierBreaksDownAtTheSecondDestroyedGenerator)
     frames(*barrier, 5, 0.01f);
 
     // Shots meet a generator by its outline.
-    TestShot shot(20.0f, 115.0f, 10.0f);
+    HazardTestShot shot(20.0f, 115.0f, 10.0f);
     barrier->hitBy(&shot);
     EXPECT_FALSE(shot.mActive);
     EXPECT_LE(barrier->findPart("generator-left")->mHealth, 0.0f);
@@ -270,7 +270,7 @@ TEST_F(HazardsTest, StoneCountsHitsOfShotsThatStayActive)
   </touchable>
 </platform>)");
     AbstractPlatform* stone = build("stone.xml", 100.0f, 100.0f);
-    TestShot shot(110.0f, 110.0f, 5.0f);
+    HazardTestShot shot(110.0f, 110.0f, 5.0f);
     shot.mKeepActive = true;
     stone->hitBy(&shot);
     EXPECT_FLOAT_EQ(stone->findPart("core")->mHealth, 15.0f);
@@ -401,12 +401,12 @@ TEST_F(HazardsTest, Solar2FlashesOneShieldAndPassesShotsOutsideItsCircle)
   <touchable><poly id="cell" health="10" x="0,100,100,0" y="0,0,80,80"><before texture="body"/></poly></touchable>
 </platform>)");
     auto* panel = dynamic_cast<Solar2*>(build("solar2.xml", 100.0f, 100.0f));
-    TestShot inside(150.0f, 140.0f);
+    HazardTestShot inside(150.0f, 140.0f);
     panel->hitBy(&inside);
     EXPECT_FALSE(inside.mActive);
     frame(*panel, 0.1f);
     ASSERT_EQ(panel->entityCount(), 1u);
-    TestShot again(160.0f, 140.0f);
+    HazardTestShot again(160.0f, 140.0f);
     panel->hitBy(&again);
     frame(*panel, 0.01f);
     EXPECT_EQ(panel->entityCount(), 1u);
@@ -415,7 +415,7 @@ TEST_F(HazardsTest, Solar2FlashesOneShieldAndPassesShotsOutsideItsCircle)
     EXPECT_FLOAT_EQ(panel->findPart("cell")->mHealth, 10.0f);
 
     // A corner of the deck lies outside the circle of radius 100 / 1.9.
-    TestShot corner(102.0f, 102.0f);
+    HazardTestShot corner(102.0f, 102.0f);
     panel->hitBy(&corner);
     EXPECT_TRUE(corner.mActive);
     // The flash fades and leaves.

@@ -18,9 +18,9 @@
 namespace {
 
 // A plain shot: its hit clears the active flag.
-struct TestShot : AbstractWeapon
+struct HitTestShot : AbstractWeapon
 {
-    TestShot(float x, float y, int kind = kPlain)
+    HitTestShot(float x, float y, int kind = kPlain)
     {
         mX = x;
         mY = y;
@@ -76,7 +76,7 @@ TEST_F(PlatformHitTest, OneTableOfShotsAgainstPartsAndZones)
         const char* what;
         float x;
         float y;
-        std::function<void(AbstractPlatform&, TestShot&)> prepare;
+        std::function<void(AbstractPlatform&, HitTestShot&)> prepare;
         int hits;
         bool explode;
         float gunHealth;
@@ -85,29 +85,29 @@ TEST_F(PlatformHitTest, OneTableOfShotsAgainstPartsAndZones)
         int explosions;
         int sounds;
     };
-    const auto none = [](AbstractPlatform&, TestShot&) {};
+    const auto none = [](AbstractPlatform&, HitTestShot&) {};
     const Row rows[] = {
         {"gun by circle", 163.0f, 242.0f, none, 1, true, 93.0f, 100.0f, 0, 1, 1},
-        {"explode flag set", 163.0f, 242.0f, [](AbstractPlatform&, TestShot& s) { s.mExplode = true; }, 0, true,
+        {"explode flag set", 163.0f, 242.0f, [](AbstractPlatform&, HitTestShot& s) { s.mExplode = true; }, 0, true,
          100.0f, 100.0f, 0, 0, 0},
-        {"kind 31", 163.0f, 242.0f, [](AbstractPlatform&, TestShot& s) { s.mKind = 31; }, 0, false, 100.0f, 100.0f, 0, 0, 0},
-        {"kind 32", 163.0f, 242.0f, [](AbstractPlatform&, TestShot& s) { s.mKind = 32; }, 0, false, 100.0f, 100.0f, 0, 0, 0},
-        {"inactive", 163.0f, 242.0f, [](AbstractPlatform&, TestShot& s) { s.mActive = false; }, 0, false, 100.0f,
+        {"kind 31", 163.0f, 242.0f, [](AbstractPlatform&, HitTestShot& s) { s.mKind = 31; }, 0, false, 100.0f, 100.0f, 0, 0, 0},
+        {"kind 32", 163.0f, 242.0f, [](AbstractPlatform&, HitTestShot& s) { s.mKind = 32; }, 0, false, 100.0f, 100.0f, 0, 0, 0},
+        {"inactive", 163.0f, 242.0f, [](AbstractPlatform&, HitTestShot& s) { s.mActive = false; }, 0, false, 100.0f,
          100.0f, 0, 0, 0},
         {"invisible gun and its zone", 163.0f, 242.0f,
-         [](AbstractPlatform& p, TestShot&) { p.findPart("gun")->mVisible = false; }, 0, false, 100.0f, 100.0f, 0, 0, 0},
+         [](AbstractPlatform& p, HitTestShot&) { p.findPart("gun")->mVisible = false; }, 0, false, 100.0f, 100.0f, 0, 0, 0},
         {"undamageable gun and its zone", 163.0f, 242.0f,
-         [](AbstractPlatform& p, TestShot&) { p.findPart("gun")->mCanDamage = false; }, 0, false, 100.0f, 100.0f, 0, 0, 0},
-        {"shielded gun", 163.0f, 242.0f, [](AbstractPlatform& p, TestShot&) { p.findPart("gun")->mShielded = true; }, 1,
+         [](AbstractPlatform& p, HitTestShot&) { p.findPart("gun")->mCanDamage = false; }, 0, false, 100.0f, 100.0f, 0, 0, 0},
+        {"shielded gun", 163.0f, 242.0f, [](AbstractPlatform& p, HitTestShot&) { p.findPart("gun")->mShielded = true; }, 1,
          false, 100.0f, 100.0f, 1, 0, 0},
-        {"gun middle above the top", 163.0f, 242.0f, [](AbstractPlatform& p, TestShot& s) {
+        {"gun middle above the top", 163.0f, 242.0f, [](AbstractPlatform& p, HitTestShot& s) {
              p.mY = -51.0f;  // part top -21, middle -11
              s.mY = -9.0f;
              p.findPart("gun")->mOriginY = p.mY;
          }, 1, true, 100.0f, 100.0f, 0, 0, 0},
         {"body polygon", 130.0f, 220.0f, none, 1, true, 100.0f, 93.0f, 0, 1, 1},
         {"dead head part lets the shot pass", 130.0f, 220.0f,
-         [](AbstractPlatform& p, TestShot&) { p.findPart("body")->mHealth = 0.0f; }, 0, false, 100.0f, 0.0f, 0, 0, 0},
+         [](AbstractPlatform& p, HitTestShot&) { p.findPart("body")->mHealth = 0.0f; }, 0, false, 100.0f, 0.0f, 0, 0, 0},
         {"zone swallowing without explosion", 220.0f, 210.0f, none, 1, false, 100.0f, 100.0f, 0, 0, 1},
         {"zone exploding the shot", 220.0f, 230.0f, none, 1, true, 100.0f, 100.0f, 0, 0, 1},
         {"zone edge right and bottom outside", 240.0f, 239.9f, none, 0, false, 100.0f, 100.0f, 0, 0, 0},
@@ -117,7 +117,7 @@ TEST_F(PlatformHitTest, OneTableOfShotsAgainstPartsAndZones)
         AbstractPlatform* platform = makeTarget();
         for (const auto& record : platform->getParts())
             record->mPart->mHealth = 100.0f;
-        TestShot shot(row.x, row.y);
+        HitTestShot shot(row.x, row.y);
         row.prepare(*platform, shot);
         const int before = damageExplosions();
         const int soundsBefore = hitSounds();
@@ -150,13 +150,13 @@ TEST_F(PlatformHitTest, AWreckLeavingBodyNearTheTopIsHurtOnlyOnceInside)
     platform->mY = -20.0f;
     platform->mScreenState = AbstractPlatform::Entering;
     body->mOriginY = platform->mY;
-    TestShot shot(130.0f, 10.0f);
+    HitTestShot shot(130.0f, 10.0f);
     platform->hitBy(&shot);
     EXPECT_EQ(shot.mHits, 1);
     EXPECT_FLOAT_EQ(body->mHealth, 100.0f);
     // Once the installation is on screen the same hit counts.
     platform->mScreenState = AbstractPlatform::OnScreen;
-    TestShot second(130.0f, 10.0f);
+    HitTestShot second(130.0f, 10.0f);
     platform->hitBy(&second);
     EXPECT_FLOAT_EQ(body->mHealth, 93.0f);
 }
@@ -166,7 +166,7 @@ TEST_F(PlatformHitTest, AShieldedGunFlashesTowardTheShotAsWideAsItsSmallerSide)
     AbstractPlatform* platform = makeTarget();
     AbstractPart* gun = platform->findPart("gun");
     gun->mShielded = true;
-    TestShot shot(166.0f, 240.0f);
+    HitTestShot shot(166.0f, 240.0f);
     platform->hitBy(&shot);
     ASSERT_EQ(gun->getEffects().size(), 1u);
     const Shield& flash = *gun->getEffects().front();
@@ -192,12 +192,12 @@ TEST_F(PlatformHitTest, TheBroadPhaseMeetsTheSameShotsAsThePlainLoop)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (const auto& far : {std::pair{huge, 200.0f}, {-huge, -huge}, {nan, 210.0f}, {160.0f, nan}, {160.0f, -600.0f}})
         points.push_back(far);
-    std::vector<std::unique_ptr<TestShot>> plainShots;
-    std::vector<std::unique_ptr<TestShot>> binnedShots;
+    std::vector<std::unique_ptr<HitTestShot>> plainShots;
+    std::vector<std::unique_ptr<HitTestShot>> binnedShots;
     WeaponList binnedList;
     for (const auto& [x, y] : points) {
-        plainShots.push_back(std::make_unique<TestShot>(x, y));
-        binnedShots.push_back(std::make_unique<TestShot>(x, y));
+        plainShots.push_back(std::make_unique<HitTestShot>(x, y));
+        binnedShots.push_back(std::make_unique<HitTestShot>(x, y));
         binnedList.push_back(binnedShots.back().get());
     }
     for (const auto& shot : plainShots)
@@ -231,9 +231,9 @@ TEST_F(PlatformHitTest, OnePassOffersEachShotTheEnemiesFirstThenTheInstallations
     enemy->mExplosions = &mExplosions;
     const float body = platform->findPart("body")->mHealth;
 
-    TestShot overBoth(130.0f, 225.0f);
-    TestShot overGun(160.0f, 240.0f);
-    TestShot extraOverGun(160.0f, 240.0f);
+    HitTestShot overBoth(130.0f, 225.0f);
+    HitTestShot overGun(160.0f, 240.0f);
+    HitTestShot extraOverGun(160.0f, 240.0f);
     const PlatformList listed{platform};
     ShotHits hits;
     hits.prepare({enemy}, {&listed});

@@ -15,7 +15,7 @@
 
 namespace {
 
-struct Target
+struct TallyTarget
 {
     const char* file;
     int mission;
@@ -88,11 +88,11 @@ protected:
 TEST_F(ShippedTallyTest, EachInstallationCountsOnceItsShootablePartsAreShotAway)
 {
     // The tank stands at its line at once and drives its gun out.
-    const Target targets[] = {{"platform-tank.xml", 3, 200.0f, -50.0f},
+    const TallyTarget targets[] = {{"platform-tank.xml", 3, 200.0f, -50.0f},
                               {"factory03.xml", 5, 300.0f, 60.0f},
                               {"arc.xml", 5, 300.0f, 120.0f}};
     int mission = 0;
-    for (const Target& target : targets) {
+    for (const TallyTarget& target : targets) {
         if (target.mission != mission) {
             if (mission != 0) {
                 for (AbstractPlatform* platform : mPlatforms)

@@ -20,7 +20,7 @@ using namespace profiletest;
 
 namespace {
 
-const char* const kFile = "profile.dat";
+const char* const kDamageProfileFile = "profile.dat";
 
 std::string randomBytes(std::size_t size, unsigned seed)
 {
@@ -139,7 +139,7 @@ TEST_F(ProfileTest, APilotWithImpossibleNumbersIsKeptAside)
     Profile broke = named("broke");
     broke.setMoney(-2000000000);
     const std::string bytes = storedFile({named("ann"), broke, lost});
-    writeFile(kFile, bytes);
+    writeFile(kDamageProfileFile, bytes);
     EXPECT_EQ(namesOf(Profile::loadAll()), std::vector<std::string>{"ann"});
     EXPECT_EQ(Profile::loadCurrent(), nullptr);
     EXPECT_EQ(readFile("profile.dat.bad-1"), bytes);
@@ -176,24 +176,24 @@ TEST_F(ProfileTest, DamagedFilesAreCopiedAsideAndOnlySanePilotsAreRead)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove(kFile);
+        std::filesystem::remove(kDamageProfileFile);
         std::filesystem::remove("profile.dat.bad-1");
         std::filesystem::remove("profile.dat.bad-2");
         zlog::reopen("test.log");
-        writeFile(kFile, c.bytes);
+        writeFile(kDamageProfileFile, c.bytes);
 
         EXPECT_EQ(namesOf(Profile::loadAll()), c.pilots);
         const std::unique_ptr<Profile> current = Profile::loadCurrent();
         EXPECT_EQ(current ? current->getName() : std::string("(none)"), c.current ? c.current : "(none)");
         EXPECT_EQ(readFile("profile.dat.bad-1"), c.bytes) << "the original bytes are kept";
-        EXPECT_EQ(readFile(kFile), c.bytes) << "reading writes nothing";
+        EXPECT_EQ(readFile(kDamageProfileFile), c.bytes) << "reading writes nothing";
 
         // The first write keeps only the pilots that passed; the copy stays.
         ASSERT_TRUE(Profile::append(named("new")));
         std::vector<std::string> after = c.pilots;
         after.push_back("new");
         EXPECT_EQ(namesOf(Profile::loadAll()), after);
-        EXPECT_EQ(readFile(kFile).size(), after.size() * Profile::kRecordSize);
+        EXPECT_EQ(readFile(kDamageProfileFile).size(), after.size() * Profile::kRecordSize);
         EXPECT_EQ(readFile("profile.dat.bad-1"), c.bytes);
         EXPECT_FALSE(std::filesystem::exists("profile.dat.bad-2"));
 
@@ -212,7 +212,7 @@ TEST_F(ProfileTest, ACopyNeverReplacesAnEarlierOne)
 {
     writeFile("profile.dat.bad-1", "older damage");
     const std::string damaged = storedFile({named("ann")}) + "tail";
-    writeFile(kFile, damaged);
+    writeFile(kDamageProfileFile, damaged);
     EXPECT_EQ(namesOf(Profile::loadAll()), std::vector<std::string>{"ann"});
     EXPECT_EQ(readFile("profile.dat.bad-1"), "older damage");
     EXPECT_EQ(readFile("profile.dat.bad-2"), damaged);
@@ -225,16 +225,16 @@ TEST_F(ProfileTest, DamageThatCanNotBeCopiedIsNeverOverwritten)
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only folders";
     const std::string damaged = storedFile({named("ann", true)}) + "tail";
-    writeFile(kFile, damaged);
+    writeFile(kDamageProfileFile, damaged);
     std::filesystem::create_directory("locked");
-    std::filesystem::rename(kFile, "locked/profile.dat");
+    std::filesystem::rename(kDamageProfileFile, "locked/profile.dat");
     std::filesystem::current_path("locked");
     std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
 
     EXPECT_EQ(namesOf(Profile::loadAll()), std::vector<std::string>{"ann"});
     Profile ann = named("ann");
     EXPECT_FALSE(Profile::save(ann));
-    EXPECT_EQ(readFile(kFile), damaged);
+    EXPECT_EQ(readFile(kDamageProfileFile), damaged);
     EXPECT_FALSE(std::filesystem::exists("profile.dat.bad-1"));
 
     std::filesystem::permissions(".", std::filesystem::perms::owner_all);
@@ -248,7 +248,7 @@ TEST_F(ProfileTest, DamageThatCanNotBeCopiedIsNeverOverwritten)
 // turns: every save lands whole and none is lost.
 TEST_F(ProfileTest, TwoGamesSavingInOneFolderNeverTearTheFile)
 {
-    writeFile(kFile, storedFile({named("ann"), named("bob")}));
+    writeFile(kDamageProfileFile, storedFile({named("ann"), named("bob")}));
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     const int saves = 20;
@@ -258,7 +258,7 @@ TEST_F(ProfileTest, TwoGamesSavingInOneFolderNeverTearTheFile)
         Profile record = named(mine);
         record.setMoney(i + 1);
         ok = Profile::save(record) && ok;
-        const std::size_t size = readFile(kFile).size();
+        const std::size_t size = readFile(kDamageProfileFile).size();
         ok = size == 2 * Profile::kRecordSize && ok;
     }
     if (child == 0)
@@ -308,7 +308,7 @@ std::vector<std::string> temporaries()
 TEST_F(ProfileTest, WhatKilledSavesLeftIsRemovedByTheNextWrite)
 {
     const std::string before = storedFile({named("ann"), named("bob")});
-    writeFile(kFile, before);
+    writeFile(kDamageProfileFile, before);
     // Each killed save leaves its half-written file; the next save, killed
     // too, has removed the one before.
     for (int kill = 0; kill < 3; ++kill) {
@@ -329,7 +329,7 @@ TEST_F(ProfileTest, WhatKilledSavesLeftIsRemovedByTheNextWrite)
         ASSERT_EQ(left.size(), 1u) << "kill " << kill;
         EXPECT_EQ(left[0].rfind("profile.dat.tmp." + std::to_string(child) + ".", 0), 0u) << left[0];
     }
-    EXPECT_EQ(readFile(kFile), before) << "the file never tears";
+    EXPECT_EQ(readFile(kDamageProfileFile), before) << "the file never tears";
     // Files that only look alike are somebody else's.
     writeFile("profile.dat.tmp.notes", "mine");
     writeFile("profile.dat.tmp.12.x", "mine too");

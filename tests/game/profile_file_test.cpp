@@ -12,7 +12,7 @@ namespace {
 
 const char* const kProfileFile = "profile.dat";
 
-std::vector<std::string> storedNames()
+std::vector<std::string> storedPilotNames()
 {
     std::vector<std::string> names;
     for (const Profile& record : Profile::loadAll())
@@ -97,7 +97,7 @@ TEST_F(ProfileTest, PartialLastRecordIsIgnoredAndDropped)
     std::string partial = named("tail", true).toStored().substr(0, 20000);
     writeFile(kProfileFile, whole + partial);
 
-    EXPECT_EQ(storedNames(), (std::vector<std::string>{"ann", "bob"}));
+    EXPECT_EQ(storedPilotNames(), (std::vector<std::string>{"ann", "bob"}));
     EXPECT_EQ(Profile::loadCurrent(), nullptr);
 
     Profile bob = named("bob");
@@ -120,7 +120,7 @@ TEST_F(ProfileTest, SaveAllAndAppendWriteWholeFiles)
     ASSERT_TRUE(Profile::saveAll({&two, &one}));
     EXPECT_EQ(readFile(kProfileFile), storedFile({two, one}));
     ASSERT_TRUE(Profile::append(named("three")));
-    EXPECT_EQ(storedNames(), (std::vector<std::string>{"two", "one", "three"}));
+    EXPECT_EQ(storedPilotNames(), (std::vector<std::string>{"two", "one", "three"}));
 }
 
 // The old game truncated profile.dat and then wrote it: one failed write lost

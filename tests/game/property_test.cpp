@@ -10,8 +10,8 @@
 
 namespace {
 
-struct FatalThrown {};
-void throwOnFatal(int) { throw FatalThrown{}; }
+struct PropertyFatalThrown {};
+void throwPropertyFatal(int) { throw PropertyFatalThrown{}; }
 
 const std::string kFixtures = ZARVO_TEST_DATA "model/";
 
@@ -39,9 +39,9 @@ TEST(PropertyTest, MissingFloatIsFatalEvenWhenOtherTablesHoldTheName)
     Property::setInt("second-root", 4);
     Property::setString("ignored", "text");
     zlog::reopen("property_test.log");
-    const auto previous = zlog::setFatalHandler(throwOnFatal);
+    const auto previous = zlog::setFatalHandler(throwPropertyFatal);
     for (const char* name : {"second-root", "ignored"}) {
-        EXPECT_THROW(Property::getFloat(name), FatalThrown);
+        EXPECT_THROW(Property::getFloat(name), PropertyFatalThrown);
         const std::string line = lastLine("property_test.log");
         EXPECT_EQ(line.rfind("helper\\property [", 0), 0u) << line;
         EXPECT_NE(line.find("] : " + std::string(name) + " is not exist in map property.xml"),

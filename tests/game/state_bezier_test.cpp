@@ -403,6 +403,12 @@ TEST_F(BezierTest, BadNamesAndFilesAreReportedAndTheEditorGoesOn)
     ASSERT_EQ(mEditor->getSegments().size(), 1u);
     EXPECT_EQ(mEditor->getSegments()[0].points.size(), 2u);
 
+    // A number that is none: the warning names the curve's file.
+    folder().writeText("data\\config\\curve\\typo.xml", "<root><curve x=\"1,2x\" y=\"3,4\"/></root>");
+    mEditor->runCommand("typo");
+    EXPECT_TRUE(warned("data\\config\\curve\\typo.xml: point x \"2x\" is not a number"));
+    EXPECT_FALSE(warned("a data file"));
+
     // A file that cannot be written: a warning naming it, nothing written.
     press(HGEK_S, 19);
     runFrames(1);

@@ -59,11 +59,45 @@ TEST_F(XmlLoadTest, FilesThatDoNotParseEndTheProgramWithStatusAndOffset)
     EXPECT_EQ(messages, (std::vector<std::string>{"File was not found \"data\\config\\missing.xml\"",
                                                   "result.offset = 0"}));
 
-    // An empty document has a status the older parser did not know.
+}
+
+// What the parser would say badly (a folder: out of memory, or in the
+// sanitized build an allocation too big; an empty file: "Unknown error") is
+// said plainly, naming the file, by both loaders; a packed copy still stands
+// in for such a loose file.
+TEST_F(XmlLoadTest, AFolderOrAnEmptyFileIsSaidToBeOne)
+{
+    std::filesystem::create_directories("data/config/folder.xml");
     writeText("data/config/empty.xml", "");
+    writeText("data/config/blank.xml", " \n");
+    struct Case {
+        const char* path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"data\\config\\folder.xml", "Not a regular file \"data\\config\\folder.xml\""},
+        {"data\\config\\empty.xml", "Empty file \"data\\config\\empty.xml\""},
+        {"data\\config\\blank.xml", "No element in file \"data\\config\\blank.xml\""},
+    };
+    for (const Case& c : cases) {
+        zlog::reopen((mDirectory / "test.log").string());
+        const auto messages = fatalMessages([&] { Utils::loadXmlDocument(c.path); });
+        ASSERT_FALSE(messages.empty()) << c.path;
+        EXPECT_EQ(messages[0], c.message);
+        std::string problem;
+        EXPECT_EQ(Utils::readXmlDocument(c.path, problem), nullptr);
+        EXPECT_EQ(problem.rfind(c.message, 0), 0u) << problem;
+    }
+
+    // A pack without the entry leaves the loose file's report; one with it
+    // stands in.
+    PackWriter writer;
+    writer.addFile("data\\config\\empty.xml", std::string("<root v=\"pack\"/>"));
+    writePack(writer);
     zlog::reopen((mDirectory / "test.log").string());
-    messages = fatalMessages([] { Utils::loadXmlDocument("data\\config\\empty.xml"); });
-    EXPECT_EQ(messages[0], "Unknown error \"data\\config\\empty.xml\"");
+    EXPECT_EQ(fatalMessages([] { Utils::loadXmlDocument("data\\config\\folder.xml"); })[0],
+              "Not a regular file \"data\\config\\folder.xml\"");
+    EXPECT_EQ(rootValue("data\\config\\empty.xml"), "pack");
 }
 
 TEST_F(XmlLoadTest, WithAPackThePackDecides)
@@ -144,6 +178,13 @@ TEST_F(XmlReaderTest, CurvesComeWithTheirFlags)
     EXPECT_TRUE(Utils::loadCurve("bare", cycle, rotate).empty());
     EXPECT_FALSE(cycle);
     EXPECT_FALSE(rotate);
+
+    // A number that is none is said naming the curve's file.
+    writeText("data/config/curve/typo.xml", "<root><curve x=\"1,2x\" y=\"3,4\"/></root>");
+    Utils::loadCurve("typo", cycle, rotate);
+    ASSERT_FALSE(logMessages().empty());
+    EXPECT_EQ(logMessages().back().rfind("WARNING: data\\config\\curve\\typo.xml: point x \"2x\"", 0), 0u)
+        << logMessages().back();
 }
 
 TEST_F(XmlReaderTest, PropertiesKeepTheFirstValueOfAName)
