@@ -39,17 +39,17 @@ import tempfile
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 VETERAN = os.path.join(REPO, "tests", "fixtures", "profile", "level-14.dat")
 
-# Where a player's pointer goes most: the menus' and the briefing's buttons,
+# Where a player's pointer goes most: the menus' and the briefing's buttons
+# (not the main menu's eject button, which would end most runs early),
 # the pause window's, the message boxes' text and their closing buttons.
 SPOTS = [
-    (830, 297), (830, 360), (830, 420), (830, 480), (60, 700),     # main menu
+    (830, 297), (830, 360), (830, 420), (830, 480),               # main menu
     (670, 617), (540, 617), (800, 617), (255, 32), (380, 32),     # map, tabs
     (130, 32), (990, 20), (126, 183), (200, 184), (512, 650),     # briefing, shop
     (512, 438), (512, 380), (512, 330), (512, 500),               # pause window
     (224, 687), (344, 271), (512, 384), (300, 400), (700, 300),   # text boxes
 ]
-# Escape is rare: on the main menu it ends the game, and with it the run.
-KEYS = (["escape"] + ["enter"] * 3 + ["space"] * 2 + ["1", "2", "3", "4"] * 2 +
+KEYS = (["enter"] * 3 + ["space"] * 2 + ["1", "2", "3", "4"] * 2 +
         ["a", "z", "q", "x", "backspace", "delete", "tab", "left", "right", "up",
          "down", "grave", "f1", "shift", "ctrl", "alt", "0", "9", "period", "slash"])
 BUTTONS = ["l"] * 6 + ["r"] * 3 + ["m"]
@@ -98,6 +98,10 @@ def script_lines(rng, frames):
                 lines.append(f"{frame + 2 + n * gap} release l")
         elif roll < 0.72:
             lines.append(f"{frame} wheel {rng.choice([-3, -1, 1, 2])}")
+        elif roll < 0.723:
+            # Rare: on the main menu Escape ends the game, and with it the run.
+            lines.append(f"{frame} key escape")
+            lines.append(f"{frame + rng.choice([1, 2, 10])} keyup escape")
         else:
             key = rng.choice(KEYS)
             lines.append(f"{frame} key {key}")
