@@ -102,7 +102,7 @@ public:
     // Whether the record could have been written by the game: a printable
     // name, only known item names in its lists, hold and mounts, flags of 0
     // or 1, a difficulty the settings offer, a mission from 1 to the last,
-    // money and repair price of 0 or more, armour damage of 0 to 100 and
+    // money of 0 to Money::kMost, a repair price of 0 or more, armour damage of 0 to 100 and
     // rocket counts of -1 (no such rocket) or more. Damaged or foreign bytes
     // read as a record fail it.
     bool isPlausible() const;
