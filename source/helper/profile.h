@@ -112,6 +112,10 @@ public:
     // A record from kRecordSize stored bytes.
     static Profile fromStored(const char* bytes);
 
+    // Every write below takes profile.dat.lock first, so that games of one
+    // folder take turns; one that can not have it in time writes nothing,
+    // says why and returns false.
+
     // Writes the record over the stored record of the same name and marks it
     // current (the caller's record too). No profile.dat, or no record of that
     // name in it, is fatal. False when writing failed; profile.dat is then as

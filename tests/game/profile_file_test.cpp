@@ -308,17 +308,15 @@ TEST_F(ProfileTest, AWriterThatMayNotWriteTheLockFileLocksAllTheSame)
             return Profile::save(ann) ? 0 : 1;
         };
 
-        auto* held = new FileLock(kLockName);
+        auto held = std::make_unique<FileLock>(kLockName);
         ASSERT_TRUE(held->held()) << held->error();
         const int whileHeld = inChild([&] { return save(1); });
-        if (whileHeld == 2 || whileHeld == 3) {
-            delete held;
+        if (whileHeld == 2 || whileHeld == 3)
             GTEST_SKIP() << "the test folder is out of another user's reach";
-        }
         EXPECT_EQ(whileHeld, 1) << "a save beside the holder";
         EXPECT_NE(lastLockLine(logMessages()).find("another game holds it"), std::string::npos)
             << lastLockLine(logMessages());
-        delete held;
+        held.reset();
         EXPECT_EQ(inChild([&] { return save(2); }), 0);
         EXPECT_EQ(Profile::loadAll().front().getMoney(), 2);
     }
