@@ -2,7 +2,8 @@
 
 // Shared by the profile tests: a scratch current directory (profile.dat lives
 // there) with its own log and fatal reports as exceptions, the prices of
-// fixtures/profile/property.xml, and a file writer that fails on purpose.
+// fixtures/profile/property.xml, a file writer that fails on purpose, each
+// operation that rewrites the file, and a child process to play another game.
 
 #include "helper/filewriter.h"
 #include "helper/profile.h"
