@@ -5,6 +5,7 @@
 #include "helper/money.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <random>
 
 using namespace profiletest;
@@ -131,6 +133,28 @@ TEST_F(ProfileTest, TheLastMissionIsTheFinalBattles)
         GTEST_SKIP() << "no shipped game folder in this build";
     EXPECT_TRUE(std::filesystem::exists(game / "data/config/levels/level-14.xml"));
     EXPECT_FALSE(std::filesystem::exists(game / "data/config/levels/level-15.xml"));
+}
+
+// The most money a purse holds lies far beyond what the shipped campaign
+// pays: a new pilot's money and the richer side's reward of every mission,
+// a thousand times over. Read beside the game's store, which keeps what it
+// loads.
+TEST_F(ProfileTest, TheShippedCampaignPaysAThousandthOfAFullPurse)
+{
+    const std::filesystem::path game = shippedGameDir();
+    if (game.empty())
+        GTEST_SKIP() << "no shipped game folder in this build";
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file((game / "data/config/property.xml").c_str()));
+    std::map<std::string, double> values;
+    for (const pugi::xml_node item : document.child("root").children("item"))
+        values[item.attribute("name").value()] = item.attribute("value").as_double();
+    double campaign = values.at("user");
+    for (int level = 0; level < Profile::kLastMission; ++level) {
+        const std::string number = std::to_string(level);
+        campaign += std::max(values.at("zet-level-" + number), values.at("krig-level-" + number));
+    }
+    EXPECT_LT(campaign * 1000.0, Money::kMost) << campaign;
 }
 
 // A pilot with numbers no game writes is kept aside like any damage: the
