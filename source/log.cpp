@@ -52,10 +52,11 @@ std::string numberedName(const std::string& name, int n)
     return stem + "-" + std::to_string(n) + extension;
 }
 
-// Created before main in this order and destroyed in reverse, so the stream
-// outlives every report made while the program runs.
+// Created before main and destroyed after it, so the stream outlives every
+// report made while the program runs. The log itself is opened by the game
+// when it starts, not here: every program that links the game (tests,
+// benchmarks, fuzz entries) would take the game's log and its lock.
 const std::string gFileName = makeLogFileName("zarvo");
-[[maybe_unused]] const bool gStarted = (start(gFileName), true);
 struct StreamCloser {
     ~StreamCloser()
     {
@@ -66,14 +67,16 @@ struct StreamCloser {
 } gStreamCloser;
 
 // A log that did not open loses every report: standard error says so once,
-// then takes the warnings (fatal reports go there anyway).
+// then takes the warnings (fatal reports go there anyway). A program that
+// opens none sends its warnings there too.
 bool gLostTold = false;
 
 bool logLost()
 {
     if (gStream && *gStream)
         return false;
-    if (!gLostTold) {
+    // A program that opened no log has none to lose.
+    if (gStream && !gLostTold) {
         gLostTold = true;
         std::fprintf(stderr, "%s can not be written: warnings go to the terminal instead\n", gOpenName.c_str());
     }

@@ -10,6 +10,7 @@
 #include "brief/itemslots.h"
 #include "game.h"
 #include "helper/hgeimagefont.h"
+#include "helper/money.h"
 #include "helper/utilsitems.h"
 #include "resourcemanager.h"
 #include "widget/image.h"
@@ -185,7 +186,9 @@ void TabShop::updateSum()
     for (const ItemHold* slot : mBuy)
         buy += slot->getPrice();
     mBalance = sell - buy;
-    const int shown = static_cast<int>(mBalance);
+    // No trade gives more than a purse holds; prices from the data may be
+    // anything, and the figure's conversion must stay defined.
+    const int shown = Money::add(0, mBalance);
     if (shown == mShownBalance)
         return;
     mShownBalance = shown;
@@ -341,10 +344,10 @@ void TabShop::action(const gcn::ActionEvent& actionEvent)
     if (actionEvent.getId() != "pay")
         return;
     ResourceManager* resources = ResourceManager::instance();
-    const int balance = static_cast<int>(mBalance);
+    const int balance = Money::add(0, mBalance);
     const bool staged = ItemSlots::countEmpty(mSell) < static_cast<int>(mSell.size()) ||
                         ItemSlots::countEmpty(mBuy) < static_cast<int>(mBuy.size());
-    if ((balance == 0 && !staged) || mMoney + balance < 0) {
+    if ((balance == 0 && !staged) || Money::add(mMoney, mBalance) < 0) {
         resources->playSound("pay-error");
         return;
     }
@@ -358,7 +361,7 @@ void TabShop::pay()
     const int purchases = static_cast<int>(mBuy.size()) - ItemSlots::countEmpty(mBuy);
     if (ItemSlots::countEmpty(mStock) < sales || ItemSlots::countEmpty(mHoldView) < purchases)
         return;
-    const int balance = static_cast<int>(mBalance);
+    const float balance = mBalance;
     std::vector<ItemData*> bought;
     takeArea(mBuy, bought, ItemData::kOwnerPlayer, PriceRule::Bought);
     std::vector<ItemData*> sold;
@@ -366,7 +369,7 @@ void TabShop::pay()
     fillHoldView(bought, true);
     std::vector<ItemData*> toStock(sold);
     fillStock(toStock, true);
-    setMoney(mMoney + balance);
+    setMoney(Money::add(mMoney, balance));
     if (mShip) {
         mShip->onItemsRemoved(sold);
         mShip->onItemsAdded(bought);

@@ -2,9 +2,13 @@
 
 // An advisory lock on a lock file beside the file it guards, held for the
 // object's life: two games started in one folder take turns at reading and
-// rewriting a shared file instead of interleaving. A lock that can not be
-// had (a read-only folder) is no lock; what it guards then fails on its own.
+// rewriting a shared file instead of interleaving. flock(2) takes a file
+// opened for reading alone, so a lock file this game may not write (made by
+// another user, or read-only) locks all the same. A holder that never lets
+// go (a game stopped in a debugger) is waited for a bounded time only; a
+// lock not had says why, and its owner must then leave the file alone.
 
+#include <chrono>
 #include <string>
 
 class FileLock
@@ -16,7 +20,14 @@ public:
     ~FileLock();
 
     bool held() const { return mFd >= 0; }
+    // Why the lock is not held: "can not lock <path>: <reason>"; empty when held.
+    const std::string& error() const { return mError; }
+
+    // How long a lock waits for another holder; tests shorten it. Returns
+    // the previous bound.
+    static std::chrono::milliseconds setPatience(std::chrono::milliseconds patience);
 
 private:
     int mFd = -1;
+    std::string mError;
 };

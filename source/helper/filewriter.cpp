@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -36,8 +38,20 @@ std::string temporaryPrefix(const std::string& path)
     return path + ".tmp.";
 }
 
+// Whether fd is still the file of that name: a cleaner may have removed the
+// name between the open and the lock.
+bool stillNamed(int fd, const std::string& name)
+{
+    struct stat byName {};
+    struct stat open {};
+    return ::stat(name.c_str(), &byName) == 0 && ::fstat(fd, &open) == 0 && byName.st_dev == open.st_dev &&
+           byName.st_ino == open.st_ino;
+}
+
 // A name no other writer uses, taken with O_EXCL: two games saving into one
-// folder each write their own file, so neither truncates the other's.
+// folder each write their own file, so neither truncates the other's. The
+// file stays locked until it is renamed, which tells a cleaner that its
+// writer lives (see removeLeftovers).
 int createTemporary(const std::string& path, std::string& temporary)
 {
     static unsigned counter = 0;
@@ -45,10 +59,33 @@ int createTemporary(const std::string& path, std::string& temporary)
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = stem + std::to_string(counter++);
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
             return fd;
+        int locked;
+        do {
+            locked = ::flock(fd, LOCK_EX);
+        } while (locked != 0 && errno == EINTR);
+        // Without locks on this file system no cleaner can lock it either,
+        // and then none removes it.
+        if (locked != 0 || stillNamed(fd, temporary))
+            return fd;
+        ::close(fd);
     }
     return -1;
+}
+
+// Removes the temporary file of a writer that is gone: its lock died with
+// it. A live writer holds its file's lock, and its file stays.
+void removeIfAbandoned(const std::string& name)
+{
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNamed(fd, name))
+        ::unlink(name.c_str());
+    ::close(fd);
 }
 
 }  // namespace
@@ -77,7 +114,7 @@ void FileWriter::removeLeftovers(const std::string& path)
             continue;
         std::error_code ignored;
         if (entry.is_regular_file(ignored))
-            std::filesystem::remove(entry.path(), ignored);
+            removeIfAbandoned(entry.path().string());
     }
 }
 
@@ -112,10 +149,9 @@ bool FileWriter::replace(const std::string& path, std::string_view bytes, std::s
         error = describe("can not create", temporary);
         return false;
     }
-    auto fail = [&](const std::string& what, bool open) {
+    auto fail = [&](const std::string& what) {
         error = describe(what, temporary);
-        if (open)
-            ::close(fd);
+        ::close(fd);
         ::unlink(temporary.c_str());
         return false;
     };
@@ -128,20 +164,23 @@ bool FileWriter::replace(const std::string& path, std::string_view bytes, std::s
         if (written <= 0) {
             if (written == 0)
                 errno = EIO;
-            return fail("can not write", true);
+            return fail("can not write");
         }
         done += static_cast<std::size_t>(written);
     }
     if (!flush(fd))
-        return fail("can not flush", true);
-    if (::close(fd) != 0)
-        return fail("can not close", false);
+        return fail("can not flush");
+    // Renamed while still open and locked, so that no cleaner takes it for
+    // a dead writer's before it has its name.
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
         const std::string target = path;
         error = describe("can not rename " + temporary + " to", target);
+        ::close(fd);
         ::unlink(temporary.c_str());
         return false;
     }
+    // The bytes reached the disk with the flush: a failing close loses none.
+    ::close(fd);
     flushFolderOf(path);
     return true;
 }

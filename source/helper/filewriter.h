@@ -2,8 +2,8 @@
 
 // Replaces whole files so that a failure can never leave half a file behind:
 // the bytes go to a temporary file of its own in the same folder (a unique
-// name, so two writers never share one), which is flushed to
-// disk and then renamed over the target. The target holds either its old or
+// name, so two writers never share one, locked while it is written), which
+// is flushed to disk and then renamed over the target. The target holds either its old or
 // its new bytes.
 
 #include <cstddef>
@@ -20,9 +20,9 @@ public:
     bool replace(const std::string& path, std::string_view bytes, std::string& error);
 
     // Removes the temporary files of path that writers killed midway left
-    // (a crash or kill -9 between creating and renaming one). Only for a
-    // caller that holds the lock every writer of path takes: then no live
-    // writer has a temporary file there.
+    // (a crash or kill -9 between creating and renaming one). A live
+    // writer's file is never removed: it stays locked until renamed, and
+    // only a file whose lock can be had is taken.
     static void removeLeftovers(const std::string& path);
 
     // The writer file savers use. Tests install one that fails on purpose;

@@ -124,13 +124,45 @@ struct ReportedDamage
 };
 ReportedDamage gReported;
 
+// "profile.dat.bad-": what every copy's name starts with.
+std::string copyPrefix()
+{
+    return std::string(Profile::kFileName) + ".bad-";
+}
+
+// The copy made earlier of exactly these bytes (at an earlier start: a
+// damaged file stays so until something rewrites it), or "".
+std::string earlierCopy(const std::string& bytes)
+{
+    const std::string prefix = copyPrefix();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(".", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+            name.find_first_not_of("0123456789", prefix.size()) != std::string::npos)
+            continue;
+        std::error_code ignored;
+        if (!entry.is_regular_file(ignored) || entry.file_size(ignored) != bytes.size())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string copy(bytes.size(), '\0');
+        if (in.read(copy.data(), static_cast<std::streamsize>(copy.size())) && copy == bytes)
+            return name;
+    }
+    return std::string();
+}
+
 // profile.dat.bad-1, -2, ...: the first name not taken, claimed with O_EXCL
-// so that a copy never replaces an earlier one. Empty when none could be
-// written.
+// so that a copy never replaces an earlier one; however many there are, a
+// new one gets its name. Bytes copied before are not copied again. Empty
+// when no copy could be written.
 std::string copyAside(const std::string& bytes)
 {
-    for (int n = 1; n < 1000; ++n) {
-        const std::string name = std::string(Profile::kFileName) + ".bad-" + std::to_string(n);
+    const std::string earlier = earlierCopy(bytes);
+    if (!earlier.empty())
+        return earlier;
+    for (std::size_t n = 1;; ++n) {
+        const std::string name = copyPrefix() + std::to_string(n);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST)
@@ -153,7 +185,6 @@ std::string copyAside(const std::string& bytes)
         }
         return name;
     }
-    return std::string();
 }
 
 // Keeps the plausible whole records of the file. A partial record or one
@@ -241,13 +272,17 @@ std::string storedName(const char* record)
 }
 
 // Never replaces a damaged file of which no copy exists (read again here:
-// another game may have written it since). Every writer holds the lock, so
-// the temporary files found here are what killed saves left; a save of a
-// large file leaves megabytes each time.
+// another game may have written it since), nor a file whose lock this
+// writer does not hold: a writer without it would race the others and lose
+// their saves. A killed save leaves its temporary file behind (megabytes
+// for a large file), removed here.
 bool writeProfileFile(const std::string& bytes, const FileLock& lock)
 {
-    if (lock.held())
-        FileWriter::removeLeftovers(Profile::kFileName);
+    if (!lock.held()) {
+        LOG_SHOWN_WARNING("Can not write profile.dat, it is left as it was: " << lock.error());
+        return false;
+    }
+    FileWriter::removeLeftovers(Profile::kFileName);
     std::string before;
     if (readProfileFile(before) == FileState::Damaged) {
         LOG_SHOWN_WARNING("Can not write profile.dat: it is damaged and could not be copied aside, it is left as it was");

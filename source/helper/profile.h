@@ -102,7 +102,7 @@ public:
     // Whether the record could have been written by the game: a printable
     // name, only known item names in its lists, hold and mounts, flags of 0
     // or 1, a difficulty the settings offer, a mission from 1 to the last,
-    // money and repair price of 0 or more, armour damage of 0 to 100 and
+    // money of 0 to Money::kMost, a repair price of 0 or more, armour damage of 0 to 100 and
     // rocket counts of -1 (no such rocket) or more. Damaged or foreign bytes
     // read as a record fail it.
     bool isPlausible() const;
@@ -111,6 +111,10 @@ public:
     std::string toStored() const;
     // A record from kRecordSize stored bytes.
     static Profile fromStored(const char* bytes);
+
+    // Every write below takes profile.dat.lock first, so that games of one
+    // folder take turns; one that can not have it in time writes nothing,
+    // says why and returns false.
 
     // Writes the record over the stored record of the same name and marks it
     // current (the caller's record too). No profile.dat, or no record of that

@@ -1,6 +1,7 @@
 #include "helper/profile.h"
 
 #include "helper/enum.h"
+#include "helper/money.h"
 
 #include <cmath>
 #include <string_view>
@@ -55,10 +56,11 @@ bool Profile::isPlausible() const
     if (mDifficulty < kHardest || mDifficulty > kEasiest)
         return false;
     // A mission past the last would send every new game to a planet the map
-    // does not have; negative money or prices were never earned.
+    // does not have; negative money or prices, or more money than a purse
+    // holds, were never earned.
     if (mMissionCount < 1 || mMissionCount > kLastMission)
         return false;
-    if (mMoney < 0 || mRepairPrice < 0 || mArmorDamage < 0 || mArmorDamage > kMostDamage)
+    if (mMoney < 0 || mMoney > Money::kMost || mRepairPrice < 0 || mArmorDamage < 0 || mArmorDamage > kMostDamage)
         return false;
     for (std::int32_t count : mMissileCounts) {
         if (count < -1)

@@ -10,6 +10,7 @@
 #include "game.h"
 #include "helper/enum.h"
 #include "helper/faction.h"
+#include "helper/money.h"
 #include "helper/property.h"
 #include "helper/stream.h"
 #include "helper/utilsitems.h"
@@ -171,11 +172,11 @@ void LevelState::finishMission()
     if (mFaction == "zet" || mFaction == "krig") {
         // A reward missing from property.xml is fatal, as every missing
         // property is; read before anything of the win is applied.
-        reward = mMoney + static_cast<int>(Property::getFloat(mFaction + "-level-" + std::to_string(completed)));
+        reward = Money::add(mMoney, Property::getFloat(mFaction + "-level-" + std::to_string(completed)));
         ++mLevelNumber;
         restockShop();
     } else if (mFaction == Faction::kIndependent) {
-        reward = mMoney + static_cast<int>(Property::getFloat("level-double-success"));
+        reward = Money::add(mMoney, Property::getFloat("level-double-success"));
     }
 
     if (mHold) {

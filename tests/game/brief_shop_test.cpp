@@ -12,6 +12,7 @@
 #include "brief/itemslots.h"
 #include "brief/tabship.h"
 #include "brief/tabshop.h"
+#include "helper/money.h"
 #include "widget/simpleimagebutton.h"
 
 #include <guichan/actionevent.hpp>
@@ -216,4 +217,33 @@ TEST_F(BriefShopTest, ASwapWithinTheStockExchangesSingleRecordsAndRefusesStacks)
     EXPECT_TRUE(shop->getStock()[1]->holds(laser));
     EXPECT_TRUE(shop->getStock()[0]->holds(single));
     EXPECT_TRUE(shop->getStock()[2]->holds(gauss));
+}
+
+// A sale never overflows the purse: money stops at the most a pilot holds,
+// however much it held or however dear the item (prices come from data).
+TEST_F(BriefShopTest, ASaleFillsThePurseAtMostToTheTop)
+{
+    struct Case
+    {
+        int money;
+        float price;
+        const char* sum;
+    };
+    const Case cases[] = {
+        {Money::kMost - 10, 40.0f, "+40"},
+        {2147483637, 40.0f, "+40"},
+        {1000, 3.0e9f, "+999999999"},
+    };
+    int paid = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.money);
+        ItemData* mine = priced("vulcan-01", ItemData::kOwnerPlayer, c.price, true);
+        TabShop* shop = openShop({mine}, {}, c.money);
+        drag(shop->getHoldView()[0], shop->getSellArea());
+        EXPECT_EQ(shop->getSumText(), c.sum);
+        pay();
+        EXPECT_EQ(sounds("pay"), ++paid);
+        EXPECT_EQ(shop->getMoney(), Money::kMost);
+        EXPECT_EQ(mine->owner, ItemData::kOwnerShop);
+    }
 }

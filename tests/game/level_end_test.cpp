@@ -8,6 +8,7 @@
 #include "brief/itemdata.h"
 #include "enemy/enemydescription.h"
 #include "explosion/explosion.h"
+#include "helper/money.h"
 #include "helper/stream.h"
 #include "level/bararmor3.h"
 #include "level/uilevel.h"
@@ -275,6 +276,41 @@ TEST_F(LevelEndTest, AWonFactionMissionPaysRestocksThePrunedShopAndBillsTheArmou
     mHold.clear();
 }
 
+// A win pays its reward on top of any money without overflowing: the purse
+// stops at the most a pilot holds. A faction's reward and a passage's alike.
+TEST_F(LevelEndTest, AWinFillsThePurseAtMostToTheTop)
+{
+    folder().writeText("data\\config\\reward.xml",
+                       R"(<root><item name="zet-level-7" value="1000"/><item name="level-double-success" value="3000"/></root>)");
+    Property::load("data\\config\\reward.xml");
+    folder().writeText("data\\config\\item-shop.xml", R"(<root><shop id="8" weapon=""/></root>)");
+    struct Case
+    {
+        const char* faction;
+        int money;
+    };
+    const Case cases[] = {{"zet", 2147483000}, {"independent", 2147483000}, {"zet", Money::kMost - 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.faction) + " " + std::to_string(c.money));
+        enter({});
+        mLevel->setItems(&mFitted, nullptr, &mShop);
+        mLevel->mFaction = c.faction;
+        mLevel->mMoney = c.money;
+        mLevel->finishMission();
+        for (ItemData* stock : mShop)
+            delete stock;
+        mShop.clear();
+        Game::instance()->clearStates();
+        Game::instance()->changeState(nullptr, nullptr, new ExitGameState());
+    }
+    const auto messages = logMessages();
+    const auto wins = [&messages](const char* next) {
+        return std::count(messages.begin(), messages.end(),
+                          std::string("mission-complete: level 7, reward 999999999, next level ") + next);
+    };
+    EXPECT_EQ(wins("8"), 2) << "the faction's wins";
+    EXPECT_EQ(wins("7"), 1) << "the passage";
+}
 
 // An enemy shot; one that splits leaves its pieces with the world in its
 // logic step and ends, as a bursting plasma ball does.

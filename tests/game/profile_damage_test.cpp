@@ -2,8 +2,10 @@
 #include "shipped_game_dir.h"
 
 #include "enemy/sequenceenemy.h"
+#include "helper/money.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <random>
 
 using namespace profiletest;
@@ -69,7 +72,7 @@ TEST_F(ProfileTest, RecordsTheGameWritesArePlausible)
     const Edge edges[] = {
         {"the last mission", [](Profile& r) { r.setMissionCount(Profile::kLastMission); }},
         {"no money", [](Profile& r) { r.setMoney(0); }},
-        {"all the money an int holds", [](Profile& r) { r.setMoney(INT32_MAX); }},
+        {"the most money a purse holds", [](Profile& r) { r.setMoney(Money::kMost); }},
         {"the armour gone", [](Profile& r) { r.setArmorDamage(100); r.setRepairPrice(200); }},
         {"no rockets of any kind", [](Profile& r) { for (std::size_t k = 0; k < 4; ++k) r.setMissileCount(k, -1); }},
         {"rockets used up", [](Profile& r) { r.setMissileCount(0, 0); }},
@@ -100,6 +103,8 @@ TEST_F(ProfileTest, RecordsTheGameWritesArePlausible)
         {"a mission past the last", [](Profile& r) { r.setMissionCount(Profile::kLastMission + 1); }},
         {"mission 1000", [](Profile& r) { r.setMissionCount(1000); }},
         {"negative money", [](Profile& r) { r.setMoney(-1); }},
+        {"a coin past the most money", [](Profile& r) { r.setMoney(Money::kMost + 1); }},
+        {"all the money an int holds", [](Profile& r) { r.setMoney(INT32_MAX); }},
         {"money of -2,000,000,000", [](Profile& r) { r.setMoney(-2000000000); }},
         {"negative armour damage", [](Profile& r) { r.setArmorDamage(-1); }},
         {"armour damage above 100", [](Profile& r) { r.setArmorDamage(101); }},
@@ -128,6 +133,28 @@ TEST_F(ProfileTest, TheLastMissionIsTheFinalBattles)
         GTEST_SKIP() << "no shipped game folder in this build";
     EXPECT_TRUE(std::filesystem::exists(game / "data/config/levels/level-14.xml"));
     EXPECT_FALSE(std::filesystem::exists(game / "data/config/levels/level-15.xml"));
+}
+
+// The most money a purse holds lies far beyond what the shipped campaign
+// pays: a new pilot's money and the richer side's reward of every mission,
+// a thousand times over. Read beside the game's store, which keeps what it
+// loads.
+TEST_F(ProfileTest, TheShippedCampaignPaysAThousandthOfAFullPurse)
+{
+    const std::filesystem::path game = shippedGameDir();
+    if (game.empty())
+        GTEST_SKIP() << "no shipped game folder in this build";
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file((game / "data/config/property.xml").c_str()));
+    std::map<std::string, double> values;
+    for (const pugi::xml_node item : document.child("root").children("item"))
+        values[item.attribute("name").value()] = item.attribute("value").as_double();
+    double campaign = values.at("user");
+    for (int level = 0; level < Profile::kLastMission; ++level) {
+        const std::string number = std::to_string(level);
+        campaign += std::max(values.at("zet-level-" + number), values.at("krig-level-" + number));
+    }
+    EXPECT_LT(campaign * 1000.0, Money::kMost) << campaign;
 }
 
 // A pilot with numbers no game writes is kept aside like any damage: the
@@ -216,6 +243,27 @@ TEST_F(ProfileTest, ACopyNeverReplacesAnEarlierOne)
     EXPECT_EQ(namesOf(Profile::loadAll()), std::vector<std::string>{"ann"});
     EXPECT_EQ(readFile("profile.dat.bad-1"), "older damage");
     EXPECT_EQ(readFile("profile.dat.bad-2"), damaged);
+}
+
+// A damaged file stays so until something rewrites it: each start reads
+// it again but copies its bytes once. However many copies of other damage
+// lie beside it, a new one gets its name and saving goes on.
+TEST_F(ProfileTest, DamageIsCopiedOnceAndSavingNeverDependsOnTheCopiesMade)
+{
+    const std::string damaged = storedFile({named("ann")}) + "tail";
+    writeFile(kFile, damaged);
+    for (int start = 0; start < 3; ++start)
+        EXPECT_EQ(inChild([] { return Profile::loadAll().size() == 1 ? 0 : 1; }), 0) << "start " << start;
+    EXPECT_EQ(readFile("profile.dat.bad-1"), damaged);
+    EXPECT_FALSE(std::filesystem::exists("profile.dat.bad-2"));
+
+    for (int n = 2; n <= 999; ++n)
+        writeFile("profile.dat.bad-" + std::to_string(n), "older damage " + std::to_string(n));
+    const std::string other = damaged + "more";
+    writeFile(kFile, other);
+    EXPECT_EQ(inChild([] { return Profile::append(named("bob")) ? 0 : 1; }), 0);
+    EXPECT_EQ(readFile("profile.dat.bad-1000"), other);
+    EXPECT_EQ(namesOf(Profile::loadAll()), (std::vector<std::string>{"ann", "bob"}));
 }
 
 // Without a copy (a folder that takes no new file) the damaged file is
@@ -334,24 +382,7 @@ TEST_F(ProfileTest, WhatKilledSavesLeftIsRemovedByTheNextWrite)
     writeFile("profile.dat.tmp.notes", "mine");
     writeFile("profile.dat.tmp.12.x", "mine too");
 
-    struct Write
-    {
-        const char* what;
-        bool (*run)();
-    };
-    const Write writes[] = {
-        {"save", [] { Profile ann = named("ann"); ann.setMoney(77); return Profile::save(ann); }},
-        {"append", [] { return Profile::append(named("cid")); }},
-        {"remove", [] { return Profile::remove("cid"); }},
-        {"save all", [] {
-             std::vector<Profile> all = Profile::loadAll();
-             std::vector<Profile*> records;
-             for (Profile& record : all)
-                 records.push_back(&record);
-             return Profile::saveAll(records);
-         }},
-    };
-    for (const Write& write : writes) {
+    for (const ProfileWrite& write : profileWrites()) {
         SCOPED_TRACE(write.what);
         writeFile("profile.dat.tmp.99999.0", std::string(Profile::kRecordSize, 'x'));
         writeFile("profile.dat.tmp.4242.17", "");

@@ -1,8 +1,16 @@
 #include "profile_support.h"
 
+#include "helper/filelock.h"
+
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -192,4 +200,167 @@ TEST_F(ProfileTest, Level14FixtureIsACurrentVeteranWithEngineAndRadar)
     EXPECT_NE(std::find(fitted.begin(), fitted.end(), "engine-01"), fitted.end());
     EXPECT_NE(std::find(fitted.begin(), fitted.end(), "radar-01"), fitted.end());
     EXPECT_EQ(veteran.toStored(), bytes);
+}
+
+// Games of one folder take turns at profile.dat through profile.dat.lock:
+// every writer takes the lock, whatever it may do to the lock file, waits a
+// bounded time for a holder that is stuck, and leaves the file alone, saying
+// why, where it can have no lock.
+
+namespace {
+
+const char* const kLockName = "profile.dat.lock";
+
+// A short wait, so that a test of a held lock takes a fraction of a second.
+class PatienceScope
+{
+public:
+    explicit PatienceScope(std::chrono::milliseconds patience) : mPrevious(FileLock::setPatience(patience)) {}
+    ~PatienceScope() { FileLock::setPatience(mPrevious); }
+    std::chrono::milliseconds previous() const { return mPrevious; }
+
+private:
+    std::chrono::milliseconds mPrevious;
+};
+
+std::string lastLockLine(const std::vector<std::string>& lines)
+{
+    return lines.empty() ? std::string() : lines.back();
+}
+
+}  // namespace
+
+// A game stopped while it holds the lock (Ctrl+Z, a debugger) does not
+// freeze the others: each write waits the bounded time, says so and leaves
+// the file as it was; once the holder is gone the next write goes through.
+TEST_F(ProfileTest, AStoppedLockHolderDelaysWritesOnlyABoundedTime)
+{
+    const PatienceScope patience(std::chrono::milliseconds(300));
+    EXPECT_GE(patience.previous(), std::chrono::seconds(1)) << "a save that waits for a moment's holder";
+    EXPECT_LE(patience.previous(), std::chrono::seconds(10)) << "the game's wait is a few seconds";
+
+    const std::string before = storedFile({named("ann"), named("bob")});
+    writeFile(kProfileFile, before);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const FileLock lock(kLockName);
+        ::raise(SIGSTOP);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(holder, &status, WUNTRACED), holder);
+    ASSERT_TRUE(WIFSTOPPED(status));
+
+    for (const ProfileWrite& write : profileWrites()) {
+        SCOPED_TRACE(write.what);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(write.run());
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(waited, std::chrono::milliseconds(300));
+        EXPECT_LT(waited, std::chrono::seconds(3));
+        EXPECT_EQ(readFile(kProfileFile), before);
+        EXPECT_EQ(lastLockLine(logMessages()), "WARNING: Can not write profile.dat, it is left as it was: can not "
+                                               "lock profile.dat.lock: another game holds it (waited 0.3 s)");
+    }
+
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, &status, 0);
+    Profile ann = named("ann");
+    ann.setMoney(5);
+    ASSERT_TRUE(Profile::save(ann));
+    EXPECT_EQ(Profile::loadAll().front().getMoney(), 5);
+}
+
+// flock takes a file opened for reading alone: a lock file another user
+// made, or a folder of that name, still makes a writer wait for the holder
+// instead of writing beside it, and the write goes through once it is free.
+TEST_F(ProfileTest, AWriterThatMayNotWriteTheLockFileLocksAllTheSame)
+{
+    const PatienceScope patience(std::chrono::milliseconds(200));
+    struct Case
+    {
+        const char* what;
+        bool folder;
+    };
+    const Case cases[] = {{"a folder", true}, {"a read-only lock file of another user", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(kLockName);
+        writeFile(kProfileFile, storedFile({named("ann"), named("bob")}));
+        if (c.folder) {
+            std::filesystem::create_directory(kLockName);
+        } else {
+            writeFile(kLockName, "");
+            ::chmod(kLockName, 0444);
+            // Root may write any file: the saver is another user, as in
+            // the game, and may write the folder and profile.dat.
+            ::chmod(".", 0777);
+            ::chmod(kProfileFile, 0666);
+        }
+        const auto save = [&c](int money) {
+            if (!c.folder && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                return 3;
+            if (::access(".", W_OK) != 0)
+                return 2;
+            Profile ann = named("ann");
+            ann.setMoney(money);
+            return Profile::save(ann) ? 0 : 1;
+        };
+
+        auto held = std::make_unique<FileLock>(kLockName);
+        ASSERT_TRUE(held->held()) << held->error();
+        const int whileHeld = inChild([&] { return save(1); });
+        if (whileHeld == 2 || whileHeld == 3)
+            GTEST_SKIP() << "the test folder is out of another user's reach";
+        EXPECT_EQ(whileHeld, 1) << "a save beside the holder";
+        EXPECT_NE(lastLockLine(logMessages()).find("another game holds it"), std::string::npos)
+            << lastLockLine(logMessages());
+        held.reset();
+        EXPECT_EQ(inChild([&] { return save(2); }), 0);
+        EXPECT_EQ(Profile::loadAll().front().getMoney(), 2);
+    }
+}
+
+// Where no lock can be had at all, no write races the others: each one
+// says why and leaves the file as it was.
+TEST_F(ProfileTest, WithoutALockNothingIsWrittenAndTheReasonIsSaid)
+{
+    const std::string before = storedFile({named("ann")});
+    writeFile(kProfileFile, before);
+    std::filesystem::create_symlink("no-such-folder/lock", kLockName);
+    for (const ProfileWrite& write : profileWrites()) {
+        SCOPED_TRACE(write.what);
+        EXPECT_FALSE(write.run());
+        EXPECT_EQ(readFile(kProfileFile), before);
+        EXPECT_EQ(lastLockLine(logMessages()), "WARNING: Can not write profile.dat, it is left as it was: can not "
+                                               "lock profile.dat.lock: No such file or directory");
+    }
+}
+
+namespace {
+
+// Another game cleans up while this one writes, as a lock holder did to a
+// writer without the lock.
+class CleanedWhileWriting : public FileWriter
+{
+protected:
+    long writeSome(int fd, const char* data, std::size_t size) override
+    {
+        FileWriter::removeLeftovers("target");
+        return FileWriter::writeSome(fd, data, size);
+    }
+};
+
+}  // namespace
+
+// A clean-up removes what dead writers left, never a live writer's file.
+TEST_F(ProfileTest, ACleanUpNeverRemovesALiveWritersTemporaryFile)
+{
+    writeFile("target.tmp.1.0", "left by a killed save");
+    CleanedWhileWriting writer;
+    std::string error;
+    EXPECT_TRUE(writer.replace("target", "new bytes", error)) << error;
+    EXPECT_EQ(readFile("target"), "new bytes");
+    EXPECT_FALSE(std::filesystem::exists("target.tmp.1.0"));
 }

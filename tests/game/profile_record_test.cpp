@@ -1,3 +1,4 @@
+#include "helper/money.h"
 #include "helper/profilemodel.h"
 #include "helper/utilsscramble.h"
 #include "helper/recordreader.h"
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 using namespace profiletest;
 
@@ -284,4 +286,33 @@ TEST_F(ProfileTest, ModelListsNamesAndNothingOutside)
     EXPECT_EQ(model.getElementAt(1), "two");
     EXPECT_EQ(model.getElementAt(2), "");
     EXPECT_EQ(model.getElementAt(-1), "");
+}
+
+// Sums of money: the amount's fraction dropped, never past the most a purse
+// holds, never an overflow at either end of int.
+TEST(MoneyTest, SumsStopAtTheMostAPurseHoldsAndNeverOverflow)
+{
+    constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::lowest();
+    constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+    struct Case
+    {
+        std::int32_t money;
+        double amount;
+        std::int32_t sum;
+    };
+    const Case cases[] = {
+        {1000, 250.7, 1250},
+        {1000, -250.7, 750},
+        {Money::kMost - 1, 1.0, Money::kMost},
+        {Money::kMost - 1, 2.0, Money::kMost},
+        {highest - 10, 3000.0, Money::kMost},
+        {0, 3.0e9, Money::kMost},
+        {0, 1.0e300, Money::kMost},
+        {10, -3.0e9, lowest},
+        {lowest + 5, -100.0, lowest},
+        {500, std::nan(""), 500},
+        {500, std::numeric_limits<double>::infinity(), Money::kMost},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Money::add(c.money, c.amount), c.sum) << c.money << " + " << c.amount;
 }

@@ -2,7 +2,8 @@
 
 // Shared by the profile tests: a scratch current directory (profile.dat lives
 // there) with its own log and fatal reports as exceptions, the prices of
-// fixtures/profile/property.xml, and a file writer that fails on purpose.
+// fixtures/profile/property.xml, a file writer that fails on purpose, each
+// operation that rewrites the file, and a child process to play another game.
 
 #include "helper/filewriter.h"
 #include "helper/profile.h"
@@ -12,6 +13,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -83,6 +86,43 @@ private:
     bool mFailFlush;
     std::size_t mWritten = 0;
 };
+
+// Each operation that rewrites profile.dat, on a file that holds "ann".
+struct ProfileWrite
+{
+    const char* what;
+    bool (*run)();
+};
+
+inline const std::vector<ProfileWrite>& profileWrites()
+{
+    static const std::vector<ProfileWrite> writes = {
+        {"save", [] { Profile ann = named("ann"); ann.setMoney(77); return Profile::save(ann); }},
+        {"append", [] { return Profile::append(named("cid")); }},
+        {"remove", [] { return Profile::remove("cid"); }},
+        {"save all", [] {
+             std::vector<Profile> all = Profile::loadAll();
+             std::vector<Profile*> records;
+             for (Profile& record : all)
+                 records.push_back(&record);
+             return Profile::saveAll(records);
+         }},
+    };
+    return writes;
+}
+
+// Runs body in a child process, as another game or a later start of this
+// one; gives the child's exit code (128 + the signal that ended it).
+template <class F>
+int inChild(F body)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(body());
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
 
 // Installs a writer for the scope.
 class WriterScope
