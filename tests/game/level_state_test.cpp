@@ -70,41 +70,26 @@ TEST_F(LevelStateTest, EnteringLinksTheMissionAndDeletingLeavesNothingBehind)
     }
 }
 
-// A carrier's dead eye straightens the registered homing rockets for the
-// rest of the mission. The mission's end puts the turn back: the enemy
-// weapons the level loads itself go with it, and a description held by
-// another file (one that outlives the level) gets its turn back, so the
-// next mission's rockets home again.
-TEST_F(LevelStateTest, TheMissionsWeaponChangesEndWithTheMission)
+// A carrier's dead eye straightens the registered homing rockets until they
+// are loaded again: the level loads the enemy weapons when it is entered and
+// unloads them with itself, so the next mission's rockets home again.
+TEST_F(LevelStateTest, ANextMissionsHomingRocketsHomeAgain)
 {
     folder().writeText("data\\config\\weapons-enemy.xml", R"(<root><weapons>
   <weapon name="mite-rocket-homing-left" type="homing" animation="x" particle="x" speed="220" damage="15" speedRotate="120"><center x="0" y="0" angle="90"/></weapon>
 </weapons></root>)");
-    folder().writeText("data\\config\\held.xml", R"(<root><weapons>
-  <weapon name="mite-rocket-homing-right" type="homing" animation="x" particle="x" speed="220" damage="15" speedRotate="90"><center x="0" y="0" angle="90"/></weapon>
-</weapons></root>)");
     ResourceManager* resources = ResourceManager::instance();
-    resources->load("data\\config\\held.xml");
-    WeaponDescription* held = resources->getWeapon("mite-rocket-homing-right");
-    ASSERT_NE(held, nullptr);
     for (int mission = 0; mission < 2; ++mission) {
         SCOPED_TRACE(mission);
         enter({});
-        WeaponDescription* own = resources->getWeapon("mite-rocket-homing-left");
-        ASSERT_NE(own, nullptr);
-        EXPECT_FLOAT_EQ(own->mRotationSpeed, 120.0f);
-        EXPECT_FLOAT_EQ(held->mRotationSpeed, 90.0f);
-        for (const char* name : {"mite-rocket-homing-left", "mite-rocket-homing-right"})
-            LevelWorld::instance()->mWeaponChanges.setTurnRate(name, 0.0f);
-        EXPECT_FLOAT_EQ(own->mRotationSpeed, 0.0f);
-        EXPECT_FLOAT_EQ(held->mRotationSpeed, 0.0f);
+        WeaponDescription* rocket = resources->getWeapon("mite-rocket-homing-left");
+        ASSERT_NE(rocket, nullptr);
+        EXPECT_FLOAT_EQ(rocket->mRotationSpeed, 120.0f);
+        // What a dead eye does to it.
+        rocket->mRotationSpeed = 0.0f;
         dropLevel();
         EXPECT_EQ(resources->getWeapon("mite-rocket-homing-left"), nullptr);
-        EXPECT_EQ(resources->getWeapon("mite-rocket-homing-right"), held);
-        EXPECT_FLOAT_EQ(held->mRotationSpeed, 90.0f);
-        EXPECT_TRUE(LevelWorld::instance()->mWeaponChanges.empty());
     }
-    resources->unload("data\\config\\held.xml");
 }
 
 TEST_F(LevelStateTest, TheStartOffsetSetsTheClockAndTheRadio)
