@@ -69,7 +69,6 @@ void LevelWorld::clearLevel()
     deleteAll(mPendingPlayerShots);
     deleteAll(mPendingEnemyShots);
     deleteAll(mPendingPlatforms);
-    mWeaponChanges.undo();
 
     mLevel = nullptr;
     mLevelClock = nullptr;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "level/missionweaponchanges.h"
 #include "levellists.h"
 
 #include <hge.h>
@@ -52,9 +51,8 @@ public:
 
     // Mission end: flushes what is still queued into the level's lists (so
     // that the level frees it with them; call it before freeing their
-    // elements), then forgets the level and everything of it and undoes the
-    // mission's weapon changes. The flags and the lingering-enemy count stay.
-    // What no list takes is deleted.
+    // elements), then forgets the level and everything of it. The flags and
+    // the lingering-enemy count stay. What no list takes is deleted.
     void clearLevel();
 
     // The running level and its mission clock (seconds since the start).
@@ -96,9 +94,6 @@ public:
     WeaponList mPendingPlayerShots;
     WeaponList mPendingEnemyShots;
     PlatformList mPendingPlatforms;
-
-    // Registered weapon descriptions the mission changed, put back at its end.
-    MissionWeaponChanges mWeaponChanges;
 
     UILevel* mUiLevel = nullptr;
     User* mUser = nullptr;

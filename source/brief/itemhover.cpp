@@ -49,21 +49,24 @@ void ItemHover::exit(Item* slot)
 
 void ItemHover::moved()
 {
-    mSliding = false;
     if (mTimer < kDelay)
         mTimer = 0.0f;
 }
 
 void ItemHover::follow(float x, float y, Item* under)
 {
-    if (mSlot && !covers(*mSlot, x, y)) {
-        // Leaving may bring back the slot this one was entered from; it is
-        // tested in turn.
-        while (mSlot && !covers(*mSlot, x, y))
-            exit(mSlot);
-        mSliding = true;
-    }
-    if (mSliding && !mSlot && under)
+    // What lies under the pointer changed while it stayed put: the slots
+    // moved (a tab sliding in), which sends no mouse event.
+    const bool slid = mFollowed && x == mPointerX && y == mPointerY && under != mUnder;
+    mFollowed = true;
+    mPointerX = x;
+    mPointerY = y;
+    mUnder = under;
+    // Leaving may bring back the slot this one was entered from; it is
+    // tested in turn.
+    while (mSlot && !covers(*mSlot, x, y))
+        exit(mSlot);
+    if (slid && !mSlot && under)
         enter(under);
 }
 

@@ -22,8 +22,9 @@ public:
     // Once a frame, with the pointer (screen coordinates) and the slot that
     // lies under it (null for none): slots that move under a resting pointer
     // (a tab sliding in) send no mouse events, so a hovered slot the pointer
-    // is no longer over is left and the one now under it entered in its
-    // place, until the mouse moves again. Otherwise the mouse events decide.
+    // is no longer over is left, and a slot that comes under the resting
+    // pointer is entered when none is hovered. Otherwise the mouse events
+    // decide.
     void follow(float x, float y, Item* under);
     // The slot covers the point (screen coordinates) and is shown.
     static bool covers(const Item& slot, float x, float y);
@@ -45,7 +46,9 @@ private:
     Item* mPrevious = nullptr;
     bool mHasItem = false;
     float mTimer = 0.0f;
-    // Slots moved away under the resting pointer: the hover follows what
-    // lies under it until the mouse moves.
-    bool mSliding = false;
+    // The pointer and the slot under it at the last follow.
+    bool mFollowed = false;
+    float mPointerX = 0.0f;
+    float mPointerY = 0.0f;
+    const Item* mUnder = nullptr;
 };

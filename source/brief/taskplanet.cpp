@@ -174,17 +174,9 @@ void TaskPlanet::mouseExited(gcn::MouseEvent& mouseEvent)
 
 void TaskPlanet::mouseClicked(gcn::MouseEvent& mouseEvent)
 {
-    if (mouseEvent.getSource() != mPlanet->getButton() || !mListener) {
-        return;
-    }
-    if (isInRadar()) {
+    // Beyond the radar a planet cannot be chosen: the click does nothing, and
+    // the hover's own rules take its look back once the pointer leaves.
+    if (mouseEvent.getSource() == mPlanet->getButton() && mListener && isInRadar()) {
         mListener->onPlanetClicked(mPlanetId);
-    } else if (!mSelected) {
-        // Beyond the radar a planet cannot be chosen, though an opened one
-        // shows its name, data and photo while hovered: the click takes
-        // that look back, so the map shows the chosen planet again instead
-        // of seeming to have chosen this one.
-        mListener->onPlanetLeft();
-        mPlanet->mouseExited(mouseEvent);
     }
 }

@@ -114,7 +114,7 @@ public:
         // barrel, moved along the muzzle row.
         std::unique_ptr<WeaponDescription> gun;
         // The registered rockets: a dead eye straightens the homing one for
-        // every carrier of the mission.
+        // every carrier until the enemy weapons are loaded again.
         WeaponDescription* simpleRocket = nullptr;
         WeaponDescription* homingRocket = nullptr;
         std::unique_ptr<hgeParticleSystem> steam;

@@ -11,7 +11,6 @@
 #include "enemy/part/gun.h"
 #include "helper/stream.h"
 #include "helper/utilsgeometry.h"
-#include "levelworld.h"
 #include "hge/hgeanim.h"
 #include "modifier/followedbyangle.h"
 #include "modifier/scalemodifier.h"
@@ -204,9 +203,9 @@ void Mite::eyeDies(SideRecord&, AbstractPart&)
             gun->startChangeAngle(-1.0f);
     }
     // The registered descriptions: every carrier's homing rockets fly
-    // straight for the rest of the mission.
-    for (const char* rocket : {"mite-rocket-homing-right", "mite-rocket-homing-left"})
-        LevelWorld::instance()->mWeaponChanges.setTurnRate(rocket, 0.0f);
+    // straight until the enemy weapons are loaded again.
+    for (SideRecord& side : mSides)
+        side.homingRocket->mRotationSpeed = 0.0f;
 }
 
 // --------------------------------------------------------------------- hits

@@ -319,6 +319,10 @@ void SequenceEnemy::onAction(const std::string& name)
         }
     } else if (name == "explosion-weapons-system") {
         mWeaponsSystem = nullptr;
+        // A mission that ends (won, lost or restarted from a checkpoint)
+        // deletes the boss with its lists: nothing destroyed it then.
+        if (!LevelWorld::instance()->mLevelClock)
+            return;
         mPhase = kWeaponsSystemDown;
         LOG_INFO("final battle: weapons system destroyed at " << static_cast<int>(missionClock()) << " s");
         addModifier(new TimerModifier(kStartBoss9, this, 2.0f));

@@ -8,8 +8,8 @@ namespace {
 constexpr float kBottom = 760.0f;
 constexpr DWORD kColour = 0xFCB7B7u;
 constexpr float kDepth = 0.5f;
-// The points take the whole width: the HUD's backing hides those under its
-// column.
+// The points take the whole width: a still picture of the backdrop file,
+// drawn after them, hides those under the HUD's column.
 constexpr int kLeft = 0;
 constexpr int kRight = 1024;
 

@@ -16,9 +16,6 @@
 namespace {
 
 constexpr float kShakeTime = 0.08f;
-// Where the frame picture and the backing are drawn (before the shake).
-constexpr float kFrameX = 2.0f;
-constexpr float kFrameY = -5.0f;
 
 struct SlotPlace
 {
@@ -35,8 +32,7 @@ constexpr SlotPlace kSlotPlaces[4] = {
 }  // namespace
 
 UILevel::UILevel()
-    : mBacking(ResourceManager::instance()->getSprite("ui-level-back", false, true))
-    , mFramePicture(ResourceManager::instance()->getSprite("ui-level", false, true))
+    : mFramePicture(ResourceManager::instance()->getSprite("ui-level", false, true))
 {
     for (int i = 0; i < 4; ++i) {
         const SlotPlace& place = kSlotPlaces[i];
@@ -184,13 +180,11 @@ void UILevel::update(float dt)
 
 void UILevel::render()
 {
-    // Opaque under the bars: the sky does not twinkle through the column.
-    mBacking->Render(mShakeX + kFrameX, mShakeY + kFrameY);
     mShield->renderHud();
     mEnergy->renderHud();
     mArmor->renderHud();
     mStatus->mSprite->Render(mStatus->mX + mStatus->mShakeX, mStatus->mY + mStatus->mShakeY);
-    mFramePicture->Render(mShakeX + kFrameX, mShakeY + kFrameY);
+    mFramePicture->Render(mShakeX + 2.0f, mShakeY - 5.0f);
     for (LauncherSlotFrame* frame : mSlots)
         frame->render();
 }

@@ -16,19 +16,13 @@ struct LauncherSlotFrame;
 struct StatusFrame;
 
 // The heads-up display of a mission: the shield, energy and armour bars,
-// the four rocket slots, the status picture, the frame over them and the
-// backing under them, which keeps the sky out of the column. It is
+// the four rocket slots, the status picture and the frame over them. It is
 // no widget: the level updates and draws it from its own passes and only
 // adds its mouse-listener side to the screen, so that a held left button
 // drains the energy. A hit on the hull shakes all of it for a moment.
 class UILevel : public gcn::KeyListener, public gcn::MouseListener
 {
 public:
-    // The column at the screen's left that holds the bars, the status and the
-    // launcher slots (the frame picture's outlines end at 74, a selected
-    // slot's frame at 73).
-    static constexpr int kColumnWidth = 80;
-
     UILevel();
     ~UILevel() override;
 
@@ -69,9 +63,7 @@ public:
 private:
     bool mLeftHeld = false;
     bool mRightHeld = false;
-    // The registered "ui-level-back" and "ui-level", both drawn at the
-    // frame's place.
-    hgeSprite* mBacking;
+    // The registered "ui-level".
     hgeSprite* mFramePicture;
     std::unique_ptr<StatusFrame> mStatus;
     std::array<std::unique_ptr<LauncherSlotFrame>, 4> mSlotFrames;

@@ -96,12 +96,14 @@ public:
     void loadRandomEnemyDescriptions();
     void loadLevelFile();
     // The backdrop (pure-space-level-NN.xml): the two picture layers, the
-    // stars and then the fog, the mists; each appends to the construction
-    // list.
+    // stars and then the fog, the mists and then the still pictures (drawn
+    // over the rest of the backdrop, under everything else); each appends to
+    // the construction list.
     void createBackgroundLayers();
     void loadStars();
     void createFog(const std::string& spriteKey);
     void loadMists();
+    void addStillPictures(const pugi::xml_node& root, const std::string& path);
     // The ground (construction\NN.xml), appended to the construction list.
     void loadConstructionMap();
     // Builds the installation a construction-map object places and hands it

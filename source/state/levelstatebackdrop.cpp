@@ -1,5 +1,6 @@
 // The space behind a mission, from data\config\levels\pure-space-level-NN.xml:
-// two picture layers, the stars of every kind, the fog and the mists.
+// two picture layers, the stars of every kind, the fog, the mists and the
+// still pictures over them.
 #include "state/levelstate.h"
 
 #include "helper/datanumber.h"
@@ -230,5 +231,19 @@ void LevelState::loadMists()
             mist->setRanges(limits);
             mConstructions.push_back(std::move(mist));
         }
+    }
+    addStillPictures(document->child("root"), backdropPath(mLevelNumber));
+}
+
+void LevelState::addStillPictures(const pugi::xml_node& root, const std::string& path)
+{
+    for (const pugi::xml_node& element : root.children("picture")) {
+        const std::string name = element.attribute("name").value();
+        hgeSprite* sprite = ResourceManager::instance()->getSprite(name, false, false);
+        if (!sprite)
+            LOG_FATAL(path << ": picture \"" << name << "\" is no sprite of the level's resource file");
+        // A layer that does not scroll.
+        mConstructions.push_back(std::make_unique<Background>(sprite, Utils::readNumber(element, "x"),
+                                                              Utils::readNumber(element, "y"), 0.0f));
     }
 }

@@ -146,6 +146,43 @@ TEST_F(BriefStateTest, AfterTheShopSlidesInTheTooltipIsTheOneOfTheItemUnderThePo
     EXPECT_EQ(tooltip->getSlot(), first) << "the tooltip of the item beside the pointer";
 }
 
+// The pointer comes to rest where a stock item will stand while the shop
+// still slides in, before the item gets there (from the map it comes from
+// the right, from the ship tab from the left): the item slides under the
+// resting pointer without a mouse event, and its tooltip opens all the same.
+TEST_F(BriefStateTest, AStockItemThatSlidesUnderARestingPointerOpensItsTooltip)
+{
+    for (int from : {0, 2}) {
+        SCOPED_TRACE(from);
+        ItemData* laser = priced("laser-01", ItemData::kOwnerShop, 5000.0f);
+        ItemData* vulcan = priced("vulcan-02", ItemData::kOwnerShop, 3000.0f);
+        auto lists = std::make_unique<ItemLists>();
+        lists->shop = {laser, vulcan};
+        open(std::move(lists), 2, 10000);
+        TabShop* shop = mState->getShopTab();
+        ItemShop* first = shop->getStock()[0];
+        ASSERT_TRUE(first->holds(laser));
+        float x = 0.0f;
+        float y = 0.0f;
+        show(1);
+        centre(first, x, y);
+        show(from);
+        runFrames(2);
+        act("show-shop");
+        runFrames(30);
+        ASSERT_FALSE(ItemHover::covers(*first, x, y)) << "the item is in its place already";
+        hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, x, y));
+        runFrames(600);
+        ASSERT_NEAR(mState->getStrip()->getX(), -1024, 2);
+        ASSERT_TRUE(ItemHover::covers(*first, x, y));
+        ASSERT_EQ(shop->getAppearances().size(), 1u) << "no tooltip";
+        const auto* tooltip = dynamic_cast<const ToolTipFlight*>(shop->getAppearances().front());
+        ASSERT_NE(tooltip, nullptr) << shop->getAppearances().front()->getName();
+        EXPECT_EQ(tooltip->getName(), "tooltipitemholdshow");
+        EXPECT_EQ(tooltip->getSlot(), first);
+    }
+}
+
 TEST_F(BriefStateTest, AMissionTakesEveryRecordWithTheStagedOnesBackInTheShop)
 {
     ItemData* offer = priced("laser-01", ItemData::kOwnerShop, 100.0f);

@@ -518,10 +518,11 @@ TEST_F(MapWidgetTest, ShowingAShownPlanetStartsNoSecondFade)
 
 // An independent pilot's opened planets all show their name, data and photo
 // while hovered, but only those inside the radar can be chosen. A click on
-// one beyond the radar chooses nothing and takes the preview back, so the
-// map shows the chosen planet, which "passage" then flies; a click inside
-// the radar chooses the planet "passage" flies.
-TEST_F(TabMapTest, APassageFliesTheClickedPlanetAndAPlanetBeyondTheRadarDoesNotLookChosen)
+// one beyond the radar does nothing: its look stays while the pointer rests
+// on it and goes once the pointer leaves, so the map shows the chosen
+// planet, which "passage" then flies; a click inside the radar chooses the
+// planet "passage" flies.
+TEST_F(TabMapTest, APassageFliesTheClickedPlanetAndAClickBeyondTheRadarDoesNothing)
 {
     TabMap* map = open(2, "independent");
     const auto clickOn = [&](const TaskPlanet* planet) {
@@ -541,6 +542,11 @@ TEST_F(TabMapTest, APassageFliesTheClickedPlanetAndAPlanetBeyondTheRadarDoesNotL
     clickOn(mira);
     EXPECT_FALSE(mira->isSelected());
     EXPECT_EQ(map->findSelectedPlanet(), map->findPlanet(2));
+    EXPECT_EQ(map->getAboutPlanet()->getPreviewRecord(0).mAlpha, 255.0f) << "the click took Mira's hovered look";
+    EXPECT_TRUE(mira->getPlanet()->getPhoto()->isVisible());
+    // The pointer leaves for the empty sky at the map's bottom left.
+    hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, 30.0f, 740.0f));
+    runFrames(100);
     EXPECT_EQ(map->getAboutPlanet()->getShownRecord(0).mAlpha, 255.0f) << "the chosen planet's name shows";
     EXPECT_EQ(map->getAboutPlanet()->getPreviewRecord(0).mAlpha, 0.0f) << "Mira's name still shows";
     EXPECT_FALSE(mira->getPlanet()->getPhoto()->isVisible()) << "Mira's photo still shows";

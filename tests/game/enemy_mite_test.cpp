@@ -272,8 +272,8 @@ TEST_F(MiteTest, DamageTableShowsLooksCountsFinalsAndStopsTimers)
         EXPECT_EQ(mite->findModifierById("stop-scale-down"), nullptr);
     }
     // After the eye: upper guns left alone stop following, and the
-    // registered homing rockets, which this Mite fires, fly straight for the
-    // rest of the mission (the hangar carrier's tests follow them to its end).
+    // registered homing rockets, which this Mite fires, fly straight until
+    // they are loaded again (the hangar carrier's tests follow them there).
     for (const char* name : {"mite-rocket-homing-left", "mite-rocket-homing-right"})
         EXPECT_EQ(ResourceManager::instance()->getWeapon(name)->mRotationSpeed, 0.0f) << name;
     EXPECT_EQ(mite->sideRecord(Mite::Left).homingRocket, ResourceManager::instance()->getWeapon("mite-rocket-homing-left"));

@@ -196,11 +196,10 @@ TEST_F(MiteHangarTest, NineMilestonesExposeTheCoreWhoseHitsFlashTheWholeCarrier)
     EXPECT_TRUE(mite->mDead);
 }
 
-// Its dead eye turns the registered homing rockets straight: every carrier
-// of the mission, the Mite as well, fires them straight from then on. The
-// registrations may outlive the mission; its end puts the turn back, and a
-// later mission's carriers home again.
-TEST_F(MiteHangarTest, ADeadEyeStraightensEveryCarriersHomingRocketsUntilTheMissionEnds)
+// Its dead eye turns the registered homing rockets straight: every carrier,
+// the Mite as well, fires them straight until they are loaded again, as a
+// later mission loads them, whose carriers home again.
+TEST_F(MiteHangarTest, ADeadEyeStraightensEveryCarriersHomingRocketsUntilTheyAreLoadedAgain)
 {
     ResourceManager* resources = ResourceManager::instance();
     const char* const names[] = {"mite-rocket-homing-left", "mite-rocket-homing-right"};
@@ -231,11 +230,15 @@ TEST_F(MiteHangarTest, ADeadEyeStraightensEveryCarriersHomingRocketsUntilTheMiss
     destroy(*second, Mite::EyeBad);
     deleteAll(mScene->mEnemyShots);
 
-    // The mission ends with the registrations still held.
+    // The mission's end leaves them straight; the next mission loads the
+    // enemy weapons again and its carrier homes.
     LevelWorld::instance()->clearLevel();
+    for (const char* name : names)
+        EXPECT_FLOAT_EQ(resources->getWeapon(name)->mRotationSpeed, 0.0f) << name;
+    resources->unload("data\\config\\weapons-enemy.xml");
+    resources->load("data\\config\\weapons-enemy.xml");
     for (std::size_t i = 0; i < 2; ++i)
         EXPECT_FLOAT_EQ(resources->getWeapon(names[i])->mRotationSpeed, fileRates[i]) << names[i];
-    // The next mission's carrier homes.
     mScene->enter();
     auto later = spawnHangar();
     EXPECT_EQ(homingTurnRates(*later), fileRates);

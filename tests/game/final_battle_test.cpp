@@ -203,6 +203,27 @@ TEST_F(DirectorTest, TheCarrierStepPlacesAMiteHangarAboveTheScreenAndLetsItArriv
     EXPECT_GT(mite->mY, 100.0f);
 }
 
+// A mission that ends while the weapons system flies (a checkpoint restart)
+// deletes it after the level is gone: nobody destroyed it, so the director
+// neither logs its end nor schedules Boss9.
+TEST_F(DirectorTest, AWeaponsSystemDeletedWithItsMissionIsNoDestruction)
+{
+    auto director = spawnDirector({step("weapons-system")});
+    runSeconds(10.1f);
+    WeaponsSystem* system = pendingWeaponsSystem();
+    ASSERT_NE(system, nullptr);
+    clearWaves();
+    ASSERT_TRUE(removePending(system));
+    const int phase = director->phase();
+    LevelWorld::instance()->clearLevel();
+    delete system;
+    EXPECT_EQ(director->phase(), phase);
+    EXPECT_EQ(director->weaponsSystem(), nullptr);
+    EXPECT_EQ(director->findModifierById("start-boss-9"), nullptr);
+    for (const std::string& line : logLines())
+        EXPECT_EQ(line.find("weapons system destroyed"), std::string::npos) << line;
+}
+
 TEST_F(DirectorTest, WeaponsSystemsEndBringsBossNineThenThePortalOnePassAfterTheSkyClears)
 {
     auto director = spawnDirector({step("weapons-system")});

@@ -1,13 +1,12 @@
 // What a pilot sees at the bottom and the left of a mission, drawn with the
 // shipped pictures and font: the music title stays inside its banner, and
-// the backdrop's twinkles, which fill the screen's width, are hidden under
-// the HUD by its backing.
+// every mission's backdrop hides the sky under the HUD's panels with a still
+// picture of its own, which the HUD needs not draw.
 #include "level_support.h"
 
 #include "entity/entity.h"
 #include "helper/myfont.h"
 #include "hge/hgesprite.h"
-#include "level/cosmos.h"
 #include "level/titlemusic.h"
 #include "level/uilevel.h"
 #include "resourcemanager.h"
@@ -63,7 +62,6 @@ protected:
             fs::copy_file(from, folder().path() / to, fs::copy_options::overwrite_existing);
         };
         over(game / "images" / "ui-level.png", "data/images/ui.png");
-        over(game / "images" / "ui-level-back.png", "data/images/ui-back.png");
         over(game / "images" / "back-music-text.png", "data/images/back-music.png");
         over(game / "fonts" / "neuropol-24.fnt", "data/fonts/neuropol-24.fnt");
         over(game / "fonts" / "neuropol-24.png", "data/fonts/neuropol-24.png");
@@ -137,104 +135,92 @@ TEST_F(HudBannerTest, TheWidestTitleStaysInsideItsBannerWhileItRests)
     EXPECT_GT(checked, 50);
 }
 
-TEST_F(HudBannerTest, TheTwinklesFillTheWidthAndTheHudBackingCoversThoseUnderItsPanels)
+// The HUD's panels are the frame picture's drawing in the column at the
+// screen's left, with the status picture: the frame is drawn over the bars
+// and is see-through between its outlines. Each shipped backdrop file has
+// still pictures that cover them with opaque texels, one pixel round (a
+// twinkle's triangle reaches a pixel to the left, right and below its point).
+TEST_F(HudBannerTest, EveryShippedBackdropCoversTheHudsPanelsWithAStillPicture)
 {
-    Cosmos twinkles;
-    UILevel hud;
+    constexpr int kColumn = 80;
     ResourceManager* resources = ResourceManager::instance();
     const HTEXTURE frame = resources->getSprite("ui-level")->GetTexture();
-    const HTEXTURE backing = resources->getSprite("ui-level-back")->GetTexture();
     const HTEXTURE status = resources->getSprite("state-usual")->GetTexture();
     const Texels framePicture = texelsOf(frame);
-    const Texels back = texelsOf(backing);
-    // The frame is drawn over the bars and is see-through between its
-    // outlines: by itself it would let the sky twinkle through.
     int clear = 0;
     for (int y = 0; y < framePicture.height; y += 4)
         clear += framePicture.alphaAt(40.0f, static_cast<float>(y)) < 255;
-    ASSERT_GT(clear, 0);
-    // The HUD's panels: what the frame picture draws in the column.
-    int panelLeft = framePicture.width;
-    int panelRight = -1;
-    int panelTop = framePicture.height;
-    int panelBottom = -1;
+    ASSERT_GT(clear, 0) << "the frame alone hides the column";
+
+    UILevel hud;
+    newScene();
+    hud.render();
+    const auto firstOf = [&](HTEXTURE texture) {
+        return std::find_if(calls().begin(), calls().end(),
+                            [texture](const hgetest::DrawCall& call) { return call.tex == texture; });
+    };
+    const auto frameCall = firstOf(frame);
+    const auto statusCall = firstOf(status);
+    ASSERT_NE(frameCall, calls().end());
+    ASSERT_NE(statusCall, calls().end());
+    float left = statusCall->v[0].x;
+    float right = statusCall->v[2].x;
+    float top = statusCall->v[0].y;
+    float bottom = statusCall->v[2].y;
     for (int y = 0; y < framePicture.height; ++y) {
-        for (int x = 0; x < UILevel::kColumnWidth; ++x) {
+        for (int x = 0; x < kColumn; ++x) {
             if (framePicture.alphaAt(static_cast<float>(x), static_cast<float>(y)) == 0)
                 continue;
-            panelLeft = std::min(panelLeft, x);
-            panelRight = std::max(panelRight, x);
-            panelTop = std::min(panelTop, y);
-            panelBottom = std::max(panelBottom, y);
+            left = std::min(left, frameCall->v[0].x + static_cast<float>(x));
+            right = std::max(right, frameCall->v[0].x + static_cast<float>(x + 1));
+            top = std::min(top, frameCall->v[0].y + static_cast<float>(y));
+            bottom = std::max(bottom, frameCall->v[0].y + static_cast<float>(y + 1));
         }
     }
-    ASSERT_GE(panelRight, panelLeft) << "the frame draws nothing in the column";
+    ASSERT_LT(right, static_cast<float>(kColumn));
+    ASSERT_GT(bottom, 500.0f);
 
-    float leftmost = 1024.0f;
-    float rightmost = 0.0f;
-    int covered = 0;
-    int twinkled = 0;
-    // Long enough for most points to fall off the bottom and start again.
-    runFrames(1200, 0.01f, [&](float dt) {
-        twinkles.update(dt);
-        hud.update(dt);
-        for (const Cosmos::Point& point : twinkles.getPoints()) {
-            ASSERT_GE(point.x, 0.0f);
-            ASSERT_LE(point.x, 1024.0f);
-            leftmost = std::min(leftmost, point.x);
-            rightmost = std::max(rightmost, point.x);
+    const fs::path levels = fs::path(ZARVO_GAME_DIR) / "data" / "config" / "levels";
+    DrawnTexels texels;
+    for (int level = 1; level <= 14; ++level) {
+        const std::string number = (level < 10 ? "0" : "") + std::to_string(level);
+        SCOPED_TRACE("pure-space-level-" + number + ".xml");
+        pugi::xml_document backdrop;
+        pugi::xml_document registry;
+        ASSERT_TRUE(backdrop.load_file((levels / ("pure-space-level-" + number + ".xml")).c_str()));
+        ASSERT_TRUE(registry.load_file((levels / ("level-" + number + "-resource.xml")).c_str()));
+        // Each picture drawn where the file places it, as one recorded quad.
+        newScene();
+        for (pugi::xml_node picture : backdrop.child("root").children("picture")) {
+            const std::string name = picture.attribute("name").as_string();
+            const pugi::xml_node sprite =
+                registry.child("root").child("sprites").find_child_by_attribute("sprite", "name", name.c_str());
+            ASSERT_TRUE(sprite) << name << " is not in the level's resource file";
+            std::string file = sprite.attribute("file").as_string();
+            std::replace(file.begin(), file.end(), '\\', '/');
+            const std::string key = "shipped-" + name;
+            if (!resources->getSprite(key, false, false)) {
+                fs::copy_file(fs::path(ZARVO_GAME_DIR) / file, folder().path() / file,
+                              fs::copy_options::overwrite_existing);
+                folder().writeText("data\\config\\" + key + ".xml", "<root><sprites><sprite name=\"" + key +
+                                                                        "\" file=\"" + sprite.attribute("file").as_string() +
+                                                                        "\"/></sprites></root>");
+                resources->load("data\\config\\" + key + ".xml");
+            }
+            resources->getSprite(key)->Render(picture.attribute("x").as_float(), picture.attribute("y").as_float());
         }
-        // The level's order: the backdrop first, the HUD over everything.
-        twinkles.render();
-        hud.render();
-        const auto& drawn = calls();
-        const auto firstOf = [&](HTEXTURE texture) {
-            return std::find_if(drawn.begin(), drawn.end(),
-                                [texture](const hgetest::DrawCall& call) { return call.tex == texture; });
-        };
-        const auto backCall = firstOf(backing);
-        const auto frameCall = firstOf(frame);
-        const auto statusCall = firstOf(status);
-        ASSERT_NE(backCall, drawn.end()) << "no backing drawn";
-        ASSERT_NE(frameCall, drawn.end());
-        ASSERT_NE(statusCall, drawn.end());
-        // Over every twinkle, under the bars, the status and the frame.
-        ASSERT_TRUE(std::none_of(backCall, drawn.end(),
-                                 [](const hgetest::DrawCall& call) { return call.kind == hgetest::DrawCall::Line; }));
-        ASSERT_TRUE(std::all_of(drawn.begin(), backCall,
-                                [](const hgetest::DrawCall& call) { return call.kind == hgetest::DrawCall::Line; }))
-            << "a bar or the frame is drawn before the backing";
-        ASSERT_LT(backCall, statusCall);
-        ASSERT_LT(backCall, frameCall);
-        // The panels on the screen, the status picture with them.
-        const float frameX = frameCall->v[0].x;
-        const float frameY = frameCall->v[0].y;
-        const float left = std::min(frameX + static_cast<float>(panelLeft), statusCall->v[0].x);
-        const float right = std::max(frameX + static_cast<float>(panelRight + 1), statusCall->v[2].x);
-        const float top = std::min(frameY + static_cast<float>(panelTop), statusCall->v[0].y);
-        const float bottom = std::max(frameY + static_cast<float>(panelBottom + 1), statusCall->v[2].y);
-        const float backX = backCall->v[0].x;
-        const float backY = backCall->v[0].y;
-        for (auto call = drawn.begin(); call != backCall; ++call) {
-            ++twinkled;
-            for (int end = 0; end < 2; ++end) {
-                const float x = call->v[end].x;
-                const float y = call->v[end].y;
-                if (x < left || x >= right || y < top || y >= bottom)
-                    continue;
-                ++covered;
-                // Inside the backing's picture, on an opaque texel.
-                ASSERT_GE(x, backX);
-                ASSERT_LT(x, backX + static_cast<float>(back.width));
-                ASSERT_GE(y, backY);
-                ASSERT_LT(y, backY + static_cast<float>(back.height));
-                ASSERT_EQ(back.alphaAt(x - backX, y - backY), 255) << "a twinkle shows through the HUD at " << x << "," << y;
+        ASSERT_FALSE(calls().empty()) << "no still picture";
+        int uncovered = 0;
+        for (float y = top - 1.0f; y < bottom + 1.0f && uncovered < 5; y += 1.0f) {
+            for (float x = std::max(0.0f, left - 1.0f); x < right + 1.0f && uncovered < 5; x += 1.0f) {
+                const bool covered = std::any_of(calls().begin(), calls().end(), [&](const hgetest::DrawCall& call) {
+                    return texels.opaqueAt(call, x + 0.5f, y + 0.5f);
+                });
+                if (!covered) {
+                    ++uncovered;
+                    ADD_FAILURE() << "the sky shows at " << x << "," << y;
+                }
             }
         }
-    });
-    EXPECT_GE(twinkled, Cosmos::kPoints * 3 * 1200);
-    // From the screen's left edge to its right one, the HUD's column too.
-    EXPECT_LT(leftmost, 8.0f);
-    EXPECT_GT(rightmost, 1016.0f);
-    EXPECT_GT(covered, 1000);
+    }
 }

@@ -1,6 +1,7 @@
 #include "level_state_support.h"
 
 #include "brief/itemdata.h"
+#include "enemy/enemy.h"
 #include "enemy/enemydescription.h"
 #include "enemy/platformplacement.h"
 #include "cursor.h"
@@ -23,12 +24,20 @@
 #include "modifier/modifier.h"
 #include "state/levelstate.h"
 #include "weapondescription.h"
+#include "scene/testshot.h"
+
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#ifndef ZARVO_GAME_DIR
+#error "game_tests needs ZARVO_GAME_DIR, the folder the gamedata target assembles (tests/programs.cmake)"
+#endif
 
 namespace {
 
@@ -71,41 +80,26 @@ TEST_F(LevelStateTest, EnteringLinksTheMissionAndDeletingLeavesNothingBehind)
     }
 }
 
-// A carrier's dead eye straightens the registered homing rockets for the
-// rest of the mission. The mission's end puts the turn back: the enemy
-// weapons the level loads itself go with it, and a description held by
-// another file (one that outlives the level) gets its turn back, so the
-// next mission's rockets home again.
-TEST_F(LevelStateTest, TheMissionsWeaponChangesEndWithTheMission)
+// A carrier's dead eye straightens the registered homing rockets until they
+// are loaded again: the level loads the enemy weapons when it is entered and
+// unloads them with itself, so the next mission's rockets home again.
+TEST_F(LevelStateTest, ANextMissionsHomingRocketsHomeAgain)
 {
     folder().writeText("data\\config\\weapons-enemy.xml", R"(<root><weapons>
   <weapon name="mite-rocket-homing-left" type="homing" animation="x" particle="x" speed="220" damage="15" speedRotate="120"><center x="0" y="0" angle="90"/></weapon>
 </weapons></root>)");
-    folder().writeText("data\\config\\held.xml", R"(<root><weapons>
-  <weapon name="mite-rocket-homing-right" type="homing" animation="x" particle="x" speed="220" damage="15" speedRotate="90"><center x="0" y="0" angle="90"/></weapon>
-</weapons></root>)");
     ResourceManager* resources = ResourceManager::instance();
-    resources->load("data\\config\\held.xml");
-    WeaponDescription* held = resources->getWeapon("mite-rocket-homing-right");
-    ASSERT_NE(held, nullptr);
     for (int mission = 0; mission < 2; ++mission) {
         SCOPED_TRACE(mission);
         enter({});
-        WeaponDescription* own = resources->getWeapon("mite-rocket-homing-left");
-        ASSERT_NE(own, nullptr);
-        EXPECT_FLOAT_EQ(own->mRotationSpeed, 120.0f);
-        EXPECT_FLOAT_EQ(held->mRotationSpeed, 90.0f);
-        for (const char* name : {"mite-rocket-homing-left", "mite-rocket-homing-right"})
-            LevelWorld::instance()->mWeaponChanges.setTurnRate(name, 0.0f);
-        EXPECT_FLOAT_EQ(own->mRotationSpeed, 0.0f);
-        EXPECT_FLOAT_EQ(held->mRotationSpeed, 0.0f);
+        WeaponDescription* rocket = resources->getWeapon("mite-rocket-homing-left");
+        ASSERT_NE(rocket, nullptr);
+        EXPECT_FLOAT_EQ(rocket->mRotationSpeed, 120.0f);
+        // What a dead eye does to it.
+        rocket->mRotationSpeed = 0.0f;
         dropLevel();
         EXPECT_EQ(resources->getWeapon("mite-rocket-homing-left"), nullptr);
-        EXPECT_EQ(resources->getWeapon("mite-rocket-homing-right"), held);
-        EXPECT_FLOAT_EQ(held->mRotationSpeed, 90.0f);
-        EXPECT_TRUE(LevelWorld::instance()->mWeaponChanges.empty());
     }
-    resources->unload("data\\config\\held.xml");
 }
 
 TEST_F(LevelStateTest, TheStartOffsetSetsTheClockAndTheRadio)
@@ -477,6 +471,136 @@ TEST_F(LevelStateTest, LevelTimesStayWithinWhatTheMissionClockReaches)
                             [](const std::string& m) { return m.find("WARNING") != std::string::npos; }),
               6)
         << "the bound itself is a time a level may set";
+}
+
+}  // namespace
+
+// The HUD's column at the screen's left is open sky for the mission: enemies
+// and shots fly there, drawn over the backdrop, whose still picture (from
+// the shipped backdrop file) hides the twinkles in the column; the HUD draws
+// nothing opaque over them but its own bars and slots.
+namespace {
+
+namespace fs = std::filesystem;
+using levelstatetest::LevelStateTest;
+
+// Where the HUD's panels stand in the column, and where a few things fly
+// between its bars and slots.
+constexpr float kColumnLeft = 3.0f;
+constexpr float kColumnRight = 78.0f;
+constexpr float kColumnTop = 13.0f;
+constexpr float kColumnBottom = 560.0f;
+constexpr float kInColumnX = 40.0f;
+
+class LevelHudColumnTest : public LevelStateTest
+{
+protected:
+    // Mission 7's shipped still pictures, with their images, in the plainest
+    // backdrop; their sprite names.
+    std::vector<std::string> useShippedStillPictures()
+    {
+        const fs::path shipped = fs::path(ZARVO_GAME_DIR) / "data";
+        pugi::xml_document backdrop;
+        pugi::xml_document registry;
+        EXPECT_TRUE(backdrop.load_file((shipped / "config" / "levels" / "pure-space-level-07.xml").c_str()));
+        EXPECT_TRUE(registry.load_file((shipped / "config" / "levels" / "level-07-resource.xml").c_str()));
+        std::ostringstream pictures;
+        std::ostringstream sprites;
+        std::vector<std::string> names;
+        for (pugi::xml_node picture : backdrop.child("root").children("picture")) {
+            picture.print(pictures);
+            names.push_back(picture.attribute("name").as_string());
+            const pugi::xml_node sprite =
+                registry.child("root").child("sprites").find_child_by_attribute("sprite", "name", names.back().c_str());
+            EXPECT_TRUE(sprite) << names.back();
+            sprite.print(sprites);
+            std::string file = sprite.attribute("file").as_string();
+            std::replace(file.begin(), file.end(), '\\', '/');
+            fs::copy_file(fs::path(ZARVO_GAME_DIR) / file, folder().path() / file, fs::copy_options::overwrite_existing);
+        }
+        folder().writeText("data\\config\\levels\\pure-space-level-07.xml",
+                           "<root name=\"fog\">" + pictures.str() + "</root>");
+        folder().writeText("data\\config\\column.xml", R"(<root><sprites>
+  <sprite name="column-enemy" file="data\images\column-enemy.png"/>
+  <sprite name="column-shot" file="data\images\column-shot.png"/>
+)" + sprites.str() + "</sprites></root>");
+        folder().writePng("data\\images\\column-enemy.png", 24, 24);
+        folder().writePng("data\\images\\column-shot.png", 6, 12);
+        // The shipped frame, see-through between its outlines.
+        fs::copy_file(shipped / "images" / "ui-level.png", folder().path() / "data" / "images" / "ui.png",
+                      fs::copy_options::overwrite_existing);
+        ResourceManager::instance()->load("data\\config\\column.xml");
+        return names;
+    }
+};
+
+TEST_F(LevelHudColumnTest, EnemiesAndShotsUnderTheHudShowOverTheBackdropsStillPicture)
+{
+    const std::vector<std::string> names = useShippedStillPictures();
+    ASSERT_EQ(names.size(), 1u) << "mission 7's backdrop has one still picture";
+    enter({});
+    ResourceManager* resources = ResourceManager::instance();
+    const HTEXTURE picture = resources->getSprite(names.front())->GetTexture();
+    const HTEXTURE enemyLook = resources->getSprite("column-enemy")->GetTexture();
+    const HTEXTURE shotLook = resources->getSprite("column-shot")->GetTexture();
+
+    auto enemy = std::make_shared<Enemy>();
+    enemy->setSprite("column-enemy");
+    enemy->setPosition(kInColumnX, 380.0f);
+    mLevel->mEnemies.push_back(enemy);
+    // Still: a player's shot and an enemy's, apart from the enemy.
+    mLevel->mPlayerShots.push_back(new TestShot(kInColumnX, 450.0f, 270.0f, 0.0f, 1.0f, "column-shot"));
+    mLevel->mEnemyShots.push_back(new TestShot(kInColumnX, 520.0f, 90.0f, 0.0f, 1.0f, "column-shot"));
+
+    DrawnTexels texels;
+    int hidden = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE(frame);
+        // The twinkles fall on between the frames.
+        for (const auto& construction : mLevel->mConstructions)
+            construction->update(0.05f);
+        newScene();
+        mLevel->render();
+        const auto& drawn = calls();
+        const auto pictureCall = std::find_if(drawn.begin(), drawn.end(),
+                                              [&](const hgetest::DrawCall& call) { return call.tex == picture; });
+        ASSERT_NE(pictureCall, drawn.end()) << "the still picture is not drawn";
+        std::vector<std::size_t> objects;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i].tex == enemyLook || drawn[i].tex == shotLook)
+                objects.push_back(i);
+        }
+        ASSERT_EQ(objects.size(), 3u) << "the enemy and both shots are drawn";
+        ASSERT_LT(static_cast<std::size_t>(pictureCall - drawn.begin()), objects.front())
+            << "the still picture comes over the game objects";
+
+        // The twinkles in the column are drawn first and hidden by the picture.
+        for (auto call = drawn.begin(); call != pictureCall; ++call) {
+            if (call->kind != hgetest::DrawCall::Line)
+                continue;
+            for (int end = 0; end < 2; ++end) {
+                const float x = call->v[end].x;
+                const float y = call->v[end].y;
+                if (x < kColumnLeft || x >= kColumnRight || y < kColumnTop || y >= kColumnBottom)
+                    continue;
+                ++hidden;
+                ASSERT_TRUE(texels.opaqueAt(*pictureCall, x, y)) << "a twinkle shows at " << x << "," << y;
+            }
+        }
+        // Nothing after an object hides its middle.
+        for (std::size_t object : objects) {
+            const hgeVertex* corners = drawn[object].v;
+            const float x = (corners[0].x + corners[2].x) / 2.0f;
+            const float y = (corners[0].y + corners[2].y) / 2.0f;
+            ASSERT_GE(x, kColumnLeft);
+            ASSERT_LT(x, kColumnRight);
+            for (std::size_t later = object + 1; later < drawn.size(); ++later) {
+                ASSERT_FALSE(texels.opaqueAt(drawn[later], x, y))
+                    << "call " << later << " covers the object of call " << object << " at " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(hidden, 100);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "helper/property.h"
 #include "resourcemanager.h"
 
+#include <algorithm>
+
 std::function<void(float)> LevelTest::sOnFrame;
 LevelTest* LevelTest::sCurrent = nullptr;
 
@@ -65,7 +67,6 @@ void LevelTest::writeShipAndHudArt(const std::string& dataPath, const std::strin
     folder().writePng("data\\images\\drone.png", 20, 30);
     folder().writePng("data\\images\\frame.png", 60, 40);
     folder().writePng("data\\images\\ui.png", 1024, 768, 0x00000000u);
-    folder().writePng("data\\images\\ui-back.png", 80, 572);
     folder().writePng("data\\images\\small.png", 36, 36);
     folder().writePng("data\\images\\bar-shield.png", 9, 193);
     folder().writePng("data\\images\\bar-energy.png", 15, 166);
@@ -104,7 +105,6 @@ void LevelTest::writeShipAndHudArt(const std::string& dataPath, const std::strin
     <sprite name="shield-invisible" file="data\images\shield.png"/>
     <sprite name="war" file="data\images\drone.png"/>
     <sprite name="ui-level" file="data\images\ui.png"/>
-    <sprite name="ui-level-back" file="data\images\ui-back.png"/>
     <sprite name="frame-active" file="data\images\frame.png"/>
     <sprite name="state-usual" file="data\images\small.png"/>
     <sprite name="icon-rocket" file="data\images\small.png"/>
@@ -155,4 +155,36 @@ void LevelTest::runFrames(int frames, float dt, const std::function<void(float)>
 void LevelTest::movePointer(float x, float y)
 {
     mHge->Input_SetMousePos(x, y);
+}
+
+bool DrawnTexels::opaqueAt(const hgetest::DrawCall& call, float x, float y)
+{
+    if (call.kind != hgetest::DrawCall::Quad)
+        return false;
+    const hgeVertex& first = call.v[0];
+    const hgeVertex& last = call.v[2];
+    const float left = std::min(first.x, last.x);
+    const float right = std::max(first.x, last.x);
+    const float top = std::min(first.y, last.y);
+    const float bottom = std::max(first.y, last.y);
+    if (x < left || x >= right || y < top || y >= bottom)
+        return false;
+    if (std::any_of(std::begin(call.v), std::end(call.v), [](const hgeVertex& corner) { return (corner.col >> 24) != 0xFF; }))
+        return false;
+    if (!call.tex)
+        return true;
+    auto found = mImages.find(call.tex);
+    if (found == mImages.end()) {
+        Image image;
+        EXPECT_TRUE(hgetest::textureImage(call.tex, image.width, image.height, image.rgba));
+        found = mImages.emplace(call.tex, std::move(image)).first;
+    }
+    const Image& image = found->second;
+    if (image.width <= 0 || image.height <= 0)
+        return false;
+    const float u = first.tx + (x - first.x) / (last.x - first.x) * (last.tx - first.tx);
+    const float v = first.ty + (y - first.y) / (last.y - first.y) * (last.ty - first.ty);
+    const int px = std::clamp(static_cast<int>(u * static_cast<float>(image.width)), 0, image.width - 1);
+    const int py = std::clamp(static_cast<int>(v * static_cast<float>(image.height)), 0, image.height - 1);
+    return image.rgba[(static_cast<std::size_t>(py) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(px)) * 4 + 3] == 0xFF;
 }

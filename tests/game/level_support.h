@@ -6,8 +6,12 @@
 
 #include "gamefolder_fixture.h"
 
+#include <hgetest.h>
+
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 // The explosions the ship makes, as explosion-list.xml entries.
 inline const char* const kShipExplosions = R"(<root>
@@ -41,4 +45,22 @@ protected:
 
 private:
     static bool frameFunc();
+};
+
+// The texels of the textures recorded quads drew, each read once: whether a
+// quad (unturned) covers a point of the screen with a texel of full alpha,
+// under vertex colours of full alpha. Lines cover nothing.
+class DrawnTexels
+{
+public:
+    bool opaqueAt(const hgetest::DrawCall& call, float x, float y);
+
+private:
+    struct Image
+    {
+        int width = 0;
+        int height = 0;
+        std::vector<unsigned char> rgba;
+    };
+    std::map<HTEXTURE, Image> mImages;
 };

@@ -43,23 +43,20 @@ TEST_F(UILevelTest, TheHudDrawsBarsStatusFrameAndSlotsInOrder)
     newScene();
     mHud->render();
 
-    // The backing at the frame's place under everything, 26 + 24 + 26
-    // segments, the status picture, the frame picture, then slot 1's frame
-    // (selected), slot 2's icon and its one-digit count.
-    ASSERT_EQ(calls().size(), 1u + 26u + 24u + 26u + 1u + 1u + 1u + 1u + 1u);
+    // 26 + 24 + 26 segments, the status picture, the frame picture, then
+    // slot 1's frame (selected), slot 2's icon and its one-digit count.
+    ASSERT_EQ(calls().size(), 26u + 24u + 26u + 1u + 1u + 1u + 1u + 1u);
     const auto at = [&](std::size_t i) { return std::pair{calls()[i].v[0].x, calls()[i].v[0].y}; };
-    EXPECT_EQ(calls()[0].tex, ResourceManager::instance()->getSprite("ui-level-back")->GetTexture());
-    EXPECT_EQ(at(0), std::pair(2.0f, -5.0f));
-    EXPECT_EQ(at(1), std::pair(13.0f, 61.0f));
-    EXPECT_EQ(at(26), std::pair(13.0f, 61.0f + 7.0f * 25.0f));
-    EXPECT_EQ(at(27), std::pair(29.0f, 67.0f));
-    EXPECT_EQ(at(51), std::pair(50.0f, 61.0f));
-    EXPECT_EQ(at(77), std::pair(18.0f, 18.0f));
-    EXPECT_EQ(at(78), std::pair(2.0f, -5.0f));
+    EXPECT_EQ(at(0), std::pair(13.0f, 61.0f));
+    EXPECT_EQ(at(25), std::pair(13.0f, 61.0f + 7.0f * 25.0f));
+    EXPECT_EQ(at(26), std::pair(29.0f, 67.0f));
+    EXPECT_EQ(at(50), std::pair(50.0f, 61.0f));
+    EXPECT_EQ(at(76), std::pair(18.0f, 18.0f));
+    EXPECT_EQ(at(77), std::pair(2.0f, -5.0f));
     // "frame-active" is 60 x 40 about its centre.
-    EXPECT_EQ(at(79), std::pair(43.0f - 30.0f, 297.0f - 20.0f));
-    EXPECT_EQ(at(80), std::pair(16.0f, 345.0f));
-    EXPECT_EQ(at(81).first, 15.0f);
+    EXPECT_EQ(at(78), std::pair(43.0f - 30.0f, 297.0f - 20.0f));
+    EXPECT_EQ(at(79), std::pair(16.0f, 345.0f));
+    EXPECT_EQ(at(80).first, 15.0f);
     // Slot numbers outside 1..4 change nothing.
     EXPECT_EQ(mHud->getSlot(4)->mCount, -1);
 }
@@ -121,9 +118,7 @@ TEST_F(UILevelTest, AHullHitShakesEveryPartForAMoment)
             EXPECT_EQ(mHud->getSlot(4)->mShakeY, y);
             newScene();
             mHud->render();
-            EXPECT_EQ(calls()[0].v[0].x, 2.0f + x) << "the backing shakes with the rest";
-            EXPECT_EQ(calls()[0].v[0].y, -5.0f + y);
-            EXPECT_EQ(calls()[77].v[0].x, 18.0f + x);
+            EXPECT_EQ(calls()[76].v[0].x, 18.0f + x);
         }
     });
     // The passes until 0.08 s have summed up shake; the next one is still.

@@ -44,6 +44,7 @@ protected:
         folder().writePng("data\\images\\planet.png", 200, 100);
         folder().writePng("data\\images\\piece.png", 100, 50);
         folder().writePng("data\\images\\twinkle.png", 128, 40);
+        folder().writePng("data\\images\\column.png", 76, 552);
         folder().writeText("data\\config\\backdrop.xml", R"(<root>
   <sprites>
     <sprite name="star" file="data\images\star.png"/>
@@ -53,6 +54,7 @@ protected:
     <sprite name="cloud" file="data\images\cloud.png"/>
     <sprite name="planet-7" file="data\images\planet.png"/>
     <sprite name="piece" file="data\images\piece.png"/>
+    <sprite name="column" file="data\images\column.png"/>
   </sprites>
   <animations>
     <animation name="twinkle" file="data\images\twinkle.png" frames="4" fps="8" width="32" height="40"/>
@@ -63,9 +65,10 @@ protected:
         mHge->Random_Seed(3);
     }
 
-    void writeBackdrop(const std::string& stars, const std::string& mists = "")
+    void writeBackdrop(const std::string& stars, const std::string& mists = "", const std::string& pictures = "")
     {
-        folder().writeText(kBackdrop, "<root name=\"haze\">" + stars + "<mists>" + mists + "</mists></root>");
+        folder().writeText(kBackdrop,
+                           "<root name=\"haze\">" + stars + "<mists>" + mists + "</mists>" + pictures + "</root>");
     }
 
     // The stars of the file for a level at the clock.
@@ -298,6 +301,36 @@ TEST_F(BackdropTest, MistsKeepTheirOwnRangesUnlessTheFileGivesOthers)
     }
 }
 
+// Still pictures come after the mists, in file order, where the file puts
+// their top left corner, and stay there; one that names no sprite of the
+// level ends the program naming the file and the picture.
+TEST_F(BackdropTest, StillPicturesFollowTheMistsAndStayWhereTheFilePutsThem)
+{
+    writeBackdrop("", R"(<mist name="cloud" quantity="1" speedFrom="5" speedTo="6"/>)",
+                  R"(<picture name="column" x="3" y="11"/><picture name="star"/>)");
+    makeLevel({});
+    mLevel->loadMists();
+    ASSERT_EQ(mLevel->mConstructions.size(), 3u);
+    EXPECT_NE(dynamic_cast<Mist*>(mLevel->mConstructions[0].get()), nullptr);
+    const auto pictures = all<Background>();
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures[0], mLevel->mConstructions[1].get());
+    for (int frame = 0; frame < 100; ++frame) {
+        for (const auto& construction : mLevel->mConstructions)
+            construction->update(0.1f);
+    }
+    EXPECT_FLOAT_EQ(pictures[0]->mX, 3.0f);
+    EXPECT_FLOAT_EQ(pictures[0]->mY, 11.0f);
+    EXPECT_FLOAT_EQ(pictures[1]->mX, 0.0f);
+    EXPECT_FLOAT_EQ(pictures[1]->mY, 0.0f);
+
+    writeBackdrop("", "", R"(<picture name="column-x" x="3" y="11"/>)");
+    makeLevel({});
+    EXPECT_EQ(fatalMessage([&] { mLevel->loadMists(); }),
+              "data\\config\\levels\\pure-space-level-07.xml: picture \"column-x\" is no sprite of the level's "
+              "resource file");
+}
+
 class EnteredBackdropTest : public BackdropTest
 {
 protected:
@@ -310,7 +343,8 @@ protected:
                          <star type="random" name="twinkle" speed="5" width="32" scale="1" delay="1"/>
                          <star type="random-rotate" name="twinkle" speed="5" width="32" scale="1" delay="1"/>
                          <star type="glint" name="shine" width="32"/>)",
-                      R"(<mist name="cloud" quantity="2" speedFrom="5" speedTo="6"/>)");
+                      R"(<mist name="cloud" quantity="2" speedFrom="5" speedTo="6"/>)",
+                      R"(<picture name="column" x="3" y="11"/>)");
         // 100 tiles of 32 px (3200 px) at 40 px/s; one piece 400 px above
         // the map's bottom edge.
         folder().writeText("data\\config\\construction\\07.xml",
@@ -346,7 +380,8 @@ TEST_F(EnteredBackdropTest, EnteringBuildsTheSceneryInItsOrderWithTheEarlyPlanet
     folder().writeText("options.ini", "[options]\noffset=10\n");
     enter({});
     EXPECT_EQ(kinds(), (std::vector<std::string>{"layer", "layer", "cosmos", "star", "star", "anim", "random",
-                                                 "rotate", "shine", "fog", "planet", "mist", "mist", "ground"}));
+                                                 "rotate", "shine", "fog", "planet", "mist", "mist", "layer",
+                                                 "ground"}));
     const auto* planet = dynamic_cast<Planet*>(mLevel->mConstructions[10].get());
     EXPECT_FLOAT_EQ(planet->mX, 850.0f);
     EXPECT_FLOAT_EQ(planet->mY, 720.0f);
@@ -407,7 +442,8 @@ TEST_F(EnteredBackdropTest, TheBackdropAndTheGroundAreDrawnFirstBackToFront)
     const HTEXTURE twinkle = ResourceManager::instance()->getAnimation("twinkle")->GetTexture();
     std::size_t at = 904;
     EXPECT_EQ(drawn[at].tex, twinkle);
-    // The fog twice, the planet, the mists twice and the ground's piece.
+    // The fog twice, the planet, the mists twice, the still picture and the
+    // ground's piece.
     const HTEXTURE haze = ResourceManager::instance()->getSprite("haze")->GetTexture();
     while (at < drawn.size() && drawn[at].tex != haze)
         ++at;
@@ -416,8 +452,11 @@ TEST_F(EnteredBackdropTest, TheBackdropAndTheGroundAreDrawnFirstBackToFront)
     EXPECT_EQ(drawn[at + 2].tex, ResourceManager::instance()->getSprite("planet-7")->GetTexture());
     EXPECT_EQ(drawn[at + 3].tex, ResourceManager::instance()->getSprite("cloud")->GetTexture());
     EXPECT_EQ(drawn[at + 4].tex, ResourceManager::instance()->getSprite("cloud")->GetTexture());
-    EXPECT_EQ(drawn[at + 5].tex, ResourceManager::instance()->getSprite("piece")->GetTexture());
-    EXPECT_FLOAT_EQ(drawn[at + 5].v[0].y, 768.0f - 25.0f);
+    EXPECT_EQ(drawn[at + 5].tex, ResourceManager::instance()->getSprite("column")->GetTexture());
+    EXPECT_FLOAT_EQ(drawn[at + 5].v[0].x, 3.0f);
+    EXPECT_FLOAT_EQ(drawn[at + 5].v[0].y, 11.0f);
+    EXPECT_EQ(drawn[at + 6].tex, ResourceManager::instance()->getSprite("piece")->GetTexture());
+    EXPECT_FLOAT_EQ(drawn[at + 6].v[0].y, 768.0f - 25.0f);
 }
 
 }  // namespace
