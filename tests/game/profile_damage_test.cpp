@@ -251,7 +251,7 @@ TEST_F(ProfileTest, ACopyNeverReplacesAnEarlierOne)
 TEST_F(ProfileTest, DamageIsCopiedOnceAndSavingNeverDependsOnTheCopiesMade)
 {
     const std::string damaged = storedFile({named("ann")}) + "tail";
-    writeFile(kFile, damaged);
+    writeFile(kDamageProfileFile, damaged);
     for (int start = 0; start < 3; ++start)
         EXPECT_EQ(inChild([] { return Profile::loadAll().size() == 1 ? 0 : 1; }), 0) << "start " << start;
     EXPECT_EQ(readFile("profile.dat.bad-1"), damaged);
@@ -260,7 +260,7 @@ TEST_F(ProfileTest, DamageIsCopiedOnceAndSavingNeverDependsOnTheCopiesMade)
     for (int n = 2; n <= 999; ++n)
         writeFile("profile.dat.bad-" + std::to_string(n), "older damage " + std::to_string(n));
     const std::string other = damaged + "more";
-    writeFile(kFile, other);
+    writeFile(kDamageProfileFile, other);
     EXPECT_EQ(inChild([] { return Profile::append(named("bob")) ? 0 : 1; }), 0);
     EXPECT_EQ(readFile("profile.dat.bad-1000"), other);
     EXPECT_EQ(namesOf(Profile::loadAll()), (std::vector<std::string>{"ann", "bob"}));
