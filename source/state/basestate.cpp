@@ -13,6 +13,7 @@ BaseState::BaseState()
     , mGui(nullptr)
     , mTop(new gcn::Container())
     , mPaused(false)
+    , mInput(new HGEInput())
 {
     // Fixed numbers: the GUI covers the logical screen whatever size the
     // Game was told.
@@ -20,7 +21,7 @@ BaseState::BaseState()
     mTop->setOpaque(false);
     mGui = new gcn::Gui();
     mGui->setGraphics(new gcn::HGEGraphics());
-    mGui->setInput(new HGEInput());
+    mGui->setInput(mInput);
     mGui->setTop(mTop);
 }
 
@@ -29,8 +30,14 @@ BaseState::~BaseState()
     mHge->Release();
     delete mTop;
     delete mGui->getGraphics();
-    delete mGui->getInput();
+    delete mInput;
     delete mGui;
+}
+
+void BaseState::beginLeaving()
+{
+    mLeaving = true;
+    mInput->setMuted(true);
 }
 
 gcn::Container* BaseState::addClickArea(gcn::MouseListener* listener)
