@@ -1,6 +1,7 @@
 #include "state/basestate.h"
 
 #include "state/hgeinput.h"
+#include "state/stategui.h"
 
 #include <hge.h>
 #include <hgegraphics.hpp>
@@ -19,7 +20,7 @@ BaseState::BaseState()
     // Game was told.
     mTop->setDimension(gcn::Rectangle(0, 0, 1024, 768));
     mTop->setOpaque(false);
-    mGui = new gcn::Gui();
+    mGui = new StateGui();
     mGui->setGraphics(new gcn::HGEGraphics());
     mGui->setInput(mInput);
     mGui->setTop(mTop);

@@ -1,6 +1,8 @@
 // Screens on their way out, on the demo data: a double click on a button
 // that changes screens acts once (the screen that asked for its successor
-// hears no more input while its fade runs, and a mission ends once).
+// hears no more input while its fade runs, and a mission ends once), and a
+// window opened again soon after the last one was deleted takes its clicks
+// (the pause window's "Main menu" soon after "Continue").
 #include "frontend_support.h"
 
 #include "brief/itemlists.h"
@@ -16,12 +18,18 @@
 #include "window/msgboxex.h"
 #include "window/pausewnd.h"
 
+#include <guichan/actionlistener.hpp>
+#include <guichan/gui.hpp>
+#include <guichan/widgets/button.hpp>
 #include <guichan/widgets/container.hpp>
 
 #include <algorithm>
+#include <cstddef>
+#include <new>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -137,6 +145,24 @@ protected:
     std::optional<Profile> mPilot;
 };
 
+// A screen with nothing but what a test puts on it.
+class BareScreen : public BaseState
+{
+public:
+    void enter() override {}
+    void leave() override {}
+    void update(float) override {}
+    void render() override { mGui->draw(); }
+    void logic() override { mGui->logic(); }
+};
+
+// The ids of the action events heard, in order.
+struct HeardActions : gcn::ActionListener
+{
+    void action(const gcn::ActionEvent& event) override { ids.push_back(event.getId()); }
+    std::vector<std::string> ids;
+};
+
 class DoubleClickTest : public LeavingScreenTest, public testing::WithParamInterface<DoubleClickCase>
 {
 };
@@ -189,3 +215,63 @@ INSTANTIATE_TEST_SUITE_P(
                     DoubleClickCase{"Ok", ScreenButton::Ok, "mission-complete: level 1,"},
                     DoubleClickCase{"MainMenu", ScreenButton::MainMenu, "mission-aborted: level 1"}),
     [](const testing::TestParamInfo<DoubleClickCase>& info) { return std::string(info.param.name); });
+// A player who resumes and soon pauses again to quit: the new pause
+// window's "Main menu" leaves the mission for the briefing, at any time
+// after "Continue".
+TEST_F(LeavingScreenTest, MainMenuLeavesAPauseOpenedSoonAfterContinue)
+{
+    for (const int frames : {250, 625, 1000}) {
+        SCOPED_TRACE(frames);
+        PauseWnd* first = pause();
+        ASSERT_NE(first, nullptr);
+        float continueX = 0.0f;
+        float continueY = 0.0f;
+        float mainMenuX = 0.0f;
+        float mainMenuY = 0.0f;
+        guiinput::centreOf(first->getContinue(), continueX, continueY);
+        guiinput::centreOf(first->getMainMenu(), mainMenuX, mainMenuY);
+        clickAt(continueX, continueY, 1);
+        runFrames(frames);
+        ASSERT_FALSE(top<LevelState>()->isPaused()) << "Continue resumed the mission";
+
+        press(HGEK_ESCAPE);
+        runFrames(100);
+        ASSERT_TRUE(top<LevelState>()->isPaused());
+        const int aborted = count("mission-aborted: level 1");
+        clickAt(mainMenuX, mainMenuY, 1);
+        EXPECT_TRUE(runUntil([] { return Game::instance()->getPendingState() != nullptr; }, 10));
+        EXPECT_EQ(count("mission-aborted: level 1"), aborted + 1);
+        Game::destroy();
+    }
+}
+
+// What lies behind that: the allocator readily gives a new window's button
+// the address of a deleted window's button, and guichan, which still took
+// the pointer to be over the deleted one, never told the new one the pointer
+// had entered it; a button that was never entered ignores its click.
+TEST_F(LeavingScreenTest, AButtonMadeWhereADeletedOneWasTakesItsClick)
+{
+    auto* screen = new BareScreen();
+    Game::instance()->changeState(nullptr, nullptr, screen);
+    HeardActions heard;
+    alignas(gcn::Button) std::byte place[sizeof(gcn::Button)];
+    const auto makeButton = [&](const char* id) {
+        auto* button = new (place) gcn::Button(id);
+        button->setDimension(gcn::Rectangle(100, 100, 80, 30));
+        button->setActionEventId(id);
+        button->addActionListener(&heard);
+        screen->getTop()->add(button);
+        return button;
+    };
+    gcn::Button* first = makeButton("first");
+    clickAt(140.0f, 115.0f, 1);
+    ASSERT_EQ(heard.ids, std::vector<std::string>{"first"});
+    // Deleted with the pointer resting on it; a frame later a new one is
+    // made in its place.
+    first->~Button();
+    runFrames(1);
+    gcn::Button* second = makeButton("second");
+    clickAt(141.0f, 116.0f, 1);
+    EXPECT_EQ(heard.ids, (std::vector<std::string>{"first", "second"}));
+    second->~Button();
+}
