@@ -10,7 +10,6 @@ public:
     // Muted, the frame's events are taken and dropped: the GUI hears no key
     // or button, only where the pointer went.
     void setMuted(bool muted) { mMuted = muted; }
-    bool isMuted() const { return mMuted; }
 
     void _pollInput() override;
 
