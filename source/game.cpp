@@ -107,6 +107,9 @@ void Game::changeState(Transition* fadeIn, Transition* fadeOut, BaseState* state
         delete mPendingState;
     }
     mPendingState = state;
+    // The screen on the way out still runs under its fade, but whatever the
+    // player clicks or types now must not act on it a second time.
+    mStates.back()->beginLeaving();
 }
 
 void Game::swapStates()

@@ -24,7 +24,8 @@ public:
 
     // Takes ownership of all three; either transition may be null. A state
     // requested before the previous request was carried out replaces it, and
-    // the replaced state and fades are deleted.
+    // the replaced state and fades are deleted. The running state is told
+    // that it is leaving: it gets no more input.
     void changeState(Transition* fadeIn, Transition* fadeOut, BaseState* state);
 
     void logic();

@@ -3,6 +3,8 @@
 #   the banner first and "Everything is OK ;)" last in zarvo.log, no WARNING,
 #   EXPECT_LOG           regular expressions ("|" separated) matching log
 #                        lines in this order
+#   EXPECT_ONCE          regular expressions ("|" separated) each matching
+#                        exactly one log line
 #   EXPECT_TALLY         "<level>:<figure>,<figure>..." entries ("|"
 #                        separated): the level's last mission tally has
 #                        those figures non-zero (enemies, installations,
@@ -25,6 +27,13 @@ zarvo_expect_clean_end(lines)
 zarvo_report_state_changes(lines)
 string(REPLACE "|" ";" expected_lines "${EXPECT_LOG}")
 zarvo_expect_log_order(lines ${expected_lines})
+string(REPLACE "|" ";" once "${EXPECT_ONCE}")
+foreach(pattern IN LISTS once)
+  zarvo_count_log_lines(count lines "${pattern}")
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "${count} log lines match \"${pattern}\", not one")
+  endif()
+endforeach()
 string(REPLACE "|" ";" tallies "${EXPECT_TALLY}")
 foreach(entry IN LISTS tallies)
   if(NOT entry MATCHES "^([0-9]+):(.*)$")

@@ -191,6 +191,26 @@ zarvo_mission(mission_lost -DFRAMES=60000 "-DOPTIONS=level=1|offset=58"
 zarvo_mission(mission_lost_opening -DFRAMES=20000 -DMENU=1
               -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-lost-opening.txt
               "-DEXPECT_LOG=briefing: level 1, money 5000, faction none|mission-start: level 1|mission-lost: level 1 at [1-5]?[0-9][.]|mission-aborted: level 1|briefing: level 1, money 5000")
+# A double click on the pause window's "Main menu", and rocket keys pressed
+# while the screen fades out: the mission is aborted once and the briefing
+# of level 1 opens again with the pilot's money (a second abort would have
+# replaced it by the game's end, freeing the ship's lists the fading level
+# still reads).
+zarvo_mission(pause_double_click -DFRAMES=4200 -DMENU=1 -DOPTIONS=god=1
+              -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/pause-double-click.txt
+              "-DEXPECT_LOG=briefing: level 1, money 5000, faction none|mission-start: level 1|mission-aborted: level 1|briefing: level 1, money 5000|state: briefstate"
+              "-DEXPECT_ONCE=mission-aborted: " -DEXPECT_SNAPSHOTS=briefing.png)
+# Random input from the first mission on (run_random.cmake): clicks, often
+# on the buttons that change screens, keys and the wheel, the same script
+# run twice with the same seed. Both runs end cleanly and log the same
+# lines. With these seeds the game once double clicked "Main menu" into
+# freed memory, or let a click on the briefing on its way out play a sound
+# it no longer had.
+foreach(seed 2 6)
+  zarvo_program(random_replay_${seed} random_${seed} ${CMAKE_CURRENT_SOURCE_DIR}/run_random.cmake
+                -DFRAMES=6000 -DPREFIX=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/new-game.txt
+                -DSTART=2500 -DEVENTS=150 -DEVENT_SEED=${seed})
+endforeach()
 # Started 100 s into the mission: the earlier waves are skipped and the
 # checkpoints before the start count as passed at once.
 zarvo_mission(mission_offset -DFRAMES=30000

@@ -1,6 +1,7 @@
 #include "state/basestate.h"
 
 #include "state/hgeinput.h"
+#include "state/stategui.h"
 
 #include <hge.h>
 #include <hgegraphics.hpp>
@@ -13,14 +14,15 @@ BaseState::BaseState()
     , mGui(nullptr)
     , mTop(new gcn::Container())
     , mPaused(false)
+    , mInput(new HGEInput())
 {
     // Fixed numbers: the GUI covers the logical screen whatever size the
     // Game was told.
     mTop->setDimension(gcn::Rectangle(0, 0, 1024, 768));
     mTop->setOpaque(false);
-    mGui = new gcn::Gui();
+    mGui = new StateGui();
     mGui->setGraphics(new gcn::HGEGraphics());
-    mGui->setInput(new HGEInput());
+    mGui->setInput(mInput);
     mGui->setTop(mTop);
 }
 
@@ -29,8 +31,14 @@ BaseState::~BaseState()
     mHge->Release();
     delete mTop;
     delete mGui->getGraphics();
-    delete mGui->getInput();
+    delete mInput;
     delete mGui;
+}
+
+void BaseState::beginLeaving()
+{
+    mLeaving = true;
+    mInput->setMuted(true);
 }
 
 gcn::Container* BaseState::addClickArea(gcn::MouseListener* listener)

@@ -6,6 +6,7 @@
 #include <string>
 
 class HGE;
+class HGEInput;
 
 namespace gcn {
 class Container;
@@ -33,6 +34,12 @@ public:
     virtual void render() = 0;
     virtual void logic() = 0;
 
+    // The Game calls it once the state's successor has been asked for: the
+    // fade-out still runs the state, but a leaving screen takes no more key
+    // or mouse events (a second click must not end a mission twice).
+    void beginLeaving();
+    bool isLeaving() const { return mLeaving; }
+
     void setPaused() { mPaused = true; }
     void clearPaused() { mPaused = false; }
     bool isPaused() const { return mPaused; }
@@ -54,4 +61,8 @@ protected:
     gcn::Gui* mGui;
     gcn::Container* mTop;
     bool mPaused;
+
+private:
+    HGEInput* mInput;
+    bool mLeaving = false;
 };

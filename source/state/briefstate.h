@@ -77,6 +77,8 @@ public:
     // The galaxy element of brief.xml the map shows ("1" or "2").
     const std::string& getGalaxy() const { return mGalaxy; }
     gcn::Container* getStrip() const { return mStrip.get(); }
+    // The cross that closes the briefing.
+    ImageButton* getOffButton() const { return mOffButton.get(); }
     bool isClosed() const { return mClosed; }
 
 private:

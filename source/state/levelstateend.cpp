@@ -91,6 +91,10 @@ void LevelState::updateCheckpoints()
 
 void LevelState::checkMissionComplete()
 {
+    // A mission ends once: one that has asked for its next screen (left from
+    // the pause window, say) is not won as its sky clears under the fade.
+    if (isLeaving())
+        return;
     // Pieces queued in this pass (a plasma ball that burst in its logic
     // step) join the lists only in the next one: they hold the mission too.
     if (!mCompleted && mEnemyShots.empty() && mEnemies.empty() && mExplosions.empty() && mWaves.empty() &&
@@ -167,6 +171,8 @@ void LevelState::fadeOutTrack(float speed)
 
 void LevelState::finishMission()
 {
+    if (isLeaving())
+        return;
     const int completed = mLevelNumber;
     int reward = mMoney;
     if (mFaction == "zet" || mFaction == "krig") {
@@ -209,6 +215,8 @@ void LevelState::finishMission()
 
 void LevelState::onMissionLost()
 {
+    if (isLeaving())
+        return;
     LOG_INFO("mission-lost: level " << mLevelNumber << " at " << mMissionTime << " s");
     logTally(mLevelNumber);
     for (auto it = mCheckpoints.rbegin(); it != mCheckpoints.rend(); ++it) {
@@ -254,6 +262,10 @@ void LevelState::restartFromCheckpoint(const Checkpoint& checkpoint)
 
 void LevelState::abortMission()
 {
+    // A second abort would replace the next screen, and with it the ship's
+    // lists the level still reads.
+    if (isLeaving())
+        return;
     for (ItemData* goods : mGoods)
         delete goods;
     mGoods.clear();

@@ -29,34 +29,6 @@ constexpr int kNewGameDifficulty = 4;
 class CampaignRouteTest : public FrontEndTest, public testing::WithParamInterface<int>
 {
 protected:
-    // Frames of 4 ms until the condition holds, at most the limit; false
-    // when it never did.
-    template <class F>
-    bool runUntil(F condition, int limit)
-    {
-        for (int frame = 0; frame < limit; ++frame) {
-            if (condition())
-                return true;
-            runFrames(1);
-        }
-        return condition();
-    }
-
-    // A click of the left button on the widget's middle, as the player
-    // makes it.
-    void click(const gcn::Widget* widget)
-    {
-        float x = 0.0f;
-        float y = 0.0f;
-        guiinput::centreOf(widget, x, y);
-        hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, x, y));
-        runFrames(2);
-        hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONDOWN, x, y));
-        runFrames(2);
-        hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONUP, x, y));
-        runFrames(2);
-    }
-
     bool logged(const std::string& message) const
     {
         const auto messages = logMessages();

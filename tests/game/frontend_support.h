@@ -70,6 +70,41 @@ protected:
 
     void press(int key, int chr = 0) { hgetest::pushInput(guiinput::keyEvent(INPUT_KEYDOWN, key, chr)); }
 
+    // Frames of 4 ms until the condition holds, at most the limit; false
+    // when it never did.
+    template <class F>
+    bool runUntil(F condition, int limit)
+    {
+        for (int frame = 0; frame < limit; ++frame) {
+            if (condition())
+                return true;
+            runFrames(1);
+        }
+        return condition();
+    }
+
+    // A click of the left button on the widget's middle, as the player
+    // makes it.
+    void click(const gcn::Widget* widget)
+    {
+        float x = 0.0f;
+        float y = 0.0f;
+        guiinput::centreOf(widget, x, y);
+        clickAt(x, y, 2);
+    }
+
+    // The pointer moved to the point, the left button pressed and released
+    // there, each followed by that many frames.
+    void clickAt(float x, float y, int frames)
+    {
+        hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, x, y));
+        runFrames(frames);
+        hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONDOWN, x, y));
+        runFrames(frames);
+        hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONUP, x, y));
+        runFrames(frames);
+    }
+
     template <class T>
     T* top()
     {
