@@ -347,7 +347,8 @@ def play_reader(zarvo, game, job, minutes, options):
             script = os.path.join(work, f"player-{m}.txt")
             write_player_script(script, frames, f"{seeded(job)}|NOOPENING|FROM|{fight_from}|CLICKS|{AGREE}"
                                 f"|EXTRA|{extra}")
-            won = re.compile(rf"profile saved: [^,]*, level {m + 1}\b")
+            # The briefing after the win tells the hold the next game's clicks use.
+            won = re.compile(rf"mission-complete: level {m}\b(.|\n)*briefing hold:")
             start = re.compile(rf"mission-start: level {m}\b")
 
             def finished(content):
