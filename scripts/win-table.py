@@ -41,8 +41,8 @@ a mission is started more than --tries times, or after --minutes of play
                          [--minutes M] [--player 'Y|500-640']
                          [--options 'offset=0'] [--menu [--tries 5]]
 
-Per mission and kind it prints the wins over the seeds, the ships lost in
-all and the most lost in one start (a restart from a checkpoint is no new
+Per mission and kind it prints the wins over the seeds, the wins with no
+ship lost, the ships lost in all and the most lost in one start (a restart from a checkpoint is no new
 start; the reader's and --menu's cells count the seeds that reached the
 mission); each run's line tells the mission
 time the sky was cleared at (the last enemy gone); with --verbose each
@@ -372,11 +372,12 @@ def play_reader(zarvo, game, job, minutes, options):
 
 
 def cell(runs):
-    """Wins/runs, ships lost in all, most lost in one start."""
+    """Wins/runs, wins with no ship lost, ships lost in all, most lost in one start."""
     wins = sum(r["won"] for r in runs)
+    clean = sum(r["won"] and not r["deaths"] for r in runs)
     lost = sum(len(r["deaths"]) for r in runs)
     most = max((n for r in runs for n in r["per_start"]), default=0)
-    return f"{wins}/{len(runs)} W, {lost} lost, most {most}"
+    return f"{wins}/{len(runs)} W, {clean} clean, {lost} lost, most {most}"
 
 
 def main():
