@@ -10,9 +10,19 @@ does; none knows the level or when its waves come:
            2.4 s of every 3 s, a rocket every 3 s
   sweeper  a newcomer: sweeps the whole screen width on the bottom row with
            the guns held all the time, a rocket every 3 s
+  half     the same over the lower half, the rows 430-690 up and down
+  dodger   hops sideways 150-400 px every 0.5-1.4 s on the bottom row,
+           fires in pulses (1.6 s held, 0.6 s let go), a rocket every 3 s
   wiggler  a careless one: wiggles at the bottom middle, guns held
+  reader   flies the campaign from "New game" up to the last mission asked
+           for, fighting as the sweeper; after each win it reads the
+           closing message: it opens the Ship tab, drags the gift it names
+           from the hold onto its mount (a gun onto the mount of its own
+           kind's older model, else an empty wing, else the centre),
+           presses Repair (it never buys) and agrees on the map
 
-All of them press Escape twice now and then, which closes a hint or message
+All but the tester draw their sweep's start (the dodger its hops) from the
+run's seed. All of them press Escape twice now and then, which closes a hint or message
 box. By default each mission is started by options.ini's level=N (so the
 ship is fitted as that mission's quick-start pilot has it), and a run stops
 once the log says the mission was completed or aborted, or after --minutes
@@ -27,12 +37,14 @@ a mission is started more than --tries times, or after --minutes of play
 (by default 8 a mission asked for).
 
     scripts/win-table.py [--build build-rel] [--missions 1-14] [--seeds 1-5]
-                         [--kinds tester,sweeper,wiggler] [--jobs 3]
+                         [--kinds tester,sweeper,half,dodger,wiggler,reader] [--jobs 3]
                          [--minutes M] [--player 'Y|500-640']
                          [--options 'offset=0'] [--menu [--tries 5]]
 
 Per mission and kind it prints the wins over the seeds, the wins with no
-ship lost, and the ships lost in all; each run's line tells the mission
+ship lost, the ships lost in all and the most lost in one start (a restart from a checkpoint is no new
+start; the reader's and --menu's cells count the seeds that reached the
+mission); each run's line tells the mission
 time the sky was cleared at (the last enemy gone); with --verbose each
 run's mission times of the deaths (each followed by a restart from the last checkpoint
 passed, or by the end of the mission when none was passed). Exit code 0; a
@@ -77,14 +89,42 @@ def parse_list(text):
 KINDS = {
     "tester": "-",
     "sweeper": "HOLDFIRE|Y|730|X|20-980",
+    "half": "HOLDFIRE|Y|430-690|X|20-980",
+    "dodger": "DODGE|Y|730|X|20-980",
     "wiggler": "HOLDFIRE|Y|730|X|390-490",
+    "reader": "HOLDFIRE|Y|730|X|20-980",
 }
+# The kinds whose inputs are drawn from the run's seed (the tester is the
+# tests' own player, the same in every run).
+SEEDED = {"sweeper", "half", "dodger", "wiggler", "reader"}
+# The reader flies the campaign from "New game" and reads each closing
+# message: after a win it opens the Ship tab, drags the gift from the hold
+# onto its mount, repairs the armour and goes back to the map.
+MENU_KINDS = {"reader"}
 # What a new player does before the fight when flying from the main menu
 # (the opening's pages turned by Enter, "New game", then the map's "Agree"):
 # the tests' own script of it.
 MENU_START = os.path.join(REPO, "tests", "fixtures", "program", "new-game.txt")
 MENU_FROM = 2700
 AGREE = "670,617"
+
+
+# The briefing's places a reader clicks: the tabs, the repair button, the
+# hold's slots (two columns, six rows, filled row by row) and the ship's
+# mounts by category (weapons by position).
+SHIP_TAB = (415, 32)
+MAP_TAB = (95, 32)
+REPAIR = (925, 130)
+HOLD_COLUMNS = (757, 900)
+HOLD_ROWS = (267, 351, 435, 519, 603, 687)
+MOUNTS = {"armor": (158, 162), "drone": (563, 163), "left": (171, 339), "center": (361, 216),
+          "right": (553, 339), "launcher": (359, 438), "shield": (548, 599), "radar": (168, 599),
+          "engine": (361, 623)}
+GIFTS = os.path.join("data", "config", "gifts.xml")
+# The opening's pages and "New game" (new-game.txt's lines before its
+# "Agree"); with a profile "New game" opens the briefing at its level.
+OPENING_LINES = 2000
+BRIEFING_FROM = 2400
 
 
 def write_player_script(path, frames, player):
@@ -107,96 +147,237 @@ def stop_process(process):
             process.wait()
 
 
+def run_game(zarvo, work, seed, frames, script, finished):
+    """Runs the game in work until finished(log text) or its frames are played; the log's lines."""
+    env = dict(os.environ)
+    env.update({
+        "HGE_BACKEND": "headless",
+        "HGE_HEADLESS_FRAMES": str(frames),
+        "HGE_HEADLESS_DT": str(FRAME_TIME),
+        "HGE_SEED": str(seed),
+        "HGE_INPUT_SCRIPT": script,
+    })
+    log = os.path.join(work, "zarvo.log")
+    if os.path.exists(log):
+        os.remove(log)
+    process = subprocess.Popen([zarvo], cwd=work, env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    done = False
+    while process.poll() is None and not done:
+        time.sleep(0.25)
+        if os.path.exists(log):
+            with open(log, errors="replace") as text:
+                done = finished(text.read())
+    stop_process(process)
+    lines = []
+    if os.path.exists(log):
+        with open(log, errors="replace") as text:
+            lines = text.read().splitlines()
+        done = done or finished("\n".join(lines))
+    return lines, not done and process.returncode not in (0, None)
+
+
+def new_mission_entry():
+    # Each start's ships lost (a restart from a checkpoint is no new start).
+    return {"won": False, "aborted": False, "deaths": [], "starts": 0, "per_start": [], "cleared": None}
+
+
+def read_missions(lines, per):
+    """Adds the log's mission lines to per (mission: entry)."""
+    for line in lines:
+        match = re.search(r"mission-cleared: level (\d+) at ([0-9.]+) s", line)
+        if match and int(match.group(1)) in per:
+            per[int(match.group(1))]["cleared"] = float(match.group(2))
+        match = re.search(r"mission-(lost|complete|aborted|start): level (\d+)(?: at ([0-9.]+) s)?", line)
+        if not match or int(match.group(2)) not in per:
+            continue
+        entry = per[int(match.group(2))]
+        kind = match.group(1)
+        if kind == "lost":
+            entry["deaths"].append(float(match.group(3)))
+            if not entry["per_start"]:
+                entry["per_start"].append(0)
+            entry["per_start"][-1] += 1
+        elif kind == "complete":
+            entry["won"] = True
+        elif kind == "aborted":
+            entry["aborted"] = True
+        else:
+            entry["starts"] += 1
+            entry["per_start"].append(0)
+
+
+def seeded(job):
+    player = job["player"]
+    if job["kind"] in SEEDED:
+        player += f"|SEED|{job['seed']}"
+    return player
+
+
+def prepare_work(game, job, level=None, options=()):
+    work = tempfile.mkdtemp(prefix=f"win-table-{job['kind']}-{job['missions'][0]:02d}-{job['seed']}-")
+    os.symlink(os.path.join(game, "data"), os.path.join(work, "data"))
+    with open(os.path.join(work, "options.ini"), "w") as out:
+        out.write("[options]\n")
+        if level:
+            out.write(f"level={level}\n")
+        for line in options:
+            out.write(line + "\n")
+    return work
+
+
 def play(zarvo, game, job, minutes, options):
     """One run; job: mission (or the menu route's missions), seed, kind, player."""
+    if job["kind"] in MENU_KINDS:
+        return play_reader(zarvo, game, job, minutes, options)
     menu = job["menu"]
     missions = job["missions"]
-    seed = job["seed"]
-    player = job["player"]
     frames = OPENING_FRAMES + int(minutes * 60 / FRAME_TIME)
-    work = tempfile.mkdtemp(prefix=f"win-table-{job['kind']}-{missions[0]:02d}-{seed}-")
+    work = prepare_work(game, job, None if menu else missions[0], options)
     try:
-        os.symlink(os.path.join(game, "data"), os.path.join(work, "data"))
-        with open(os.path.join(work, "options.ini"), "w") as out:
-            out.write("[options]\n")
-            if not menu:
-                out.write(f"level={missions[0]}\n")
-            for line in options:
-                out.write(line + "\n")
         script = os.path.join(work, "player.txt")
+        player = seeded(job)
         if menu:
             player = f"{player}|NOOPENING|FROM|{MENU_FROM}|CLICKS|{AGREE}|EXTRA|{MENU_START}"
         write_player_script(script, frames, player)
-        env = dict(os.environ)
-        env.update({
-            "HGE_BACKEND": "headless",
-            "HGE_HEADLESS_FRAMES": str(frames),
-            "HGE_HEADLESS_DT": str(FRAME_TIME),
-            "HGE_SEED": str(seed),
-            "HGE_INPUT_SCRIPT": script,
-        })
-        log = os.path.join(work, "zarvo.log")
-        started = time.monotonic()
-        process = subprocess.Popen([zarvo], cwd=work, env=env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
         last = missions[-1]
         if menu:
             ended = re.compile(rf"mission-complete: level {last}\b")
             start = re.compile(r"mission-start: level (\d+)\b")
         else:
             ended = re.compile(rf"mission-(complete|aborted): level {last}\b")
-        done = False
-        while process.poll() is None and not done:
-            time.sleep(0.25)
-            if os.path.exists(log):
-                with open(log, errors="replace") as text:
-                    content = text.read()
-                if ended.search(content):
-                    done = True
-                elif menu:
-                    starts = {}
-                    for number in start.findall(content):
-                        starts[number] = starts.get(number, 0) + 1
-                    done = any(count > job["tries"] for count in starts.values())
-        stop_process(process)
-        seconds = time.monotonic() - started
-        with open(log, errors="replace") as text:
-            lines = text.read().splitlines()
-        result = {"job": job, "failed": not done and process.returncode not in (0, None),
-                  "wall": seconds,
+
+        def finished(content):
+            if ended.search(content):
+                return True
+            if not menu:
+                return False
+            starts = {}
+            for number in start.findall(content):
+                starts[number] = starts.get(number, 0) + 1
+            return any(count > job["tries"] for count in starts.values())
+
+        started = time.monotonic()
+        lines, failed = run_game(zarvo, work, job["seed"], frames, script, finished)
+        result = {"job": job, "failed": failed, "wall": time.monotonic() - started,
                   "lines": [l for l in lines if "checkpoint" in l or "mission-" in l]}
-        per = {}
-        for m in missions:
-            per[m] = {"won": False, "aborted": False, "deaths": [], "starts": 0, "cleared": None}
-        for line in lines:
-            match = re.search(r"mission-cleared: level (\d+) at ([0-9.]+) s", line)
-            if match and int(match.group(1)) in per:
-                per[int(match.group(1))]["cleared"] = float(match.group(2))
-            match = re.search(r"mission-(lost|complete|aborted|start): level (\d+)(?: at ([0-9.]+) s)?", line)
-            if not match or int(match.group(2)) not in per:
-                continue
-            entry = per[int(match.group(2))]
-            kind = match.group(1)
-            if kind == "lost":
-                entry["deaths"].append(float(match.group(3)))
-            elif kind == "complete":
-                entry["won"] = True
-            elif kind == "aborted":
-                entry["aborted"] = True
-            else:
-                entry["starts"] += 1
+        per = {m: new_mission_entry() for m in missions}
+        read_missions(lines, per)
         result["per"] = per
         return result
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
 
+def gift_of(game, mission):
+    with open(os.path.join(game, GIFTS), errors="replace") as text:
+        match = re.search(rf'<gift id="{mission}" name="([^"]+)"', text.read())
+    return match.group(1) if match else None
+
+
+def gift_mount(gift, fitted):
+    """The mount a reader puts the gift on: its category's, a gun on the mount
+    of its own kind's older model, else an empty wing, else the centre."""
+    kind = gift.rsplit("-", 1)[0]
+    if kind in MOUNTS:
+        return kind
+    guns = {}
+    for item in fitted:
+        if "@" in item:
+            name, position = item.split("@", 1)
+            guns[position] = name.rsplit("-", 1)[0]
+    for position, gun in guns.items():
+        if gun == kind:
+            return position
+    for position in ("left", "right"):
+        if position not in guns:
+            return position
+    return "center"
+
+
+def click(frame, point):
+    return [f"{frame} move {point[0]} {point[1]}", f"{frame + 2} press l", f"{frame + 4} release l"]
+
+
+def fitting_lines(game, mission, hold, fitted):
+    """The reader's briefing after a win of mission: the gift fitted, the armour repaired."""
+    lines = click(BRIEFING_FROM, SHIP_TAB)
+    gift = gift_of(game, mission)
+    frame = BRIEFING_FROM + 200
+    if gift and gift in hold:
+        slot = len(hold) - 1 - hold[::-1].index(gift)
+        source = (HOLD_COLUMNS[slot % 2], HOLD_ROWS[slot // 2])
+        target = MOUNTS[gift_mount(gift, fitted)]
+        lines += [f"{frame} move {source[0]} {source[1]}", f"{frame + 2} press l"]
+        for step in range(1, 9):
+            x = source[0] + (target[0] - source[0]) * step // 8
+            y = source[1] + (target[1] - source[1]) * step // 8
+            lines.append(f"{frame + 2 + 3 * step} move {x} {y}")
+        lines.append(f"{frame + 30} release l")
+    frame += 200
+    lines += click(frame, REPAIR)
+    lines += click(frame + 150, MAP_TAB)
+    lines += click(frame + 350, tuple(int(v) for v in AGREE.split(",")))
+    return lines, frame + 500
+
+
+def play_reader(zarvo, game, job, minutes, options):
+    """The reader's route from "New game": a game started again after each
+    win, from the saved profile, so that its briefing's clicks can use what
+    the last run's log told of the hold and the fitting."""
+    missions = list(range(1, job["missions"][-1] + 1))
+    per = {m: new_mission_entry() for m in missions}
+    result = {"job": job, "failed": False, "wall": 0.0, "lines": [], "per": per}
+    work = prepare_work(game, job, None, options)
+    started = time.monotonic()
+    try:
+        with open(MENU_START) as text:
+            opening = [l.strip() for l in text if re.match(r"\d+ ", l) and int(l.split()[0]) < OPENING_LINES]
+        hold, fitted = [], []
+        for m in missions:
+            frames = OPENING_FRAMES + int(minutes * 60 / FRAME_TIME)
+            extra = os.path.join(work, f"briefing-{m}.txt")
+            if m == 1:
+                shutil.copy(MENU_START, extra)
+                fight_from = MENU_FROM
+            else:
+                lines, fight_from = fitting_lines(game, m - 1, hold, fitted)
+                with open(extra, "w") as out:
+                    out.write("\n".join(opening + lines) + "\n")
+            script = os.path.join(work, f"player-{m}.txt")
+            write_player_script(script, frames, f"{seeded(job)}|NOOPENING|FROM|{fight_from}|CLICKS|{AGREE}"
+                                f"|EXTRA|{extra}")
+            # The briefing after the win tells the hold the next game's clicks use.
+            won = re.compile(rf"mission-complete: level {m}\b(.|\n)*briefing hold:")
+            start = re.compile(rf"mission-start: level {m}\b")
+
+            def finished(content):
+                return bool(won.search(content)) or len(start.findall(content)) > job["tries"]
+
+            lines, failed = run_game(zarvo, work, job["seed"], frames, script, finished)
+            result["lines"] += [l for l in lines if "checkpoint" in l or "mission-" in l
+                                or "briefing hold" in l or "briefing:" in l]
+            read_missions(lines, {m: per[m]})
+            result["failed"] = failed
+            if failed or not per[m]["won"]:
+                break
+            holds = [l.split("briefing hold:", 1)[1].strip() for l in lines if "briefing hold:" in l]
+            hold = [h.strip() for h in holds[-1].split(",")] if holds and holds[-1] else []
+            starts = [l for l in lines if f"mission-start: level {m}," in l]
+            fitted = starts[-1].split("fitted ", 1)[1].split(",") if starts and "fitted " in starts[-1] else []
+        return result
+    finally:
+        result["wall"] = time.monotonic() - started
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def cell(runs):
-    """wins/runs, wins with no ship lost, ships lost in all."""
+    """Wins/runs, wins with no ship lost, ships lost in all, most lost in one start."""
     wins = sum(r["won"] for r in runs)
     clean = sum(r["won"] and not r["deaths"] for r in runs)
     lost = sum(len(r["deaths"]) for r in runs)
-    return f"{wins}/{len(runs)} W, {clean} clean, {lost} lost"
+    most = max((n for r in runs for n in r["per_start"]), default=0)
+    return f"{wins}/{len(runs)} W, {clean} clean, {lost} lost, most {most}"
 
 
 def main():
@@ -206,7 +387,7 @@ def main():
                              "RelWithDebInfo build, a Debug one is far too slow)")
     parser.add_argument("--missions", type=parse_list, default=list(range(1, 15)))
     parser.add_argument("--seeds", type=parse_list, default=[1, 2, 3, 4, 5])
-    parser.add_argument("--kinds", default="tester,sweeper,wiggler",
+    parser.add_argument("--kinds", default="tester,sweeper,half,dodger,wiggler",
                         help="player kinds, ',' separated: " + ", ".join(KINDS))
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--minutes", type=float, default=None,
@@ -219,7 +400,8 @@ def main():
                         help="more options.ini lines, '|' separated (god mode is never set)")
     parser.add_argument("--menu", action="store_true",
                         help="fly the missions in a row from the main menu's New game")
-    parser.add_argument("--tries", type=int, default=5, help="starts of a mission allowed with --menu")
+    parser.add_argument("--tries", type=int, default=5,
+                        help="starts of a mission allowed with --menu and to the reader")
     parser.add_argument("--verbose", action="store_true", help="print each run's checkpoint and mission lines")
     args = parser.parse_args()
 
@@ -229,6 +411,8 @@ def main():
         sys.exit(f"win-table: no zarvo or game folder in {args.build}: build it first")
     if args.minutes is None:
         args.minutes = 8.0 * (len(args.missions) if args.menu else 1)
+    # The reader plays each mission of its route in a game of its own.
+    stage_minutes = args.minutes / len(args.missions) if args.menu else args.minutes
     options = [o for o in args.options.split("|") if o]
     if any(o.replace(" ", "").startswith("god=") for o in options):
         sys.exit("win-table: the table is played without god mode")
@@ -245,7 +429,7 @@ def main():
     jobs = []
     for kind, player in kinds.items():
         for seed in args.seeds:
-            if args.menu:
+            if args.menu or kind in MENU_KINDS:
                 jobs.append({"menu": True, "missions": args.missions, "seed": seed, "kind": kind,
                              "player": player, "tries": args.tries})
             else:
@@ -254,7 +438,9 @@ def main():
                                  "player": player})
     results = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        futures = [pool.submit(play, zarvo, game, job, args.minutes, options) for job in jobs]
+        futures = [pool.submit(play, zarvo, game, job,
+                               stage_minutes if job["kind"] in MENU_KINDS else args.minutes, options)
+                   for job in jobs]
         for future in concurrent.futures.as_completed(futures):
             result = future.result()
             results.append(result)
@@ -269,16 +455,17 @@ def main():
                   file=sys.stderr, flush=True)
 
     def runs_of(kind, m):
+        # A route's mission counts for the seeds that reached it.
         return [r["per"][m] for r in results if r["job"]["kind"] == kind and not r["failed"]
-                and m in r["per"]]
+                and m in r["per"] and (not r["job"]["menu"] or r["per"][m]["starts"])]
 
     failed = [r for r in results if r["failed"]]
     for r in failed:
         print(f"game failed: {r['job']['kind']} missions {r['job']['missions']} seed {r['job']['seed']}")
-    if args.menu:
+    if args.menu or any(kind in MENU_KINDS for kind in kinds):
         print(f"Through the menu, missions {args.missions[0]}-{args.missions[-1]} in a row, "
               f"at most {args.tries} starts each:")
-        for kind in kinds:
+        for kind in [k for k in kinds if args.menu or k in MENU_KINDS]:
             rows = sorted((r for r in results if r["job"]["kind"] == kind and not r["failed"]),
                           key=lambda r: r["job"]["seed"])
             done = sum(all(p["won"] for p in r["per"].values()) for r in rows)
@@ -294,11 +481,12 @@ def main():
                     else:
                         cells.append(f"{'W' if p['won'] else '-'} {p['starts']} starts, {len(p['deaths'])} lost")
                 print(f"| {r['job']['seed']} | " + " | ".join(cells) + " |")
-    else:
-        print("| mission | " + " | ".join(kinds) + " |")
-        print("|---|" + "---|" * len(kinds))
-        for m in args.missions:
-            print(f"| {m} | " + " | ".join(cell(runs_of(kind, m)) for kind in kinds) + " |")
+        print()
+    # Per mission and kind: wins, ships lost, most lost in one start.
+    print("| mission | " + " | ".join(kinds) + " |")
+    print("|---|" + "---|" * len(kinds))
+    for m in args.missions:
+        print(f"| {m} | " + " | ".join(cell(runs_of(kind, m)) for kind in kinds) + " |")
     if args.verbose:
         for r in sorted(results, key=lambda r: (r["job"]["kind"], r["job"]["missions"], r["job"]["seed"])):
             job = r["job"]

@@ -4,6 +4,7 @@
 #   zarvo_player_script(<file> FRAMES <n> [Y <y> | Y <low>-<high>]
 #                       [NOFIRE | HOLDFIRE]
 #                       [X <left>-<right>... [PHASE <frames>]]
+#                       [SEED <n>] [DODGE]
 #                       [FROM <frame>] [UNTIL <frame>] [NOOPENING]
 #                       [SNAPSHOT <frame> <name>]... [LATE <name>]
 #                       [CLICKS <x>,<y>|<x>,<y>><x>,<y>...]
@@ -17,7 +18,12 @@
 #   x 40 to 880 or within the columns given (a player who keeps under a
 #   boss); with several X ranges it turns to the next every PHASE frames,
 #   round and round, as a player who works on one target area after
-#   another;
+#   another; with SEED the sweep starts at a column and in a direction
+#   drawn from the seed;
+# - DODGE instead of the sweep: hops sideways, 150-400 pixels at a time
+#   (within the X range), every 0.5-1.4 s, and fires in pulses, the left
+#   button held 1.6 s and let go 0.6 s; the hops' lengths, directions and
+#   pauses are drawn from SEED (0 when not given);
 # - every 3 s Escape is pressed twice, three frames apart: a hint or message
 #   box closes (the second press reaches it while it slides away), and when
 #   there is none the pause window opens and closes again;
@@ -38,7 +44,8 @@
 # The script is written a stretch of frames at a time, so that a whole
 # campaign's script costs no more per frame than one mission's.
 function(zarvo_player_script file)
-  cmake_parse_arguments(PLAY "NOFIRE;HOLDFIRE;NOOPENING" "FRAMES;Y;LATE;FROM;UNTIL;EXTRA;PHASE" "SNAPSHOT;X;CLICKS" ${ARGN})
+  cmake_parse_arguments(PLAY "NOFIRE;HOLDFIRE;NOOPENING;DODGE" "FRAMES;Y;LATE;FROM;UNTIL;EXTRA;PHASE;SEED"
+                        "SNAPSHOT;X;CLICKS" ${ARGN})
   if(NOT PLAY_FRAMES)
     message(FATAL_ERROR "zarvo_player_script: FRAMES missing")
   endif()
@@ -58,6 +65,22 @@ function(zarvo_player_script file)
     set(low ${PLAY_Y})
     set(high ${PLAY_Y})
   endif()
+  if(PLAY_DODGE AND (PLAY_CLICKS OR PLAY_HOLDFIRE OR PLAY_NOFIRE))
+    message(FATAL_ERROR "zarvo_player_script: DODGE fires in its own pulses, without CLICKS, HOLDFIRE or NOFIRE")
+  endif()
+  if(NOT PLAY_SEED)
+    set(PLAY_SEED 0)
+  endif()
+  if(NOT PLAY_SEED MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "zarvo_player_script: SEED \"${PLAY_SEED}\" is not a number")
+  endif()
+  # The seed's draws: a linear congruential generator, the same numbers on
+  # every machine.
+  math(EXPR random "(${PLAY_SEED} * 7919 + 104729) % 2147483648")
+  macro(draw low high out)
+    math(EXPR random "(${random} * 1103515245 + 12345) % 2147483648")
+    math(EXPR ${out} "${low} + (${random} / 65536) % (${high} - ${low} + 1)")
+  endmacro()
   foreach(point IN LISTS PLAY_CLICKS)
     if(NOT point MATCHES "^[0-9]+,[0-9]+(>[0-9]+,[0-9]+)?$")
       message(FATAL_ERROR "zarvo_player_script: click point \"${point}\" is not <x>,<y> or <x>,<y>><x>,<y>")
@@ -92,6 +115,14 @@ function(zarvo_player_script file)
   set(y ${low})
   set(dy 7)
   set(sweep ${PLAY_FROM})
+  set(seeded_start NO)
+  if(PLAY_SEED GREATER 0)
+    set(seeded_start YES)
+    draw(${low} ${high} y)
+  endif()
+  # The dodger's next hop and the start of its next fire pulse.
+  set(hop ${PLAY_FROM})
+  set(pulse ${PLAY_FROM})
   set(extra "")
   if(PLAY_EXTRA)
     file(STRINGS ${PLAY_EXTRA} extra REGEX "^[0-9]+ ")
@@ -115,7 +146,45 @@ function(zarvo_player_script file)
       add_event(2302 "release l")
     endif()
 
-    while(sweep LESS PLAY_UNTIL AND sweep LESS stretch_end)
+    while(PLAY_DODGE AND hop LESS PLAY_UNTIL AND hop LESS stretch_end)
+      if(hop EQUAL PLAY_FROM)
+        list(GET PLAY_X 0 span)
+        string(REPLACE "-" ";" span "${span}")
+        list(GET span 0 left)
+        list(GET span 1 right)
+        draw(${left} ${right} x)
+      else()
+        draw(150 400 length)
+        draw(0 1 way)
+        if(way EQUAL 0)
+          math(EXPR length "-${length}")
+        endif()
+        math(EXPR to "${x} + ${length}")
+        if(to GREATER right OR to LESS left)
+          math(EXPR to "${x} - ${length}")
+        endif()
+        if(to GREATER right)
+          set(to ${right})
+        elseif(to LESS left)
+          set(to ${left})
+        endif()
+        set(x ${to})
+      endif()
+      add_fight_event(${hop} "move ${x} ${y}")
+      draw(125 350 pause)
+      math(EXPR hop "${hop} + ${pause}")
+    endwhile()
+    while(PLAY_DODGE AND pulse LESS PLAY_UNTIL AND pulse LESS stretch_end)
+      add_fight_event(${pulse} "press l")
+      math(EXPR next "${pulse} + 400")
+      if(next GREATER PLAY_UNTIL)
+        set(next ${PLAY_UNTIL})
+      endif()
+      add_event(${next} "release l")
+      math(EXPR pulse "${pulse} + 550")
+    endwhile()
+
+    while(NOT PLAY_DODGE AND sweep LESS PLAY_UNTIL AND sweep LESS stretch_end)
       math(EXPR now "((${sweep} - ${PLAY_FROM}) / ${PLAY_PHASE}) % ${ranges}")
       list(GET PLAY_X ${now} span)
       if(NOT span MATCHES "^([0-9]+)-([0-9]+)$")
@@ -127,6 +196,13 @@ function(zarvo_player_script file)
         set(range ${now})
         set(x ${left})
         set(dx 20)
+        if(seeded_start)
+          draw(${left} ${right} x)
+          draw(0 1 way)
+          if(way EQUAL 0)
+            set(dx -20)
+          endif()
+        endif()
       endif()
       # The sweep holds still while a round's click or drag is made.
       math(EXPR within "(${sweep} - ${PLAY_FROM}) % 750")
@@ -162,7 +238,9 @@ function(zarvo_player_script file)
       add_fight_event(${frame} "key escape")
       math(EXPR next "${frame} + 3")
       add_fight_event(${next} "key escape")
-      if(PLAY_HOLDFIRE AND clicks EQUAL 0)
+      if(PLAY_DODGE)
+        # Its pulses are its own.
+      elseif(PLAY_HOLDFIRE AND clicks EQUAL 0)
         # Held; let go for a moment at the round's end and pressed again,
         # as a player does whose guns fell silent (a restarted mission
         # waits for a new press).

@@ -23,7 +23,7 @@ namespace {
 
 const char* const kFile = "profile.dat";
 
-std::vector<std::string> storedNames()
+std::vector<std::string> storedNamesMarked()
 {
     std::vector<std::string> names;
     for (const Profile& record : Profile::loadAll())
@@ -149,7 +149,7 @@ TEST_F(ProfileWndTest, CreateMakesANewProfileOrReusesOneOfTheSameName)
     EXPECT_EQ(mListener.calls, std::vector<std::string>{"selected Bartholomew- window"});
     EXPECT_EQ(mWindow->getCurrent(), mListener.last);
     EXPECT_EQ(mListener.last->getMissionCount(), 1);
-    EXPECT_EQ(storedNames(), (std::vector<std::string>{"ann*", "Bartholomew-*"}));
+    EXPECT_EQ(storedNamesMarked(), (std::vector<std::string>{"ann*", "Bartholomew-*"}));
 
     // An existing name selects that profile, with its mission count back at 1.
     mWindow->getProfiles()[0]->setMissionCount(7);
@@ -210,7 +210,7 @@ TEST_F(ProfileWndTest, RemovingTheCurrentProfileMakesTheSelectedOneCurrent)
     press("remove-profile");
     EXPECT_EQ(listedNames(*mWindow), (std::vector<std::string>{"bob", "cid"}));
     EXPECT_TRUE(mListener.calls.empty());
-    EXPECT_EQ(storedNames(), (std::vector<std::string>{"bob", "cid*"}));
+    EXPECT_EQ(storedNamesMarked(), (std::vector<std::string>{"bob", "cid*"}));
 
     // The current one, last in the list: the selection moves to the new last.
     mWindow->getListBox()->setSelected(1);
@@ -218,7 +218,7 @@ TEST_F(ProfileWndTest, RemovingTheCurrentProfileMakesTheSelectedOneCurrent)
     EXPECT_EQ(listedNames(*mWindow), std::vector<std::string>{"bob"});
     EXPECT_EQ(mListener.calls, (std::vector<std::string>{"cleared", "selected bob null"}));
     EXPECT_EQ(mWindow->getCurrent(), mWindow->getProfiles()[0]);
-    EXPECT_EQ(storedNames(), std::vector<std::string>{"bob*"});
+    EXPECT_EQ(storedNamesMarked(), std::vector<std::string>{"bob*"});
 
     // The last one: nothing is current.
     press("remove-profile");
@@ -271,7 +271,7 @@ TEST_F(ProfileWndTest, SelectReportsTheSelectedProfileAndStoresTheList)
     mWindow->getProfiles()[1]->setCurrent(true);
     press("select-profile");
     EXPECT_EQ(mListener.calls, std::vector<std::string>{"selected bob window"});
-    EXPECT_EQ(storedNames(), (std::vector<std::string>{"ann", "bob*"}));
+    EXPECT_EQ(storedNamesMarked(), (std::vector<std::string>{"ann", "bob*"}));
 }
 
 TEST_F(ProfileWndTest, AFailedWriteKeepsTheOldFileAndTheWindowGoesOn)
