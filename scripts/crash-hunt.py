@@ -10,7 +10,9 @@ one of these places, chosen by its seed:
 
   menu      a new game folder: the opening, the main menu, "New game"
   veteran   a pilot at level 14 (tests/fixtures/profile/level-14.dat)
-  mission   options.ini level=N, N from 1 to 14 (the fight at once)
+  mission   options.ini level=N, N from 1 to 14 (the fight at once); every
+            other such run with god=1, so that a random hand lives to
+            see the mission's later waves and its boss
 
 A run whose game ends with a signal, a sanitizer report or an exit code
 other than 0 is a finding: its folder (input script, options, log and the
@@ -113,17 +115,18 @@ def place_of(seed, places):
     rng = random.Random(seed * 7919)
     place = places[seed % len(places)]
     mission = rng.randint(1, 14) if place == "mission" else None
-    return place, mission
+    god = place == "mission" and rng.random() < 0.5
+    return place, mission, god
 
 
-def play(zarvo, game, seed, frames, place, mission):
+def play(zarvo, game, seed, frames, place, mission, god):
     work = tempfile.mkdtemp(prefix=f"crash-hunt-{seed}-")
     os.symlink(os.path.join(game, "data"), os.path.join(work, "data"))
     if place == "veteran":
         shutil.copy(VETERAN, os.path.join(work, "profile.dat"))
     if place == "mission":
         with open(os.path.join(work, "options.ini"), "w") as out:
-            out.write(f"[options]\nlevel={mission}\n")
+            out.write(f"[options]\nlevel={mission}\n" + ("god=1\n" if god else ""))
     script = os.path.join(work, "input.txt")
     with open(script, "w") as out:
         out.write("\n".join(script_lines(random.Random(seed), frames)) + "\n")
@@ -156,10 +159,10 @@ def steady(log):
 
 
 def hunt(zarvo, game, seed, args, places):
-    place, mission = place_of(seed, places)
-    where = place + (f" {mission}" if mission else "")
+    place, mission, god = place_of(seed, places)
+    where = place + (f" {mission}" if mission else "") + (" god" if god else "")
     findings = []
-    first = play(zarvo, game, seed, args.frames, place, mission)
+    first = play(zarvo, game, seed, args.frames, place, mission, god)
     stats = {"quit": first["quit"], "missions": first["log"].count("mission-start:"),
              "briefings": first["log"].count("state: briefstate")}
     try:
@@ -168,7 +171,7 @@ def hunt(zarvo, game, seed, args, places):
             last = [l for l in first["output"].splitlines() if l.strip()][-1:] or [""]
             findings.append(f"seed {seed} ({where}): exit code {first['code']}: {last[0][:160]} -> {path}")
         elif args.replay:
-            second = play(zarvo, game, seed, args.frames, place, mission)
+            second = play(zarvo, game, seed, args.frames, place, mission, god)
             try:
                 if second["bad"] or steady(first["log"]) != steady(second["log"]):
                     path = keep(second, args.keep, f"seed-{seed}-replay")
