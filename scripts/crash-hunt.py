@@ -196,11 +196,16 @@ def main():
     parser.add_argument("--frames", type=int, default=60000, help="frames a run (250 a second)")
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--places", default="menu,veteran,mission")
-    parser.add_argument("--keep", default=os.path.join(os.getcwd(), "crash-hunt"))
+    parser.add_argument("--keep", default=os.path.join(os.getcwd(), "crash-hunt"),
+                        help="where the runs that found something are kept")
     parser.add_argument("--replay", action="store_true")
     args = parser.parse_args()
-    zarvo = os.path.join(args.build, "zarvo")
-    game = os.path.join(args.build, "game")
+    zarvo = os.path.abspath(os.path.join(args.build, "zarvo"))
+    game = os.path.abspath(os.path.join(args.build, "game"))
+    # A sanitized build reports what the tests' own run would, no more.
+    os.environ.setdefault("LSAN_OPTIONS", "suppressions=" + os.path.join(REPO, "tests", "lsan.supp")
+                          + ":print_suppressions=0")
+    os.environ.setdefault("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1")
     if not os.access(zarvo, os.X_OK) or not os.path.isdir(os.path.join(game, "data", "config")):
         sys.exit(f"crash-hunt: no zarvo or game folder in {args.build}: build it first")
     places = [p for p in args.places.split(",") if p]
