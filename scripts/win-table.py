@@ -19,7 +19,9 @@ does; none knows the level or when its waves come:
            closing message: it opens the Ship tab, drags the gift it names
            from the hold onto its mount (a gun onto the mount of its own
            kind's older model, else an empty wing, else the centre),
-           presses Repair (it never buys) and agrees on the map
+           presses Repair (it never buys) and agrees on the map; each
+           start is a game of its own from the pilot saved at the last
+           win, at most --tries starts a mission
 
 All but the tester draw their sweep's start (the dodger its hops) from the
 run's seed. All of them press Escape twice now and then, which closes a hint or message
