@@ -19,7 +19,9 @@ does; none knows the level or when its waves come:
            closing message: it opens the Ship tab, drags the gift it names
            from the hold onto its mount (a gun onto the mount of its own
            kind's older model, else an empty wing, else the centre),
-           presses Repair (it never buys) and agrees on the map
+           presses Repair (it never buys) and agrees on the map; each
+           start is a game of its own from the pilot saved at the last
+           win, at most --tries starts a mission
 
 All but the tester draw their sweep's start (the dodger its hops) from the
 run's seed. All of them press Escape twice now and then, which closes a hint or message
@@ -322,20 +324,23 @@ def fitting_lines(game, mission, hold, fitted):
 
 
 def play_reader(zarvo, game, job, minutes, options):
-    """The reader's route from "New game": a game started again after each
-    win, from the saved profile, so that its briefing's clicks can use what
-    the last run's log told of the hold and the fitting."""
+    """The reader's route from "New game". Each start of a mission is a game
+    of its own from the profile saved at the last win (a lost mission saves
+    nothing), so that its briefing's clicks can use what the winning game's
+    log told of the hold and the fitting; no click comes after "Agree", so a
+    game that ended its mission waits in the briefing until it is stopped
+    (the headless game plays far faster than the log can be watched)."""
     missions = list(range(1, job["missions"][-1] + 1))
     per = {m: new_mission_entry() for m in missions}
     result = {"job": job, "failed": False, "wall": 0.0, "lines": [], "per": per}
     work = prepare_work(game, job, None, options)
     started = time.monotonic()
+    frames = OPENING_FRAMES + int(minutes * 60 / FRAME_TIME)
     try:
         with open(MENU_START) as text:
             opening = [l.strip() for l in text if re.match(r"\d+ ", l) and int(l.split()[0]) < OPENING_LINES]
         hold, fitted = [], []
         for m in missions:
-            frames = OPENING_FRAMES + int(minutes * 60 / FRAME_TIME)
             extra = os.path.join(work, f"briefing-{m}.txt")
             if m == 1:
                 shutil.copy(MENU_START, extra)
@@ -345,24 +350,27 @@ def play_reader(zarvo, game, job, minutes, options):
                 with open(extra, "w") as out:
                     out.write("\n".join(opening + lines) + "\n")
             script = os.path.join(work, f"player-{m}.txt")
-            write_player_script(script, frames, f"{seeded(job)}|NOOPENING|FROM|{fight_from}|CLICKS|{AGREE}"
-                                f"|EXTRA|{extra}")
+            write_player_script(script, frames, f"{seeded(job)}|NOOPENING|FROM|{fight_from}|EXTRA|{extra}")
             # The briefing after the win tells the hold the next game's clicks use.
             won = re.compile(rf"mission-complete: level {m}\b(.|\n)*briefing hold:")
-            start = re.compile(rf"mission-start: level {m}\b")
+            lost = re.compile(rf"mission-aborted: level {m}\b")
 
             def finished(content):
-                return bool(won.search(content)) or len(start.findall(content)) > job["tries"]
+                return bool(won.search(content) or lost.search(content))
 
-            lines, failed = run_game(zarvo, work, job["seed"], frames, script, finished)
-            result["lines"] += [l for l in lines if "checkpoint" in l or "mission-" in l
-                                or "briefing hold" in l or "briefing:" in l]
-            read_missions(lines, {m: per[m]})
-            result["failed"] = failed
+            for _ in range(job["tries"]):
+                lines, failed = run_game(zarvo, work, job["seed"], frames, script, finished)
+                result["lines"] += [l for l in lines if "checkpoint" in l or "mission-" in l
+                                    or "briefing hold" in l or "briefing:" in l]
+                read_missions(lines, {m: per[m]})
+                result["failed"] = failed
+                if failed or per[m]["won"] or not per[m]["aborted"]:
+                    break
+                per[m]["aborted"] = False
             if failed or not per[m]["won"]:
                 break
-            holds = [l.split("briefing hold:", 1)[1].strip() for l in lines if "briefing hold:" in l]
-            hold = [h.strip() for h in holds[-1].split(",")] if holds and holds[-1] else []
+            after = "\n".join(lines).split(f"mission-complete: level {m}", 1)[1]
+            hold = [h.strip() for h in re.search(r"briefing hold:(.*)", after).group(1).split(",") if h.strip()]
             starts = [l for l in lines if f"mission-start: level {m}," in l]
             fitted = starts[-1].split("fitted ", 1)[1].split(",") if starts and "fitted " in starts[-1] else []
         return result

@@ -97,12 +97,13 @@ zarvo_program(profile_cut profile_cut ${ZARVO_OPTIONS_SCRIPT} -DFRAMES=2000
               -DPROFILE_HALF=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/profile/level-14.dat
               "-DEXPECT_LOG=WARNING: profile.dat is damaged .*profile.dat.bad-1|state: MainMenuState"
               -DEXPECT_WARNINGS=1)
-# After the opening and the main menu's "new game" the briefing: the ship and
-# shop tabs slide in, and the map tab's "agree" starts mission 1 with the new
+# After the opening and the main menu's "new game" the briefing (the log
+# lists its hold in slot order: a new pilot's cargo): the ship and shop tabs
+# slide in, and the map tab's "agree" starts mission 1 with the new
 # pilot's money.
 zarvo_program(briefing_flow briefing ${CMAKE_CURRENT_SOURCE_DIR}/run_mission.cmake -DFRAMES=5200 -DMENU=1
               -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/briefing.txt
-              "-DEXPECT_LOG=briefing: level 1, money 5000|mission-start: level 1, money 5000"
+              "-DEXPECT_LOG=briefing: level 1, money 5000|briefing hold: goods-01$|mission-start: level 1, money 5000"
               "-DEXPECT_SNAPSHOTS=map.png|ship.png|shop.png|mission.png")
 # Whole missions (run_mission.cmake) played by the player script
 # (player_script.cmake): it sweeps the guns across the screen and launches
@@ -305,13 +306,14 @@ zarvo_program(editor editor ${ZARVO_RUN_SCRIPT} -DFRAMES=200 -DARGS=editor
 # The whole game as a player meets it, through the main menu (no level in
 # options.ini): a new pilot's "new game", the map's "agree", mission 1 in god
 # mode from 100 s (the player script's sweeps and Escape pairs win it and
-# close its box), the briefing at level 2 with the profile saved, one record
-# bought in the shop and paid, "off" to the main menu, which stores the
-# result, and Escape there ends the game. Each state change prints its time.
+# close its box), the briefing at level 2 with the profile saved (the first
+# gift in the hold after the cargo), one record bought in the shop and paid,
+# "off" to the main menu, which stores the result, and Escape there ends the
+# game. Each state change prints its time.
 zarvo_mission(whole_game -DFRAMES=28000 -DMENU=1
               "-DOPTIONS=god=1|offset=100"
               "-DPLAYER=NOOPENING|FROM|2700|UNTIL|23000|Y|730|LATE|late.png|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/whole-game.txt"
-              "-DEXPECT_LOG=state: MainMenuState, leave [0-9.]+ ms, delete [0-9.]+ ms, enter [0-9.]+ ms$|briefing: level 1, money 5000, faction none|mission-start: level 1|mission-complete: level 1, reward [0-9]+, next level 2|mission-tally: level 1,|profile saved: Pilot, level 2, money 7500$|briefing: level 2, money 7500, faction zet|briefing closed: level 2, money 2500$|main menu: result stored, level 2, money 2500$|state: MainMenuState|state: ExitGameState"
+              "-DEXPECT_LOG=state: MainMenuState, leave [0-9.]+ ms, delete [0-9.]+ ms, enter [0-9.]+ ms$|briefing: level 1, money 5000, faction none|mission-start: level 1|mission-complete: level 1, reward [0-9]+, next level 2|mission-tally: level 1,|profile saved: Pilot, level 2, money 7500$|briefing: level 2, money 7500, faction zet|briefing hold: goods-01, armor-02$|briefing closed: level 2, money 2500$|main menu: result stored, level 2, money 2500$|state: MainMenuState|state: ExitGameState"
               "-DEXPECT_TALLY=1:enemies,shots" -DEXPECT_PROFILE=written
               "-DEXPECT_SNAPSHOTS=briefing.png|shop.png|paid.png|menu.png" -DEXPECT_NO_SNAPSHOTS=late.png)
 set_tests_properties(program.whole_game PROPERTIES FIXTURES_SETUP whole_game_profile)
@@ -396,6 +398,11 @@ zarvo_program(mission_01_new_pilot mission_01_new_pilot ${CMAKE_CURRENT_SOURCE_D
               -DFRAMES=77700 -DLEVEL=1 "-DSEEDS=1|2|3|4|5" -DMIN_WINS=3 -DMENU=1
               "-DPLAYER=HOLDFIRE|Y|730|X|20-980|NOOPENING|FROM|2700|CLICKS|670,617|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/new-game.txt")
 
+# The dodger player of the balance table (scripts/win-table.py): its hops,
+# pauses and fire pulses, drawn from the seed.
+add_test(NAME scripts.player_script_dodger
+         COMMAND ${CMAKE_COMMAND} -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/player_script_dodger
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/player_script_test.cmake)
 # scripts/install-deps.sh waits for a package manager that holds apt's lock.
 add_test(NAME scripts.install_deps_waits_for_lock
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install_deps_lock_test.sh ${PROJECT_SOURCE_DIR}/scripts/install-deps.sh
