@@ -42,6 +42,17 @@ protected:
         act(id);
         runFrames(600);
     }
+
+    // The briefing of a pilot with 10,000 before a shop of a laser and a
+    // vulcan, in that order.
+    void openShopOfLaserAndVulcan(ItemData*& laser, ItemData*& vulcan)
+    {
+        laser = priced("laser-01", ItemData::kOwnerShop, 5000.0f);
+        vulcan = priced("vulcan-02", ItemData::kOwnerShop, 3000.0f);
+        auto lists = std::make_unique<ItemLists>();
+        lists->shop = {laser, vulcan};
+        open(std::move(lists), 2, 10000);
+    }
 };
 
 }  // namespace
@@ -110,11 +121,9 @@ TEST_F(BriefStateTest, TabsSlideIntoPlaceAndLeavingTheShopReturnsWhatWasStaged)
 // of the item under the pointer (the item a drag from there takes).
 TEST_F(BriefStateTest, AfterTheShopSlidesInTheTooltipIsTheOneOfTheItemUnderThePointer)
 {
-    ItemData* laser = priced("laser-01", ItemData::kOwnerShop, 5000.0f);
-    ItemData* vulcan = priced("vulcan-02", ItemData::kOwnerShop, 3000.0f);
-    auto lists = std::make_unique<ItemLists>();
-    lists->shop = {laser, vulcan};
-    open(std::move(lists), 2, 10000);
+    ItemData* laser = nullptr;
+    ItemData* vulcan = nullptr;
+    openShopOfLaserAndVulcan(laser, vulcan);
     TabShop* shop = mState->getShopTab();
     ItemShop* first = shop->getStock()[0];
     ItemShop* second = shop->getStock()[1];
@@ -154,11 +163,9 @@ TEST_F(BriefStateTest, AStockItemThatSlidesUnderARestingPointerOpensItsTooltip)
 {
     for (int from : {0, 2}) {
         SCOPED_TRACE(from);
-        ItemData* laser = priced("laser-01", ItemData::kOwnerShop, 5000.0f);
-        ItemData* vulcan = priced("vulcan-02", ItemData::kOwnerShop, 3000.0f);
-        auto lists = std::make_unique<ItemLists>();
-        lists->shop = {laser, vulcan};
-        open(std::move(lists), 2, 10000);
+        ItemData* laser = nullptr;
+        ItemData* vulcan = nullptr;
+        openShopOfLaserAndVulcan(laser, vulcan);
         TabShop* shop = mState->getShopTab();
         ItemShop* first = shop->getStock()[0];
         ASSERT_TRUE(first->holds(laser));

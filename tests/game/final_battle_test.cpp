@@ -105,6 +105,18 @@ protected:
         return pending.size() + 1 == before;
     }
 
+    // The director's only step, the weapons system, 10 s in: taken from the
+    // level's pending list with the sky cleared, as the level does once it
+    // is gone; null when it never came.
+    WeaponsSystem* takeWeaponsSystemOfLoneStep(std::shared_ptr<SequenceEnemy>& director)
+    {
+        director = spawnDirector({step("weapons-system")});
+        runSeconds(10.1f);
+        WeaponsSystem* system = pendingWeaponsSystem();
+        clearWaves();
+        return system && removePending(system) ? system : nullptr;
+    }
+
     template <class T>
     int count() const
     {
@@ -208,12 +220,9 @@ TEST_F(DirectorTest, TheCarrierStepPlacesAMiteHangarAboveTheScreenAndLetsItArriv
 // neither logs its end nor schedules Boss9.
 TEST_F(DirectorTest, AWeaponsSystemDeletedWithItsMissionIsNoDestruction)
 {
-    auto director = spawnDirector({step("weapons-system")});
-    runSeconds(10.1f);
-    WeaponsSystem* system = pendingWeaponsSystem();
+    std::shared_ptr<SequenceEnemy> director;
+    WeaponsSystem* system = takeWeaponsSystemOfLoneStep(director);
     ASSERT_NE(system, nullptr);
-    clearWaves();
-    ASSERT_TRUE(removePending(system));
     const int phase = director->phase();
     LevelWorld::instance()->clearLevel();
     delete system;
@@ -226,13 +235,10 @@ TEST_F(DirectorTest, AWeaponsSystemDeletedWithItsMissionIsNoDestruction)
 
 TEST_F(DirectorTest, WeaponsSystemsEndBringsBossNineThenThePortalOnePassAfterTheSkyClears)
 {
-    auto director = spawnDirector({step("weapons-system")});
-    runSeconds(10.1f);
-    WeaponsSystem* system = pendingWeaponsSystem();
+    std::shared_ptr<SequenceEnemy> director;
+    WeaponsSystem* system = takeWeaponsSystemOfLoneStep(director);
     ASSERT_NE(system, nullptr);
-    clearWaves();
     // The level deletes it once it is gone; it tells the director.
-    ASSERT_TRUE(removePending(system));
     delete system;
     EXPECT_EQ(director->phase(), SequenceEnemy::kWeaponsSystemDown);
     EXPECT_EQ(director->weaponsSystem(), nullptr);
