@@ -23,7 +23,8 @@
 # - DODGE instead of the sweep: hops sideways, 150-400 pixels at a time
 #   (within the X range), every 0.5-1.4 s, and fires in pulses, the left
 #   button held 1.6 s and let go 0.6 s; the hops' lengths, directions and
-#   pauses are drawn from SEED (0 when not given);
+#   pauses are drawn from SEED (0 when not given); with CLICKS it lets go
+#   and keeps still for each round's click;
 # - every 3 s Escape is pressed twice, three frames apart: a hint or message
 #   box closes (the second press reaches it while it slides away), and when
 #   there is none the pause window opens and closes again;
@@ -65,8 +66,8 @@ function(zarvo_player_script file)
     set(low ${PLAY_Y})
     set(high ${PLAY_Y})
   endif()
-  if(PLAY_DODGE AND (PLAY_CLICKS OR PLAY_HOLDFIRE OR PLAY_NOFIRE))
-    message(FATAL_ERROR "zarvo_player_script: DODGE fires in its own pulses, without CLICKS, HOLDFIRE or NOFIRE")
+  if(PLAY_DODGE AND (PLAY_HOLDFIRE OR PLAY_NOFIRE))
+    message(FATAL_ERROR "zarvo_player_script: DODGE fires in its own pulses, without HOLDFIRE or NOFIRE")
   endif()
   if(NOT PLAY_SEED)
     set(PLAY_SEED 0)
@@ -170,7 +171,11 @@ function(zarvo_player_script file)
         endif()
         set(x ${to})
       endif()
-      add_fight_event(${hop} "move ${x} ${y}")
+      # A hop waits for a round's click or drag to be made.
+      math(EXPR within "(${hop} - ${PLAY_FROM}) % 750")
+      if(clicks EQUAL 0 OR within LESS 700 OR within GREATER 740)
+        add_fight_event(${hop} "move ${x} ${y}")
+      endif()
       draw(125 350 pause)
       math(EXPR hop "${hop} + ${pause}")
     endwhile()
@@ -179,12 +184,20 @@ function(zarvo_player_script file)
       math(EXPR pulse "${pulse} - 550")
     endif()
     while(PLAY_DODGE AND pulse LESS PLAY_UNTIL AND pulse LESS stretch_end)
-      add_fight_event(${pulse} "press l")
+      # A round's click or drag lets the guns go (700-740) and the round
+      # takes the pulse up again after it.
+      math(EXPR within "(${pulse} - ${PLAY_FROM}) % 750")
+      if(clicks EQUAL 0 OR within LESS 700 OR within GREATER 740)
+        add_fight_event(${pulse} "press l")
+      endif()
       math(EXPR next "${pulse} + 400")
       if(next GREATER PLAY_UNTIL)
         set(next ${PLAY_UNTIL})
       endif()
-      add_event(${next} "release l")
+      math(EXPR within "(${next} - ${PLAY_FROM}) % 750")
+      if(clicks EQUAL 0 OR within LESS 700 OR within GREATER 740)
+        add_event(${next} "release l")
+      endif()
       math(EXPR pulse "${pulse} + 550")
     endwhile()
 
@@ -243,7 +256,17 @@ function(zarvo_player_script file)
       math(EXPR next "${frame} + 3")
       add_fight_event(${next} "key escape")
       if(PLAY_DODGE)
-        # Its pulses are its own.
+        # Its pulses are its own but for a round's click or drag: let go
+        # before it, held again after it while the pulse is on.
+        if(clicks GREATER 0)
+          math(EXPR next "${frame} + 700")
+          add_fight_event(${next} "release l")
+          math(EXPR next "${frame} + 740")
+          math(EXPR phase "(${next} - ${PLAY_FROM}) % 550")
+          if(phase LESS 400)
+            add_fight_event(${next} "press l")
+          endif()
+        endif()
       elseif(PLAY_HOLDFIRE AND clicks EQUAL 0)
         # Held; let go for a moment at the round's end and pressed again,
         # as a player does whose guns fell silent (a restarted mission

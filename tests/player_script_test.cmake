@@ -1,7 +1,8 @@
 # The dodger of zarvo_player_script (player_script.cmake) as win-table.py
 # uses it: hops of 150-400 pixels within the columns, every 125-350 frames
 # (0.5-1.4 s), the guns held 400 frames and let go 150, and the hops drawn
-# from the seed, so that two seeds fly apart.
+# from the seed, so that two seeds fly apart; with CLICKS it lets go and
+# keeps still for them.
 #   cmake -DWORKDIR=<folder> -P player_script_test.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/player_script.cmake)
 
@@ -59,4 +60,41 @@ file(READ ${WORKDIR}/dodger-3.txt three)
 file(READ ${WORKDIR}/dodger-4.txt four)
 if(three STREQUAL four)
   message(FATAL_ERROR "seeds 3 and 4 hop alike")
+endif()
+
+# The dodger that presses the briefing's "Agree" (win-table.py --menu): each
+# round's click finds the guns let go and the ship kept still on the button,
+# and a press never comes while the button is held.
+zarvo_player_script(${WORKDIR}/dodger-clicks.txt FRAMES 30000 Y 730 X 20-980 DODGE SEED 3 CLICKS 670,617)
+file(STRINGS ${WORKDIR}/dodger-clicks.txt lines)
+set(held NO)
+set(at "")
+set(clicks 0)
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^([0-9]+) (.*)$" OR CMAKE_MATCH_1 LESS 3000)
+    continue()
+  endif()
+  set(frame ${CMAKE_MATCH_1})
+  set(command "${CMAKE_MATCH_2}")
+  math(EXPR within "(${frame} - 3000) % 750")
+  if(command MATCHES "^move (.*)$")
+    set(at "${CMAKE_MATCH_1}")
+  elseif(command STREQUAL "press l")
+    if(held)
+      message(FATAL_ERROR "the dodger presses the held button: ${line}")
+    endif()
+    set(held YES)
+    if(within EQUAL 722)
+      if(NOT at STREQUAL "670 617")
+        message(FATAL_ERROR "the click lands at ${at}, not on the button: ${line}")
+      endif()
+      math(EXPR clicks "${clicks} + 1")
+    endif()
+  elseif(command STREQUAL "release l")
+    set(held NO)
+  endif()
+endforeach()
+# 27,000 frames of 750-frame rounds.
+if(clicks LESS 36)
+  message(FATAL_ERROR "only ${clicks} clicks on the button")
 endif()
