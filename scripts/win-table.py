@@ -19,8 +19,8 @@ does; none knows the level or when its waves come:
            closing message: it opens the Ship tab, drags the gift it names
            from the hold onto its mount (a gun onto the mount of its own
            kind's older model, else an empty wing, else the centre),
-           presses Repair (it never buys) and agrees on the map; each
-           start is a game of its own from the pilot saved at the last
+           presses Repair (it never buys) and agrees on the map (the
+           portal button before the final battle); each start is a game of its own from the pilot saved at the last
            win, at most --tries starts a mission
 
 All but the tester draw their sweep's start (the dodger its hops) from the
@@ -109,6 +109,9 @@ MENU_KINDS = {"reader"}
 MENU_START = os.path.join(REPO, "tests", "fixtures", "program", "new-game.txt")
 MENU_FROM = 2700
 AGREE = "670,617"
+# The final battle is started by the map's portal button, not by "Agree".
+FINAL_MISSION = 14
+TO_PORTAL = (880, 670)
 
 
 # The briefing's places a reader clicks: the tabs, the repair button, the
@@ -319,7 +322,8 @@ def fitting_lines(game, mission, hold, fitted):
     frame += 200
     lines += click(frame, REPAIR)
     lines += click(frame + 150, MAP_TAB)
-    lines += click(frame + 350, tuple(int(v) for v in AGREE.split(",")))
+    start = TO_PORTAL if mission + 1 == FINAL_MISSION else tuple(int(v) for v in AGREE.split(","))
+    lines += click(frame + 350, start)
     return lines, frame + 500
 
 
@@ -352,7 +356,11 @@ def play_reader(zarvo, game, job, minutes, options):
             script = os.path.join(work, f"player-{m}.txt")
             write_player_script(script, frames, f"{seeded(job)}|NOOPENING|FROM|{fight_from}|EXTRA|{extra}")
             # The briefing after the win tells the hold the next game's clicks use.
-            won = re.compile(rf"mission-complete: level {m}\b(.|\n)*briefing hold:")
+            # The final battle's win ends in the ending, with no briefing after it.
+            if m == FINAL_MISSION:
+                won = re.compile(rf"mission-complete: level {m}\b")
+            else:
+                won = re.compile(rf"mission-complete: level {m}\b(.|\n)*briefing hold:")
             lost = re.compile(rf"mission-aborted: level {m}\b")
 
             def finished(content):
@@ -367,7 +375,7 @@ def play_reader(zarvo, game, job, minutes, options):
                 if failed or per[m]["won"] or not per[m]["aborted"]:
                     break
                 per[m]["aborted"] = False
-            if failed or not per[m]["won"]:
+            if failed or not per[m]["won"] or m == missions[-1]:
                 break
             after = "\n".join(lines).split(f"mission-complete: level {m}", 1)[1]
             hold = [h.strip() for h in re.search(r"briefing hold:(.*)", after).group(1).split(",") if h.strip()]

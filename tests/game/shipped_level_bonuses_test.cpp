@@ -4,7 +4,9 @@
 // without a word, unless a start from a checkpoint past the first entry
 // (which skips it) keeps the second. And the final battle's list sends
 // energy batteries on time, since its sweeping pilots never let the bar
-// refill.
+// refill. The weapons system's mission sends invisibility shields on time:
+// nothing in it mends armour, and a ship worn when it passed the last
+// checkpoint met the stones' rams with none to spare, life after life.
 #include "shipped_game_dir.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +81,10 @@ TEST(ShippedLevelBonuses, EveryScheduledBonusOfALevelFileIsKept)
     ASSERT_NE(finalBattle, listed.end());
     EXPECT_EQ(finalBattle->second.count("battery-energy"), 1u)
         << "bonus-list.xml: mission 14 sends no energy batteries on time";
+    const auto weaponsSystem = listed.find(8);
+    ASSERT_NE(weaponsSystem, listed.end());
+    EXPECT_EQ(weaponsSystem->second.count("shield-invisible"), 1u)
+        << "bonus-list.xml: mission 8 sends no invisibility shields on time";
 }
 
 }  // namespace
