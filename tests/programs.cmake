@@ -178,12 +178,13 @@ zarvo_mission(mission_2_won -DFRAMES=80000 "-DOPTIONS=god=1|level=2"
               "-DEXPECT_LOG=checkpoint passed: level 2 at 45 s|mission-complete: level 2, reward [0-9]+, next level 3|mission-tally: level 2,"
               "-DEXPECT_TALLY=2:${ZARVO_FOUGHT}")
 # Parked in the enemies' path without god mode, started just before the
-# first checkpoint: the ship dies past it, the mission starts again from
-# the checkpoint, and later the player leaves it from the pause window
+# first checkpoint: the ship dies past the first two (60 s and 90 s), the
+# mission starts again from the last one passed, and later the player
+# leaves it from the pause window
 # (Escape, then "Main menu"); the game ends by itself.
 zarvo_mission(mission_lost -DFRAMES=60000 "-DOPTIONS=level=1|offset=58"
               -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-lost.txt
-              "-DEXPECT_LOG=checkpoint passed: level 1 at 60 s|mission-lost: level 1|mission-tally: level 1,|checkpoint restart: level 1 from 60 s|mission-aborted: level 1|mission-tally: level 1,"
+              "-DEXPECT_LOG=checkpoint passed: level 1 at 60 s|checkpoint passed: level 1 at 90 s|mission-lost: level 1|mission-tally: level 1,|checkpoint restart: level 1 from 90 s|mission-aborted: level 1|mission-tally: level 1,"
               -DEXPECT_SNAPSHOTS=hint.png -DEXPECT_NO_SNAPSHOTS=late.png)
 # A ship lost in a mission's opening, before its first checkpoint, goes back
 # to the briefing, where the hull is repaired, instead of restarting
