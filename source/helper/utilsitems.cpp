@@ -20,12 +20,12 @@ ItemData* firstGoods(const std::vector<ItemData*>& items)
 
 }  // namespace
 
-std::string itemNameList(const std::vector<ItemData*>& items)
+std::string itemNameList(const std::vector<ItemData*>& items, const char* separator)
 {
     std::string list;
     for (const ItemData* item : items) {
         if (!list.empty())
-            list += ',';
+            list += separator;
         list += Enum::itemName(item->id);
     }
     return list;

@@ -12,8 +12,8 @@ struct ItemData;
 
 namespace Utils {
 
-// The item names joined with ","; "" for no items.
-std::string itemNameList(const std::vector<ItemData*>& items);
+// The item names joined with the separator; "" for no items.
+std::string itemNameList(const std::vector<ItemData*>& items, const char* separator = ",");
 // Appends one hold entry per item: its name and its price.
 void toHoldItems(std::vector<HoldItem>& out, const std::vector<ItemData*>& items);
 // One mount per weapon (category 1) in list order: its name and mount position.

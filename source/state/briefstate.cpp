@@ -54,19 +54,6 @@ int screenHeight()
     return static_cast<int>(Game::instance()->mHeight);
 }
 
-// The hold's items in the order they fill its slots, so that a run's log
-// tells which slot a gift landed in.
-std::string holdList(const std::vector<ItemData*>& hold)
-{
-    std::string list;
-    for (const ItemData* item : hold) {
-        if (!list.empty())
-            list += ", ";
-        list += Enum::itemName(item->id);
-    }
-    return list;
-}
-
 }  // namespace
 
 BriefState::BriefState(std::unique_ptr<ItemLists> lists, int levelNumber)
@@ -111,7 +98,9 @@ void BriefState::enter()
     if (!stream->isPlaying("menu"))
         stream->playMusic("menu", 100.0f, -1.0f, true);
     Cursor::instance()->mVisible = true;
-    const std::string hold = holdList(mLists->hold);
+    // The hold's items in the order they fill its slots, so that a run's
+    // log tells which slot a gift landed in.
+    const std::string hold = Utils::itemNameList(mLists->hold, ", ");
     buildGui();
     LOG_INFO("briefing: level " << mLevelNumber << ", money " << mShop->getMoney() << ", faction "
                                 << (mFaction.empty() ? "none" : mFaction) << ", armour damage " << mDamagedArmor);
