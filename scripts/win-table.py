@@ -36,7 +36,9 @@ goes back to the briefing is retried by "Agree", at most --tries starts per
 mission), never opening the Ship or Shop tab; the player lets go of the
 guns for the click. The run stops once the last mission asked for is won,
 a mission is started more than --tries times, or after --minutes of play
-(by default 8 a mission asked for).
+(by default 15 a mission asked for: each life lost in the final battle
+starts it again from its director's first step, so three lives there are
+some ten minutes of play).
 
     scripts/win-table.py [--build build-rel] [--missions 1-14] [--seeds 1-5]
                          [--kinds tester,sweeper,half,dodger,wiggler,reader] [--jobs 3]
@@ -408,7 +410,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--minutes", type=float, default=None,
                         help="minutes of play before a run counts as not won (default 8; with --menu, "
-                             "for the whole route, 8 a mission)")
+                             "for the whole route, 15 a mission)")
     parser.add_argument("--player", default="",
                         help="zarvo_player_script arguments, '|' separated (as the tests' PLAYER): "
                              "one more kind, 'custom'")
@@ -426,7 +428,7 @@ def main():
     if not os.access(zarvo, os.X_OK) or not os.path.isdir(os.path.join(game, "data", "config")):
         sys.exit(f"win-table: no zarvo or game folder in {args.build}: build it first")
     if args.minutes is None:
-        args.minutes = 8.0 * (len(args.missions) if args.menu else 1)
+        args.minutes = 15.0 * len(args.missions) if args.menu else 8.0
     # The reader plays each mission of its route in a game of its own.
     stage_minutes = args.minutes / len(args.missions) if args.menu else args.minutes
     options = [o for o in args.options.split("|") if o]
