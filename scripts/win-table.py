@@ -28,7 +28,8 @@ run's seed. All of them press Escape twice now and then, which closes a hint or 
 box. By default each mission is started by options.ini's level=N (so the
 ship is fitted as that mission's quick-start pilot has it), and a run stops
 once the log says the mission was completed or aborted, or after --minutes
-of play.
+of play (by default 8, and 15 for the final battle, which each lost life
+starts again from its director's first step).
 
 --menu instead flies the missions in a row from the main menu's "New game"
 as a new pilot: "Agree" on the map at each briefing (a lost mission that
@@ -409,7 +410,8 @@ def main():
                         help="player kinds, ',' separated: " + ", ".join(KINDS))
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--minutes", type=float, default=None,
-                        help="minutes of play before a run counts as not won (default 8; with --menu, "
+                        help="minutes of play before a run counts as not won (default 8, 15 for the final "
+                             "battle; with --menu, "
                              "for the whole route, 15 a mission)")
     parser.add_argument("--player", default="",
                         help="zarvo_player_script arguments, '|' separated (as the tests' PLAYER): "
@@ -427,6 +429,7 @@ def main():
     game = os.path.join(args.build, "game")
     if not os.access(zarvo, os.X_OK) or not os.path.isdir(os.path.join(game, "data", "config")):
         sys.exit(f"win-table: no zarvo or game folder in {args.build}: build it first")
+    given_minutes = args.minutes
     if args.minutes is None:
         args.minutes = 15.0 * len(args.missions) if args.menu else 8.0
     # The reader plays each mission of its route in a game of its own.
@@ -454,10 +457,17 @@ def main():
                 for m in args.missions:
                     jobs.append({"menu": False, "missions": [m], "seed": seed, "kind": kind,
                                  "player": player})
+    def minutes_of(job):
+        if job["kind"] in MENU_KINDS:
+            return stage_minutes
+        if given_minutes is None and job["missions"] == [FINAL_MISSION]:
+            return 15.0
+        return args.minutes
+
     results = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         futures = [pool.submit(play, zarvo, game, job,
-                               stage_minutes if job["kind"] in MENU_KINDS else args.minutes, options)
+                               minutes_of(job), options)
                    for job in jobs]
         for future in concurrent.futures.as_completed(futures):
             result = future.result()
