@@ -6,7 +6,9 @@
 // energy batteries on time, since its sweeping pilots never let the bar
 // refill. The weapons system's mission sends invisibility shields on time:
 // nothing in it mends armour, and a ship worn when it passed the last
-// checkpoint met the stones' rams with none to spare, life after life.
+// checkpoint met the stones' rams with none to spare, life after life. The
+// first two missions drop one just after each checkpoint: a ship restarted
+// there with no armour left lost to the next shot, life after life.
 #include "shipped_game_dir.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +87,36 @@ TEST(ShippedLevelBonuses, EveryScheduledBonusOfALevelFileIsKept)
     ASSERT_NE(weaponsSystem, listed.end());
     EXPECT_EQ(weaponsSystem->second.count("shield-invisible"), 1u)
         << "bonus-list.xml: mission 8 sends no invisibility shields on time";
+}
+
+TEST(ShippedLevelBonuses, TheFirstMissionsDropAnInvisibilityShieldJustAfterEachCheckpoint)
+{
+    const fs::path config = shippedGameDir() / "data" / "config";
+    if (shippedGameDir().empty())
+        GTEST_SKIP() << "no shipped game folder in this build";
+    for (const char* file : {"level-01.xml", "level-02.xml"}) {
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_file((config / "levels" / file).c_str())) << file;
+        const pugi::xml_node root = document.child("root");
+        int checkpoints = 0;
+        for (const pugi::xml_node checkpoint : root.child("checkpoint").children("value")) {
+            ++checkpoints;
+            const float start = checkpoint.attribute("seconds").as_float();
+            // A restart schedules, of each name, the first entry not before it.
+            float due = -1.0f;
+            for (const pugi::xml_node bonus : root.children("bonus")) {
+                const float delay = bonus.attribute("delay").as_float();
+                if (std::string(bonus.attribute("name").value()) == "shield-invisible" && delay >= start) {
+                    due = delay;
+                    break;
+                }
+            }
+            EXPECT_GE(due, start) << file << ": no invisibility shield after the checkpoint at " << start << " s";
+            EXPECT_LE(due, start + 5.0f) << file << ": the invisibility shield after the checkpoint at " << start
+                                         << " s comes at " << due << " s";
+        }
+        EXPECT_GE(checkpoints, 2) << file;
+    }
 }
 
 }  // namespace
