@@ -272,13 +272,14 @@ zarvo_mission(textbox_press -DFRAMES=3000 -DMENU=1
               -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/textbox-press.txt
               "-DEXPECT_LOG=state: MainMenuState|briefing: level 14,")
 # Started past the first checkpoint without god mode, the ship parked in the
-# fire: it dies, the level is replaced by a new one from the checkpoint (the
-# old one deleted under the sanitizers), whose clock runs on from 60 s until
-# the ship dies there too.
+# fire (the invisibility shield just after 60 s carries it past the checkpoint
+# at 90 s): it dies, the level is replaced by a new one from the checkpoint
+# (the old one deleted under the sanitizers), whose clock runs on from 90 s
+# until the ship dies there too.
 zarvo_mission(mission_restart -DFRAMES=30000
               "-DOPTIONS=level=1|offset=62"
               -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-restart.txt
-              "-DEXPECT_LOG=mission-lost: level 1 at|checkpoint restart: level 1 from 60 s|mission-lost: level 1 at [0-9]+|checkpoint restart: level 1 from 60 s"
+              "-DEXPECT_LOG=checkpoint passed: level 1 at 90 s|mission-lost: level 1 at|checkpoint restart: level 1 from 90 s|mission-lost: level 1 at [0-9]+|checkpoint restart: level 1 from 90 s"
               -DEXPECT_SNAPSHOTS=hint.png)
 # The final battle (mission 14 started by options.ini) in god mode, played
 # as a player plays it: the guns swept along the lower screen, rockets, and
