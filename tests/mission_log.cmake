@@ -5,6 +5,9 @@
 #       the lines of the log
 #   zarvo_expect_clean_end(<lines-var>)
 #       the last line is "Everything is OK ;)" and no line holds WARNING
+#   zarvo_run_to_clean_end(<out-var> <folder> <what>)
+#       runs ${ZARVO} in the folder, wants exit code 0 and a clean end, and
+#       gives the log's lines
 #   zarvo_expect_log_order(<lines-var> <regex>...)
 #       a line matching each expression, each after the one before
 #   zarvo_count_log_lines(<out-var> <lines-var> <regex>)
@@ -48,6 +51,19 @@ function(zarvo_expect_clean_end lines_var)
       message(FATAL_ERROR "warning in the log: ${line}")
     endif()
   endforeach()
+endfunction()
+
+# Runs the game in folder (its environment already set) and wants exit code
+# 0 and a log with a clean end; out gets the log's lines. what names the run
+# in a failure.
+function(zarvo_run_to_clean_end out folder what)
+  execute_process(COMMAND ${ZARVO} WORKING_DIRECTORY ${folder} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${what}: zarvo exited with ${rc}")
+  endif()
+  zarvo_read_log(lines ${folder}/zarvo.log)
+  zarvo_expect_clean_end(lines)
+  set(${out} "${lines}" PARENT_SCOPE)
 endfunction()
 
 function(zarvo_expect_log_order lines_var)

@@ -20,27 +20,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path configDir()
-{
-    return shippedGameDir() / "data" / "config";
-}
-
-pugi::xml_document load(const fs::path& file)
-{
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(file.c_str());
-    EXPECT_TRUE(parsed) << file << ": " << parsed.description();
-    return document;
-}
-
 // Every <string name=...> of every shipped description file.
 std::set<std::string> shippedStrings()
 {
     std::set<std::string> names;
-    for (const auto& entry : fs::recursive_directory_iterator(configDir())) {
+    for (const auto& entry : fs::recursive_directory_iterator(shippedConfigDir())) {
         if (entry.path().extension() != ".xml")
             continue;
-        const pugi::xml_document document = load(entry.path());
+        const pugi::xml_document document = loadShippedXml(entry.path());
         for (pugi::xpath_node node : document.select_nodes("//strings/string"))
             names.insert(node.node().attribute("name").value());
     }
@@ -51,7 +38,7 @@ std::set<std::string> shippedStrings()
 std::vector<std::string> attributeValues(const char* file, const char* attribute)
 {
     std::vector<std::string> values;
-    const pugi::xml_document document = load(configDir() / file);
+    const pugi::xml_document document = loadShippedXml(shippedConfigDir() / file);
     for (pugi::xpath_node node : document.select_nodes((std::string("//*[@") + attribute + "]").c_str())) {
         const std::string value = node.node().attribute(attribute).value();
         if (!value.empty())
@@ -87,7 +74,7 @@ std::multimap<std::string, std::string> mustExistCalls()
 
 TEST(ShippedKeys, EveryMustExistStringPlayAsksForIsDefined)
 {
-    if (!fs::exists(configDir()))
+    if (!fs::exists(shippedConfigDir()))
         GTEST_SKIP() << "no assembled game folder (build the gamedata target)";
     const std::set<std::string> strings = shippedStrings();
     ASSERT_FALSE(strings.empty());
@@ -143,11 +130,11 @@ TEST(ShippedKeys, EveryMustExistStringPlayAsksForIsDefined)
 // there; the portal planet too.
 TEST(ShippedKeys, EveryMissionPlanetHasAZetAndAKrigCardWithItsText)
 {
-    if (!fs::exists(configDir()))
+    if (!fs::exists(shippedConfigDir()))
         GTEST_SKIP() << "no assembled game folder (build the gamedata target)";
     const std::set<std::string> strings = shippedStrings();
-    const pugi::xml_document tasks = load(configDir() / "tasks.xml");
-    const pugi::xml_document brief = load(configDir() / "brief.xml");
+    const pugi::xml_document tasks = loadShippedXml(shippedConfigDir() / "tasks.xml");
+    const pugi::xml_document brief = loadShippedXml(shippedConfigDir() / "brief.xml");
     const pugi::xml_node galaxy = brief.child("root").find_child_by_attribute("galaxy", "1");
     ASSERT_TRUE(galaxy);
     std::set<int> planets;
@@ -176,10 +163,10 @@ TEST(ShippedKeys, EveryMissionPlanetHasAZetAndAKrigCardWithItsText)
 
 TEST(ShippedKeys, TheBriefingHasTheRepairSounds)
 {
-    if (!fs::exists(configDir()))
+    if (!fs::exists(shippedConfigDir()))
         GTEST_SKIP() << "no assembled game folder (build the gamedata target)";
     std::set<std::string> effects;
-    const pugi::xml_document stream = load(configDir() / "stream-brief.xml");
+    const pugi::xml_document stream = loadShippedXml(shippedConfigDir() / "stream-brief.xml");
     for (pugi::xml_node sound : stream.child("root").child("sounds").children())
         effects.insert(sound.attribute("name").value());
     // A segment of the armour bar refilled, then the whole bar.

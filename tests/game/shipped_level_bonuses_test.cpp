@@ -28,9 +28,7 @@ namespace fs = std::filesystem;
 // bonus-list.xml: level id -> the names its schedule holds.
 std::map<int, std::set<std::string>> bonusRelayListNames(const fs::path& file)
 {
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(file.c_str());
-    EXPECT_TRUE(parsed) << file << ": " << parsed.description();
+    const pugi::xml_document document = loadShippedXml(file);
     std::map<int, std::set<std::string>> names;
     for (const pugi::xml_node level : document.child("root").children("level")) {
         for (const pugi::xml_node bonus : level.children("bonus"))
@@ -41,7 +39,7 @@ std::map<int, std::set<std::string>> bonusRelayListNames(const fs::path& file)
 
 TEST(ShippedLevelBonuses, EveryScheduledBonusOfALevelFileIsKept)
 {
-    const fs::path config = shippedGameDir() / "data" / "config";
+    const fs::path config = shippedConfigDir();
     if (shippedGameDir().empty())
         GTEST_SKIP() << "no shipped game folder in this build";
     const std::map<int, std::set<std::string>> listed = bonusRelayListNames(config / "bonus-list.xml");
@@ -91,7 +89,7 @@ TEST(ShippedLevelBonuses, EveryScheduledBonusOfALevelFileIsKept)
 
 TEST(ShippedLevelBonuses, TheFirstMissionsDropAnInvisibilityShieldJustAfterEachCheckpoint)
 {
-    const fs::path config = shippedGameDir() / "data" / "config";
+    const fs::path config = shippedConfigDir();
     if (shippedGameDir().empty())
         GTEST_SKIP() << "no shipped game folder in this build";
     for (const char* file : {"level-01.xml", "level-02.xml"}) {

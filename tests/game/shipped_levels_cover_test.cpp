@@ -35,19 +35,6 @@ const std::map<std::string, std::string> kInstallationsMadeByOthers = {
 // creator: their names are no enemy kinds.
 const std::set<std::string> kDirectorOwnSteps = {"mite", "generate", "weapons-system"};
 
-fs::path coverConfigDir()
-{
-    return shippedGameDir() / "data" / "config";
-}
-
-pugi::xml_document loadCoverFile(const fs::path& file)
-{
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(file.c_str());
-    EXPECT_TRUE(parsed) << file << ": " << parsed.description();
-    return document;
-}
-
 std::string coverSourceText(const char* file)
 {
     std::ifstream in(fs::path(ZARVO_SOURCE_DIR) / file);
@@ -85,14 +72,14 @@ struct MissionKinds
 
 std::string installationType(const std::string& file)
 {
-    const pugi::xml_document document = loadCoverFile(coverConfigDir() / "platforms" / file);
+    const pugi::xml_document document = loadShippedXml(shippedConfigDir() / "platforms" / file);
     return document.child("root").child("platform").attribute("type").value();
 }
 
 void addLevelFile(const fs::path& path, MissionKinds& kinds)
 {
     const std::string file = path.filename().string();
-    const pugi::xml_document document = loadCoverFile(path);
+    const pugi::xml_document document = loadShippedXml(path);
     const pugi::xml_node root = document.child("root");
     for (const pugi::xml_node placement : root.children("platform"))
         kinds.mInstallations[installationType(placement.attribute("name").value())].insert(file);
@@ -121,7 +108,7 @@ void addLevelFile(const fs::path& path, MissionKinds& kinds)
 // "platform" naming the installation's file.
 void addGroundMap(const fs::path& path, MissionKinds& kinds)
 {
-    const pugi::xml_document document = loadCoverFile(path);
+    const pugi::xml_document document = loadShippedXml(path);
     for (pugi::xpath_node node : document.select_nodes("//object/properties/property[@name='platform']")) {
         const std::string file = node.node().attribute("value").value();
         if (!file.empty())
@@ -133,10 +120,10 @@ MissionKinds shippedMissionKinds()
 {
     MissionKinds kinds;
     const std::regex levelFile(R"(level-\d\d\.xml)");
-    for (const auto& entry : fs::directory_iterator(coverConfigDir() / "levels"))
+    for (const auto& entry : fs::directory_iterator(shippedConfigDir() / "levels"))
         if (std::regex_match(entry.path().filename().string(), levelFile))
             addLevelFile(entry.path(), kinds);
-    for (const auto& entry : fs::directory_iterator(coverConfigDir() / "construction"))
+    for (const auto& entry : fs::directory_iterator(shippedConfigDir() / "construction"))
         if (entry.path().extension() == ".xml")
             addGroundMap(entry.path(), kinds);
     return kinds;
@@ -169,7 +156,7 @@ class ShippedLevelCover : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!fs::exists(coverConfigDir()))
+        if (!fs::exists(shippedConfigDir()))
             GTEST_SKIP() << "no assembled game folder (build the gamedata target)";
         mKinds = shippedMissionKinds();
     }
