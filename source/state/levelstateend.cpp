@@ -219,8 +219,11 @@ void LevelState::onMissionLost()
         return;
     LOG_INFO("mission-lost: level " << mLevelNumber << " at " << mMissionTime << " s");
     logTally(mLevelNumber);
+    // The clock can pass a checkpoint's second in the frame the ship dies,
+    // when none is taken: only a checkpoint the living ship passed holds a
+    // record to start again from.
     for (auto it = mCheckpoints.rbegin(); it != mCheckpoints.rend(); ++it) {
-        if (static_cast<float>(it->first) < mMissionTime) {
+        if (it->second.mReached) {
             restartFromCheckpoint(it->second);
             return;
         }

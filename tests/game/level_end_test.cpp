@@ -75,6 +75,41 @@ TEST_F(LevelEndTest, ALostShipRestartsFromTheLatestCheckpointItPassed)
     EXPECT_EQ(next->mSavedRocketCounts[0], 5);
 }
 
+// The clock can pass a checkpoint's second in the frame the ship dies, when
+// no checkpoint is taken: the restart comes from the last one the ship
+// really passed, and with none passed the mission aborts.
+TEST_F(LevelEndTest, ALossPastACheckpointNeverReachedRestartsFromTheLastOneReached)
+{
+    enter({item(ITEM_LAUNCHER_01, CATEGORY_LAUNCHER), item(ITEM_ARMOR_01, CATEGORY_ARMO)});
+    mLevel->mCheckpoints.clear();
+    for (int seconds : {60, 120, 140})
+        mLevel->mCheckpoints[seconds].mX = static_cast<float>(seconds);
+    mLevel->mUiLevel->mArmor->setDamagePercent(40.0f);
+    mLevel->mMissionTime = 121.0f;
+    mLevel->updateCheckpoints();
+    ASSERT_TRUE(mLevel->mCheckpoints.at(120).mReached);
+
+    // Lost at 140.002 s: 140 was never taken.
+    mLevel->mMissionTime = 140.002f;
+    mLevel->onAction("mission-lost");
+    auto* next = dynamic_cast<LevelState*>(Game::instance()->getPendingState());
+    ASSERT_NE(next, nullptr) << "the loss restarts the mission";
+    EXPECT_FLOAT_EQ(next->mMissionTime, 120.0f);
+    EXPECT_EQ(Property::getInt("damaged-armor"), 40);
+    EXPECT_FALSE(next->mCheckpoints.at(140).mReached);
+}
+
+TEST_F(LevelEndTest, ALossPastTheFirstCheckpointsSecondWithNoneReachedAborts)
+{
+    enter({item(ITEM_LAUNCHER_01, CATEGORY_LAUNCHER)});
+    mLevel->mCheckpoints.clear();
+    mLevel->mCheckpoints[60].mX = 60.0f;
+    mLevel->mMissionTime = 60.004f;
+    mLevel->onAction("mission-lost");
+    EXPECT_NE(dynamic_cast<ExitGameState*>(Game::instance()->getPendingState()), nullptr)
+        << "no checkpoint was passed: the mission aborts";
+}
+
 // The restart as the Game carries it out: the fade runs, the old level is
 // left and deleted, the new one entered with the checkpoint's rockets, bars
 // and clock.
