@@ -4,16 +4,17 @@
 // without a word, unless a start from a checkpoint past the first entry
 // (which skips it) keeps the second. And the final battle's list sends
 // energy batteries on time, since its sweeping pilots never let the bar
-// refill. The weapons system's mission sends invisibility shields on time:
-// nothing in it mends armour, and a ship worn when it passed the last
-// checkpoint met the stones' rams with none to spare, life after life. The
-// first two missions drop one just after each checkpoint: a ship restarted
-// there with no armour left lost to the next shot, life after life.
+// refill. A restart keeps the damage the ship had at its checkpoint, so
+// every checkpoint of every mission has a way out just after it: a ship
+// restarted there with no armour left lost to the next shot, life after
+// life. The list's invisibility shields come now and then, not for a whole
+// mission.
 #include "shipped_game_dir.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -64,8 +65,11 @@ TEST(ShippedLevelBonuses, EveryScheduledBonusOfALevelFileIsKept)
             std::set<std::string> taken = found == listed.end() ? std::set<std::string>{} : found->second;
             std::size_t index = 0;
             for (const pugi::xml_node bonus : root.children("bonus")) {
+                // Every start takes its own names, whether or not another
+                // start kept this entry already.
                 const bool scheduled = bonus.attribute("delay").as_float() >= start;
-                kept[index] = kept[index] || (scheduled && taken.insert(bonus.attribute("name").value()).second);
+                const bool takes = scheduled && taken.insert(bonus.attribute("name").value()).second;
+                kept[index] = kept[index] || takes;
                 ++index;
             }
         }
@@ -81,39 +85,70 @@ TEST(ShippedLevelBonuses, EveryScheduledBonusOfALevelFileIsKept)
     ASSERT_NE(finalBattle, listed.end());
     EXPECT_EQ(finalBattle->second.count("battery-energy"), 1u)
         << "bonus-list.xml: mission 14 sends no energy batteries on time";
-    const auto weaponsSystem = listed.find(8);
-    ASSERT_NE(weaponsSystem, listed.end());
-    EXPECT_EQ(weaponsSystem->second.count("shield-invisible"), 1u)
-        << "bonus-list.xml: mission 8 sends no invisibility shields on time";
 }
 
-TEST(ShippedLevelBonuses, TheFirstMissionsDropAnInvisibilityShieldJustAfterEachCheckpoint)
+TEST(ShippedLevelBonuses, EveryCheckpointOfEveryMissionHasAShieldJustAfterIt)
 {
     const fs::path config = shippedConfigDir();
     if (shippedGameDir().empty())
         GTEST_SKIP() << "no shipped game folder in this build";
-    for (const char* file : {"level-01.xml", "level-02.xml"}) {
+    const std::map<int, std::set<std::string>> listed = bonusRelayListNames(config / "bonus-list.xml");
+    for (int level = 1; level <= 14; ++level) {
+        char file[32];
+        std::snprintf(file, sizeof file, "level-%02d.xml", level);
         pugi::xml_document document;
         ASSERT_TRUE(document.load_file((config / "levels" / file).c_str())) << file;
         const pugi::xml_node root = document.child("root");
+        const auto found = listed.find(level);
         int checkpoints = 0;
         for (const pugi::xml_node checkpoint : root.child("checkpoint").children("value")) {
             ++checkpoints;
             const float start = checkpoint.attribute("seconds").as_float();
-            // A restart schedules, of each name, the first entry not before it.
+            // A restart schedules, of each name the list leaves free, the
+            // first entry not before it.
             float due = -1.0f;
-            for (const pugi::xml_node bonus : root.children("bonus")) {
-                const float delay = bonus.attribute("delay").as_float();
-                if (std::string(bonus.attribute("name").value()) == "shield-invisible" && delay >= start) {
-                    due = delay;
-                    break;
+            for (const char* shield : {"shield-invisible", "battery-shield"}) {
+                if (found != listed.end() && found->second.count(shield))
+                    continue;
+                for (const pugi::xml_node bonus : root.children("bonus")) {
+                    const float delay = bonus.attribute("delay").as_float();
+                    if (bonus.attribute("name").value() == std::string(shield) && delay >= start) {
+                        if (due < 0.0f || delay < due)
+                            due = delay;
+                        break;
+                    }
                 }
             }
-            EXPECT_GE(due, start) << file << ": no invisibility shield after the checkpoint at " << start << " s";
-            EXPECT_LE(due, start + 5.0f) << file << ": the invisibility shield after the checkpoint at " << start
-                                         << " s comes at " << due << " s";
+            EXPECT_GE(due, start) << file << ": no shield after the checkpoint at " << start << " s";
+            EXPECT_LE(due, start + 5.0f) << file << ": the shield after the checkpoint at " << start << " s comes at "
+                                         << due << " s";
         }
-        EXPECT_GE(checkpoints, 2) << file;
+        EXPECT_GE(checkpoints, 1) << file;
+    }
+}
+
+// bonus-list.xml scales a period by the difficulty (d): delay - delay * d / 10,
+// and a quantity by d - 1. At a new pilot's difficulty an invisibility shield
+// that comes sooner than twice its length keeps the ship out of reach for
+// the whole mission.
+TEST(ShippedLevelBonuses, TheListsInvisibilityShieldsComeNowAndThen)
+{
+    const fs::path config = shippedConfigDir();
+    if (shippedGameDir().empty())
+        GTEST_SKIP() << "no shipped game folder in this build";
+    const pugi::xml_document document = loadShippedXml(config / "bonus-list.xml");
+    const float d = 4.0f;
+    for (const pugi::xml_node level : document.child("root").children("level")) {
+        for (const pugi::xml_node bonus : level.children("bonus")) {
+            if (bonus.attribute("name").value() != std::string("shield-invisible"))
+                continue;
+            const float delay = bonus.attribute("delay").as_float();
+            const float period = delay - delay * d / 10.0f;
+            const float length = bonus.attribute("quantity").as_float() + (d - 1.0f);
+            EXPECT_GE(period, 2.0f * length) << "bonus-list.xml: level " << level.attribute("id").value()
+                                             << "'s invisibility shield comes every " << period << " s for "
+                                             << length << " s";
+        }
     }
 }
 
