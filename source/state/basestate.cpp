@@ -1,5 +1,8 @@
 #include "state/basestate.h"
 
+#include "game.h"
+#include "state/fadeintransition.h"
+#include "state/fadeouttransition.h"
 #include "state/hgeinput.h"
 #include "state/stategui.h"
 
@@ -39,6 +42,18 @@ void BaseState::beginLeaving()
 {
     mLeaving = true;
     mInput->setMuted(true);
+}
+
+bool BaseState::leaveFor(float fadeInSeconds, float fadeOutSeconds, const std::function<BaseState*()>& makeNext)
+{
+    if (mLeaving)
+        return false;
+    BaseState* next = makeNext();
+    Game::instance()->changeState(new FadeInTransition(fadeInSeconds, 0.0f), new FadeOutTransition(fadeOutSeconds),
+                                  next);
+    // The Game tells the screen it runs; whichever screen asked has left.
+    beginLeaving();
+    return true;
 }
 
 gcn::Container* BaseState::addClickArea(gcn::MouseListener* listener)

@@ -3,6 +3,7 @@
 #include <guichan/actionlistener.hpp>
 #include <guichan/keylistener.hpp>
 
+#include <functional>
 #include <string>
 
 class HGE;
@@ -38,6 +39,8 @@ public:
     // fade-out still runs the state, but a leaving screen takes no more key
     // or mouse events (a second click must not end a mission twice).
     void beginLeaving();
+    // Whether the screen has asked for its successor: what it still hears
+    // under the fade-out must not act as if it stayed.
     bool isLeaving() const { return mLeaving; }
 
     void setPaused() { mPaused = true; }
@@ -52,6 +55,14 @@ public:
     std::string mStateName;
 
 protected:
+    // The one way a screen asks the Game for the screen after it, with a
+    // fade-out and a fade-in of so many seconds. A screen leaves once: after
+    // its first request a later one (a second click or key in the same
+    // frame, a timer or an event under the fade-out) is dropped before
+    // makeNext, which does the leaving's work and makes the successor, runs.
+    // Whether this request was the one taken.
+    bool leaveFor(float fadeInSeconds, float fadeOutSeconds, const std::function<BaseState*()>& makeNext);
+
     // A see-through container over the whole screen, in the top container,
     // that tells the listener of the mouse anywhere on it; the caller
     // deletes it.

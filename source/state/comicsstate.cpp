@@ -1,10 +1,7 @@
 #include "state/comicsstate.h"
 
 #include "entity/entity.h"
-#include "game.h"
 #include "resourcemanager.h"
-#include "state/fadeintransition.h"
-#include "state/fadeouttransition.h"
 #include "state/stateroutes.h"
 
 #include <guichan/gui.hpp>
@@ -69,9 +66,7 @@ void ComicsState::keyPressed(gcn::KeyEvent& keyEvent)
 {
     const int key = keyEvent.getKey().getValue();
     if (key == gcn::Key::ESCAPE) {
-        if (!mLeaving) {
-            leaveForMainMenu(0.4f);
-        }
+        leaveForMainMenu(0.4f);
     } else if (key == gcn::Key::ENTER || key == gcn::Key::SPACE) {
         nextPicture();
     }
@@ -84,7 +79,8 @@ void ComicsState::mousePressed(gcn::MouseEvent& mouseEvent)
 
 void ComicsState::nextPicture()
 {
-    if (mLeaving) {
+    // Leaving, the comics turn no more pages.
+    if (isLeaving()) {
         return;
     }
     if (mEntities.empty()) {
@@ -106,16 +102,12 @@ void ComicsState::onAction(const std::string& name)
     }
     if (mEntities.size() > 1) {
         removeEntityByName(mEntities.back()->mName);
-    } else if (!mLeaving) {
+    } else {
         leaveForMainMenu(0.5f);
     }
 }
 
 void ComicsState::leaveForMainMenu(float fadeOutSeconds)
 {
-    // Set for the end of the last picture too: an Escape during the final
-    // fade-out must not request the main menu a second time.
-    mLeaving = true;
-    Game::instance()->changeState(new FadeInTransition(0.7f, 0.0f),
-                                  new FadeOutTransition(fadeOutSeconds), makeMainMenuState());
+    leaveFor(0.7f, fadeOutSeconds, makeMainMenuState);
 }

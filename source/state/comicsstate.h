@@ -32,7 +32,6 @@ public:
     void mousePressed(gcn::MouseEvent& mouseEvent) override;
     void onAction(const std::string& name) override;
 
-    bool isLeaving() const { return mLeaving; }
     // The pictures still shown, bottom first.
     std::size_t getPictureCount() const { return mEntities.size(); }
 
@@ -40,6 +39,5 @@ private:
     void nextPicture();
     void leaveForMainMenu(float fadeOutSeconds);
 
-    bool mLeaving = false;
     gcn::Container* mClickArea;
 };

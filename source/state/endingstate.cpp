@@ -2,7 +2,6 @@
 
 #include "appearance/aboutappearance.h"
 #include "entity/entity.h"
-#include "game.h"
 #include "helper/stream.h"
 #include "hge/hgeparticle.h"
 #include "hge/hgesprite.h"
@@ -13,8 +12,6 @@
 #include "modifier/scalemodifier.h"
 #include "modifier/timermodifier.h"
 #include "resourcemanager.h"
-#include "state/fadeintransition.h"
-#include "state/fadeouttransition.h"
 #include "state/logostatepellor.h"
 
 #include <guichan/gui.hpp>
@@ -138,12 +135,12 @@ void EndingState::render()
 
 void EndingState::keyPressed(gcn::KeyEvent& keyEvent)
 {
-    if (keyEvent.getKey().getValue() != gcn::Key::ESCAPE || mLeaving)
+    if (keyEvent.getKey().getValue() != gcn::Key::ESCAPE)
         return;
-    mLeaving = true;
-    LOG_INFO("ending: back to the publisher's logo");
-    Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.3f),
-                                  new LogoStatePellor());
+    leaveFor(0.3f, 0.3f, [] {
+        LOG_INFO("ending: back to the publisher's logo");
+        return new LogoStatePellor();
+    });
 }
 
 void EndingState::mousePressed(gcn::MouseEvent& mouseEvent)

@@ -35,7 +35,6 @@ public:
     void mousePressed(gcn::MouseEvent& mouseEvent) override;
     void onAction(const std::string& name) override;
 
-    bool isLeaving() const { return mLeaving; }
     const Entity* getShip() const { return mShip.get(); }
     const Entity* getMeteorite(int index) const { return mMeteorites[index].get(); }
     const AboutAppearance* getCredits() const { return mCredits.get(); }
@@ -44,7 +43,6 @@ private:
     void launchMeteorite(int index);
     void rearmMeteorite(int index);
 
-    bool mLeaving = false;
     std::unique_ptr<Entity> mShip;
     std::unique_ptr<Entity> mBackdrop;
     std::unique_ptr<Entity> mEarth;

@@ -26,8 +26,6 @@
 #include "log.h"
 #include "modifier/timermodifier.h"
 #include "resourcemanager.h"
-#include "state/fadeintransition.h"
-#include "state/fadeouttransition.h"
 #include "brief/itemlists.h"
 #include "state/stateroutes.h"
 #include "weapon/abstractweapon.h"
@@ -171,50 +169,52 @@ void LevelState::fadeOutTrack(float speed)
 
 void LevelState::finishMission()
 {
-    if (isLeaving())
-        return;
-    const int completed = mLevelNumber;
-    int reward = mMoney;
-    if (mFaction == "zet" || mFaction == "krig") {
-        // A reward missing from property.xml is fatal, as every missing
-        // property is; read before anything of the win is applied.
-        reward = Money::add(mMoney, Property::getFloat(mFaction + "-level-" + std::to_string(completed)));
-        ++mLevelNumber;
-        restockShop();
-    } else if (mFaction == Faction::kIndependent) {
-        reward = Money::add(mMoney, Property::getFloat("level-double-success"));
-    }
-
-    if (mHold) {
-        for (auto it = mHold->begin(); it != mHold->end(); ++it) {
-            if ((*it)->id == ITEM_GOODS_01) {
-                delete *it;
-                mHold->erase(it);
-                break;
-            }
+    leaveFor(0.3f, 0.3f, [this] {
+        const int completed = mLevelNumber;
+        int reward = mMoney;
+        if (mFaction == "zet" || mFaction == "krig") {
+            // A reward missing from property.xml is fatal, as every missing
+            // property is; read before anything of the win is applied.
+            reward = Money::add(mMoney, Property::getFloat(mFaction + "-level-" + std::to_string(completed)));
+            ++mLevelNumber;
+            restockShop();
+        } else if (mFaction == Faction::kIndependent) {
+            reward = Money::add(mMoney, Property::getFloat("level-double-success"));
         }
-        mHold->insert(mHold->end(), mGoods.begin(), mGoods.end());
-        mGoods.clear();
-    }
-    // Without a hold the goods stay the level's and go with it.
 
-    const int armourDamage = 100 - mUiLevel->mArmor->getPercent();
-    const int repairCost = 2 * armourDamage;
-    Property::setInt("invisible-mode", 0);
-    Property::setInt("cost-repair-armor", repairCost);
-    Property::setInt("damaged-armor", armourDamage);
+        if (mHold) {
+            for (auto it = mHold->begin(); it != mHold->end(); ++it) {
+                if ((*it)->id == ITEM_GOODS_01) {
+                    delete *it;
+                    mHold->erase(it);
+                    break;
+                }
+            }
+            mHold->insert(mHold->end(), mGoods.begin(), mGoods.end());
+            mGoods.clear();
+        }
+        // Without a hold the goods stay the level's and go with it.
 
-    LOG_INFO("enemies destroyed: " << enemiesDestroyedNow() << " in level " << completed);
-    logComplete(completed, reward);
-    MissionResult result{mLevelNumber, reward, mFaction, true, armourDamage, repairCost, std::move(mLists)};
-    BaseState* next = makeStateAfterMission(result);
-    // Lists the next screen did not take stay with the level until it goes.
-    mLists = std::move(result.lists);
-    Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.3f), next);
+        const int armourDamage = 100 - mUiLevel->mArmor->getPercent();
+        const int repairCost = 2 * armourDamage;
+        Property::setInt("invisible-mode", 0);
+        Property::setInt("cost-repair-armor", repairCost);
+        Property::setInt("damaged-armor", armourDamage);
+
+        LOG_INFO("enemies destroyed: " << enemiesDestroyedNow() << " in level " << completed);
+        logComplete(completed, reward);
+        MissionResult result{mLevelNumber, reward, mFaction, true, armourDamage, repairCost, std::move(mLists)};
+        BaseState* next = makeStateAfterMission(result);
+        // Lists the next screen did not take stay with the level until it goes.
+        mLists = std::move(result.lists);
+        return next;
+    });
 }
 
 void LevelState::onMissionLost()
 {
+    // A loss after the level has asked for its successor (left from the
+    // pause window in the same frame, say) is none: nothing of it is logged.
     if (isLeaving())
         return;
     LOG_INFO("mission-lost: level " << mLevelNumber << " at " << mMissionTime << " s");
@@ -234,52 +234,55 @@ void LevelState::onMissionLost()
 
 void LevelState::restartFromCheckpoint(const Checkpoint& checkpoint)
 {
-    fadeOutTrack(400.0f);
-    Stream::instance()->setCurrentMusic("");
-    RocketCounts::restore(mRockets, checkpoint.mRocketCounts);
+    const bool restarted = leaveFor(0.3f, 0.3f, [&] {
+        fadeOutTrack(400.0f);
+        Stream::instance()->setCurrentMusic("");
+        RocketCounts::restore(mRockets, checkpoint.mRocketCounts);
 
-    auto* level = new LevelState(mLevelNumber, mMoney, mFaction);
-    Property::setInt("damaged-armor", checkpoint.mArmourDamage);
-    Property::setInt("damaged-energy", checkpoint.mEnergyDamage);
-    Property::setInt("damaged-shield", checkpoint.mShieldDamage);
-    std::copy(std::begin(mSavedRocketCounts), std::end(mSavedRocketCounts), std::begin(level->mSavedRocketCounts));
-    level->mRestarted = true;
-    // What was still flying is gone with this level; the figures go on.
-    level->mTally = mTally.settled(mEnemies, mPlatforms, mSpawnedPlatforms);
-    level->setCheckpoints(mCheckpoints);
-    level->mMissionTime = checkpoint.mTime;
-    Utils::setGoodsValue(mGoods, checkpoint.mGoodsValue);
-    level->setGoods(mGoods);
-    // The goods now belong to the new level.
-    mGoods.clear();
-    if (mLists)
-        level->setLists(std::move(mLists));
-    else
-        level->setItems(mFitted, mHold, mShop);
+        auto* level = new LevelState(mLevelNumber, mMoney, mFaction);
+        Property::setInt("damaged-armor", checkpoint.mArmourDamage);
+        Property::setInt("damaged-energy", checkpoint.mEnergyDamage);
+        Property::setInt("damaged-shield", checkpoint.mShieldDamage);
+        std::copy(std::begin(mSavedRocketCounts), std::end(mSavedRocketCounts), std::begin(level->mSavedRocketCounts));
+        level->mRestarted = true;
+        // What was still flying is gone with this level; the figures go on.
+        level->mTally = mTally.settled(mEnemies, mPlatforms, mSpawnedPlatforms);
+        level->setCheckpoints(mCheckpoints);
+        level->mMissionTime = checkpoint.mTime;
+        Utils::setGoodsValue(mGoods, checkpoint.mGoodsValue);
+        level->setGoods(mGoods);
+        // The goods now belong to the new level.
+        mGoods.clear();
+        if (mLists)
+            level->setLists(std::move(mLists));
+        else
+            level->setItems(mFitted, mHold, mShop);
 
-    Property::setInt("invisible-mode", 0);
-    LOG_INFO("checkpoint restart: level " << mLevelNumber << " from " << checkpoint.mTime << " s");
-    Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.3f), level);
-    mHge->Input_SetMousePos(checkpoint.mX, checkpoint.mY);
+        Property::setInt("invisible-mode", 0);
+        LOG_INFO("checkpoint restart: level " << mLevelNumber << " from " << checkpoint.mTime << " s");
+        return level;
+    });
+    if (restarted)
+        mHge->Input_SetMousePos(checkpoint.mX, checkpoint.mY);
 }
 
 void LevelState::abortMission()
 {
-    // A second abort would replace the next screen, and with it the ship's
-    // lists the level still reads.
-    if (isLeaving())
-        return;
-    for (ItemData* goods : mGoods)
-        delete goods;
-    mGoods.clear();
-    fadeOutTrack(400.0f);
-    RocketCounts::restore(mRockets, mSavedRocketCounts);
-    LOG_INFO("mission-aborted: level " << mLevelNumber);
-    logTally(mLevelNumber);
-    MissionResult result{mLevelNumber, mMoney, mFaction, false, 0, 0, std::move(mLists)};
-    BaseState* next = makeStateAfterMission(result);
-    mLists = std::move(result.lists);
-    Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.5f), next);
+    // Asked once: a second abort would replace the next screen, and with it
+    // the ship's lists the level still reads.
+    leaveFor(0.3f, 0.5f, [this] {
+        for (ItemData* goods : mGoods)
+            delete goods;
+        mGoods.clear();
+        fadeOutTrack(400.0f);
+        RocketCounts::restore(mRockets, mSavedRocketCounts);
+        LOG_INFO("mission-aborted: level " << mLevelNumber);
+        logTally(mLevelNumber);
+        MissionResult result{mLevelNumber, mMoney, mFaction, false, 0, 0, std::move(mLists)};
+        BaseState* next = makeStateAfterMission(result);
+        mLists = std::move(result.lists);
+        return next;
+    });
 }
 
 // -------------------------------------------------------------------- shop

@@ -4,8 +4,6 @@
 #include "hge/hgesprite.h"
 #include "modifier/timermodifier.h"
 #include "resourcemanager.h"
-#include "state/fadeintransition.h"
-#include "state/fadeouttransition.h"
 
 #include <guichan/gui.hpp>
 #include <guichan/widgets/container.hpp>
@@ -63,13 +61,13 @@ void LogoScreenState::onTransitionInFinished()
 
 void LogoScreenState::advance()
 {
-    if (!mFadeInDone || mLeaving) {
+    if (!mFadeInDone) {
         return;
     }
-    removeModifierById(kNextState);
-    Game::instance()->changeState(new FadeInTransition(0.5f, 0.0f), new FadeOutTransition(0.5f),
-                                  makeNextState());
-    mLeaving = true;
+    leaveFor(0.5f, 0.5f, [this] {
+        removeModifierById(kNextState);
+        return makeNextState();
+    });
 }
 
 void LogoScreenState::update(float dt)

@@ -33,7 +33,6 @@ public:
     void onAction(const std::string& name) override;
     void onTransitionInFinished() override;
 
-    bool isLeaving() const { return mLeaving; }
     bool isFadeInDone() const { return mFadeInDone; }
 
 protected:
@@ -48,7 +47,6 @@ protected:
     hgeSprite* mLogo;
     float mLogoX;
     float mLogoY;
-    bool mLeaving = false;
     bool mFadeInDone = false;
     gcn::Container* mClickArea;
 

@@ -347,6 +347,94 @@ TEST_F(LevelEndTest, AWinFillsThePurseAtMostToTheTop)
     EXPECT_EQ(wins("7"), 1) << "the passage";
 }
 
+// Two ends of a mission in one frame (the ship lost as "Main menu" is
+// clicked, say): the first asks the Game for the next screen, the second
+// does nothing at all, nor logs anything.
+TEST_F(LevelEndTest, TwoEndsInOneFrameEndTheMissionOnce)
+{
+    folder().writeText("data\\config\\reward.xml", R"(<root><item name="zet-level-7" value="1"/></root>)");
+    Property::load("data\\config\\reward.xml");
+    folder().writeText("data\\config\\item-shop.xml", R"(<root><shop id="8" weapon=""/></root>)");
+    enum class End
+    {
+        Lost,
+        MainMenu,
+        Won,
+    };
+    struct Case
+    {
+        const char* name;
+        End first;
+        End second;
+        // A checkpoint passed: a loss restarts the mission.
+        bool passed;
+        // The lines logged once, and those never logged.
+        std::vector<const char*> once;
+        std::vector<const char*> never;
+    };
+    const Case cases[] = {
+        {"lost, then main menu", End::Lost, End::MainMenu, false,
+         {"mission-lost: level 7", "mission-aborted: level 7"}, {}},
+        {"restarted, then main menu", End::Lost, End::MainMenu, true,
+         {"mission-lost: level 7", "checkpoint restart: level 7"}, {"mission-aborted"}},
+        {"main menu, then lost", End::MainMenu, End::Lost, true, {"mission-aborted: level 7"}, {"mission-lost"}},
+        {"won, then main menu", End::Won, End::MainMenu, false, {"mission-complete: level 7"}, {"mission-aborted"}},
+        {"won, then lost", End::Won, End::Lost, true, {"mission-complete: level 7"}, {"mission-lost"}},
+    };
+    Game* game = Game::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t logStart = logMessages().size();
+        // The running screen, as in the game.
+        makeLevel({});
+        game->clearStates();
+        game->changeState(nullptr, nullptr, mLevel.release());
+        auto* level = dynamic_cast<LevelState*>(game->getTopState());
+        ASSERT_NE(level, nullptr);
+        level->mCheckpoints.clear();
+        level->mCheckpoints[30].mX = 30.0f;
+        level->mMissionTime = c.passed ? 31.0f : 15.0f;
+        level->updateCheckpoints();
+        const auto end = [level](End how) {
+            switch (how) {
+            case End::Lost:
+                level->onAction("mission-lost");
+                break;
+            case End::MainMenu:
+                level->action(gcn::ActionEvent(nullptr, "main-menu"));
+                break;
+            case End::Won:
+                level->finishMission();
+                break;
+            }
+        };
+
+        end(c.first);
+        BaseState* next = game->getPendingState();
+        const Transition* fade = game->getFadeOut();
+        ASSERT_NE(next, nullptr);
+        EXPECT_TRUE(level->isLeaving());
+        end(c.second);
+        EXPECT_EQ(game->getPendingState(), next) << "a second screen was asked for";
+        EXPECT_EQ(game->getFadeOut(), fade);
+
+        const auto messages = logMessages();
+        const auto count = [&](const char* start) {
+            return std::count_if(messages.begin() + static_cast<std::ptrdiff_t>(logStart), messages.end(),
+                                 [start](const std::string& line) { return line.starts_with(start); });
+        };
+        for (const char* line : c.once)
+            EXPECT_EQ(count(line), 1) << line;
+        for (const char* line : c.never)
+            EXPECT_EQ(count(line), 0) << line;
+
+        for (ItemData* stock : mShop)
+            delete stock;
+        mShop.clear();
+        game->clearStates();
+    }
+}
+
 // An enemy shot; one that splits leaves its pieces with the world in its
 // logic step and ends, as a bursting plasma ball does.
 struct EnemyShot : AbstractWeapon

@@ -13,6 +13,7 @@
 #include "level/bararmor3.h"
 #include "level/barenergy.h"
 #include "level/barshield.h"
+#include "level/cosmos.h"
 #include "level/dronepair.h"
 #include "level/launcherslotframe.h"
 #include "level/uilevel.h"
@@ -601,6 +602,54 @@ TEST_F(LevelHudColumnTest, EnemiesAndShotsUnderTheHudShowOverTheBackdropsStillPi
         }
     }
     EXPECT_GT(hidden, 100);
+}
+
+// The twinkles fall over the screen's whole width, the HUD's column too
+// (there the still picture hides them), and never off it. They are the
+// level's only lines, all drawn before the HUD; a twinkle's triangle
+// reaches a pixel either side of its point.
+TEST_F(LevelHudColumnTest, TheTwinklesSpanTheScreensWidth)
+{
+    enter({});
+    Cosmos* twinkles = nullptr;
+    for (const auto& construction : mLevel->mConstructions) {
+        if (auto* cosmos = dynamic_cast<Cosmos*>(construction.get()))
+            twinkles = cosmos;
+    }
+    ASSERT_NE(twinkles, nullptr);
+    const HTEXTURE hudFrame = ResourceManager::instance()->getSprite("ui-level")->GetTexture();
+
+    float leftmost = 1024.0f;
+    float rightmost = 0.0f;
+    // Long enough for every point to fall off the bottom and start again at
+    // a new place many times over.
+    for (int frame = 0; frame < 200; ++frame) {
+        SCOPED_TRACE(frame);
+        twinkles->update(1.0f);
+        newScene();
+        mLevel->render();
+        const auto& drawn = calls();
+        const auto hud = std::find_if(drawn.begin(), drawn.end(),
+                                      [&](const hgetest::DrawCall& call) { return call.tex == hudFrame; });
+        ASSERT_NE(hud, drawn.end()) << "the HUD's frame is not drawn";
+        int lines = 0;
+        for (auto call = drawn.begin(); call != drawn.end(); ++call) {
+            if (call->kind != hgetest::DrawCall::Line)
+                continue;
+            ASSERT_LT(call, hud) << "a line over the HUD";
+            ++lines;
+            for (int end = 0; end < 2; ++end) {
+                leftmost = std::min(leftmost, call->v[end].x + 1.0f);
+                rightmost = std::max(rightmost, call->v[end].x - 1.0f);
+            }
+        }
+        ASSERT_EQ(lines, Cosmos::kPoints * 3);
+        ASSERT_GE(leftmost, 0.0f) << "a twinkle left of the screen";
+        ASSERT_LE(rightmost, 1024.0f) << "a twinkle right of the screen";
+    }
+    // From the screen's left edge to its right one.
+    EXPECT_LT(leftmost, 8.0f);
+    EXPECT_GT(rightmost, 1016.0f);
 }
 
 }  // namespace

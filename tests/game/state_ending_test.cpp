@@ -221,6 +221,25 @@ TEST_F(EndingTest, OneReturnToTheLogoAndNothingFiresAfterwards)
     }
 }
 
+// Escape and a click in one frame: the first asks for the logo, the second
+// asks for nothing.
+TEST_F(EndingTest, EscapeAndAClickInOneFrameAskForTheLogoOnce)
+{
+    EndingState* ending = startEnding();
+    ASSERT_NE(ending, nullptr);
+    runFrames(kSecond);
+    const std::size_t logStart = logMessages().size();
+    press(HGEK_ESCAPE);
+    click(300.0f, 300.0f);
+    runFrames(1);
+    EXPECT_TRUE(ending->isLeaving());
+    EXPECT_NE(dynamic_cast<LogoStatePellor*>(Game::instance()->getPendingState()), nullptr);
+    const auto messages = logMessages();
+    EXPECT_EQ(std::count(messages.begin() + static_cast<std::ptrdiff_t>(logStart), messages.end(),
+                         "ending: back to the publisher's logo"),
+              1);
+}
+
 TEST_F(EndingTest, FinishingTheCampaignStoresItAndPlaysTheEnding)
 {
     Profile other;

@@ -10,6 +10,7 @@
 #include "helper/faction.h"
 #include "helper/profile.h"
 #include "state/briefstate.h"
+#include "state/fadeouttransition.h"
 #include "state/levelstate.h"
 #include "state/mainmenustate.h"
 #include "state/stateroutes.h"
@@ -156,6 +157,21 @@ public:
     void logic() override { mGui->logic(); }
 };
 
+// A bare screen that asks for its successor when told, counting the
+// successors it makes.
+class AskingScreen : public BareScreen
+{
+public:
+    bool ask(float fadeOutSeconds)
+    {
+        return leaveFor(0.3f, fadeOutSeconds, [this] {
+            ++mMade;
+            return new BareScreen();
+        });
+    }
+    int mMade = 0;
+};
+
 // The ids of the action events heard, in order.
 struct HeardActions : gcn::ActionListener
 {
@@ -274,4 +290,28 @@ TEST_F(LeavingScreenTest, AButtonMadeWhereADeletedOneWasTakesItsClick)
     clickAt(141.0f, 116.0f, 1);
     EXPECT_EQ(heard.ids, (std::vector<std::string>{"first", "second"}));
     second->~Button();
+}
+
+// Whatever asks a screen to leave a second time, in the same frame or under
+// the fade-out: nothing of it runs, and the first successor and fade stay.
+TEST_F(LeavingScreenTest, AScreenAsksForItsSuccessorOnce)
+{
+    auto* screen = new AskingScreen();
+    Game::instance()->changeState(nullptr, nullptr, screen);
+    EXPECT_FALSE(screen->isLeaving());
+    ASSERT_TRUE(screen->ask(0.4f));
+    EXPECT_TRUE(screen->isLeaving());
+    BaseState* next = Game::instance()->getPendingState();
+    ASSERT_NE(next, nullptr);
+
+    EXPECT_FALSE(screen->ask(0.5f)) << "in the same frame";
+    runFrames(10);
+    EXPECT_FALSE(screen->ask(0.5f)) << "under the fade-out";
+    EXPECT_EQ(screen->mMade, 1);
+    EXPECT_EQ(Game::instance()->getPendingState(), next);
+    const auto* fade = dynamic_cast<const FadeOutTransition*>(Game::instance()->getFadeOut());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_FLOAT_EQ(fade->getDuration(), 0.4f);
+    runFrames(200);
+    EXPECT_EQ(Game::instance()->getTopState(), next);
 }

@@ -6,10 +6,12 @@
 #include "state/comicsstate.h"
 #include "state/exitgamestate.h"
 #include "state/fadeintransition.h"
+#include "state/fadeouttransition.h"
 #include "state/logostate.h"
 #include "state/logostatepellor.h"
 
 #include <guichan/key.hpp>
+#include <guichan/keyevent.hpp>
 
 namespace {
 
@@ -152,4 +154,47 @@ TEST_F(OpeningScreensTest, EscapeSkipsTheComicsOnce)
     runFrames(1);
     EXPECT_EQ(Game::instance()->getPendingState(), next);
     EXPECT_EQ(comics->getPictureCount(), 3u) << "no page fades while leaving";
+}
+
+// The last page's end and Escape in one frame, either way round: the first
+// asks for the main menu under its own fade-out, the second asks nothing.
+TEST_F(OpeningScreensTest, TheLastPagesEndAndEscapeInOneFrameLeaveOnce)
+{
+    struct Case
+    {
+        const char* name;
+        bool escapeFirst;
+        float fadeOut;
+    };
+    for (const Case& c : {Case{"escape first", true, 0.4f}, Case{"last page first", false, 0.5f}}) {
+        SCOPED_TRACE(c.name);
+        Game::instance()->changeState(nullptr, nullptr, new ComicsState());
+        auto* comics = top<ComicsState>();
+        ASSERT_NE(comics, nullptr);
+        runFrames(1);
+        for (int page = 0; page < 2; ++page) {
+            press(HGEK_SPACE, ' ');
+            runFrames(kPageFade);
+        }
+        ASSERT_EQ(comics->getPictureCount(), 1u);
+        gcn::KeyEvent escape(nullptr, false, false, false, false, gcn::KeyEvent::PRESSED, false,
+                             gcn::Key(gcn::Key::ESCAPE));
+        const auto leave = [&](bool byEscape) {
+            if (byEscape)
+                comics->keyPressed(escape);
+            else
+                comics->onAction("next-picture");
+        };
+
+        leave(c.escapeFirst);
+        BaseState* next = Game::instance()->getPendingState();
+        ASSERT_NE(next, nullptr);
+        EXPECT_TRUE(comics->isLeaving());
+        leave(!c.escapeFirst);
+        EXPECT_EQ(Game::instance()->getPendingState(), next);
+        const auto* fade = dynamic_cast<const FadeOutTransition*>(Game::instance()->getFadeOut());
+        ASSERT_NE(fade, nullptr);
+        EXPECT_FLOAT_EQ(fade->getDuration(), c.fadeOut) << "the second request replaced the first";
+        Game::destroy();
+    }
 }
