@@ -81,6 +81,7 @@ void LevelWorld::clearLevel()
     mPlatforms = nullptr;
     mSpawnedPlatforms = nullptr;
     mWaves = nullptr;
+    mPlatformFiles = nullptr;
     mUiLevel = nullptr;
     mUser = nullptr;
     mBonusTimer = nullptr;

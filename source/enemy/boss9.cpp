@@ -134,7 +134,7 @@ void Boss9::init(const EnemyDescription& description)
     const float offsets[2] = {kRightTurretX, kLeftTurretX};
     for (Side side : {Right, Left}) {
         std::unique_ptr<Platform> turret = PlatformSteps::buildChildAs<Platform>(
-            "turret11.xml", mX + offsets[side], mY + kTurretY, mSpeed, "Platform");
+            kTurretFile, mX + offsets[side], mY + kTurretY, mSpeed, "Platform");
         if (AbstractPart* gun = turret->findPart("gun")) {
             gun->mMayFire = false;
             gun->mHealth = kGunHealth;

@@ -28,6 +28,9 @@ public:
     static constexpr float kRightTurretX = 35.0f;
     static constexpr float kLeftTurretX = -105.0f;
     static constexpr float kTurretY = -95.0f;
+    // The file of both turrets (data\config\platforms\), which the level
+    // reads when it loads.
+    static constexpr const char* kTurretFile = "turret11.xml";
 
     // The names one side's script uses, built once from its side word.
     struct SideNames

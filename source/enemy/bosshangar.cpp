@@ -99,7 +99,7 @@ float productionPause()
 std::unique_ptr<PlatformVulcan> buildVulcan(float x, float y)
 {
     std::unique_ptr<PlatformVulcan> vulcan =
-        PlatformSteps::buildChildAs<PlatformVulcan>("platform-vulcan.xml", x, y, kSpeed, "PlatformVulcan");
+        PlatformSteps::buildChildAs<PlatformVulcan>(BossHangar::kVulcanFile, x, y, kSpeed, "PlatformVulcan");
     vulcan->mOpenHeight = kVulcansClosed;
     vulcan->setNuclearPartTest(false);
     return vulcan;

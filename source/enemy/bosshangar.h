@@ -23,6 +23,9 @@ public:
     static constexpr float kRightVulcanX = 885.0f;
     static constexpr float kLeftVulcanX = 148.0f;
     static constexpr float kVulcanY = 66.0f;
+    // The file of both vulcans (data\config\platforms\), which the level
+    // reads when it loads.
+    static constexpr const char* kVulcanFile = "platform-vulcan.xml";
 
     BossHangar();
     ~BossHangar() override;

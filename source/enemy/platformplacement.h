@@ -27,6 +27,8 @@ public:
     // "flip-hor", "flip-ver", "angle", ...; empty for level-file placements.
     std::map<std::string, std::string> mProperties;
     // The description file as the level read it when it loaded (the level
-    // keeps it); null: the file is read when the installation is created.
+    // keeps it); null: the running level's document of the file (see
+    // PlatformCreator::create), or the file read when the installation is
+    // created outside a level.
     const pugi::xml_document* mDescription = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "enemy/platformplacement.h"
 #include "enemy/portalhole.h"
 #include "entity/entity.h"
+#include "helper/datanumber.h"
 #include "helper/enemycreator.h"
 #include "helper/platformcreator.h"
 #include "helper/utilsgeometry.h"
@@ -22,6 +23,8 @@
 #include "platform/weaponssystem.h"
 #include "state/levelstate.h"
 #include "state/stateroutes.h"
+
+#include <string_view>
 
 namespace {
 
@@ -176,7 +179,7 @@ bool SequenceEnemy::runNextStep()
     std::unique_ptr<EnemyDescription, decltype(freeWave)> step(mSteps.front(), freeWave);
     mSteps.pop_front();
     const std::string& name = step->mName;
-    LOG_INFO("final battle step: " << name << " at " << static_cast<int>(missionClock()) << " s");
+    LOG_INFO("final battle step: " << DataNumber::key(name) << " at " << static_cast<int>(missionClock()) << " s");
     LevelWorld* world = LevelWorld::instance();
 
     if (name == "mite") {
@@ -204,6 +207,9 @@ bool SequenceEnemy::runNextStep()
             world->mLevel->generateRandomEnemies(4.0f);
         return true;
     }
+    // Spelt out like every step name here; the level reads the weapons
+    // system's files for the step of this name.
+    static_assert(std::string_view(kWeaponsSystemStep) == "weapons-system");
     if (name == "weapons-system") {
         startWeaponsSystem();
         return true;
@@ -253,7 +259,7 @@ void SequenceEnemy::startWeaponsSystem()
     placement.mX = 184.0f;
     placement.mY = -512.0f;
     placement.mSpeed = 15.0f;
-    placement.mFileName = "weapons-system-ex.xml";
+    placement.mFileName = kWeaponsSystemFile;
     std::unique_ptr<AbstractPlatform> platform = createPlatform(placement);
     auto* system = dynamic_cast<WeaponsSystem*>(platform.get());
     if (!system)
@@ -331,7 +337,7 @@ void SequenceEnemy::onAction(const std::string& name)
         WaveList* waves = LevelWorld::instance()->mWaves;
         if (waves) {
             auto* boss = new EnemyDescription();
-            boss->mName = "boss-9";
+            boss->mName = kBoss9Wave;
             boss->mClock = clock;
             boss->mDelay = clock + 1.0f;
             boss->mDuration = 0.9f;

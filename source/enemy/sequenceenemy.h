@@ -40,6 +40,13 @@ public:
     };
     static constexpr float kStartDelay = 10.0f;
     static constexpr int kFinalLevel = 14;
+    // The step that places the weapons system (runNextStep's name), the
+    // file it builds it from (data\config\platforms\), and the wave that
+    // brings Boss9 once it is destroyed: the level reads the files of both
+    // when it loads.
+    static constexpr const char* kWeaponsSystemStep = "weapons-system";
+    static constexpr const char* kWeaponsSystemFile = "weapons-system-ex.xml";
+    static constexpr const char* kBoss9Wave = "boss-9";
 
     SequenceEnemy();
     ~SequenceEnemy() override;

@@ -30,6 +30,7 @@ std::string describe(const pugi::xml_node& element)
 }
 
 thread_local const SourceScope* tInnermost = nullptr;
+thread_local int tAlreadyReported = 0;
 
 std::string_view fileOr(std::string_view file)
 {
@@ -81,6 +82,21 @@ std::string_view currentFile()
 {
     const SourceScope* scope = innermost();
     return scope ? scope->mOrigin.file : std::string_view("a data file");
+}
+
+AlreadyReported::AlreadyReported()
+{
+    ++tAlreadyReported;
+}
+
+AlreadyReported::~AlreadyReported()
+{
+    --tAlreadyReported;
+}
+
+bool reporting()
+{
+    return tAlreadyReported == 0;
 }
 
 std::string origin()
@@ -144,6 +160,8 @@ float readDelay(const pugi::xml_node& element, const char* attribute, float fall
     const bool inRange = value && (*value > 0.0 || (zeroAllowed && *value == 0.0)) && *value <= kFieldLimit;
     if (inRange)
         return static_cast<float>(*value);
+    if (!reporting())
+        return fallback;
     LOG_WARNING(currentFile() << ": " << describe(element) << " " << attribute << " " << quoted(text)
                               << " is not a delay " << (zeroAllowed ? "of 0 or more" : "above 0") << " up to "
                               << kFieldLimit << " seconds; " << fallback << " used");
@@ -158,6 +176,8 @@ int readQuantity(const pugi::xml_node& element, const char* attribute, int fallb
     const std::optional<double> value = parse(text);
     if (value && *value >= 0.0 && *value <= kFieldLimit)
         return static_cast<int>(*value);
+    if (!reporting())
+        return fallback;
     LOG_WARNING(currentFile() << ": " << describe(element) << " " << attribute << " " << quoted(text)
                               << " is not a quantity of 0 to " << kFieldLimit << "; " << fallback << " used");
     return fallback;
@@ -167,14 +187,16 @@ float textAny(std::string_view text, std::string_view what, float fallback)
 {
     const std::optional<double> value = parse(text);
     if (!value) {
-        LOG_WARNING(currentFile() << ": " << what << " " << quoted(text) << " is not a number; " << fallback
-                                  << " used");
+        if (reporting())
+            LOG_WARNING(currentFile() << ": " << what << " " << quoted(text) << " is not a number; " << fallback
+                                      << " used");
         return fallback;
     }
     if (std::fabs(*value) > kFieldLimit) {
         const double kept = std::clamp(*value, -kFieldLimit, kFieldLimit);
-        LOG_WARNING(currentFile() << ": " << what << " " << quoted(text) << " is outside " << -kFieldLimit << " to "
-                                  << kFieldLimit << "; " << kept << " used");
+        if (reporting())
+            LOG_WARNING(currentFile() << ": " << what << " " << quoted(text) << " is outside " << -kFieldLimit
+                                      << " to " << kFieldLimit << "; " << kept << " used");
         return static_cast<float>(kept);
     }
     return static_cast<float>(*value);
@@ -214,14 +236,16 @@ double read(const pugi::xml_node& element, const char* attribute, double low, do
     const std::optional<double> value = parse(text);
     file = fileOr(file);
     if (!value) {
-        LOG_WARNING(file << ": " << describe(element) << " " << attribute << " " << quoted(text)
-                         << " is not a number; " << fallback << " used");
+        if (reporting())
+            LOG_WARNING(file << ": " << describe(element) << " " << attribute << " " << quoted(text)
+                             << " is not a number; " << fallback << " used");
         return fallback;
     }
     if (*value < low || *value > high) {
         const double kept = std::clamp(*value, low, high);
-        LOG_WARNING(file << ": " << describe(element) << " " << attribute << " " << quoted(text)
-                         << " is outside " << low << " to " << high << "; " << kept << " used");
+        if (reporting())
+            LOG_WARNING(file << ": " << describe(element) << " " << attribute << " " << quoted(text)
+                             << " is outside " << low << " to " << high << "; " << kept << " used");
         return kept;
     }
     return *value;

@@ -84,6 +84,22 @@ private:
 };
 std::string_view currentFile();
 
+// Around building again from a document that was read and checked whole
+// before, when each problem of its numbers was reported: while one is alive
+// on this thread the readers replace as ever but say nothing, so a bad
+// number is said once per file, not once per object built from it.
+class AlreadyReported
+{
+public:
+    AlreadyReported();
+    AlreadyReported(const AlreadyReported&) = delete;
+    AlreadyReported& operator=(const AlreadyReported&) = delete;
+    ~AlreadyReported();
+};
+// False while an AlreadyReported is alive on this thread: a reader that
+// warns about a data file asks it first.
+bool reporting();
+
 // No field of the game's data goes this far; a value beyond it is a typo
 // that would overflow what is computed from it.
 inline constexpr double kFieldLimit = 1e7;

@@ -143,7 +143,7 @@ std::shared_ptr<AbstractEnemy> makeInterceptorBlackLight(const EnemyDescription&
     // The ship flies nothing but its curve: a wave without one is a broken
     // level file, not a ship that hangs above the screen.
     if (description.mCurve.empty())
-        LOG_FATAL("Wave \"" << description.mName << "\""
+        LOG_FATAL("Wave " << DataNumber::quoted(description.mName)
                   << (description.mSource.empty() ? "" : " of " + description.mSource) << " has no curve");
     if (namesWaypoint(description.mCurve))
         LOG_FATAL("waypoint is not implement" << DataNumber::origin());
@@ -204,7 +204,7 @@ EnemyList EnemyCreator::createEnemies(EnemyDescription& description)
     } else {
         const ObjectFactory::MakeEnemy make = ObjectFactory::instance()->findEnemy(name);
         if (!make)
-            LOG_FATAL("Can not create enemy \"" << name << "\""
+            LOG_FATAL("Can not create enemy " << DataNumber::quoted(name)
                       << (description.mSource.empty() ? "" : " of " + description.mSource) << ": no such enemy type");
         enemy.reset(make());
         enemy->mOrigin = wave;
@@ -295,7 +295,7 @@ std::unique_ptr<AbstractPart> makePart(const EnemyPartRecord& record, const std:
         return std::make_unique<Gun>(record.sprite);
     const ObjectFactory::MakeGun make = ObjectFactory::instance()->findGun(record.clazz);
     if (!make)
-        LOG_FATAL("Can not create gun \"" << record.clazz << "\" of " << path << ": no such gun type");
+        LOG_FATAL("Can not create gun " << DataNumber::quoted(record.clazz) << " of " << path << ": no such gun type");
     std::unique_ptr<AbstractPart> gun(make());
     WeaponDescription look;
     look.mSprite = record.sprite;

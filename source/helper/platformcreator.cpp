@@ -20,6 +20,8 @@
 #include "helper/utilsxml.h"
 #include "hge/hgeanim.h"
 #include "hge/hgeparticle.h"
+#include "level/platformfiles.h"
+#include "levelworld.h"
 #include "log.h"
 #include "objectfactory.h"
 #include "platform/abstractplatform.h"
@@ -98,7 +100,7 @@ std::unique_ptr<AbstractPart> makeGun(const pugi::xml_node& poly, const pugi::xm
         const std::string type = text(poly, "type");
         const ObjectFactory::MakeGun make = ObjectFactory::instance()->findGun(type);
         if (!make)
-            LOG_FATAL("Can not create gun \"" << type << "\" of " << path << ": no such gun type");
+            LOG_FATAL("Can not create gun " << DataNumber::quoted(type) << " of " << path << ": no such gun type");
         part.reset(make());
     } else if (has(before, "type")) {
         part = std::make_unique<GunPlatformAnim>();
@@ -197,9 +199,17 @@ void readFireEffect(const pugi::xml_node& element, Fire::Phase& phase)
 
 std::unique_ptr<AbstractPlatform> PlatformCreator::create(const PlatformPlacement& placement)
 {
+    const pugi::xml_document* checked = placement.mDescription;
+    if (!checked) {
+        // A file no table names (the allied turret of a bonus) is read the
+        // first time one is built, and kept with the level's.
+        if (PlatformFiles* files = LevelWorld::instance()->mPlatformFiles)
+            checked = &files->read(placement.mFileName);
+    }
     std::unique_ptr<AbstractPlatform> platform;
-    if (placement.mDescription) {
-        platform = build(placement, *placement.mDescription);
+    if (checked) {
+        const DataNumber::AlreadyReported saidWhenRead;
+        platform = build(placement, *checked);
     } else {
         const auto document = Utils::loadXmlDocument(kFolder + placement.mFileName);
         platform = build(placement, *document);
@@ -230,7 +240,8 @@ std::unique_ptr<AbstractPlatform> PlatformCreator::build(const PlatformPlacement
     const std::string type = text(element, "type");
     const ObjectFactory::MakePlatform make = ObjectFactory::instance()->findPlatform(type);
     if (!make)
-        LOG_FATAL("Can not create installation \"" << type << "\" of " << path << ": no such installation type");
+        LOG_FATAL("Can not create installation " << DataNumber::quoted(type) << " of " << path
+                                                  << ": no such installation type");
     std::unique_ptr<AbstractPlatform> platform(make());
     platform->mFileName = path;
     platform->mType = type;

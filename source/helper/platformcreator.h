@@ -2,7 +2,9 @@
 
 #include <list>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pugi {
@@ -28,16 +30,48 @@ struct ExplosionZoneRecord;
 //
 // A level reads its installations' files when it loads (readChecked), so
 // that a broken one ends the program then, not when its installation
-// arrives mid-mission; its placements carry the documents read.
+// arrives mid-mission; its placements carry the documents read. So are the
+// files that its installations, bosses and director build installations
+// from while they run (the children tables below): the level keeps them
+// (LevelWorld::mPlatformFiles), and nothing is read when a child is built.
 class PlatformCreator
 {
 public:
-    // From the placement's document, or else from its file read now.
+    // A file an owner builds an installation from while it runs
+    // (data\config\platforms\<file>), and the class it needs it to make.
+    struct ChildFile
+    {
+        const char* file;
+        bool (*makes)(const AbstractPlatform& made);
+        const char* className;
+    };
+    // What a wave builds while it runs: its installations, and the waves it
+    // starts (the director's Boss9 after the weapons system).
+    struct WaveChildren
+    {
+        std::span<const ChildFile> installations;
+        std::span<const char* const> waves;
+    };
+
+    // From the placement's document; else from the running level's document
+    // of its file (read now when the level has not read it); else, with no
+    // level running, from its file read now. A document read and checked
+    // before said its problems then: building from it again says nothing.
     static std::unique_ptr<AbstractPlatform> create(const PlatformPlacement& placement);
     // The document of data\config\platforms\<file>, checked: every name it
     // gives is looked up, and what create would end the program for ends it
     // now.
     static std::unique_ptr<pugi::xml_document> readChecked(const std::string& file);
+
+    // The children of an installation of that type: empty for most.
+    static std::span<const ChildFile> childrenOfInstallation(std::string_view type);
+    // The children of a wave of that name: an enemy type, or a step of the
+    // final battle's director.
+    static WaveChildren childrenOfWave(std::string_view name);
+    // Ends the program when the checked document of child.file makes an
+    // installation of another class, naming file, type and class, with the
+    // line its owner would end it with when it builds the child.
+    static void checkMakes(const pugi::xml_document& document, const ChildFile& child);
 
     static void readParts(const pugi::xml_node& platformElement, AbstractPlatform& platform);
     // One fire per fireplace of the element's first "fire" child.

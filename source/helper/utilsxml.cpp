@@ -19,7 +19,7 @@ std::vector<PathPoint> readPointList(const pugi::xml_node& element, std::string_
     split(element.attribute("x").as_string(), ",", xs);
     split(element.attribute("y").as_string(), ",", ys);
     const std::size_t count = std::min(xs.size(), ys.size());
-    if (xs.size() != ys.size()) {
+    if (xs.size() != ys.size() && DataNumber::reporting()) {
         LOG_WARNING("point lists x (" << xs.size() << ") and y (" << ys.size() << ") differ in length, "
                                       << count << " points kept: " << where);
     }

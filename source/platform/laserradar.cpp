@@ -204,7 +204,7 @@ void LaserRadar::onAction(const std::string& name)
 void LaserRadar::createTurret()
 {
     std::unique_ptr<TurretLaserRadar> turret = PlatformSteps::buildChildAs<TurretLaserRadar>(
-        "turret-laser-radar.xml", mX + kTurretX, mY + kTurretY, 0.0f, "TurretLaserRadar");
+        kTurretFile, mX + kTurretX, mY + kTurretY, 0.0f, "TurretLaserRadar");
     mTurretShield = turret.get();
     mTurret.set(std::move(turret), kTurretX, kTurretY);
 }

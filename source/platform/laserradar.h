@@ -43,6 +43,10 @@ public:
     void throwDebris();
 
     TurretLaserRadar* getTurret() const { return mTurretShield; }
+
+    // The file of its turret (data\config\platforms\), which the level
+    // reads when it loads.
+    static constexpr const char* kTurretFile = "turret-laser-radar.xml";
     Entity* getFire() const { return mFire.get(); }
     const Throwing::DebrisSpray& getDebris() const { return mDebris; }
 

@@ -45,9 +45,10 @@ bool isGoneByOwnFlag(const AbstractPlatform& platform);
 
 // A child installation that its owner drives outside every level list: the
 // creator builds data\config\platforms\<file> at (x, y) scrolling at
-// speed, then it is wired to the running level's explosions, enemy shots and
-// ship (no bonus list, no enemy list: its parts drop nothing and throw no
-// ships). Null when the file does not make a className; buildChildAs ends
+// speed, from the document the running level read when it loaded (the
+// file is in PlatformCreator's children tables), then it is wired to the
+// running level's explosions, enemy shots and ship (no bonus list, no enemy
+// list: its parts drop nothing and throw no ships). Null when the file does not make a className; buildChildAs ends
 // the program then, naming file, type and class.
 std::unique_ptr<AbstractPlatform> buildChild(const std::string& file, float x, float y, float speed);
 template <class T>

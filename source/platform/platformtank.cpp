@@ -183,7 +183,7 @@ void PlatformTank::onAction(const std::string& name)
         turnTo(*mBody, kDriveAngle);
         mBodyBad->mVisible = false;
         std::unique_ptr<PlatformVulcan> turret = PlatformSteps::buildChildAs<PlatformVulcan>(
-            "platform-vulcan.xml", mX + kTurretX, mY + kTurretY, mSpeed, "PlatformVulcan");
+            kTurretFile, mX + kTurretX, mY + kTurretY, mSpeed, "PlatformVulcan");
         turret->mOpenHeight = kClosedTurret;
         mTurretVulcan = turret.get();
         mTurret.set(std::move(turret), kTurretX, kTurretY);

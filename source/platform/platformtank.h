@@ -42,6 +42,9 @@ public:
     const std::vector<std::unique_ptr<Entity>>& getWrecks() const { return mWrecks; }
     bool isExploded() const { return mExploded; }
 
+    // The file of its turret (data\config\platforms\), which the level
+    // reads when it loads.
+    static constexpr const char* kTurretFile = "platform-vulcan.xml";
     // Where the turret stands on the base, and where a new body starts.
     static constexpr float kTurretX = 62.0f;
     static constexpr float kTurretY = 254.0f;

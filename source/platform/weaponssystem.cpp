@@ -196,11 +196,11 @@ void WeaponsSystem::init()
 void WeaponsSystem::buildChildren()
 {
     std::unique_ptr<PlatformVulcan> vulcan = PlatformSteps::buildChildAs<PlatformVulcan>(
-        "platform-vulcan.xml", mX + kVulcanX, mY + kVulcanY, mSpeed, "PlatformVulcan");
+        kVulcanFile, mX + kVulcanX, mY + kVulcanY, mSpeed, "PlatformVulcan");
     vulcan->mOpenHeight = kClosedVulcan;
     mVulcanPlatform = vulcan.get();
     mVulcan.set(std::move(vulcan), kVulcanX, kVulcanY);
-    mTurret.set(PlatformSteps::buildChildAs<TurretFourBarrel>("turret-four-barrel.xml", mX + kTurretX,
+    mTurret.set(PlatformSteps::buildChildAs<TurretFourBarrel>(kTurretFile, mX + kTurretX,
                                                               mY + kTurretY, mSpeed, "TurretFourBarrel"),
                 kTurretX, kTurretY);
 }

@@ -59,6 +59,10 @@ public:
     bool isMusicStarted() const { return mMusicStarted; }
     int getLaunched() const { return mLaunched; }
 
+    // The files of its two children (data\config\platforms\), which the
+    // level reads when it loads.
+    static constexpr const char* kVulcanFile = "platform-vulcan.xml";
+    static constexpr const char* kTurretFile = "turret-four-barrel.xml";
     // Offsets of the children and of the hangar's slide inside the boss.
     static constexpr float kVulcanX = 514.0f;
     static constexpr float kVulcanY = 107.0f;

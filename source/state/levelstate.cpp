@@ -252,6 +252,7 @@ void LevelState::enter()
     mWorld->mSpawnedPlatforms = &mSpawnedPlatforms;
     mWorld->mBonusCreator = mBonusCreator.get();
     mWorld->mLevelClock = &mMissionTime;
+    mWorld->mPlatformFiles = &mPlatformFiles;
 
     loadRandomEnemyDescriptions();
 

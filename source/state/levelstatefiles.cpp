@@ -61,6 +61,18 @@ float readValue(const pugi::xml_node& behaviour, const char* name)
 
 constexpr int kFinalLevel = 14;
 
+// The installation files that the wave, a director's step of it or a step's
+// follow-up wave will build while the level runs, read now: a broken one
+// ends the program at the start.
+void readFilesBuiltBy(const pugi::xml_node& wave, PlatformFiles& files)
+{
+    files.readBuiltBy(wave.attribute("name").value());
+    for (const pugi::xml_node& step : wave.children("enemy"))
+        readFilesBuiltBy(step, files);
+    if (const pugi::xml_node follow = wave.child("child"))
+        readFilesBuiltBy(follow, files);
+}
+
 }  // namespace
 
 std::unique_ptr<EnemyDescription> LevelState::readLevelEnemy(const pugi::xml_node& element, float startOffset) const
@@ -152,6 +164,8 @@ void LevelState::loadLevelFile()
         // Its times are read once, with the rest of it: what the late start
         // compares is what the wave runs by, and a bad time is said once.
         std::unique_ptr<EnemyDescription> wave = Utils::readEnemyDescription(element);
+        // Read also when the start passed it, as the installations' files.
+        readFilesBuiltBy(element, mPlatformFiles);
         const float delay = wave->mDelay;
         const float duration = wave->mDuration;
         // A late start skips the waves it passed, never the director: without
@@ -162,7 +176,8 @@ void LevelState::loadLevelFile()
             continue;
         fitLevelEnemy(*wave, element, director ? std::min(start, delay) : start);
         if (wave->mInterval <= 0.0f && wave->mDuration > 0.0f) {
-            LOG_WARNING(path << ": enemy " << wave->mName << " has no interval and spawns every frame");
+            LOG_WARNING(path << ": enemy " << DataNumber::key(wave->mName)
+                             << " has no interval and spawns every frame");
         }
         if (wave->mName == "sequence-enemy") {
             // Steps are read as the level's own waves (its curve folder, its

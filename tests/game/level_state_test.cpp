@@ -57,6 +57,7 @@ TEST_F(LevelStateTest, EnteringLinksTheMissionAndDeletingLeavesNothingBehind)
     EXPECT_EQ(world->mUser, mLevel->mUser.get());
     EXPECT_EQ(world->mUiLevel, mLevel->mUiLevel.get());
     EXPECT_EQ(world->mLevelClock, &mLevel->mMissionTime);
+    EXPECT_EQ(world->mPlatformFiles, &mLevel->mPlatformFiles);
     EXPECT_NE(ResourceManager::instance()->getSprite("ui-level", false, false), nullptr);
     EXPECT_FALSE(Cursor::instance()->mVisible);
     EXPECT_EQ(mLevel->mLauncherSlot, -1);
@@ -76,7 +77,8 @@ TEST_F(LevelStateTest, EnteringLinksTheMissionAndDeletingLeavesNothingBehind)
                              static_cast<const void*>(world->mBonuses), static_cast<const void*>(world->mPlatforms),
                              static_cast<const void*>(world->mWaves), static_cast<const void*>(world->mUser),
                              static_cast<const void*>(world->mUiLevel), static_cast<const void*>(world->mLevelClock),
-                             static_cast<const void*>(world->mBonusCreator)}) {
+                             static_cast<const void*>(world->mBonusCreator),
+                             static_cast<const void*>(world->mPlatformFiles)}) {
         EXPECT_EQ(link, nullptr);
     }
 }
@@ -392,6 +394,29 @@ TEST_F(LevelStateTest, AWaveOfATypeNoCreatorKnowsEndsTheProgramNamingTypeAndFile
     ASSERT_EQ(mLevel->mWaves.size(), 1u);
     EXPECT_EQ(fatalMessage([&] { mLevel->spawnWave(*mLevel->mWaves.front()); }),
               "Can not create enemy \"nowhere-ship\" of data\\config\\levels\\level-07.xml: no such enemy type");
+}
+
+// A name as long as a broken file may hold is quoted cut in every line:
+// the log and the terminal get its first 80 characters, not megabytes.
+TEST_F(LevelStateTest, ALongEnemyNameIsQuotedCut)
+{
+    const std::string name(1 << 20, 'x');
+    folder().writeText("data\\config\\levels\\level-07.xml",
+                       "<root><enemy name=\"" + name + "\" delay=\"0\" duration=\"1\" interval=\"0\"/></root>");
+    makeLevel({});
+    mLevel->mWorld = LevelWorld::instance();
+    mLevel->loadLevelFile();
+    ASSERT_EQ(mLevel->mWaves.size(), 1u);
+    const std::string cut = "\"" + name.substr(0, 80) + "...\"";
+    const std::string fatal = fatalMessage([&] { mLevel->spawnWave(*mLevel->mWaves.front()); });
+    EXPECT_TRUE(fatal == "Can not create enemy " + cut + " of data\\config\\levels\\level-07.xml: no such enemy type")
+        << fatal.substr(0, 200);
+    const auto lines = logLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find("enemy " + cut + " has no interval") != std::string::npos;
+    }));
+    for (const std::string& line : lines)
+        EXPECT_LT(line.size(), 400u) << line.substr(0, 200);
 }
 
 // A wave's times are read once, by the reader its description is read
