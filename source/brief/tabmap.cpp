@@ -443,7 +443,7 @@ void TabMap::showMessage(const std::string& captionKey, const std::string& textK
     }
     ResourceManager* resources = ResourceManager::instance();
     mMsgBox = std::make_unique<MsgBox>(resources->getString(captionKey), resources->getString(textKey),
-                                       "\xD0\x9E\xD0\x9A", "ok-msgbox", this);
+                                       resources->getString("button-label-ok"), "ok-msgbox", this);
     mMessageParent->add(mMsgBox.get());
 }
 

@@ -457,8 +457,11 @@ void TabShip::stopBlink()
 
 void TabShip::mouseReleased(gcn::MouseEvent& mouseEvent)
 {
+    // A release ends the drag it belongs to, whatever else runs (a tooltip
+    // may have opened under the carried item); only an item already flying
+    // to a slot is no longer carried.
     Item* source = ItemSlots::asItem(mouseEvent.getSource());
-    if (!mAppearances.empty() || !source || mDrag->isEmpty())
+    if (!source || mDrag->isEmpty() || mDrag->isFlying())
         return;
     if (mDragging)
         stopBlink();

@@ -347,7 +347,9 @@ void TabShop::action(const gcn::ActionEvent& actionEvent)
     const int balance = Money::add(0, mBalance);
     const bool staged = ItemSlots::countEmpty(mSell) < static_cast<int>(mSell.size()) ||
                         ItemSlots::countEmpty(mBuy) < static_cast<int>(mBuy.size());
-    if ((balance == 0 && !staged) || Money::add(mMoney, mBalance) < 0) {
+    // A purse stops at its cap: a trade that would cut the money there is
+    // refused like one the money does not cover.
+    if ((balance == 0 && !staged) || Money::add(mMoney, mBalance) < 0 || !Money::fits(mMoney, mBalance)) {
         resources->playSound("pay-error");
         return;
     }
@@ -452,8 +454,11 @@ void TabShop::mouseDragged(gcn::MouseEvent& mouseEvent)
 
 void TabShop::mouseReleased(gcn::MouseEvent& mouseEvent)
 {
+    // A release ends the drag it belongs to, whatever else runs (a tooltip
+    // may have opened under the carried item); only an item already flying
+    // to a slot is no longer carried.
     Item* source = ItemSlots::asItem(mouseEvent.getSource());
-    if (!mAppearances.empty() || !source || mDrag->isEmpty())
+    if (!source || mDrag->isEmpty() || mDrag->isFlying())
         return;
     Item* target = ItemSlots::asItem(ItemSlots::dropTarget(this, source, mDrag.get(), mouseEvent));
     if (target && target == mSellArea.get()) {

@@ -19,4 +19,12 @@ std::int32_t add(std::int32_t money, double amount)
     return static_cast<std::int32_t>(sum);
 }
 
+bool fits(std::int32_t money, double amount)
+{
+    if (std::isnan(amount))
+        return true;
+    const double sum = static_cast<double>(money) + std::trunc(amount);
+    return sum <= kMost && sum >= std::numeric_limits<std::int32_t>::lowest();
+}
+
 }  // namespace Money

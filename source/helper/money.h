@@ -14,5 +14,8 @@ inline constexpr std::int32_t kMost = 999999999;
 // money + amount with the amount's fraction dropped, held within
 // [lowest int32, kMost]; an amount that is no number adds nothing.
 std::int32_t add(std::int32_t money, double amount);
+// add gives money + amount uncut: the sum lies within [lowest int32, kMost].
+// A trade that would lose money to the cap is refused instead.
+bool fits(std::int32_t money, double amount);
 
 }  // namespace Money

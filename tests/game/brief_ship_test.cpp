@@ -173,6 +173,61 @@ TEST_F(BriefShipTest, TheTooltipOpensAfterFourTenthsOfASecondAtRestAndADragDelet
     runFrames(200);
 }
 
+// Resting over another filled slot with a part on the pointer until that
+// slot's tooltip is due, then letting go: the release still ends the drag,
+// the part flies back and nothing is lost.
+TEST_F(BriefShipTest, ALetGoAfterRestingOverAFilledSlotStillEndsTheDrag)
+{
+    struct Case
+    {
+        const char* over;
+        int category;
+        int mount;
+    };
+    const Case cases[] = {
+        {"shield", CATEGORY_SHIELD, 3},
+        {"radar", CATEGORY_RADAR, 3},
+        {"centre gun", CATEGORY_WEAPON, MOUNT_CENTER},
+        {"hold's goods", CATEGORY_GOODS, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.over);
+        auto lists = std::make_unique<ItemLists>();
+        lists->fitted = {mounted("vulcan-01", MOUNT_CENTER), record("armor-01"), record("radar-01"),
+                         record("shield-01"), record("engine-01")};
+        ItemData* goods = record("goods-01");
+        lists->hold = {goods};
+        open(std::move(lists));
+        show(2);
+        runFrames(1);
+        TabShip* ship = mState->getShipTab();
+        ItemShip* engineSlot = ship->getSlot(CATEGORY_ENGINE);
+        const ItemData* engine = engineSlot->getItem();
+        const gcn::Widget* over = ship->getSlot(c.category, c.mount);
+        if (c.category == CATEGORY_GOODS)
+            over = ship->getHoldSlots()[0];
+        float x = 0.0f;
+        float y = 0.0f;
+        centre(over, x, y);
+
+        const int opened = sounds("open-tooltip");
+        flick(engineSlot, x, y);
+        ASSERT_FALSE(ship->getDrag()->isEmpty());
+        runFrames(150);
+        ASSERT_EQ(sounds("open-tooltip"), opened + 1) << "the tooltip under the pointer opened";
+        letGo(x, y);
+        EXPECT_EQ(engineSlot->getItem(), engine) << "the engine flew back";
+        EXPECT_TRUE(ship->getDrag()->isEmpty());
+        EXPECT_EQ(ship->fittedNames(), "vulcan-01,armor-01,shield-01,radar-01,engine-01");
+        EXPECT_EQ(ship->holdItems(), (std::vector<ItemData*>{goods}));
+
+        // The next drag is not held up by anything left behind.
+        drag(engineSlot, ship->getHoldSlots()[3]);
+        EXPECT_TRUE(ship->getHoldSlots()[3]->holds(engine));
+        EXPECT_FALSE(ship->hasFitted(CATEGORY_ENGINE));
+    }
+}
+
 TEST_F(BriefShipTest, RepairBuysTwoUnitsOfMoneyAPercent)
 {
     struct Case

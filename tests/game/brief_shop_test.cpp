@@ -219,31 +219,95 @@ TEST_F(BriefShopTest, ASwapWithinTheStockExchangesSingleRecordsAndRefusesStacks)
     EXPECT_TRUE(shop->getStock()[2]->holds(gauss));
 }
 
-// A sale never overflows the purse: money stops at the most a pilot holds,
-// however much it held or however dear the item (prices come from data).
-TEST_F(BriefShopTest, ASaleFillsThePurseAtMostToTheTop)
+// Resting over another filled slot with a record on the pointer until that
+// slot's tooltip is due, then letting go: the release still ends the drag,
+// the record flies back and nothing is lost.
+TEST_F(BriefShopTest, ALetGoAfterRestingOverAFilledSlotStillEndsTheDrag)
+{
+    for (const bool fromHold : {true, false}) {
+        SCOPED_TRACE(fromHold ? "from the hold over the stock" : "from the stock over the hold");
+        ItemData* mine = priced("engine-01", ItemData::kOwnerPlayer, 10.0f, true);
+        ItemData* offer = priced("shield-01", ItemData::kOwnerShop, 10.0f);
+        TabShop* shop = openShop({mine}, {offer}, 0);
+        ItemShop* from = fromHold ? shop->getHoldView()[0] : shop->getStock()[0];
+        ItemShop* over = fromHold ? shop->getStock()[0] : shop->getHoldView()[0];
+        float x = 0.0f;
+        float y = 0.0f;
+        centre(over, x, y);
+
+        const int opened = sounds("open-tooltip");
+        flick(from, x, y);
+        ASSERT_FALSE(shop->getDrag()->isEmpty());
+        runFrames(150);
+        ASSERT_EQ(sounds("open-tooltip"), opened + 1) << "the tooltip under the pointer opened";
+        letGo(x, y);
+        EXPECT_TRUE(shop->getDrag()->isEmpty());
+        EXPECT_TRUE(shop->getHoldView()[0]->holds(mine));
+        EXPECT_TRUE(shop->getStock()[0]->holds(offer));
+        EXPECT_EQ(mState->getShipTab()->holdItems(), (std::vector<ItemData*>{mine}));
+
+        // The next drag is not held up by anything left behind.
+        drag(from, fromHold ? static_cast<Item*>(shop->getSellArea()) : shop->getBuyArea());
+        const ItemHold* staged = fromHold ? shop->getSellSlots()[0] : shop->getBuySlots()[0];
+        EXPECT_TRUE(staged->holds(fromHold ? mine : offer));
+    }
+}
+
+// A purse holds at most Money::kMost: a trade that would leave more is
+// refused like one the money does not cover, and nothing changes hands; a
+// trade that fills the purse to the top, or that the cap does not touch,
+// goes through.
+TEST_F(BriefShopTest, ATradeThatWouldOverfillThePurseIsRefused)
 {
     struct Case
     {
         int money;
-        float price;
-        const char* sum;
+        float sale;
+        float purchase;  // 0: nothing bought
+        bool paid;
     };
     const Case cases[] = {
-        {Money::kMost - 10, 40.0f, "+40"},
-        {2147483637, 40.0f, "+40"},
-        {1000, 3.0e9f, "+999999999"},
+        {Money::kMost - 40, 40.0f, 0.0f, true},
+        {Money::kMost - 10, 40.0f, 0.0f, false},
+        {Money::kMost, 40.0f, 0.0f, false},
+        {Money::kMost, 40.0f, 40.0f, true},
+        {Money::kMost - 10, 50.0f, 30.0f, false},
+        {1000, 3.0e9f, 0.0f, false},
+        // More than the game ever writes: still no sale adds to it.
+        {2147483637, 40.0f, 0.0f, false},
     };
+    int refused = 0;
     int paid = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.money);
-        ItemData* mine = priced("vulcan-01", ItemData::kOwnerPlayer, c.price, true);
-        TabShop* shop = openShop({mine}, {}, c.money);
+        SCOPED_TRACE(std::to_string(c.money) + " + " + std::to_string(c.sale) + " - " + std::to_string(c.purchase));
+        ItemData* mine = priced("vulcan-01", ItemData::kOwnerPlayer, c.sale, true);
+        std::vector<ItemData*> stock;
+        if (c.purchase > 0.0f)
+            stock.push_back(priced("laser-01", ItemData::kOwnerShop, c.purchase));
+        ItemData* offer = stock.empty() ? nullptr : stock.front();
+        TabShop* shop = openShop({mine}, stock, c.money);
         drag(shop->getHoldView()[0], shop->getSellArea());
-        EXPECT_EQ(shop->getSumText(), c.sum);
+        if (offer)
+            drag(shop->getStock()[0], shop->getBuyArea());
         pay();
+        if (!c.paid) {
+            EXPECT_EQ(sounds("pay-error"), ++refused);
+            EXPECT_EQ(sounds("pay"), paid);
+            EXPECT_EQ(shop->getMoney(), c.money);
+            EXPECT_EQ(mine->owner, ItemData::kOwnerPlayer);
+            EXPECT_TRUE(shop->getSellSlots()[0]->holds(mine)) << "the sale stays staged";
+            if (offer) {
+                EXPECT_TRUE(shop->getBuySlots()[0]->holds(offer));
+            }
+            EXPECT_EQ(mState->getShipTab()->holdItems(), (std::vector<ItemData*>{mine}));
+            continue;
+        }
         EXPECT_EQ(sounds("pay"), ++paid);
-        EXPECT_EQ(shop->getMoney(), Money::kMost);
+        EXPECT_EQ(sounds("pay-error"), refused);
+        EXPECT_EQ(shop->getMoney(), Money::add(c.money, c.sale - c.purchase));
         EXPECT_EQ(mine->owner, ItemData::kOwnerShop);
+        if (offer) {
+            EXPECT_EQ(offer->owner, ItemData::kOwnerPlayer);
+        }
     }
 }

@@ -122,7 +122,30 @@ protected:
             hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, x + (toX - x) * t, y + (toY - y) * t));
             runFrames(2);
         }
-        hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONUP, toX, toY));
+        letGo(toX, toY, settleFrames);
+    }
+    // A quick carry: press on the widget, a first small move picks the item
+    // up under the pointer, then one move to the point, faster than the
+    // carried picture follows (it is placed a frame late), so that the slot
+    // under the point hears the mouse enter; the button stays held.
+    void flick(const gcn::Widget* from, float toX, float toY)
+    {
+        float x = 0.0f;
+        float y = 0.0f;
+        centre(from, x, y);
+        hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, x, y));
+        runFrames(80);
+        hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONDOWN, x, y));
+        runFrames(1);
+        hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, x + 1.0f, y));
+        runFrames(2);
+        hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, toX, toY));
+        runFrames(2);
+    }
+    // The button released at the point; then the flights run out.
+    void letGo(float x, float y, int settleFrames = 300)
+    {
+        hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONUP, x, y));
         runFrames(settleFrames);
     }
     void drag(const gcn::Widget* from, const gcn::Widget* to, int settleFrames = 300)

@@ -3,6 +3,7 @@
 // three mission starts and the ship check; and its widgets on their own:
 // radar, portal, task cards, the readout and the planet fade.
 #include "frontend_support.h"
+#include "shipped_game_dir.h"
 #include "tabmap_support.h"
 
 #include "brief/aboutplanetcontainer.h"
@@ -23,9 +24,13 @@
 #include "brief/taskplanet.h"
 #include "hge/hgeanim.h"
 #include "hge/hgesprite.h"
+#include "helper/hgeimagefont.h"
+#include "helper/myfont.h"
 #include "state/basestate.h"
 #include "state/levelstate.h"
 #include "weapondescription.h"
+#include "widget/image.h"
+#include "widget/simpleimagebutton.h"
 #include "window/msgbox.h"
 #include "widget/textbox.h"
 
@@ -35,7 +40,9 @@
 #include <guichan/widgets/label.hpp>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -261,6 +268,80 @@ TEST_F(TabMapTest, ShipCheckNamesTheMissingEngineThenRadar)
     EXPECT_NE(map->getMessageBox()->getTextBox()->getText().find("no radar"), std::string::npos);
     EXPECT_EQ(Game::instance()->getPendingState(), nullptr);
     EXPECT_EQ(mLink.takes, 0);
+}
+
+// The ship check's box as drawn: its button shows the shipped "OK" label,
+// glyph by glyph, and its opening sound is one the briefing has.
+TEST_F(TabMapTest, TheStartCheckBoxSaysTheShippedOkLabelAndSounds)
+{
+    TabMap* map = open(1, "zet");
+    mLink.engine = false;
+    send(map, "agree");
+    const MsgBox* box = map->getMessageBox();
+    ASSERT_NE(box, nullptr);
+    runFrames(300);
+
+    const std::string label = ResourceManager::instance()->getString("button-label-ok");
+    const SimpleImageButton* button = box->getButton();
+    EXPECT_EQ(button->getCaption(), label);
+    const MyFont& font = static_cast<HGEImageFont*>(button->getFont())->getMyFont();
+    const HTEXTURE glyphs = font.getTexture();
+    const HTEXTURE picture = box->getPicture()->getSprite()->GetTexture();
+    int left = 0;
+    int top = 0;
+    button->getAbsolutePosition(left, top);
+    // The quads of the button's font drawn over the button after the box's
+    // picture (the map's own buttons lie under the box).
+    const auto& calls = hgetest::drawCalls();
+    auto after = std::find_if(calls.rbegin(), calls.rend(), [picture](const auto& c) { return c.tex == picture; });
+    ASSERT_NE(after, calls.rend()) << "the box is not drawn";
+    std::vector<const hgetest::DrawCall*> caption;
+    for (auto it = after.base(); it != calls.end(); ++it) {
+        const float x = (it->v[0].x + it->v[2].x) / 2.0f;
+        const float y = (it->v[0].y + it->v[2].y) / 2.0f;
+        if (it->tex == glyphs && x >= left && x < left + button->getWidth() && y >= top &&
+            y < top + button->getHeight())
+            caption.push_back(&*it);
+    }
+    ASSERT_EQ(caption.size(), label.size());
+    const float width = static_cast<float>(mHge->Texture_GetWidth(glyphs));
+    const float height = static_cast<float>(mHge->Texture_GetHeight(glyphs));
+    for (std::size_t i = 0; i < label.size(); ++i) {
+        SCOPED_TRACE(std::string("glyph ") + label[i]);
+        const hgeSprite* glyph = font.getGlyph(static_cast<unsigned char>(label[i]));
+        ASSERT_NE(glyph, nullptr);
+        float x = 0.0f;
+        float y = 0.0f;
+        float w = 0.0f;
+        float h = 0.0f;
+        glyph->GetTextureRect(&x, &y, &w, &h);
+        EXPECT_NEAR(caption[i]->v[0].tx * width, x, 0.01f);
+        EXPECT_NEAR(caption[i]->v[0].ty * height, y, 0.01f);
+    }
+
+    send(map, "ok-msgbox");
+    const auto messages = logMessages();
+    for (const char* effect : {"show-msg", "close-msg"}) {
+        const std::string warning = std::string("WARNING: Can not find effect \"") + effect + "\"";
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), warning), 0) << effect;
+    }
+}
+
+// The map's boxes open and close with sounds the briefing's sound list has,
+// their files in the shipped game folder.
+TEST(BriefShippedSounds, TheBriefingHasTheMessageBoxSounds)
+{
+    if (!std::filesystem::exists(shippedConfigDir()))
+        GTEST_SKIP() << "no assembled game folder (build the gamedata target)";
+    const pugi::xml_document stream = loadShippedXml(shippedConfigDir() / "stream-brief.xml");
+    for (const char* effect : {"show-msg", "close-msg"}) {
+        SCOPED_TRACE(effect);
+        const pugi::xml_node sound = stream.child("root").child("sounds").find_child_by_attribute("name", effect);
+        ASSERT_TRUE(sound);
+        std::string file = sound.attribute("file").value();
+        std::replace(file.begin(), file.end(), '\\', '/');
+        EXPECT_TRUE(std::filesystem::exists(shippedGameDir() / file)) << file;
+    }
 }
 
 TEST_F(TabMapTest, ABiggerRadarShowsMorePlanetsAndRemovingItHidesNone)
