@@ -2,6 +2,7 @@
 
 #include "cursor.h"
 #include "game.h"
+#include "helper/inifiles.h"
 #include "helper/packer.h"
 #include "helper/property.h"
 #include "helper/stream.h"
@@ -151,7 +152,7 @@ void Application::configureEngine()
     mBackEditor = mHge->Ini_GetString("options", "back-editor", "");
 
     const std::string settings = Utils::getCurrentDirectory() + "settings.ini";
-    mHge->System_SetState(HGE_INIFILE, settings.c_str());
+    IniFiles::use(mHge, settings);
     mHge->System_SetState(HGE_WINDOWED, !(mHge->Ini_GetInt("ZARVO", "fullscreen", 0) > 0));
 }
 

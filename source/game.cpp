@@ -2,6 +2,7 @@
 
 #include "cursor.h"
 #include "debugoptions.h"
+#include "helper/inifiles.h"
 #include "helper/property.h"
 #include "helper/stream.h"
 #include "levelworld.h"
@@ -76,7 +77,7 @@ Game::~Game()
 void Game::readDebugOptions()
 {
     HGE* hge = hgeCreate(HGE_VERSION);
-    hge->System_SetState(HGE_INIFILE, "options.ini");
+    IniFiles::use(hge, "options.ini");
     LevelWorld* world = LevelWorld::instance();
     world->mGodMode = DebugOptions::god(hge->Ini_GetString("options", "god", ""));
     world->mStartLevel = DebugOptions::level(hge->Ini_GetString("options", "level", ""));

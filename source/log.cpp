@@ -1,11 +1,12 @@
 #include "log.h"
 
+#include "helper/filelock.h"
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -117,15 +118,18 @@ std::string start(const std::string& name)
         // A folder the game can not write in: the log is lost, as it says.
         if (fd < 0)
             break;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const bool held = errno == EWOULDBLOCK;
+        const FileLock::Outcome outcome = FileLock::attempt(fd, LOCK_EX | LOCK_NB);
+        if (outcome != FileLock::Outcome::Held) {
+            const int reason = errno;
             ::close(fd);
-            if (held)
+            if (outcome == FileLock::Outcome::Busy)
                 continue;
             // No locks on this file system: the log as it always was, when
-            // it is the game's first.
-            if (n == 1)
+            // it is the game's first, and the warning goes into it.
+            if (outcome == FileLock::Outcome::Unsupported && n == 1) {
                 gStream = new std::ofstream(candidate, std::ios::out | std::ios::trunc);
+                FileLock::sayUnlocked(candidate, reason);
+            }
             break;
         }
         gLockFd = fd;

@@ -1,6 +1,7 @@
 # The working folder of a run of the real executable: WORKDIR made afresh
 # with a copy of the demo game folder's data (GAME_DIR) and, when OPTIONS is
-# set, an options.ini of its lines ("|" separated).
+# set, an options.ini of its lines ("|" separated), or OPTIONS_FILE copied
+# as options.ini byte for byte.
 function(zarvo_prepare_game_folder)
   file(REMOVE_RECURSE ${WORKDIR})
   file(MAKE_DIRECTORY ${WORKDIR})
@@ -11,5 +12,7 @@ function(zarvo_prepare_game_folder)
   if(OPTIONS)
     string(REPLACE "|" "\n" options "[options]|${OPTIONS}")
     file(WRITE ${WORKDIR}/options.ini "${options}\n")
+  elseif(OPTIONS_FILE)
+    file(COPY_FILE ${OPTIONS_FILE} ${WORKDIR}/options.ini)
   endif()
 endfunction()

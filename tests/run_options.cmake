@@ -4,6 +4,7 @@
 #   FRAMES           the frame limit
 #   SCRIPT           optional input script
 #   OPTIONS          options.ini lines, "|" separated (else none)
+#   OPTIONS_FILE     or a file copied as options.ini
 #   PROFILE_HALF     a profile.dat whose first half the run starts with
 #   EXPECT_RC        the exit code (0 when not given)
 #   EXPECT_LOG       regular expressions ("|" separated) matching log lines

@@ -1,5 +1,8 @@
 #include "ini.h"
 
+#include "hgeini.h"
+#include "hgepath.h"
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -73,27 +76,44 @@ bool startsWithMark(std::string_view content) {
     return content.substr(0, kByteOrderMark.size()) == kByteOrderMark;
 }
 
+// Lines end in LF, CRLF or a lone CR (old Mac editors save those).
 std::vector<std::string_view> splitLines(std::string_view content) {
     if (startsWithMark(content)) content.remove_prefix(kByteOrderMark.size());
     std::vector<std::string_view> lines;
     size_t start = 0;
     while (start < content.size()) {
-        size_t end = content.find('\n', start);
+        size_t end = content.find_first_of("\r\n", start);
         if (end == std::string_view::npos) end = content.size();
-        std::string_view line = content.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
+        lines.push_back(content.substr(start, end - start));
+        if (end + 1 < content.size() && content[end] == '\r' && content[end + 1] == '\n') ++end;
         start = end + 1;
     }
     return lines;
 }
 
+// The line end a rewrite keeps: the file's own.
+std::string_view lineEndOf(std::string_view content) {
+    size_t end = content.find_first_of("\r\n");
+    if (end == std::string_view::npos || content[end] == '\n') return "\n";
+    return end + 1 < content.size() && content[end + 1] == '\n' ? "\r\n" : "\r";
+}
+
 }  // namespace
+
+bool IniFile::isUtf16(std::string_view content) {
+    if (content.size() < 2) return false;
+    const unsigned char first = static_cast<unsigned char>(content[0]);
+    const unsigned char second = static_cast<unsigned char>(content[1]);
+    if ((first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF)) return true;
+    // Without a mark: text starts with a character that UTF-16 writes as
+    // one NUL byte and one other, which no plain text holds.
+    return (first == 0) != (second == 0);
+}
 
 std::optional<std::string> IniFile::read(const std::string& path, const std::string& section,
                                          const std::string& key) {
     std::string content;
-    if (!readWhole(path, content)) return std::nullopt;
+    if (!readWhole(path, content) || isUtf16(content)) return std::nullopt;
     bool inSection = false;
     for (std::string_view raw : splitLines(content)) {
         Line line = classify(raw);
@@ -110,8 +130,11 @@ bool IniFile::write(const std::string& path, const std::string& section, const s
                     const std::string& value) {
     std::string content;
     readWhole(path, content);
-    // Files made on Windows keep their CRLF line ends.
-    std::string_view eol = content.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+    // Rewritten line by line, a UTF-16 file would become neither: it stays
+    // as it was until it is saved as plain text.
+    if (isUtf16(content)) return false;
+    // Files made on Windows keep their CRLF line ends, and others theirs.
+    std::string_view eol = lineEndOf(content);
     std::vector<std::string_view> lines = splitLines(content);
     std::string entry = key + "=" + value;
 
@@ -165,3 +188,10 @@ bool IniFile::write(const std::string& path, const std::string& section, const s
 }
 
 }  // namespace hgeimpl
+
+bool hgeIniIsUtf16(const std::string& dataPath) {
+    char start[2] = {};
+    std::ifstream in(hgeResolvePath(dataPath), std::ios::binary);
+    in.read(start, sizeof start);
+    return hgeimpl::IniFile::isUtf16(std::string_view(start, static_cast<size_t>(in.gcount())));
+}

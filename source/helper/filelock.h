@@ -7,6 +7,12 @@
 // another user, or read-only) locks all the same. A holder that never lets
 // go (a game stopped in a debugger) is waited for a bounded time only; a
 // lock not had says why, and its owner must then leave the file alone.
+//
+// Some file systems have no locks at all (network and user-space mounts).
+// There no game can lock, so none could ever save if a lock were required:
+// every file of the game (this lock, the file writer's temporary files, the
+// log) is then written without one, and the folder is named once in a
+// warning. The decision lives here alone: attempt() and lockingUnsupported().
 
 #include <chrono>
 #include <string>
@@ -20,14 +26,37 @@ public:
     ~FileLock();
 
     bool held() const { return mFd >= 0; }
-    // Why the lock is not held: "can not lock <path>: <reason>"; empty when held.
+    // Held, or nothing to hold (a file system without locks, said once for
+    // the folder): the owner may write the guarded file.
+    bool mayWrite() const { return held() || mUnsupported; }
+    // Why the owner may not write: "can not lock <path>: <reason>"; empty
+    // when it may.
     const std::string& error() const { return mError; }
 
     // How long a lock waits for another holder; tests shorten it. Returns
     // the previous bound.
     static std::chrono::milliseconds setPatience(std::chrono::milliseconds patience);
 
+    // One flock(2) call as every lock of the game makes it, interrupted
+    // calls repeated. Busy only with LOCK_NB. errno tells the reason of
+    // Unsupported and Failed.
+    enum class Outcome { Held, Busy, Unsupported, Failed };
+    static Outcome attempt(int fd, int operation);
+    // Whether flock's errno says the file system has no locks at all.
+    static bool lockingUnsupported(int error);
+    // Says once for the folder of path that the game writes there without
+    // locks, and why (error: the errno of Unsupported).
+    static void sayUnlocked(const std::string& path, int error);
+
+    // The flock(2) that attempt() calls. Tests install one that fails as a
+    // file system without locks does; null restores flock(2). An installed
+    // call is another file system: each folder is told again. Returns the
+    // previous call.
+    using LockCall = int (*)(int fd, int operation);
+    static LockCall installLockCall(LockCall call);
+
 private:
     int mFd = -1;
+    bool mUnsupported = false;
     std::string mError;
 };

@@ -1,5 +1,7 @@
 #include "helper/filewriter.h"
 
+#include "helper/filelock.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -63,13 +65,21 @@ int createTemporary(const std::string& path, std::string& temporary)
             continue;
         if (fd < 0)
             return fd;
-        int locked;
-        do {
-            locked = ::flock(fd, LOCK_EX);
-        } while (locked != 0 && errno == EINTR);
+        const FileLock::Outcome locked = FileLock::attempt(fd, LOCK_EX);
         // Without locks on this file system no cleaner can lock it either,
         // and then none removes it.
-        if (locked != 0 || stillNamed(fd, temporary))
+        if (locked == FileLock::Outcome::Unsupported) {
+            FileLock::sayUnlocked(temporary, errno);
+            return fd;
+        }
+        if (locked != FileLock::Outcome::Held) {
+            const int reason = errno;
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            errno = reason;
+            return -1;
+        }
+        if (stillNamed(fd, temporary))
             return fd;
         ::close(fd);
     }
@@ -83,7 +93,7 @@ void removeIfAbandoned(const std::string& name)
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         return;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNamed(fd, name))
+    if (FileLock::attempt(fd, LOCK_EX | LOCK_NB) == FileLock::Outcome::Held && stillNamed(fd, name))
         ::unlink(name.c_str());
     ::close(fd);
 }

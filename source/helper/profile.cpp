@@ -274,11 +274,12 @@ std::string storedName(const char* record)
 // Never replaces a damaged file of which no copy exists (read again here:
 // another game may have written it since), nor a file whose lock this
 // writer does not hold: a writer without it would race the others and lose
-// their saves. A killed save leaves its temporary file behind (megabytes
-// for a large file), removed here.
+// their saves. On a file system without locks no game holds one, and every
+// save goes through (said once). A killed save leaves its temporary file
+// behind (megabytes for a large file), removed here.
 bool writeProfileFile(const std::string& bytes, const FileLock& lock)
 {
-    if (!lock.held()) {
+    if (!lock.mayWrite()) {
         LOG_SHOWN_WARNING("Can not write profile.dat, it is left as it was: " << lock.error());
         return false;
     }

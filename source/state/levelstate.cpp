@@ -8,6 +8,7 @@
 #include "fpscounter.h"
 #include "game.h"
 #include "helper/enum.h"
+#include "helper/inifiles.h"
 #include "helper/property.h"
 #include "helper/stream.h"
 #include "helper/utilstext.h"
@@ -81,10 +82,10 @@ void LevelState::readStartOffset()
     LevelWorld* world = LevelWorld::instance();
     if (world->mStartLevel > 0 && std::exchange(world->mStartOffsetTaken, true))
         return;
-    mHge->System_SetState(HGE_INIFILE, "options.ini");
+    IniFiles::use(mHge, "options.ini");
     const std::string offset = mHge->Ini_GetString("options", "offset", "");
     const std::string settings = Utils::getCurrentDirectory() + "settings.ini";
-    mHge->System_SetState(HGE_INIFILE, settings.c_str());
+    IniFiles::use(mHge, settings);
     if (!offset.empty()) {
         const std::string file = "data\\config\\levels\\level-" + levelText(mLevelNumber) + ".xml";
         mMissionTime = StartOffset::checked(offset, StartOffset::lastStart(file));

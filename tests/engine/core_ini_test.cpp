@@ -1,6 +1,7 @@
 #include "core_support.h"
 
 #include <cstring>
+#include <hgeini.h>
 
 namespace {
 
@@ -96,6 +97,71 @@ TEST_F(CoreIni, AByteOrderMarkIsNoPartOfTheFirstSection) {
     hge->Ini_SetInt("options", "level", 3);
     EXPECT_EQ(dir.read("settings.ini"), mark + "[options]\ngod=1\nlevel=3\n");
     EXPECT_EQ(hge->Ini_GetInt("options", "level", 0), 3);
+}
+
+// Lines end as the editor saved them: LF, CRLF, or a lone CR (old Mac
+// editors); a rewrite keeps the file's own line end.
+TEST_F(CoreIni, EveryLineEndIsReadAndKept) {
+    for (const std::string eol : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(eol == "\n" ? "LF" : eol == "\r\n" ? "CRLF" : "CR");
+        dir.write("settings.ini", "[options]" + eol + "god=1" + eol + "level=3" + eol + "[other]" + eol + "god=5" + eol);
+        EXPECT_EQ(hge->Ini_GetInt("options", "god", 0), 1);
+        EXPECT_EQ(hge->Ini_GetInt("options", "level", 0), 3);
+        EXPECT_EQ(hge->Ini_GetInt("other", "god", 0), 5);
+        hge->Ini_SetInt("options", "offset", 45);
+        EXPECT_EQ(dir.read("settings.ini"), "[options]" + eol + "god=1" + eol + "level=3" + eol + "offset=45" + eol +
+                                                "[other]" + eol + "god=5" + eol);
+    }
+}
+
+namespace {
+
+// The bytes of a literal, NULs included.
+template <std::size_t N>
+std::string iniBytes(const char (&text)[N]) {
+    return std::string(text, N - 1);
+}
+
+}  // namespace
+
+// "[o]", "g=1" saved as UTF-16 (Windows Notepad's "Unicode"): none of its
+// keys could match, so it is not read, and a rewrite would leave it neither
+// UTF-16 nor text, so it stays as it was. The engine says which files are
+// so; the game names them.
+TEST_F(CoreIni, AUtf16FileIsNeitherReadNorRewritten) {
+    const std::string plain = "[o]\r\ng=1\r\n";
+    dir.write("settings.ini", plain);
+    ASSERT_EQ(hge->Ini_GetInt("o", "g", 0), 1) << "the same text in plain bytes is read";
+    EXPECT_FALSE(hgeIniIsUtf16(path));
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"little-endian with its mark",
+         iniBytes("\xFF\xFE" "[\0o\0]\0\r\0\n\0" "g\0=\0" "1\0\r\0\n\0")},
+        {"big-endian with its mark",
+         iniBytes("\xFE\xFF" "\0[\0o\0]\0\r\0\n" "\0g\0=\0" "1\0\r\0\n")},
+        {"little-endian without a mark", iniBytes("[\0o\0]\0\r\0\n\0" "g\0=\0" "1\0\r\0\n\0")},
+        {"big-endian without a mark", iniBytes("\0[\0o\0]\0\r\0\n" "\0g\0=\0" "1\0\r\0\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.bytes.size() % 2, 0u);
+        dir.write("settings.ini", c.bytes);
+        EXPECT_TRUE(hgeIniIsUtf16(path));
+        EXPECT_EQ(hge->Ini_GetInt("o", "g", 7), 7);
+        hge->Ini_SetInt("o", "g", 2);
+        EXPECT_EQ(dir.read("settings.ini"), c.bytes);
+    }
+
+    // Plain text, however short, is no UTF-16.
+    for (const std::string text : {"", "[", "\xEF\xBB\xBF[o]\ng=1\n", "g=1"}) {
+        dir.write("settings.ini", text);
+        EXPECT_FALSE(hgeIniIsUtf16(path)) << text;
+    }
+    EXPECT_FALSE(hgeIniIsUtf16(dir.file("missing.ini")));
 }
 
 TEST_F(CoreIni, ValuesRoundTripThroughANewFile) {

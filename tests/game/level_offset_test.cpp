@@ -128,3 +128,61 @@ TEST_F(LevelStateTest, OnlyATestRunsFirstMissionStartsLate)
 }
 
 }  // namespace
+
+namespace {
+
+template <std::size_t N>
+std::string optionsBytes(const char (&text)[N])
+{
+    return std::string(text, N - 1);
+}
+
+// What the log says of the INI files, not of the mission.
+std::vector<std::string> iniMessages(const std::vector<std::string>& messages)
+{
+    std::vector<std::string> said;
+    for (const std::string& message : messages) {
+        if (message.find(".ini") != std::string::npos)
+            said.push_back(message);
+    }
+    return said;
+}
+
+}  // namespace
+
+// options.ini is read whatever line ends its editor wrote; one saved as
+// UTF-16 is not read, and one warning names it however often the game
+// turns to it (each mission start), as it does settings.ini.
+TEST_F(LevelStateTest, AnOptionsFileOfAnyLineEndIsReadAndAUtf16OneIsSaid)
+{
+    for (const std::string eol : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(eol == "\n" ? "LF" : eol == "\r\n" ? "CRLF" : "CR");
+        folder().writeText("options.ini", "; test run" + eol + "[options]" + eol + "offset=45" + eol);
+        enter({});
+        EXPECT_FLOAT_EQ(mLevel->mMissionTime, 45.0f);
+        mLevel.reset();
+    }
+    EXPECT_TRUE(iniMessages(logMessages()).empty()) << iniMessages(logMessages()).front();
+
+    // "[options]", "offset=45", little-endian with its mark.
+    folder().writeText("options.ini", optionsBytes("\xFF\xFE"
+                                                   "[\0o\0p\0t\0i\0o\0n\0s\0]\0\r\0\n\0"
+                                                   "o\0f\0f\0s\0e\0t\0=\0"
+                                                   "4\0"
+                                                   "5\0\r\0\n\0"));
+    // settings.ini big-endian with its mark: "[ZARVO]".
+    folder().writeText("settings.ini", optionsBytes("\xFE\xFF\0[\0Z\0A\0R\0V\0O\0]\0\r\0\n"));
+    for (int start = 0; start < 2; ++start) {
+        enter({});
+        EXPECT_FLOAT_EQ(mLevel->mMissionTime, 0.0f);
+        mLevel.reset();
+    }
+    const auto messages = iniMessages(logMessages());
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "WARNING: options.ini is saved as UTF-16 text, which the game does not read: none of its "
+                           "settings are used; save it as UTF-8 (plain text)");
+    const std::string settings = (folder().path() / "settings.ini").string();
+    EXPECT_EQ(messages[1], "WARNING: " + settings +
+                               " is saved as UTF-16 text, which the game does not read: none of its settings are "
+                               "used; save it as UTF-8 (plain text)");
+}

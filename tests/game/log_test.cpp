@@ -1,11 +1,15 @@
 #include "log.h"
 
+#include "helper/filewriter.h"
+#include "no_locks.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -214,6 +218,11 @@ TEST(Log, TwoGamesInOneFolderEachKeepTheirLines)
     std::filesystem::create_directories(folder);
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
+    if (!nolocks::locksHere()) {
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(folder);
+        GTEST_SKIP() << "no file locks here";
+    }
 
     ASSERT_EQ(zlog::start("zarvo.log"), "zarvo.log");
     EXPECT_EQ(zlog::openFileName(), "zarvo.log");
@@ -245,6 +254,42 @@ TEST(Log, TwoGamesInOneFolderEachKeepTheirLines)
     EXPECT_EQ(linesSaying(again, "profile saved: next "), 3);
     EXPECT_EQ(fileText("next.err"), "");
 
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+}
+
+// On a file system without locks the game's log is its first one, written
+// without a lock, and its first line names the folder; the files the game
+// writes there later say nothing more.
+TEST(Log, WithoutLocksTheLogIsWrittenAndTheFolderNamedOnce)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zarvo-log-no-locks-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    {
+        const nolocks::Scope noLocks(ENOSYS);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(zlog::start("zarvo.log"), "zarvo.log");
+        LOG_INFO("profile saved: Pilot, level 2, money 7500");
+        std::string error;
+        EXPECT_TRUE(FileWriter::current().replace("profile.dat", "saved", error)) << error;
+        const std::string terminal = testing::internal::GetCapturedStderr();
+        zlog::reopen("/dev/null");
+
+        const auto lines = readLines("zarvo.log");
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_NE(lines[0].find("] : WARNING: The file system of " + folder.string() + " has no file locks (" +
+                                std::strerror(ENOSYS) + "): this game writes zarvo.log and its other files"),
+                  std::string::npos)
+            << lines[0];
+        EXPECT_NE(lines[1].find("profile saved: Pilot"), std::string::npos);
+        EXPECT_NE(terminal.find("has no file locks"), std::string::npos) << terminal;
+        EXPECT_EQ(terminal.find("has no file locks"), terminal.rfind("has no file locks")) << terminal;
+        EXPECT_EQ(fileText("profile.dat"), "saved");
+    }
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);
 }

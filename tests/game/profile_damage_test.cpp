@@ -1,4 +1,5 @@
 #include "profile_support.h"
+#include "no_locks.h"
 #include "shipped_game_dir.h"
 
 #include "enemy/sequenceenemy.h"
@@ -224,7 +225,13 @@ TEST_F(ProfileTest, DamagedFilesAreCopiedAsideAndOnlySanePilotsAreRead)
         EXPECT_EQ(readFile("profile.dat.bad-1"), c.bytes);
         EXPECT_FALSE(std::filesystem::exists("profile.dat.bad-2"));
 
-        const std::vector<std::string> lines = logMessages();
+        std::vector<std::string> lines = logMessages();
+        // A file system without locks is said too, once, at the first write.
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [](const std::string& line) {
+                                       return line.find("has no file locks") != std::string::npos;
+                                   }),
+                    lines.end());
         ASSERT_EQ(lines.size(), 1u) << "one line, however often the file was read";
         EXPECT_EQ(lines[0].rfind("WARNING: profile.dat is damaged", 0), 0u) << lines[0];
         EXPECT_NE(lines[0].find("profile.dat.bad-1"), std::string::npos) << lines[0];
@@ -296,6 +303,8 @@ TEST_F(ProfileTest, DamageThatCanNotBeCopiedIsNeverOverwritten)
 // turns: every save lands whole and none is lost.
 TEST_F(ProfileTest, TwoGamesSavingInOneFolderNeverTearTheFile)
 {
+    if (!nolocks::locksHere())
+        GTEST_SKIP() << "no file locks here";
     writeFile(kDamageProfileFile, storedFile({named("ann"), named("bob")}));
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -355,6 +364,8 @@ std::vector<std::string> temporaries()
 // the lock every writer takes, removes them, and nothing else.
 TEST_F(ProfileTest, WhatKilledSavesLeftIsRemovedByTheNextWrite)
 {
+    if (!nolocks::locksHere())
+        GTEST_SKIP() << "no file locks here";
     const std::string before = storedFile({named("ann"), named("bob")});
     writeFile(kDamageProfileFile, before);
     // Each killed save leaves its half-written file; the next save, killed

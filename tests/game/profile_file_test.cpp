@@ -1,6 +1,7 @@
 #include "profile_support.h"
 
 #include "helper/filelock.h"
+#include "no_locks.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -235,6 +237,8 @@ std::string lastLockLine(const std::vector<std::string>& lines)
 // the file as it was; once the holder is gone the next write goes through.
 TEST_F(ProfileTest, AStoppedLockHolderDelaysWritesOnlyABoundedTime)
 {
+    if (!nolocks::locksHere())
+        GTEST_SKIP() << "no file locks here";
     const PatienceScope patience(std::chrono::milliseconds(300));
     EXPECT_GE(patience.previous(), std::chrono::seconds(1)) << "a save that waits for a moment's holder";
     EXPECT_LE(patience.previous(), std::chrono::seconds(10)) << "the game's wait is a few seconds";
@@ -277,6 +281,8 @@ TEST_F(ProfileTest, AStoppedLockHolderDelaysWritesOnlyABoundedTime)
 // instead of writing beside it, and the write goes through once it is free.
 TEST_F(ProfileTest, AWriterThatMayNotWriteTheLockFileLocksAllTheSame)
 {
+    if (!nolocks::locksHere())
+        GTEST_SKIP() << "no file locks here";
     const PatienceScope patience(std::chrono::milliseconds(200));
     struct Case
     {
@@ -338,6 +344,74 @@ TEST_F(ProfileTest, WithoutALockNothingIsWrittenAndTheReasonIsSaid)
     }
 }
 
+// On a file system without locks no game can hold one, so none waits: each
+// write goes through without it, and the folder is named once, in the log
+// and on the terminal, with the reason.
+TEST_F(ProfileTest, WithoutLocksOnTheFileSystemEveryWriteGoesThroughAndItIsSaidOnce)
+{
+    const std::string folder = std::filesystem::current_path().string();
+    for (const int error : {ENOLCK, EOPNOTSUPP, ENOSYS, EINVAL}) {
+        SCOPED_TRACE(std::strerror(error));
+        const nolocks::Scope noLocks(error);
+        writeFile(kProfileFile, storedFile({named("ann"), named("bob")}));
+        testing::internal::CaptureStderr();
+        for (const ProfileWrite& write : profileWrites()) {
+            SCOPED_TRACE(write.what);
+            EXPECT_TRUE(write.run());
+        }
+        const std::string terminal = testing::internal::GetCapturedStderr();
+
+        const std::vector<Profile> records = Profile::loadAll();
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records.front().getMoney(), 77);
+        const std::string warning = "WARNING: The file system of " + folder + " has no file locks (" +
+                                    std::strerror(error) +
+                                    "): this game writes profile.dat.lock and its other files there without "
+                                    "them, so two games run in that folder at once may overwrite each other's saves";
+        const auto messages = logMessages();
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), warning), 1);
+        const auto told = terminal.find("] : " + warning + "\n");
+        EXPECT_NE(told, std::string::npos) << terminal;
+        EXPECT_EQ(terminal.find("has no file locks", told + warning.size()), std::string::npos) << "once: " << terminal;
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos) << entry.path();
+    }
+}
+
+// Only a file system without locks writes without one: a lock that fails
+// otherwise, or a lock file that can not be opened, leaves the file as it
+// was and says why.
+TEST_F(ProfileTest, ALockThatFailsForAnotherReasonLeavesTheFileAsItWas)
+{
+    const std::string before = storedFile({named("ann")});
+    struct Case
+    {
+        const char* what;
+        int error;
+        bool lockFileOpens;
+        const char* reason;
+    };
+    const Case cases[] = {{"a failing lock", EBADF, true, "Bad file descriptor"},
+                          {"no lock file, no locks", EOPNOTSUPP, false, "No such file or directory"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const nolocks::Scope failing(c.error);
+        std::filesystem::remove(kLockName);
+        if (!c.lockFileOpens)
+            std::filesystem::create_symlink("no-such-folder/lock", kLockName);
+        writeFile(kProfileFile, before);
+        for (const ProfileWrite& write : profileWrites()) {
+            SCOPED_TRACE(write.what);
+            EXPECT_FALSE(write.run());
+            EXPECT_EQ(readFile(kProfileFile), before);
+            EXPECT_EQ(lastLockLine(logMessages()),
+                      std::string("WARNING: Can not write profile.dat, it is left as it was: can not lock "
+                                  "profile.dat.lock: ") +
+                          c.reason);
+        }
+    }
+}
+
 namespace {
 
 // Another game cleans up while this one writes, as a lock holder did to a
@@ -357,6 +431,8 @@ protected:
 // A clean-up removes what dead writers left, never a live writer's file.
 TEST_F(ProfileTest, ACleanUpNeverRemovesALiveWritersTemporaryFile)
 {
+    if (!nolocks::locksHere())
+        GTEST_SKIP() << "no file locks here";
     writeFile("target.tmp.1.0", "left by a killed save");
     CleanedWhileWriting writer;
     std::string error;
