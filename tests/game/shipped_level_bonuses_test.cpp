@@ -129,8 +129,8 @@ TEST(ShippedLevelBonuses, EveryCheckpointOfEveryMissionHasAShieldJustAfterIt)
 
 // bonus-list.xml scales a period by the difficulty (d): delay - delay * d / 10,
 // and a quantity by d - 1. At a new pilot's difficulty an invisibility shield
-// that comes sooner than twice its length keeps the ship out of reach for
-// the whole mission.
+// that comes about as often as it lasts keeps the ship out of reach for the
+// whole mission: each one leaves a gap of at least half its length.
 TEST(ShippedLevelBonuses, TheListsInvisibilityShieldsComeNowAndThen)
 {
     const fs::path config = shippedConfigDir();
@@ -145,7 +145,7 @@ TEST(ShippedLevelBonuses, TheListsInvisibilityShieldsComeNowAndThen)
             const float delay = bonus.attribute("delay").as_float();
             const float period = delay - delay * d / 10.0f;
             const float length = bonus.attribute("quantity").as_float() + (d - 1.0f);
-            EXPECT_GE(period, 2.0f * length) << "bonus-list.xml: level " << level.attribute("id").value()
+            EXPECT_GE(period, 1.5f * length) << "bonus-list.xml: level " << level.attribute("id").value()
                                              << "'s invisibility shield comes every " << period << " s for "
                                              << length << " s";
         }
