@@ -104,12 +104,9 @@ protected:
 
     static void centre(const gcn::Widget* widget, float& x, float& y) { guiinput::centreOf(widget, x, y); }
 
-    // A player's drag: press on the widget, move in steps to the point and
-    // let go there; then the flights run out.
-    void drag(const gcn::Widget* from, float toX, float toY, int settleFrames = 300)
+    // The pointer rests on the widget's centre, (x, y), and presses there.
+    void pressOn(const gcn::Widget* from, float& x, float& y)
     {
-        float x = 0.0f;
-        float y = 0.0f;
         centre(from, x, y);
         hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, x, y));
         // Long enough for a tooltip left behind to close, too short for one
@@ -117,6 +114,14 @@ protected:
         runFrames(80);
         hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONDOWN, x, y));
         runFrames(1);
+    }
+    // A player's drag: press on the widget, move in steps to the point and
+    // let go there; then the flights run out.
+    void drag(const gcn::Widget* from, float toX, float toY, int settleFrames = 300)
+    {
+        float x = 0.0f;
+        float y = 0.0f;
+        pressOn(from, x, y);
         for (int step = 1; step <= 4; ++step) {
             const float t = static_cast<float>(step) / 4.0f;
             hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, x + (toX - x) * t, y + (toY - y) * t));
@@ -132,11 +137,7 @@ protected:
     {
         float x = 0.0f;
         float y = 0.0f;
-        centre(from, x, y);
-        hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, x, y));
-        runFrames(80);
-        hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONDOWN, x, y));
-        runFrames(1);
+        pressOn(from, x, y);
         hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, x + 1.0f, y));
         runFrames(2);
         hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, toX, toY));
