@@ -57,6 +57,16 @@ void GoBackAppearance::update(float dt)
     }
 }
 
+void GoBackAppearance::land()
+{
+    mDelayTimer = mDelay;
+    mX = mTargetX;
+    mY = mTargetY;
+    mRemaining = 0.0f;
+    mDragged->setPosition(static_cast<int>(mX), static_cast<int>(mY));
+    apply();
+}
+
 bool GoBackAppearance::isFinished()
 {
     return mRemaining <= kArrived || mRemaining >= mPrevious;

@@ -26,6 +26,8 @@ public:
 
     // Seconds to wait before the flight starts.
     void setDelay(float seconds) { mDelay = seconds; }
+    // Arrives at once, delay or not, and lands the item as apply does.
+    void land();
 
 private:
     void aim();

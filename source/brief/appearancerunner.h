@@ -22,6 +22,8 @@ public:
     // The first running appearance when it is of that kind (getName).
     bool frontIs(std::string_view name) const;
     void removeFront();
+    // Every flight lands its item at once and goes; tooltips run on.
+    void landFlights();
 
 private:
     std::vector<std::unique_ptr<Appearance>> mRunning;

@@ -32,6 +32,10 @@ public:
     bool isFlying() const { return mFlying; }
     void setFlying(bool flying) { mFlying = flying; }
 
+    // The slot a carried record was picked up from.
+    Item* getHome() const { return mHome; }
+    void setHome(Item* home) { mHome = home; }
+
     float getScale() const { return mScale; }
     void setScale(float scale) { mScale = scale; }
     // Where in the slot it was grabbed, from the slot's centre: the picture's
@@ -44,6 +48,7 @@ public:
 
 private:
     HGE* mHge;
+    Item* mHome = nullptr;
     int mDx = 0;
     int mDy = 0;
     float mScale = kSmallScale;

@@ -73,6 +73,7 @@ void pickUp(ItemDrag* drag, Item* source, const gcn::MouseEvent& event)
 {
     drag->put(source->take());
     drag->setFlying(false);
+    drag->setHome(source);
     drag->setGrab(event.getX() - source->getWidth() / 2, event.getY() - source->getHeight() / 2);
     centreOn(drag, source);
 }
@@ -89,6 +90,15 @@ void flyBack(AppearanceRunner& appearances, ItemDrag* drag, Item* source)
 {
     ResourceManager::instance()->playSound("error-put-item");
     appearances.add(flight(drag, source, nullptr));
+}
+
+bool returnCarried(ItemDrag* drag)
+{
+    Item* home = drag->getHome();
+    if (drag->isEmpty() || drag->isFlying() || !home)
+        return false;
+    home->put(drag->take());
+    return true;
 }
 
 void centreOn(ItemDrag* drag, const gcn::Widget* slot)

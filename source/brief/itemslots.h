@@ -95,6 +95,10 @@ std::unique_ptr<GoBackAppearance> flight(ItemDrag* drag, Item* target, Appearanc
 // back into the slot the drag began in.
 void flyBack(AppearanceRunner& appearances, ItemDrag* drag, Item* source);
 
+// A record still carried on the pointer goes back into the slot it was
+// picked up from at once; false when the drag widget carries none.
+bool returnCarried(ItemDrag* drag);
+
 // Puts the drag widget centred on the slot.
 void centreOn(ItemDrag* drag, const gcn::Widget* slot);
 

@@ -231,6 +231,17 @@ std::vector<ItemData*> TabShip::holdItems() const
     return items;
 }
 
+void TabShip::landItems()
+{
+    mAppearances.landFlights();
+    if (!ItemSlots::returnCarried(mDrag.get()))
+        return;
+    if (mDragging)
+        stopBlink();
+    mDragging = false;
+    mDragCategory = 0;
+}
+
 bool TabShip::hasFitted(int category) const
 {
     for (const ItemShip* slot : mShip) {

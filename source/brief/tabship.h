@@ -65,6 +65,10 @@ public:
     // The hold's records in slot order, still held here.
     std::vector<ItemData*> holdItems() const;
     bool hasFitted(int category) const;
+    // Every record in flight lands in its slot at once, and one still on the
+    // pointer goes back where it came from: read before that, the slots
+    // miss them.
+    void landItems();
 
     std::string fittedNames() const;
     std::vector<HoldItem> holdRecords() const;

@@ -282,6 +282,12 @@ void TabShop::onLeave()
     fillHoldView(sold, false);
 }
 
+void TabShop::landItems()
+{
+    mAppearances.landFlights();
+    ItemSlots::returnCarried(mDrag.get());
+}
+
 std::string TabShop::stockNames() const
 {
     std::vector<ItemData*> items;

@@ -59,6 +59,10 @@ public:
     // Staged records go back unchanged: purchases to the stock, sales to the
     // hold view.
     void onLeave();
+    // Every record in flight lands in its slot at once, and one still on the
+    // pointer goes back where it came from: read before that, the slots
+    // miss them.
+    void landItems();
     // The stock's names, then those staged for purchase, joined with ",".
     std::string stockNames() const;
     std::vector<ItemData*> takeStockItems();

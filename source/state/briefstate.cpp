@@ -253,8 +253,10 @@ void BriefState::onTabScrolled(const std::string& tabName)
 {
     mPreviousTab = mCurrentTab;
     mCurrentTab = tabName;
-    if (mPreviousTab == "tab-shop" && mCurrentTab != "tab-shop" && mShop)
+    if (mPreviousTab == "tab-shop" && mCurrentTab != "tab-shop" && mShop) {
+        landItems();
         mShop->onLeave();
+    }
 }
 
 void BriefState::mouseEntered(gcn::MouseEvent& mouseEvent)
@@ -267,11 +269,20 @@ void BriefState::close()
     if (mClosed || !mShip)
         return;
     mClosed = true;
+    landItems();
     LOG_INFO("briefing closed: level " << mLevelNumber << ", money " << mShop->getMoney());
     ResourceManager::instance()->playSound("btn-click");
     BaseState* menu = makeMainMenu(shipState());
     Stream::instance()->fadeOutMusic("menu", "", 400.0f);
     Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.3f), menu);
+}
+
+void BriefState::landItems()
+{
+    if (mShip)
+        mShip->landItems();
+    if (mShop)
+        mShop->landItems();
 }
 
 // ---------------------------------------------------------------- profile
@@ -332,8 +343,11 @@ int BriefState::getMoney() const
 
 void BriefState::dropGoodsSlots()
 {
-    if (mShop)
-        mShop->dropGoodsSlots();
+    if (!mShop)
+        return;
+    // A goods record still flying into the stock stays on the planet too.
+    landItems();
+    mShop->dropGoodsSlots();
 }
 
 std::unique_ptr<ItemLists> BriefState::takeItemsForMission()
@@ -341,6 +355,7 @@ std::unique_ptr<ItemLists> BriefState::takeItemsForMission()
     if (!mShip)
         return std::move(mLists);
     auto lists = std::make_unique<ItemLists>();
+    landItems();
     mShop->onLeave();
     mShop->clearHoldView();
     lists->fitted = mShip->takeFittedItems();

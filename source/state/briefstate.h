@@ -88,6 +88,8 @@ private:
     std::unique_ptr<MapTab> makeMapTab(const pugi::xml_node& galaxyNode);
     void slideTo(int offset, const char* tabName);
     void close();
+    // Before the tabs' slots are read to be stored or handed on.
+    void landItems();
     // The ship as it stands: from the tabs once they are built, else from
     // the lists.
     ShipState shipState() const;

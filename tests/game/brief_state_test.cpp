@@ -1,12 +1,16 @@
 // The briefing state: the radar picture and galaxy it picks, the tab slides
 // and the shop's return of staged records when it is left, the closed
 // message boxes it clears away, the profile it writes, the close towards
-// the main menu, and the frame it draws over everything.
+// the main menu, the records in flight that every way out lands first, and
+// the frame it draws over everything.
 #include "brief_support.h"
 
 #include "appearance/tooltipflight.h"
+#include "brief/itembuy.h"
+#include "brief/itemdrag.h"
 #include "brief/itemhold.h"
 #include "brief/itemhover.h"
+#include "brief/itemship.h"
 #include "brief/itemshop.h"
 #include "brief/tabship.h"
 #include "brief/tabshop.h"
@@ -27,6 +31,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -438,4 +443,164 @@ TEST_F(BriefStateTest, AQuickStartFliesThePresetShipWithoutAPilotAndThePilotsShi
     ASSERT_TRUE(Profile::append(Profile("pilot")));
     Property::setString("name-profile", "pilot");
     EXPECT_EQ(ship(), "engine-01,radar-01,armor-01,launcher-01,shield-01,vulcan-01 vulcan-01@center");
+}
+
+namespace {
+
+// The screen the briefing is on top of: a close leaves the main menu
+// pending behind it instead of entering it.
+class BriefLeaveScreen : public BaseState
+{
+public:
+    void enter() override {}
+    void leave() override {}
+    void update(float) override {}
+    void render() override {}
+    void logic() override {}
+};
+
+// A pilot's ship (laser on the centre mount, a radar), a vulcan in the hold
+// and a gauss in the shop.
+class BriefPilotTest : public BriefStateTest
+{
+protected:
+    void openPilot()
+    {
+        mLaser = mounted("laser-01", MOUNT_CENTER);
+        mRadar = record("radar-01");
+        mVulcan = record("vulcan-02");
+        mGauss = priced("gauss-01", ItemData::kOwnerShop, 100.0f);
+        auto lists = std::make_unique<ItemLists>();
+        lists->fitted = {mLaser, mRadar};
+        lists->hold = {mVulcan};
+        lists->shop = {mGauss};
+        open(std::move(lists), 14, 500);
+    }
+
+    ItemData* mLaser = nullptr;
+    ItemData* mRadar = nullptr;
+    ItemData* mVulcan = nullptr;
+    ItemData* mGauss = nullptr;
+};
+
+// Each move leaves a record in flight or on the pointer, in no slot, when
+// the briefing is left a few frames later.
+class BriefLeaveTest : public BriefPilotTest, public testing::WithParamInterface<int>
+{
+protected:
+    void move()
+    {
+        TabShip* ship = mState->getShipTab();
+        TabShop* shop = mState->getShopTab();
+        ItemShip* mount = ship->getSlot(CATEGORY_WEAPON, MOUNT_CENTER);
+        float x = 0.0f;
+        float y = 0.0f;
+        switch (GetParam()) {
+        case 0:  // the laser dropped into the hold
+            show(2);
+            drag(mount, ship->getHoldSlots()[1], 5);
+            break;
+        case 1:  // the vulcan swapped onto the centre mount, the laser flying back
+            show(2);
+            drag(ship->getHoldSlots()[0], mount, 5);
+            break;
+        case 2:  // the laser still carried on the pointer
+            show(2);
+            centre(ship->getHoldSlots()[3], x, y);
+            flick(mount, x, y);
+            ASSERT_EQ(ship->getDrag()->getItem(), mLaser);
+            break;
+        case 3:  // the gauss dropped on the buy area
+            show(1);
+            drag(shop->getStock()[0], shop->getBuyArea(), 5);
+            break;
+        case 4:  // the vulcan sold and paid for, on its way to the stock
+            show(1);
+            drag(shop->getHoldView()[0], shop->getSellArea());
+            shop->action(gcn::ActionEvent(nullptr, "pay"));
+            runFrames(5);
+            break;
+        default: FAIL() << GetParam();
+        }
+    }
+
+    static void addNames(std::vector<std::string>& names, const std::string& list)
+    {
+        std::istringstream in(list);
+        for (std::string name; std::getline(in, name, ',');)
+            names.push_back(name);
+    }
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Moves, BriefLeaveTest, testing::Range(0, 5));
+
+TEST_P(BriefLeaveTest, OffStoresEveryRecordStillInFlightOrCarriedOnce)
+{
+    openPilot();
+    Game::instance()->changeState(nullptr, nullptr, new BriefLeaveScreen());
+    move();
+    act("close-windowtabbed");
+    auto* menu = dynamic_cast<MainMenuState*>(Game::instance()->getPendingState());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->getResult().has_value());
+    const ShipState& stored = *menu->getResult();
+    std::vector<std::string> names;
+    addNames(names, stored.fittedItems);
+    addNames(names, stored.secondItems);
+    for (const HoldItem& item : stored.hold)
+        names.push_back(item.name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"gauss-01", "laser-01", "radar-01", "vulcan-02"}));
+    EXPECT_TRUE(mState->getShipTab()->getAppearances().empty());
+    EXPECT_TRUE(mState->getShopTab()->getAppearances().empty());
+    EXPECT_TRUE(mState->getShipTab()->getDrag()->isEmpty());
+    EXPECT_TRUE(mState->getShopTab()->getDrag()->isEmpty());
+}
+
+TEST_P(BriefLeaveTest, AMissionTakesEveryRecordStillInFlightOrCarriedOnce)
+{
+    openPilot();
+    move();
+    std::unique_ptr<ItemLists> mission = mState->takeItemsForMission();
+    // Whatever was still on its way would land after the lists were taken.
+    runFrames(300);
+    std::vector<ItemData*> taken;
+    for (const auto* list : {&mission->fitted, &mission->hold, &mission->shop})
+        taken.insert(taken.end(), list->begin(), list->end());
+    std::vector<ItemData*> expected{mLaser, mRadar, mVulcan, mGauss};
+    std::sort(taken.begin(), taken.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(taken, expected);
+    for (const ItemHold* slot : mState->getShipTab()->getHoldSlots())
+        EXPECT_TRUE(slot->isEmpty());
+    EXPECT_EQ(mState->getShipTab()->fittedNames(), "");
+    EXPECT_EQ(mState->getShopTab()->stockNames(), "");
+}
+
+// The shop is left (a tab button by the keyboard) while the button still
+// holds an item picked up from the sell area: it goes back there before the
+// staged records return to the hold's view, and a later release changes
+// nothing.
+TEST_F(BriefPilotTest, LeavingTheShopWithAnItemOnThePointerPutsItBackBeforeTheStagedOnesReturn)
+{
+    openPilot();
+    slide("show-shop");
+    TabShop* shop = mState->getShopTab();
+    drag(shop->getHoldView()[0], shop->getSellArea());
+    ASSERT_TRUE(shop->getSellSlots()[0]->holds(mVulcan));
+    float x = 0.0f;
+    float y = 0.0f;
+    centre(shop->getStock()[5], x, y);
+    flick(shop->getSellSlots()[0], x, y);
+    ASSERT_EQ(shop->getDrag()->getItem(), mVulcan);
+
+    slide("show-map");
+    EXPECT_TRUE(shop->getDrag()->isEmpty());
+    EXPECT_TRUE(shop->getSellSlots()[0]->isEmpty());
+    EXPECT_TRUE(shop->getHoldView()[0]->holds(mVulcan));
+    letGo(x, y);
+    EXPECT_TRUE(shop->getSellSlots()[0]->isEmpty());
+    EXPECT_TRUE(shop->getHoldView()[0]->holds(mVulcan));
 }
