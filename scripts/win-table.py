@@ -21,7 +21,9 @@ does; none knows the level or when its waves come:
            kind's older model, else an empty wing, else the centre),
            presses Repair (it never buys) and agrees on the map (the
            portal button before the final battle); each start is a game of its own from the pilot saved at the last
-           win, at most --tries starts a mission
+           win, at most --tries starts a mission, each start after the
+           first with the seed plus 1000 times the starts before it (a
+           pilot does not fly a mission again the same way)
 
 All but the tester draw their sweep's start (the dodger its hops) from the
 run's seed. All of them press Escape twice now and then, which closes a hint or message
@@ -357,7 +359,6 @@ def play_reader(zarvo, game, job, minutes, options):
                 with open(extra, "w") as out:
                     out.write("\n".join(opening + lines) + "\n")
             script = os.path.join(work, f"player-{m}.txt")
-            write_player_script(script, frames, f"{seeded(job)}|NOOPENING|FROM|{fight_from}|EXTRA|{extra}")
             # The briefing after the win tells the hold the next game's clicks use.
             # The final battle's win ends in the ending, with no briefing after it.
             if m == FINAL_MISSION:
@@ -369,8 +370,13 @@ def play_reader(zarvo, game, job, minutes, options):
             def finished(content):
                 return bool(won.search(content) or lost.search(content))
 
-            for _ in range(job["tries"]):
-                lines, failed = run_game(zarvo, work, job["seed"], frames, script, finished)
+            for attempt in range(job["tries"]):
+                # A pilot who starts a lost mission again does not fly it
+                # the same way twice: each start after the first draws its
+                # sweep and the game's own chances from a seed of its own.
+                again = dict(job, seed=job["seed"] + 1000 * attempt)
+                write_player_script(script, frames, f"{seeded(again)}|NOOPENING|FROM|{fight_from}|EXTRA|{extra}")
+                lines, failed = run_game(zarvo, work, again["seed"], frames, script, finished)
                 result["lines"] += [l for l in lines if "checkpoint" in l or "mission-" in l
                                     or "briefing hold" in l or "briefing:" in l]
                 read_missions(lines, {m: per[m]})

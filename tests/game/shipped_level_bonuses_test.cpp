@@ -104,6 +104,15 @@ TEST(ShippedLevelBonuses, EveryCheckpointOfEveryMissionHasAShieldJustAfterIt)
         for (const pugi::xml_node checkpoint : root.child("checkpoint").children("value")) {
             ++checkpoints;
             const float start = checkpoint.attribute("seconds").as_float();
+            // Past the last wave nothing is left to fight or to drop a
+            // bonus: a restart there only waits for the sky to clear.
+            bool wavesAfter = false;
+            for (const pugi::xml_node enemy : root.children("enemy")) {
+                const float end = enemy.attribute("delay").as_float() + enemy.attribute("duration").as_float();
+                wavesAfter = wavesAfter || end >= start;
+            }
+            if (!wavesAfter)
+                continue;
             // A restart schedules, of each name the list leaves free, the
             // first entry not before it.
             float due = -1.0f;
