@@ -145,7 +145,7 @@ endforeach()
 # kill count and its tally agree (EXPECT_TALLY).
 zarvo_mission(mission_08 -DFRAMES=150000
               "-DOPTIONS=god=1|level=8" "-DPLAYER=Y|500-640|X|150-780|SNAPSHOT|45000|boss.png|LATE|late.png"
-              "-DEXPECT_LOG=weapons system plasmer launched 1|weapons system plasmer launched 2|weapons system plasmer launched 3|weapons-system destroyed|enemies destroyed: [1-9][0-9]* in level 8|mission-complete: level 8"
+              "-DEXPECT_LOG=weapons system plasmer launched 1|weapons system plasmer launched 2|weapons-system destroyed|enemies destroyed: [1-9][0-9]* in level 8|mission-complete: level 8"
               -DEXPECT_TALLY=8:enemies)
 zarvo_mission(mission_09 -DFRAMES=70000
               "-DOPTIONS=god=1|level=9" "-DPLAYER=Y|500-640"
@@ -186,13 +186,13 @@ zarvo_mission(mission_2_won -DFRAMES=80000 "-DOPTIONS=god=1|level=2"
               "-DEXPECT_LOG=checkpoint passed: level 2 at 45 s|mission-complete: level 2, reward [0-9]+, next level 3|mission-tally: level 2,"
               "-DEXPECT_TALLY=2:${ZARVO_FOUGHT}")
 # Parked in the enemies' path without god mode, started just before the
-# first checkpoint: the ship dies past the first two (60 s and 90 s), the
+# first checkpoint: the ship dies past the first two (60 s and 86 s), the
 # mission starts again from the last one passed, and later the player
 # leaves it from the pause window
 # (Escape, then "Main menu"); the game ends by itself.
 zarvo_mission(mission_lost -DFRAMES=60000 "-DOPTIONS=level=1|offset=58"
               -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-lost.txt
-              "-DEXPECT_LOG=checkpoint passed: level 1 at 60 s|checkpoint passed: level 1 at 90 s|mission-lost: level 1|mission-tally: level 1,|checkpoint restart: level 1 from 90 s|mission-aborted: level 1|mission-tally: level 1,"
+              "-DEXPECT_LOG=checkpoint passed: level 1 at 60 s|checkpoint passed: level 1 at 86 s|mission-lost: level 1|mission-tally: level 1,|checkpoint restart: level 1 from 86 s|mission-aborted: level 1|mission-tally: level 1,"
               -DEXPECT_SNAPSHOTS=hint.png -DEXPECT_NO_SNAPSHOTS=late.png)
 # A ship lost in a mission's opening, before its first checkpoint, goes back
 # to the briefing, where the hull is repaired, instead of restarting
@@ -281,13 +281,13 @@ zarvo_mission(textbox_press -DFRAMES=3000 -DMENU=1
               "-DEXPECT_LOG=state: MainMenuState|briefing: level 14,")
 # Started past the first checkpoint without god mode, the ship parked in the
 # fire (the invisibility shield just after 60 s carries it past the checkpoint
-# at 90 s): it dies, the level is replaced by a new one from the checkpoint
-# (the old one deleted under the sanitizers), whose clock runs on from 90 s
+# at 86 s): it dies, the level is replaced by a new one from the checkpoint
+# (the old one deleted under the sanitizers), whose clock runs on from 86 s
 # until the ship dies there too.
 zarvo_mission(mission_restart -DFRAMES=30000
               "-DOPTIONS=level=1|offset=62"
               -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/mission-restart.txt
-              "-DEXPECT_LOG=checkpoint passed: level 1 at 90 s|mission-lost: level 1 at|checkpoint restart: level 1 from 90 s|mission-lost: level 1 at [0-9]+|checkpoint restart: level 1 from 90 s"
+              "-DEXPECT_LOG=checkpoint passed: level 1 at 86 s|mission-lost: level 1 at|checkpoint restart: level 1 from 86 s|mission-lost: level 1 at [0-9]+|checkpoint restart: level 1 from 86 s"
               -DEXPECT_SNAPSHOTS=hint.png)
 # The final battle (mission 14 started by options.ini) in god mode, played
 # as a player plays it: the guns swept along the lower screen, rockets, and

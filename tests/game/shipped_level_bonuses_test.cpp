@@ -5,10 +5,10 @@
 // (which skips it) keeps the second. And the final battle's list sends
 // energy batteries on time, since its sweeping pilots never let the bar
 // refill. A restart keeps the damage the ship had at its checkpoint, so
-// every checkpoint of every mission has a way out just after it: a ship
-// restarted there with no armour left lost to the next shot, life after
-// life. The list's invisibility shields come now and then, not for a whole
-// mission.
+// every checkpoint of every mission has a way out just after it, and a wave
+// to drop it: a ship restarted there with no armour left lost to the next
+// shot, life after life. The list's invisibility shields come now and
+// then, not for a whole mission.
 #include "shipped_game_dir.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +131,14 @@ TEST(ShippedLevelBonuses, EveryCheckpointOfEveryMissionHasAShieldJustAfterIt)
             EXPECT_GE(due, start) << file << ": no shield after the checkpoint at " << start << " s";
             EXPECT_LE(due, start + 5.0f) << file << ": the shield after the checkpoint at " << start << " s comes at "
                                          << due << " s";
+            // It falls from an enemy shot down once it is due: a wave of
+            // the level must be under way within seconds to carry it.
+            bool carried = false;
+            for (const pugi::xml_node enemy : root.children("enemy")) {
+                const float delay = enemy.attribute("delay").as_float();
+                carried = carried || (delay <= due + 5.0f && delay + enemy.attribute("duration").as_float() >= due);
+            }
+            EXPECT_TRUE(carried) << file << ": no wave carries the shield due at " << due << " s";
         }
         EXPECT_GE(checkpoints, 1) << file;
     }
