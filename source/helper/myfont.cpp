@@ -180,6 +180,7 @@ void MyFont::render(float x, float y, int align, std::string_view text)
             continue;
         }
         fx += mPre[i] * mScale * mProportion;
+        mLetters[i]->SetColor(mColor);
         mLetters[i]->RenderEx(fx, y, mRot, mScale * mProportion, mScale);
         fx += (mLetters[i]->GetWidth() + mPost[i] + mTracking) * mScale * mProportion;
     }
@@ -198,15 +199,7 @@ void MyFont::printf(float x, float y, int align, const char* format, ...)
 
 void MyFont::setColor(DWORD color)
 {
-    // Widgets set their colour on every draw; most of the time it is the
-    // one the glyphs already have.
-    if (color == mColor) {
-        return;
-    }
+    // Widgets change the colour several times a frame; each glyph takes it
+    // when it is drawn, not all 256 at every change.
     mColor = color;
-    for (hgeSprite* letter : mLetters) {
-        if (letter) {
-            letter->SetColor(color);
-        }
-    }
 }

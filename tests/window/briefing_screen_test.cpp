@@ -13,41 +13,41 @@ using namespace windowtest;
 
 namespace {
 
-// Frames of 4 ms. The opening is skipped with keys and the main menu's "new
+// Frames of 10 ms. The opening is skipped with keys and the main menu's "new
 // game" opens the briefing; the tab buttons sit at the top; a new pilot's
 // goods lie in the first hold slot (757, 267 on the ship tab, 757, 183 in
 // the shop's view) and the armour on its slot (158, 162); the drone slot
 // (563, 163) is empty and refuses it.
 const char* const kScript =
     "0 move 1010 10\n"
-    "150 key space\n"
-    "430 key enter\n"
-    "710 key escape\n"
-    "1100 move 830 297\n"
-    "1101 press l\n"
-    "1103 release l\n"
-    "1600 move 415 32\n"
-    "1601 press l\n"
-    "1603 release l\n"
-    "2000 move 757 267\n"
-    "2240 snapshot ship-tooltip.png\n"
-    "2250 move 158 162\n"
-    "2350 press l\n"
-    "2352 move 162 162\n"
-    "2354 move 300 160\n"
-    "2356 move 563 163\n"
-    "2358 release l\n"
-    "2362 snapshot ship-flight.png\n"
-    "2500 move 255 32\n"
-    "2501 press l\n"
-    "2503 release l\n"
-    "2900 move 757 183\n"
-    "2980 press l\n"
-    "2982 move 757 190\n"
-    "2984 move 650 400\n"
-    "2986 move 517 600\n"
-    "2988 release l\n"
-    "3200 snapshot shop-staged.png\n";
+    "60 key space\n"
+    "172 key enter\n"
+    "284 key escape\n"
+    "440 move 830 297\n"
+    "441 press l\n"
+    "442 release l\n"
+    "640 move 415 32\n"
+    "641 press l\n"
+    "642 release l\n"
+    "800 move 757 267\n"
+    "896 snapshot ship-tooltip.png\n"
+    "900 move 158 162\n"
+    "940 press l\n"
+    "941 move 162 162\n"
+    "942 move 300 160\n"
+    "943 move 563 163\n"
+    "944 release l\n"
+    "946 snapshot ship-flight.png\n"
+    "1000 move 255 32\n"
+    "1001 press l\n"
+    "1002 release l\n"
+    "1160 move 757 183\n"
+    "1192 press l\n"
+    "1193 move 757 190\n"
+    "1194 move 650 400\n"
+    "1195 move 517 600\n"
+    "1196 release l\n"
+    "1280 snapshot shop-staged.png\n";
 
 class BriefingWindowTest : public ProgramScreenTest
 {
@@ -70,7 +70,7 @@ protected:
 
 TEST_F(BriefingWindowTest, TheShipTabShowsATooltipAndAFlightAndTheShopAStagedSale)
 {
-    ASSERT_NO_FATAL_FAILURE(play(kScript, 3250));
+    ASSERT_NO_FATAL_FAILURE(play(kScript, 1300));
 
     // The goods' own tooltip opened beside them, left of the hold (top edge
     // at y 206): its light outline, its name in white, its description in

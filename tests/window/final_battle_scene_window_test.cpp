@@ -58,10 +58,10 @@ TEST_F(FinalBattleSceneWindowTest, HangarCarrierWithItsShipsAndThePortal)
         director->onAction("portal");
         scene->addEnemy(director);
         scene->enter();
-        // 13 s of 4-ms frames: both wings open, the first ships out; the
+        // 13 s of 10-ms frames: both wings open, the first ships out; the
         // portal 520 px further down.
         Picture picture;
-        ASSERT_TRUE(runScene(engine, *scene, 3250, 0.004f, "final-battle.png", "final-battle-scene.png", picture));
+        ASSERT_TRUE(runScene(engine, *scene, 1300, 0.01f, "final-battle.png", "final-battle-scene.png", picture));
         const auto drawn = [&](int x, int y, int half, auto test) {
             return count(picture, x - half, y - half, x + half, y + half, test);
         };

@@ -10,18 +10,18 @@ using namespace windowtest;
 
 namespace {
 
-// Frames of 4 ms: each logo is fully shown 0.5 s after it starts, a key
+// Frames of 10 ms: each logo is fully shown 0.5 s after it starts, a key
 // then moves on and the next screen needs 0.5 s of fade-out and 0.5 s of
 // fade-in; Escape on the comics leads to the main menu after 0.4 s.
 const char* const kScript =
     "0 move 1010 10\n"
-    "140 snapshot pellor.png\n"
-    "150 key space\n"
-    "420 snapshot logo.png\n"
-    "430 key enter\n"
-    "700 snapshot comics.png\n"
-    "710 key escape\n"
-    "1500 snapshot late.png\n";
+    "56 snapshot pellor.png\n"
+    "60 key space\n"
+    "168 snapshot logo.png\n"
+    "172 key enter\n"
+    "280 snapshot comics.png\n"
+    "284 key escape\n"
+    "600 snapshot late.png\n";
 
 class OpeningWindowTest : public ProgramScreenTest
 {
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(OpeningWindowTest, LogosAndComicsShowTheirPictures)
 {
-    ASSERT_NO_FATAL_FAILURE(play(kScript, 2000));
+    ASSERT_NO_FATAL_FAILURE(play(kScript, 800));
     EXPECT_TRUE(std::filesystem::exists(mFolder / "late.png")) << "Escape on the comics leads to the main menu";
 
     // The publisher's emblem centred on black: its amber core in the middle.

@@ -1,5 +1,5 @@
 // The whole program in a real window, played from an input script in
-// frames of 4 ms on a copy of the demo game folder, and the screenshots the
+// frames of 10 ms on a copy of the demo game folder, and the screenshots the
 // script took there.
 #pragma once
 
@@ -31,7 +31,10 @@ protected:
     static void play(const char* script, int frames)
     {
         hgetest::selectBackend(hgetest::Backend::Window);
-        hgetest::setFrameTime(0.004f);
+        // Frames of 10 ms, not the game's 4: the software rasteriser of the
+        // virtual display draws each one whole, and the menus' timers and
+        // appearances run on seconds, not frames.
+        hgetest::setFrameTime(0.01f);
         hgetest::setFrameLimit(frames);
         std::string error;
         ASSERT_TRUE(hgetest::loadInputScript(script, error)) << error;
