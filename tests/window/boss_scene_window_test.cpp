@@ -22,11 +22,6 @@ protected:
     BossSceneWindowTest() : TestSceneScreenTest("boss-scene") {}
 };
 
-bool isBackground(const std::array<int, 3>& rgb)
-{
-    return rgb[0] < 20 && rgb[1] < 24 && rgb[2] < 36;
-}
-
 TEST_F(BossSceneWindowTest, TheWeaponsSystemIsDrawnWithItsRotorAndItsOpenVulcan)
 {
     seedNextEngine(9);

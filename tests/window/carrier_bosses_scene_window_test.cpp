@@ -19,11 +19,6 @@ protected:
     CarrierBossesSceneWindowTest() : TestSceneScreenTest("carrier-bosses-scene") {}
 };
 
-bool isBackground(const std::array<int, 3>& rgb)
-{
-    return rgb[0] < 20 && rgb[1] < 24 && rgb[2] < 36;
-}
-
 // The beam's red and white core.
 bool isBeam(const std::array<int, 3>& rgb)
 {

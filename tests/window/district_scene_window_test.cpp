@@ -26,11 +26,6 @@ protected:
     DistrictSceneWindowTest() : TestSceneScreenTest("district-scene") {}
 };
 
-bool isBackground(const std::array<int, 3>& rgb)
-{
-    return rgb[0] < 20 && rgb[1] < 24 && rgb[2] < 36;
-}
-
 bool isBlueLight(const std::array<int, 3>& rgb)
 {
     return rgb[2] > 150 && rgb[2] > rgb[0] + 60;

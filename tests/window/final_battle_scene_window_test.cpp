@@ -23,11 +23,6 @@ protected:
     FinalBattleSceneWindowTest() : TestSceneScreenTest("final-battle-scene") {}
 };
 
-bool isBackground(const std::array<int, 3>& rgb)
-{
-    return rgb[0] < 20 && rgb[1] < 24 && rgb[2] < 36;
-}
-
 // The portal's purple ring and the flame's orange.
 bool isPortal(const std::array<int, 3>& rgb)
 {

@@ -31,7 +31,7 @@ protected:
     HazardsSceneWindowTest() : TestSceneScreenTest("hazards-scene") {}
 };
 
-bool isFlame(const std::array<int, 3>& rgb)
+bool isJetFlame(const std::array<int, 3>& rgb)
 {
     return rgb[0] > 150 && rgb[0] > rgb[2] + 60;
 }
@@ -81,8 +81,8 @@ TEST_F(HazardsSceneWindowTest, TheBarrierBreaksDownAndTheFlameThrowerBurns)
         // flame, about 60 px wide, runs from the nozzle off the screen.
         const auto reddish = [](const std::array<int, 3>& rgb) { return rgb[0] > rgb[2] + 30; };
         EXPECT_GT(count(picture, 320, 150, 700, 180, reddish), 380 * 8);
-        EXPECT_GT(count(picture, 260, 470, 520, 768, isFlame), 50 * 280) << "the flame below the nozzle";
-        EXPECT_EQ(count(picture, 600, 470, 1024, 768, isFlame), 0);
+        EXPECT_GT(count(picture, 260, 470, 520, 768, isJetFlame), 50 * 280) << "the flame below the nozzle";
+        EXPECT_EQ(count(picture, 600, 470, 1024, 768, isJetFlame), 0);
         scene->leave();
     }
     releaseSceneData();

@@ -29,21 +29,11 @@ protected:
     LastEnemiesSceneWindowTest() : TestSceneScreenTest("last-enemies-scene") {}
 };
 
-bool isBackground(const std::array<int, 3>& rgb)
-{
-    return rgb[0] < 20 && rgb[1] < 24 && rgb[2] < 36;
-}
-
 // The beam's lime and the jet's orange.
 bool isBeam(const std::array<int, 3>& rgb)
 {
     return rgb[1] > 150 && rgb[1] > rgb[2] + 60;
 }
-bool isFlame(const std::array<int, 3>& rgb)
-{
-    return rgb[0] > 200 && rgb[2] < 120;
-}
-
 EnemyDescription wave(const char* name, float speed)
 {
     EnemyDescription description;

@@ -90,15 +90,6 @@ protected:
     std::vector<ItemData*> mShop;
 };
 
-// Pixels of the box within the tolerance of the colour.
-int near(const Picture& picture, int x0, int y0, int x1, int y1, std::array<int, 3> colour, int tolerance)
-{
-    return count(picture, x0, y0, x1, y1, [&](const auto& pixel) {
-        return std::abs(pixel[0] - colour[0]) <= tolerance && std::abs(pixel[1] - colour[1]) <= tolerance &&
-               std::abs(pixel[2] - colour[2]) <= tolerance;
-    });
-}
-
 }  // namespace
 
 TEST_F(BackdropWindowTest, TheFirstMissionFliesOverStarsAPlanetAndItsGround)

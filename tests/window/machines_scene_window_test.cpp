@@ -25,11 +25,6 @@ protected:
     MachinesSceneWindowTest() : TestSceneScreenTest("machines-scene") {}
 };
 
-bool isBackground(const std::array<int, 3>& rgb)
-{
-    return rgb[0] < 20 && rgb[1] < 24 && rgb[2] < 36;
-}
-
 bool isAlliedGreen(const std::array<int, 3>& rgb)
 {
     return rgb[1] > rgb[0] + 40 && rgb[1] > rgb[2];

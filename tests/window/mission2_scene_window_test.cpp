@@ -25,12 +25,6 @@ protected:
     MissionTwoSceneWindowTest() : TestSceneScreenTest("mission2-scene") {}
 };
 
-// The scene's backdrop (6, 10, 22), give or take.
-bool isBackground(const std::array<int, 3>& rgb)
-{
-    return rgb[0] < 20 && rgb[1] < 24 && rgb[2] < 36;
-}
-
 TEST_F(MissionTwoSceneWindowTest, MiteItsShipsAndAProjectileTrail)
 {
     std::ofstream("data/config/levels/window-waves.xml") << R"(<root>

@@ -95,15 +95,6 @@ protected:
     std::unique_ptr<ItemLists> mLists;
 };
 
-// Pixels of the box within the tolerance of the colour.
-int near(const Picture& picture, int x0, int y0, int x1, int y1, std::array<int, 3> colour, int tolerance)
-{
-    return count(picture, x0, y0, x1, y1, [&](const auto& pixel) {
-        return std::abs(pixel[0] - colour[0]) <= tolerance && std::abs(pixel[1] - colour[1]) <= tolerance &&
-               std::abs(pixel[2] - colour[2]) <= tolerance;
-    });
-}
-
 // Pixels of the box whose green and blue are both at least the level: pale
 // and white pictures, also under the red damage glow.
 int pale(const Picture& picture, int x0, int y0, int x1, int y1, int level)

@@ -20,20 +20,10 @@ protected:
     PlatformSceneWindowTest() : TestSceneScreenTest("platform-scene") {}
 };
 
-bool isBackground(const std::array<int, 3>& rgb)
-{
-    return rgb[0] < 20 && rgb[1] < 24 && rgb[2] < 36;
-}
-
 // Wreck and flame colours are warm, the bunkers and turrets cold.
 bool isWarm(const std::array<int, 3>& rgb)
 {
     return rgb[0] > rgb[2] + 10;
-}
-
-bool isFlame(const std::array<int, 3>& rgb)
-{
-    return rgb[0] > 200 && rgb[2] < 120;
 }
 
 TEST_F(PlatformSceneWindowTest, InstallationsAShotAndABurningWreckStandWhereTheSceneHasThem)

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -24,6 +26,15 @@ int count(const Picture& picture, int x0, int y0, int x1, int y1, Test test)
         for (int x = x0; x < x1; ++x)
             n += test(picture.at(x, y)) ? 1 : 0;
     return n;
+}
+
+// Pixels of the box whose colour is within the tolerance of the colour.
+inline int near(const Picture& picture, int x0, int y0, int x1, int y1, std::array<int, 3> colour, int tolerance)
+{
+    return count(picture, x0, y0, x1, y1, [&](const auto& pixel) {
+        return std::abs(pixel[0] - colour[0]) <= tolerance && std::abs(pixel[1] - colour[1]) <= tolerance &&
+               std::abs(pixel[2] - colour[2]) <= tolerance;
+    });
 }
 
 // The demo game folder's data copied to a scratch folder named after the

@@ -18,6 +18,7 @@
 #include "resourcemanager.h"
 #include "scene/testscene.h"
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -89,5 +90,17 @@ protected:
         ResourceManager::release();
     }
 };
+
+// The scenes' backdrop (6, 10, 22), give or take.
+inline bool isBackground(const std::array<int, 3>& rgb)
+{
+    return rgb[0] < 20 && rgb[1] < 24 && rgb[2] < 36;
+}
+
+// A flame's orange: strong red, little blue.
+inline bool isFlame(const std::array<int, 3>& rgb)
+{
+    return rgb[0] > 200 && rgb[2] < 120;
+}
 
 }  // namespace windowtest

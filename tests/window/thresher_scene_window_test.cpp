@@ -26,11 +26,6 @@ protected:
     }
 };
 
-bool isBackground(const std::array<int, 3>& rgb)
-{
-    return rgb[0] < 20 && rgb[1] < 24 && rgb[2] < 36;
-}
-
 TEST_F(ThresherSceneWindowTest, StonesFlyBetweenTheTwoThreshers)
 {
     seedNextEngine(7);

@@ -29,8 +29,8 @@ namespace {
 
 // Where the expand appearance leaves a 600 x 400 window: centred, 100
 // pixels above the middle.
-constexpr int kOpenX = (1024 - 600) / 2;
-constexpr int kOpenY = (768 - 400) / 2 - 100;
+constexpr int kMenuOpenX = (1024 - 600) / 2;
+constexpr int kMenuOpenY = (768 - 400) / 2 - 100;
 constexpr std::array<int, 3> kBackdrop{40, 0, 40};
 
 class MenuWindowsScreenTest : public GameFolderScreenTest
@@ -70,7 +70,7 @@ TEST_F(MenuWindowsScreenTest, SettingsAndProfileWindowsShowOverAState)
 
         auto open = [](AppearanceWindow& window) {
             window.setVisible(true);
-            window.setDimension(gcn::Rectangle(kOpenX, kOpenY, 600, 400));
+            window.setDimension(gcn::Rectangle(kMenuOpenX, kMenuOpenY, 600, 400));
         };
         auto draw = [&](HGE*) { state.render(); };
         auto frame = [&](HGE*) {
@@ -117,20 +117,20 @@ TEST_F(MenuWindowsScreenTest, SettingsAndProfileWindowsShowOverAState)
     for (const Picture* shot : {&settingsShot, &profileShot}) {
         ASSERT_EQ(shot->width, 1024);
         EXPECT_TRUE(colourNear(*shot, 60, 700, kBackdrop));
-        EXPECT_TRUE(colourNear(*shot, kOpenX + 20, kOpenY + 20, {18, 56, 90}, 6));
-        EXPECT_FALSE(colourNear(*shot, kOpenX + 300, kOpenY + 380, kBackdrop, 6)) << "the panel covers the state";
+        EXPECT_TRUE(colourNear(*shot, kMenuOpenX + 20, kMenuOpenY + 20, {18, 56, 90}, 6));
+        EXPECT_FALSE(colourNear(*shot, kMenuOpenX + 300, kMenuOpenY + 380, kBackdrop, 6)) << "the panel covers the state";
     }
 
     // Settings: the sound slider's thumb in the middle of its track (50 with
     // no settings.ini) and the ticked box (the test runs windowed).
-    EXPECT_TRUE(colourNear(settingsShot, kOpenX + 240 + 138 + 5, kOpenY + 78 + 5, {51, 195, 255}, 6));
-    EXPECT_FALSE(colourNear(settingsShot, kOpenX + 240 + 20, kOpenY + 78 + 5, {51, 195, 255}, 6));
-    EXPECT_TRUE(colourNear(settingsShot, kOpenX + 240 + 19, kOpenY + 174 + 15, {125, 255, 125}, 20));
+    EXPECT_TRUE(colourNear(settingsShot, kMenuOpenX + 240 + 138 + 5, kMenuOpenY + 78 + 5, {51, 195, 255}, 6));
+    EXPECT_FALSE(colourNear(settingsShot, kMenuOpenX + 240 + 20, kMenuOpenY + 78 + 5, {51, 195, 255}, 6));
+    EXPECT_TRUE(colourNear(settingsShot, kMenuOpenX + 240 + 19, kMenuOpenY + 174 + 15, {125, 255, 125}, 20));
 
     // Profile: the selected "label-noname" pilot's row in the selection
     // grey, and the create button's plate.
-    EXPECT_TRUE(colourNear(profileShot, kOpenX + 40 + 300, kOpenY + 70 + 4, {163, 163, 163}, 6));
-    EXPECT_TRUE(colourNear(profileShot, kOpenX + 418 + 4, kOpenY + 70 + 18, {18, 56, 90}, 6));
+    EXPECT_TRUE(colourNear(profileShot, kMenuOpenX + 40 + 300, kMenuOpenY + 70 + 4, {163, 163, 163}, 6));
+    EXPECT_TRUE(colourNear(profileShot, kMenuOpenX + 418 + 4, kMenuOpenY + 70 + 18, {18, 56, 90}, 6));
     // Each frame shows all four edges: every edge is drawn in guichan's
     // shadow or highlight colour along its whole length, on the row or
     // column guichan names.
@@ -156,5 +156,5 @@ TEST_F(MenuWindowsScreenTest, SettingsAndProfileWindowsShowOverAState)
         EXPECT_EQ(rightLit, bottom - top + 1) << "right edge";
     }
     // The settings window is closed now.
-    EXPECT_FALSE(colourNear(profileShot, kOpenX + 240 + 19, kOpenY + 174 + 15, {125, 255, 125}, 20));
+    EXPECT_FALSE(colourNear(profileShot, kMenuOpenX + 240 + 19, kMenuOpenY + 174 + 15, {125, 255, 125}, 20));
 }
