@@ -23,9 +23,9 @@
 
 namespace {
 
-struct TestShot : AbstractWeapon
+struct PlacedShot : AbstractWeapon
 {
-    TestShot(float x, float y, float damage)
+    PlacedShot(float x, float y, float damage)
     {
         setPosition(x, y);
         mDamage = damage;
@@ -79,12 +79,12 @@ TEST_F(ShipDamageTest, AShotTheShieldCanTakeIsAbsorbedOnlyInsideTheShieldCircle)
     mHud->mShield->setDamagePercent(60.0f);
     ASSERT_EQ(mHud->mShield->getPercent(), 40);
     // 80 x 0.5 = 40: exactly the shield's percent.
-    TestShot outside(375.0f + 80.0f, 456.0f, 80.0f);
+    PlacedShot outside(375.0f + 80.0f, 456.0f, 80.0f);
     mUser->hitByShot(&outside);
     EXPECT_TRUE(outside.mActive) << "outside the circle the shot flies on";
     EXPECT_EQ(mHud->mShield->getPercent(), 40);
 
-    TestShot inside(375.0f + 70.0f, 456.0f, 80.0f);
+    PlacedShot inside(375.0f + 70.0f, 456.0f, 80.0f);
     mUser->hitByShot(&inside);
     EXPECT_FALSE(inside.mActive);
     EXPECT_EQ(mHud->mShield->getPercent(), 0);
@@ -98,17 +98,17 @@ TEST_F(ShipDamageTest, AHullHitLeavingExactlyNoArmourDoesNotKill)
     mHud->mArmor->setDamagePercent(70.0f);
     ASSERT_EQ(mHud->mArmor->getPercent(), 30);
     // In both hull rectangles at once (ship-relative 70, 65): one hit.
-    TestShot shot(300.0f + 70.0f, 400.0f + 65.0f, 30.0f);
+    PlacedShot shot(300.0f + 70.0f, 400.0f + 65.0f, 30.0f);
     mUser->hitByShot(&shot);
     EXPECT_EQ(mUser->mDeathState, User::kAlive);
     EXPECT_EQ(mHud->mArmor->getPercent(), 0);
     EXPECT_EQ(mUser->mCracks->mShown.size(), 6u);
 
-    TestShot next(300.0f + 70.0f, 400.0f + 65.0f, 1.0f);
+    PlacedShot next(300.0f + 70.0f, 400.0f + 65.0f, 1.0f);
     mUser->hitByShot(&next);
     EXPECT_EQ(mUser->mDeathState, User::kDying);
     // A shot on no hull rectangle of a dead ship does nothing more.
-    TestShot late(300.0f + 70.0f, 400.0f + 65.0f, 1.0f);
+    PlacedShot late(300.0f + 70.0f, 400.0f + 65.0f, 1.0f);
     mUser->hitByShot(&late);
     EXPECT_TRUE(late.mActive);
 }
