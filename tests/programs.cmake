@@ -301,8 +301,10 @@ zarvo_mission(mission_restart -DFRAMES=30000
 # then starts the battle again. The player turns from the whole width to the
 # middle, under Boss9's turrets, and back every 10 s, as one who works on a
 # boss's guns (the portal about 40,000 frames in with this seed). Each boss
-# shows its stages on the way.
-set(ZARVO_FINAL_BATTLE_STEPS "final battle step: distract-ship|final battle step: mite|hangar carrier: core exposed|final battle step: generate|final battle step: interceptor-black-light.xml|interceptor lamp shots|final battle step: rocket-ship|rocket ship flight|final battle step: weapons-system|weapons system plasmer launched 1|weapons system plasmer launched 2|final battle: weapons system destroyed|final battle: boss-9 and stones|boss-9 sphere bomb|boss-9 laser|boss-9 [a-z]+ turret gun|boss-9 [a-z]+ turret gun|boss-9 burning hull|boss-9 shot down|final battle: portal|enemies destroyed: [1-9][0-9]* in level 14|final battle won: level 14|mission-complete: level 14, reward [0-9]+, next level 14$|mission-tally: level 14,")
+# shows its stages on the way, but for the rocket ship: frail (190 in all),
+# it often falls on its way in, before its first flight (mission 11's run
+# shows the flight).
+set(ZARVO_FINAL_BATTLE_STEPS "final battle step: distract-ship|final battle step: mite|hangar carrier: core exposed|final battle step: generate|final battle step: interceptor-black-light.xml|interceptor lamp shots|final battle step: rocket-ship|final battle step: weapons-system|weapons system plasmer launched 1|weapons system plasmer launched 2|final battle: weapons system destroyed|final battle: boss-9 and stones|boss-9 sphere bomb|boss-9 laser|boss-9 [a-z]+ turret gun|boss-9 [a-z]+ turret gun|boss-9 burning hull|boss-9 shot down|final battle: portal|enemies destroyed: [1-9][0-9]* in level 14|final battle won: level 14|mission-complete: level 14, reward [0-9]+, next level 14$|mission-tally: level 14,")
 zarvo_mission(final_battle -DFRAMES=130000
               "-DOPTIONS=god=1|level=14" "-DPLAYER=Y|420-640|X|40-880|200-820|PHASE|2500|LATE|late.png"
               "-DEXPECT_LOG=${ZARVO_FINAL_BATTLE_STEPS}|campaign finished: no current profile|state: EndingState|ending: back to the publisher's logo|state: LogoStatePellor")
