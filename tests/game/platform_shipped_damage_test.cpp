@@ -86,8 +86,9 @@ TEST_F(ShippedDamageTest, EachInstallationHurtsTheShipInItsAreaAndSparesItBeside
             loadMission(mission);
         }
         EXPECT_TRUE(harmed(row, row.inX, row.inY)) << row.file << ": the ship in its area";
-        if (row.outX)
+        if (row.outX) {
             EXPECT_FALSE(harmed(row, *row.outX, *row.outY)) << row.file << ": the ship beside it";
+        }
     }
 }
 
