@@ -5,7 +5,6 @@
 // balance shown. Read back from screenshots of the demo game folder.
 #include "program_screen.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -53,17 +52,6 @@ class BriefingWindowTest : public ProgramScreenTest
 {
 protected:
     BriefingWindowTest() : ProgramScreenTest("briefing") {}
-
-    static auto near(std::array<int, 3> want, int tolerance = 12)
-    {
-        return [want, tolerance](const std::array<int, 3>& got) {
-            for (int i = 0; i < 3; ++i) {
-                if (std::abs(got[i] - want[i]) > tolerance)
-                    return false;
-            }
-            return true;
-        };
-    }
 };
 
 }  // namespace
@@ -77,22 +65,22 @@ TEST_F(BriefingWindowTest, TheShipTabShowsATooltipAndAFlightAndTheShopAStagedSal
     // pale blue and its price in yellow.
     Picture tooltip = shot("ship-tooltip.png");
     ASSERT_EQ(tooltip.width, 1024);
-    EXPECT_GT(count(tooltip, 380, 190, 680, 320, near({125, 211, 255})), 200);
-    EXPECT_GT(count(tooltip, 380, 190, 680, 320, near({255, 255, 255})), 60) << "its name";
-    EXPECT_GT(count(tooltip, 380, 190, 680, 320, near({178, 216, 255})), 80) << "its description";
-    EXPECT_GT(count(tooltip, 380, 190, 680, 320, near({255, 211, 42})), 25) << "its price";
+    EXPECT_GT(near(tooltip, 380, 190, 680, 320, {125, 211, 255}, 12), 200);
+    EXPECT_GT(near(tooltip, 380, 190, 680, 320, {255, 255, 255}, 12), 60) << "its name";
+    EXPECT_GT(near(tooltip, 380, 190, 680, 320, {178, 216, 255}, 12), 80) << "its description";
+    EXPECT_GT(near(tooltip, 380, 190, 680, 320, {255, 211, 42}, 12), 25) << "its price";
 
     // The armour on its way back from the drone slot: its grey disc between
     // the two slots, above where the tooltip stood (the name's anti-aliased
     // edges come close to the disc's grey).
     Picture flight = shot("ship-flight.png");
-    EXPECT_GT(count(flight, 400, 100, 640, 205, near({131, 149, 167})), 300);
-    EXPECT_EQ(count(tooltip, 400, 100, 640, 205, near({131, 149, 167})), 0) << "nothing there before";
-    EXPECT_EQ(count(flight, 380, 190, 680, 320, near({255, 211, 42})), 0) << "the tooltip closed";
+    EXPECT_GT(near(flight, 400, 100, 640, 205, {131, 149, 167}, 12), 300);
+    EXPECT_EQ(near(tooltip, 400, 100, 640, 205, {131, 149, 167}, 12), 0) << "nothing there before";
+    EXPECT_EQ(near(flight, 380, 190, 680, 320, {255, 211, 42}, 12), 0) << "the tooltip closed";
 
     // The goods staged in the first sell slot and the balance above it.
     Picture shop = shot("shop-staged.png");
-    EXPECT_GT(count(shop, 384, 552, 510, 618, near({160, 82, 45})), 50);
-    EXPECT_EQ(count(shop, 694, 150, 820, 216, near({160, 82, 45})), 0) << "no longer in the hold view";
-    EXPECT_GT(count(shop, 370, 360, 503, 390, near({2, 255, 252}, 40)), 30) << "\"+250\"";
+    EXPECT_GT(near(shop, 384, 552, 510, 618, {160, 82, 45}, 12), 50);
+    EXPECT_EQ(near(shop, 694, 150, 820, 216, {160, 82, 45}, 12), 0) << "no longer in the hold view";
+    EXPECT_GT(near(shop, 370, 360, 503, 390, {2, 255, 252}, 40), 30) << "\"+250\"";
 }
