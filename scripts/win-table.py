@@ -187,6 +187,12 @@ def run_game(zarvo, work, seed, frames, script, finished):
     return lines, not done and process.returncode not in (0, None)
 
 
+def is_progress_line(line):
+    """The log lines --verbose shows: missions, checkpoints and the final battle's steps."""
+    return ("checkpoint" in line or "mission-" in line or "final battle" in line
+            or "weapons-system entering" in line)
+
+
 def new_mission_entry():
     # Each start's ships lost (a restart from a checkpoint is no new start).
     return {"won": False, "aborted": False, "deaths": [], "starts": 0, "per_start": [], "cleared": None}
@@ -270,7 +276,7 @@ def play(zarvo, game, job, minutes, options):
         started = time.monotonic()
         lines, failed = run_game(zarvo, work, job["seed"], frames, script, finished)
         result = {"job": job, "failed": failed, "wall": time.monotonic() - started,
-                  "lines": [l for l in lines if "checkpoint" in l or "mission-" in l]}
+                  "lines": [l for l in lines if is_progress_line(l)]}
         per = {m: new_mission_entry() for m in missions}
         read_missions(lines, per)
         result["per"] = per
@@ -377,7 +383,7 @@ def play_reader(zarvo, game, job, minutes, options):
                 again = dict(job, seed=job["seed"] + 1000 * attempt)
                 write_player_script(script, frames, f"{seeded(again)}|NOOPENING|FROM|{fight_from}|EXTRA|{extra}")
                 lines, failed = run_game(zarvo, work, again["seed"], frames, script, finished)
-                result["lines"] += [l for l in lines if "checkpoint" in l or "mission-" in l
+                result["lines"] += [l for l in lines if is_progress_line(l)
                                     or "briefing hold" in l or "briefing:" in l]
                 read_missions(lines, {m: per[m]})
                 result["failed"] = failed
@@ -428,7 +434,7 @@ def main():
                         help="fly the missions in a row from the main menu's New game")
     parser.add_argument("--tries", type=int, default=5,
                         help="starts of a mission allowed with --menu and to the reader")
-    parser.add_argument("--verbose", action="store_true", help="print each run's checkpoint and mission lines")
+    parser.add_argument("--verbose", action="store_true", help="print each run's checkpoint, mission and final-battle lines")
     args = parser.parse_args()
 
     zarvo = os.path.join(args.build, "zarvo")

@@ -234,6 +234,38 @@ TEST_F(CarrierBossTest, LaunchersWakeWithTheHomingGunAndEachPairWakesItsTurretIn
     EXPECT_EQ(boss->milestones(), 6);
 }
 
+// The shipped guns are hit over most of their 70 px deck: with a 40 px
+// picture only shots within 16 px of a gun's middle counted, and Boss9 then
+// outlived its last launcher by a minute under its stones.
+TEST_F(CarrierBossTest, AWokenTurretGunIsHitOverMostOfItsDeck)
+{
+    auto boss = boss9();
+    runSeconds(2.0f);
+    for (const char* part : {"homing", "rocket1", "rocket2"})
+        kill(*boss, part);
+    runFrame();
+    for (const char* part : {"rocket1-bad", "rocket2-bad"})
+        kill(*boss, part);
+    runFrame();
+    AbstractPart* gun = boss->turret(Boss9::Right)->findPart("gun");
+    ASSERT_TRUE(gun->mCanDamage);
+    const float health = gun->mHealth;
+    struct Miss
+    {
+        float dx, dy;
+        bool hits;
+    };
+    for (const Miss miss : {Miss{22.0f, 0.0f, true}, Miss{0.0f, -22.0f, true}, Miss{-15.0f, 15.0f, true},
+                            Miss{26.0f, 0.0f, false}}) {
+        SCOPED_TRACE(testing::Message() << "shot " << miss.dx << ", " << miss.dy << " px from the gun's middle");
+        const float before = gun->mHealth;
+        auto shot = shotAt(gun->screenX() + miss.dx, gun->screenY() + miss.dy, 5.0f);
+        boss->hitBy(shot.get());
+        EXPECT_FLOAT_EQ(gun->mHealth, miss.hits ? before - 5.0f : before);
+    }
+    EXPECT_FLOAT_EQ(gun->mHealth, health - 15.0f);
+}
+
 TEST_F(CarrierBossTest, ALostLowerWingTurnsThatSideToBombsAndLaserAndLeavesTheOtherAlone)
 {
     auto boss = boss9();
