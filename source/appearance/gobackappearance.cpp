@@ -57,7 +57,7 @@ void GoBackAppearance::update(float dt)
     }
 }
 
-void GoBackAppearance::land()
+bool GoBackAppearance::land()
 {
     mDelayTimer = mDelay;
     mX = mTargetX;
@@ -65,6 +65,7 @@ void GoBackAppearance::land()
     mRemaining = 0.0f;
     mDragged->setPosition(static_cast<int>(mX), static_cast<int>(mY));
     apply();
+    return true;
 }
 
 bool GoBackAppearance::isFinished()

@@ -27,7 +27,7 @@ public:
     // Seconds to wait before the flight starts.
     void setDelay(float seconds) { mDelay = seconds; }
     // Arrives at once, delay or not, and lands the item as apply does.
-    void land();
+    bool land() override;
 
 private:
     void aim();

@@ -1,7 +1,5 @@
 #include "brief/appearancerunner.h"
 
-#include "appearance/gobackappearance.h"
-
 void AppearanceRunner::run(float dt)
 {
     // By index: a landing may tell a tab that adds nothing here, but the
@@ -21,8 +19,7 @@ void AppearanceRunner::landFlights()
 {
     // By index, as in run: a landing tells the tabs, never this runner.
     for (std::size_t i = 0; i < mRunning.size();) {
-        if (mRunning[i]->getName() == "gobackappearance") {
-            static_cast<GoBackAppearance&>(*mRunning[i]).land();
+        if (mRunning[i]->land()) {
             mRunning.erase(mRunning.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             ++i;

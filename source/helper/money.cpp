@@ -5,13 +5,23 @@
 
 namespace Money {
 
-std::int32_t add(std::int32_t money, double amount)
+namespace {
+
+// money + amount with the amount's fraction dropped, not yet held within the
+// purse: a double holds every such sum exactly. No number adds nothing.
+double uncut(std::int32_t money, double amount)
 {
     if (std::isnan(amount))
         return money;
-    // A double holds every int32 sum exactly; the clamp keeps the
-    // conversion back defined.
-    const double sum = static_cast<double>(money) + std::trunc(amount);
+    return static_cast<double>(money) + std::trunc(amount);
+}
+
+}  // namespace
+
+std::int32_t add(std::int32_t money, double amount)
+{
+    // The clamp keeps the conversion back defined.
+    const double sum = uncut(money, amount);
     if (sum >= kMost)
         return kMost;
     if (sum <= std::numeric_limits<std::int32_t>::lowest())
@@ -21,9 +31,7 @@ std::int32_t add(std::int32_t money, double amount)
 
 bool fits(std::int32_t money, double amount)
 {
-    if (std::isnan(amount))
-        return true;
-    const double sum = static_cast<double>(money) + std::trunc(amount);
+    const double sum = uncut(money, amount);
     return sum <= kMost && sum >= std::numeric_limits<std::int32_t>::lowest();
 }
 

@@ -27,6 +27,10 @@ public:
     virtual void start() = 0;
     // The kind of appearance, used to find and remove it by name.
     virtual std::string_view getName() const { return mTypeName; }
+    // Reaches its end at once where it has one to reach: an item flying to
+    // a slot lands there. False for an appearance that has none (a fade, a
+    // tooltip), which runs on.
+    virtual bool land() { return false; }
 
     // Attaches arguments for the end report; an "actionId" entry becomes the
     // id. The arguments belong to the appearance until it reports them.
