@@ -1,9 +1,11 @@
 #include "application.h"
 
+#include "brief/itemdata.h"
 #include "cursor.h"
 #include "game.h"
 #include "helper/inifiles.h"
 #include "helper/packer.h"
+#include "helper/profile.h"
 #include "helper/property.h"
 #include "helper/stream.h"
 #include "helper/utilstext.h"
@@ -163,6 +165,8 @@ void Application::loadGlobalResources()
         resources->load(file);
     }
     mResourcesLoaded = true;
+    // From now on a pilot's record may name only items it can show.
+    Profile::setShownItems(&ItemData::canShow);
     Property::load("data\\config\\property.xml");
     Cursor::instance()->init();
 }
@@ -192,6 +196,7 @@ void Application::shutDown()
     // Only what was loaded: after a failed start the files may not even
     // exist, and reading them would end the program.
     if (mResourcesLoaded) {
+        Profile::setShownItems(nullptr);
         for (const char* file : kGlobalResources) {
             ResourceManager::instance()->unload(file);
         }

@@ -8,6 +8,9 @@
 
 #include <hge.h>
 
+#include <cmath>
+#include <string>
+
 namespace {
 
 // Both sprites are needed at once (their hot spots are centred), so a
@@ -38,6 +41,22 @@ void centreHotSpots(hgeSprite* icon, hgeSprite* tooltip)
 }
 
 }  // namespace
+
+bool ItemData::canShow(std::string_view name)
+{
+    ResourceManager* resources = ResourceManager::instance();
+    return resources->getSprite(name, false, false) &&
+           resources->getSprite(std::string(name) + "-tooltip", false, false);
+}
+
+void ItemData::sellToShop()
+{
+    owner = kOwnerShop;
+    if (isResalePrice) {
+        price = std::trunc(price / resaleFactor);
+        isResalePrice = false;
+    }
+}
 
 ItemData::ItemData(int id, std::string_view iconSprite, std::string_view tooltipSprite, int owner,
                    ItemCategory category)

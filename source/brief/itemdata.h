@@ -21,6 +21,14 @@ struct ItemData
     ItemData(int id, std::string_view iconSprite, std::string_view tooltipSprite, ItemCategory category,
              MountPosition mount);
 
+    // Whether a record of the named item can be made: the loaded resources
+    // hold its picture and its tooltip (named after it, "-tooltip" added).
+    static bool canShow(std::string_view name);
+
+    // The record passes to the shop, sold: the shop's again, and a resale
+    // price becomes the full price the shop asks.
+    void sellToShop();
+
     int category;
     int id;
     // The resource manager's shared sprites, not owned: a change of hot spot

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Profile
@@ -100,12 +101,19 @@ public:
     void unscramble();
 
     // Whether the record could have been written by the game: a printable
-    // name, only known item names in its lists, hold and mounts, flags of 0
+    // name, only item names the game can show (setShownItems) in its lists,
+    // hold and mounts, flags of 0
     // or 1, a difficulty the settings offer, a mission from 1 to the last,
     // money of 0 to Money::kMost, a repair price of 0 or more, armour damage of 0 to 100 and
     // rocket counts of -1 (no such rocket) or more. Damaged or foreign bytes
     // read as a record fail it.
     bool isPlausible() const;
+    // Which of the item table's names the game can show (a picture and a
+    // tooltip to draw): a record naming any other is no record the game
+    // wrote, and the briefing could not build it. Set once the pictures are
+    // loaded; null, as before, takes every name of the item table.
+    using ItemShown = bool (*)(std::string_view name);
+    static void setShownItems(ItemShown shown);
 
     // The stored form: kRecordSize bytes, text fields scrambled.
     std::string toStored() const;

@@ -12,6 +12,14 @@ namespace {
 constexpr std::int32_t kEasiest = 5;
 constexpr std::int32_t kHardest = 1;
 
+Profile::ItemShown gShown = nullptr;
+
+// A name of the item table that the game can also show.
+bool usableItem(std::string_view name)
+{
+    return Enum::isItemName(std::string(name)) && (!gShown || gShown(name));
+}
+
 bool printable(const std::string& text)
 {
     for (unsigned char c : text) {
@@ -29,7 +37,7 @@ bool knownList(std::string_view list)
     while (true) {
         const std::size_t comma = list.find(',', start);
         const std::string_view name = list.substr(start, comma - start);
-        if (!Enum::isItemName(std::string(name)))
+        if (!usableItem(name))
             return false;
         if (comma == std::string_view::npos)
             return true;
@@ -46,6 +54,11 @@ bool flag(std::int32_t value)
 constexpr std::int32_t kMostDamage = 100;
 
 }  // namespace
+
+void Profile::setShownItems(ItemShown shown)
+{
+    gShown = shown;
+}
 
 bool Profile::isPlausible() const
 {
@@ -69,7 +82,7 @@ bool Profile::isPlausible() const
     if (!knownList(mFittedItems) || !knownList(mSecondItems))
         return false;
     for (const HoldItem& item : mHold) {
-        if (!item.name.empty() && !Enum::isItemName(item.name))
+        if (!item.name.empty() && !usableItem(item.name))
             return false;
         if (!std::isfinite(item.value))
             return false;
@@ -77,7 +90,7 @@ bool Profile::isPlausible() const
     for (const WeaponMount& mount : mMounts) {
         if (mount.item.empty())
             continue;
-        if (!Enum::isItemName(mount.item))
+        if (!usableItem(mount.item))
             return false;
         if (mount.position != "left" && mount.position != "center" && mount.position != "right")
             return false;
