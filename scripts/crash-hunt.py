@@ -30,13 +30,16 @@ items checked: every record of the stored profile.dat must hold each item
 its pilot started with (the fixture's record, or a new pilot's), fitted,
 on a mount, in the hold or in the shop's stock, which the record keeps too:
 a trade only moves an item between the pilot and the shop, so what was
-bought and what was sold are both counted. An item missing is a finding
-("item lost: NAME"), and so is one from nowhere ("item gained: NAME"); the
-run's folder is kept with item-check.txt beside the log. Cargo leaves with
-every mission started, so it is left out of the runs that started one;
-items the game dropped for want of a slot (its log says so) are excused; a
-run that won a mission (gifts, the shop's new stock) or finished the
-campaign is not checked, and the closing line counts those.
+bought and what was sold are both counted, and so is what a full hold sent
+to the stock. A won mission is counted from the log: its gift and the
+shop's restock ("mission gift:", "shop restock:") go to the pilot saved
+after the win. An item missing is a finding ("item lost: NAME"), and so is
+one from nowhere ("item gained: NAME"); the run's folder is kept with
+item-check.txt beside the log. Cargo leaves with every mission started, so
+it is left out of the runs that started one; a run that finished the
+campaign is not checked, and the closing line counts those. The game
+throws nothing away for want of a slot: any run whose log says an item was
+dropped is a finding too ("item dropped: ...").
 
     scripts/crash-hunt.py [--build build-rel] [--seeds 1-100] [--frames 60000]
                           [--jobs 4] [--places menu,veteran,mission]
@@ -104,7 +107,14 @@ ITEM_NAME_SIZE = 1024
 # What a new pilot's record holds (Profile's constructor for a name).
 NEW_PILOT = collections.Counter(["engine-01", "radar-01", "armor-01", "launcher-01", "shield-01",
                                  "vulcan-01", "goods-01"])
-DROPPED = re.compile(r'No free slot for "([^"]+)" in the \w+; the item is dropped')
+# What the game says when it throws an item away for want of room: never.
+DROPPED = re.compile(r'No free slot for "[^"]+" in the \w+; the item is dropped'
+                     r'|Profile keeps \d+ (?:hold items|weapon mounts), \d+ dropped')
+# What a won mission gives and takes, and the pilot it was saved for.
+GIFT = re.compile(r"mission gift: (\S+)")
+BROUGHT = re.compile(r"shop restock: level \d+ brings (.*)$")
+LEFT_SHOP = re.compile(r"shop restock: (\S+) leaves the shop")
+SAVED = re.compile(r"profile saved: (.*), level -?\d+, money -?\d+$")
 
 
 def point(rng):
@@ -263,14 +273,43 @@ def listed(items):
     return ", ".join(sorted(items.elements())) or "nothing"
 
 
+def won_items(log):
+    """What won missions changed for each pilot: the items gained and those the shop lost.
+
+    A win logs its gift and the shop's restock before "mission-complete:",
+    and the briefing then saves the pilot ("profile saved: NAME, ...").
+    """
+    changes = collections.defaultdict(lambda: (collections.Counter(), collections.Counter()))
+    gained, lost = collections.Counter(), collections.Counter()
+    won = False
+    for line in log.splitlines():
+        if "mission-start:" in line:
+            gained, lost, won = collections.Counter(), collections.Counter(), False
+        elif match := GIFT.search(line):
+            gained[match[1]] += 1
+        elif match := BROUGHT.search(line):
+            gained.update(name for name in match[1].split(", ") if name)
+        elif match := LEFT_SHOP.search(line):
+            lost[match[1]] += 1
+        elif "mission-complete:" in line:
+            won = True
+        elif won and (match := SAVED.search(line)):
+            changes[match[1]][0].update(gained)
+            changes[match[1]][1].update(lost)
+            gained, lost, won = collections.Counter(), collections.Counter(), False
+    return changes
+
+
 def check_items(work, log, before, weapons):
-    """The findings of a run's stored pilots against what they started with."""
+    """The findings of a run's stored pilots against what they started with and won."""
     after = read_pilots(os.path.join(work, "profile.dat"), weapons)
     flew = "mission-start:" in log
-    excused = collections.Counter(DROPPED.findall(log))
+    won = won_items(log)
     report, found = [], []
     for name, items in sorted(after.items()):
         had = collections.Counter(before.get(name, NEW_PILOT))
+        gained, left = won.get(name, (collections.Counter(), collections.Counter()))
+        had = had + gained - left
         if flew:
             # Cargo goes with a mission started: the shop drops what it
             # bought and the ship's hold carries it off.
@@ -278,14 +317,11 @@ def check_items(work, log, before, weapons):
                 for item in [item for item in counter if item.startswith("goods-")]:
                     del counter[item]
         lost = had - items
-        forgiven = lost & excused
-        excused -= forgiven
-        lost -= forgiven
-        gained = items - had
+        gained_here = items - had
         report.append(f"pilot {name}: had {listed(had)}; stored {listed(items)}"
-                      + (f"; dropped by the game for want of a slot: {listed(forgiven)}" if forgiven else ""))
+                      + (f"; won {listed(gained)}, the shop let go of {listed(left)}" if gained or left else ""))
         found += [f"item lost: {item} (pilot {name})" for item in sorted(lost.elements())]
-        found += [f"item gained: {item} (pilot {name})" for item in sorted(gained.elements())]
+        found += [f"item gained: {item} (pilot {name})" for item in sorted(gained_here.elements())]
     report += [f"pilot {name}: gone from profile.dat" for name in sorted(set(before) - set(after))]
     with open(os.path.join(work, "item-check.txt"), "w") as out:
         out.write("\n".join(report + found) + "\n")
@@ -344,8 +380,13 @@ def hunt(zarvo, game, seed, args, places, items):
             path = keep(first, args.keep, f"seed-{seed}")
             last = [l for l in first["output"].splitlines() if l.strip()][-1:] or [""]
             findings.append(f"seed {seed} ({where}): exit code {first['code']}: {last[0][:160]} -> {path}")
-        elif place in ("menu", "veteran"):
-            if "mission-complete:" in log or "campaign finished" in log:
+        else:
+            dropped = [match[0] for match in DROPPED.finditer(log)]
+            if dropped:
+                path = keep(first, args.keep, f"seed-{seed}")
+                findings += [f"seed {seed} ({where}): item dropped: {line} -> {path}" for line in dropped]
+        if not first["bad"] and place in ("menu", "veteran"):
+            if "campaign finished" in log:
                 stats["unchecked"] = 1
             else:
                 stats["checked"] = 1
@@ -418,7 +459,7 @@ def main():
     runs = len(args.seeds) * (2 if args.replay else 1)
     print(f"crash-hunt: {runs} runs of {args.frames} frames at most ({quit_early} ended by the player "
           f"first), {missions} mission starts, {briefings} briefings, items checked after {checked} runs "
-          f"({unchecked} not: a mission won), {len(findings)} findings")
+          f"({unchecked} not: the campaign finished), {len(findings)} findings")
     sys.exit(1 if findings else 0)
 
 

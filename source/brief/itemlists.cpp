@@ -5,12 +5,33 @@
 #include "helper/enum.h"
 #include "helper/profile.h"
 #include "helper/property.h"
+#include "helper/utilsitems.h"
 #include "resourcemanager.h"
 #include "weapondescription.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
+
+// The ship slot a fitted record takes: weapons by mount, the other kinds
+// one slot each; -1 for none.
+int shipSlotOf(const ItemData& item)
+{
+    switch (item.category) {
+    case CATEGORY_WEAPON:
+        return item.mount == MOUNT_LEFT || item.mount == MOUNT_CENTER || item.mount == MOUNT_RIGHT ? item.mount : -1;
+    case CATEGORY_ARMO:
+    case CATEGORY_ENGINE:
+    case CATEGORY_RADAR:
+    case CATEGORY_DRONE:
+    case CATEGORY_LAUNCHER:
+    case CATEGORY_SHIELD:
+        return 10 + item.category;
+    default:
+        return -1;
+    }
+}
 
 ItemData* makeItem(const std::string& name, int owner)
 {
@@ -34,6 +55,8 @@ MountPosition mountOf(const std::string& position)
 }
 
 }  // namespace
+
+const std::size_t ItemLists::kHoldRoom = Profile::kHoldSlots;
 
 ItemLists::~ItemLists()
 {
@@ -103,4 +126,34 @@ std::unique_ptr<ItemLists> ItemLists::fromProfile(const Profile& profile)
         lists->shop.push_back(item);
     }
     return lists;
+}
+
+ItemLists::Stowed ItemLists::stowWhatDoesNotFit()
+{
+    std::vector<int> taken;
+    std::vector<ItemData*> onShip;
+    for (ItemData* item : fitted) {
+        const int slot = shipSlotOf(*item);
+        if (slot >= 0 && std::find(taken.begin(), taken.end(), slot) == taken.end()) {
+            taken.push_back(slot);
+            onShip.push_back(item);
+        } else {
+            item->mount = MOUNT_NONE;
+            hold.push_back(item);
+        }
+    }
+    fitted = std::move(onShip);
+
+    Stowed stowed;
+    if (hold.size() <= kHoldRoom)
+        return stowed;
+    const std::vector<ItemData*> sold(hold.begin() + static_cast<std::ptrdiff_t>(kHoldRoom), hold.end());
+    hold.resize(kHoldRoom);
+    stowed.names = Utils::itemNameList(sold, ", ");
+    for (ItemData* item : sold) {
+        stowed.paid += item->price;
+        item->sellToShop();
+        shop.push_back(item);
+    }
+    return stowed;
 }

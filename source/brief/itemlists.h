@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 class Profile;
@@ -19,6 +21,27 @@ struct ItemLists
     // (weapons from the mounts, the launcher's rocket counts applied), the
     // hold and the shop's stock. An unknown item name is fatal.
     static std::unique_ptr<ItemLists> fromProfile(const Profile& profile);
+
+    // The records the hold keeps: as many as a pilot's record stores, one
+    // a record however they stack, so that the hold is stored whole.
+    static const std::size_t kHoldRoom;
+
+    // What the hold had no room for and the shop's stock took instead.
+    struct Stowed
+    {
+        // Their names joined with ", "; "" when the hold had room for all.
+        std::string names;
+        // What the shop paid: the records' prices in the hold, as a sale
+        // would.
+        double paid = 0.0;
+    };
+
+    // Nothing won or owned is thrown away for want of room. Fitted records
+    // that no ship slot takes (a second one for a slot, a weapon without a
+    // mount, a kind the ship has no slot for) join the hold; then what the
+    // hold has no room for, its last records first, passes to the shop's
+    // stock as sold, where the pilot can buy it back.
+    Stowed stowWhatDoesNotFit();
 
     std::vector<ItemData*> fitted;
     std::vector<ItemData*> hold;

@@ -4,6 +4,7 @@
 #include "brief/itemdata.h"
 #include "brief/itemdrag.h"
 #include "brief/itemhold.h"
+#include "brief/itemlists.h"
 #include "brief/itemship.h"
 #include "brief/itemslots.h"
 #include "brief/radarlistener.h"
@@ -172,14 +173,17 @@ void TabShip::addToHold(std::vector<ItemData*>& items)
 
 void TabShip::placeFittedItems(std::vector<ItemData*>& items)
 {
+    // A record no ship slot takes is kept in the hold.
+    std::vector<ItemData*> spare;
     for (ItemData* item : items) {
         ItemShip* slot = getSlot(item->category, item->mount);
         if (slot && slot->isEmpty())
             slot->put(item);
         else
-            ItemSlots::discard(item, "ship");
+            spare.push_back(item);
     }
     items.clear();
+    addToHold(spare);
 }
 
 ItemShip* TabShip::getSlot(int category, int mount) const
@@ -490,6 +494,11 @@ void TabShip::drop(Item* source, Item* target, ItemData* item)
     }
     ResourceManager* resources = ResourceManager::instance();
     const bool toShip = target->getKind() == "itemship";
+    // The hold keeps no more records than a pilot's record stores.
+    if (!toShip && source->getKind() == "itemship" && holdItems().size() >= ItemLists::kHoldRoom) {
+        ItemSlots::flyBack(mAppearances, mDrag.get(), source);
+        return;
+    }
     if (target->isEmpty()) {
         resources->playSound(toShip ? "put-item-to-ship" : "item");
     } else if (!toShip && target->canStack(item)) {

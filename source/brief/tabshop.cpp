@@ -4,6 +4,7 @@
 #include "brief/itembuy.h"
 #include "brief/itemdata.h"
 #include "brief/itemdrag.h"
+#include "brief/itemlists.h"
 #include "brief/itemhold.h"
 #include "brief/itemsell.h"
 #include "brief/itemshop.h"
@@ -12,9 +13,11 @@
 #include "helper/hgeimagefont.h"
 #include "helper/money.h"
 #include "helper/utilsitems.h"
+#include "log.h"
 #include "resourcemanager.h"
 #include "widget/image.h"
 #include "widget/simpleimagebutton.h"
+#include "window/msgbox.h"
 
 #include <guichan/actionevent.hpp>
 #include <guichan/graphics.hpp>
@@ -78,6 +81,8 @@ TabShop::~TabShop()
         delete slot;
     for (ItemShop* slot : mDropped)
         delete slot;
+    for (ItemData* item : mUnshown)
+        delete item;
     for (ItemHold* slot : mSell)
         delete slot;
     for (ItemHold* slot : mBuy)
@@ -206,7 +211,7 @@ void TabShop::fillStock(std::vector<ItemData*>& items, bool animated)
     for (ItemData* item : items) {
         ItemShop* slot = ItemSlots::firstAccepting(mStock, item);
         if (!slot)
-            ItemSlots::discard(item, "shop");
+            mUnshown.push_back(item);
         else if (animated)
             flyInto(slot, item);
         else
@@ -264,9 +269,8 @@ void TabShop::takeArea(const std::vector<ItemHold*>& area, std::vector<ItemData*
             if (rule == PriceRule::Bought) {
                 item->price = std::trunc(item->resaleFactor * item->price);
                 item->isResalePrice = true;
-            } else if (rule == PriceRule::Sold && item->isResalePrice) {
-                item->price = std::trunc(item->price / item->resaleFactor);
-                item->isResalePrice = false;
+            } else if (rule == PriceRule::Sold) {
+                item->sellToShop();
             }
         }
     }
@@ -293,6 +297,7 @@ std::string TabShop::stockNames() const
     std::vector<ItemData*> items;
     for (const ItemShop* slot : mStock)
         slot->copyAll(items, Item::kNoOwner);
+    items.insert(items.end(), mUnshown.begin(), mUnshown.end());
     for (const ItemHold* slot : mBuy)
         slot->copyAll(items, Item::kNoOwner);
     return Utils::itemNameList(items);
@@ -303,6 +308,8 @@ std::vector<ItemData*> TabShop::takeStockItems()
     std::vector<ItemData*> items;
     for (ItemShop* slot : mStock)
         slot->takeAll(items, Item::kNoOwner);
+    items.insert(items.end(), mUnshown.begin(), mUnshown.end());
+    mUnshown.clear();
     return items;
 }
 
@@ -313,6 +320,14 @@ void TabShop::dropGoodsSlots()
         if (front && front->category == CATEGORY_GOODS) {
             mDropped.push_back(*it);
             it = mStock.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = mUnshown.begin(); it != mUnshown.end();) {
+        if ((*it)->category == CATEGORY_GOODS) {
+            delete *it;
+            it = mUnshown.erase(it);
         } else {
             ++it;
         }
@@ -347,28 +362,73 @@ void TabShop::onItemReturnedToHold(ItemData* item)
 
 void TabShop::action(const gcn::ActionEvent& actionEvent)
 {
+    if (actionEvent.getId() == "ok-msgbox")
+        ResourceManager::instance()->playSound("close-msg");
     if (actionEvent.getId() != "pay")
         return;
     ResourceManager* resources = ResourceManager::instance();
     const int balance = Money::add(0, mBalance);
-    const bool staged = ItemSlots::countEmpty(mSell) < static_cast<int>(mSell.size()) ||
-                        ItemSlots::countEmpty(mBuy) < static_cast<int>(mBuy.size());
+    const int sales = static_cast<int>(mSell.size()) - ItemSlots::countEmpty(mSell);
+    const int purchases = static_cast<int>(mBuy.size()) - ItemSlots::countEmpty(mBuy);
     // A purse stops at its cap: a trade that would cut the money there is
     // refused like one the money does not cover.
-    if ((balance == 0 && !staged) || Money::add(mMoney, mBalance) < 0 || !Money::fits(mMoney, mBalance)) {
+    if ((balance == 0 && sales == 0 && purchases == 0) || Money::add(mMoney, mBalance) < 0 ||
+        !Money::fits(mMoney, mBalance)) {
         resources->playSound("pay-error");
+        return;
+    }
+    // Refused the same way when what changes hands has nowhere to go, and
+    // the pilot is told why.
+    const char* noRoom = nullptr;
+    if (ItemSlots::countEmpty(mHoldView) < purchases || holdRecordsAfterTrade() > ItemLists::kHoldRoom)
+        noRoom = "pay-hold-full";
+    else if (ItemSlots::countEmpty(mStock) < sales)
+        noRoom = "pay-stock-full";
+    if (noRoom) {
+        resources->playSound("pay-error");
+        refuse(noRoom);
         return;
     }
     resources->playSound("pay");
     pay();
 }
 
+std::size_t TabShop::holdRecordsAfterTrade() const
+{
+    // The ship's hold holds every record of the player's this tab shows:
+    // in the hold view, carried or flying to it, and staged for sale (those
+    // leave with the trade).
+    std::vector<ItemData*> records;
+    for (const ItemShop* slot : mHoldView)
+        slot->copyAll(records, Item::kNoOwner);
+    std::size_t bought = 0;
+    for (const ItemHold* slot : mBuy)
+        bought += slot->getCount();
+    std::size_t elsewhere = 0;
+    auto count = [&elsewhere](const ItemDrag* drag) {
+        if (drag->getItem() && drag->getItem()->owner == ItemData::kOwnerPlayer)
+            ++elsewhere;
+    };
+    count(mDrag.get());
+    for (const auto& flight : mFlights)
+        count(flight.get());
+    return records.size() + elsewhere + bought;
+}
+
+void TabShop::refuse(const char* why)
+{
+    ResourceManager* resources = ResourceManager::instance();
+    const std::string text = resources->getString(why);
+    LOG_INFO("pay refused: " << text);
+    if (mRefusal)
+        remove(mRefusal.get());
+    mRefusal = std::make_unique<MsgBox>(resources->getString("pay-refused"), text,
+                                        resources->getString("button-label-ok"), "ok-msgbox", this);
+    add(mRefusal.get());
+}
+
 void TabShop::pay()
 {
-    const int sales = static_cast<int>(mSell.size()) - ItemSlots::countEmpty(mSell);
-    const int purchases = static_cast<int>(mBuy.size()) - ItemSlots::countEmpty(mBuy);
-    if (ItemSlots::countEmpty(mStock) < sales || ItemSlots::countEmpty(mHoldView) < purchases)
-        return;
     const float balance = mBalance;
     std::vector<ItemData*> bought;
     takeArea(mBuy, bought, ItemData::kOwnerPlayer, PriceRule::Bought);
@@ -378,6 +438,10 @@ void TabShop::pay()
     std::vector<ItemData*> toStock(sold);
     fillStock(toStock, true);
     setMoney(Money::add(mMoney, balance));
+    // What a purchase made room for comes into sight.
+    std::vector<ItemData*> unshown;
+    unshown.swap(mUnshown);
+    fillStock(unshown, false);
     if (mShip) {
         mShip->onItemsRemoved(sold);
         mShip->onItemsAdded(bought);
@@ -399,6 +463,11 @@ void TabShop::logic()
     mAppearances.run(dt);
     gcn::Container::logic();
     updateSum();
+    // A refusal's box that has closed itself goes.
+    if (mRefusal && !mRefusal->isVisible()) {
+        remove(mRefusal.get());
+        mRefusal.reset();
+    }
 }
 
 void TabShop::draw(gcn::Graphics* graphics)

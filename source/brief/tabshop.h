@@ -15,6 +15,7 @@
 #include <guichan/mouselistener.hpp>
 #include <guichan/widgets/container.hpp>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ class ItemDrag;
 class ItemHold;
 class ItemSell;
 class ItemShop;
+class MsgBox;
 class SimpleImageButton;
 struct ItemData;
 
@@ -63,7 +65,8 @@ public:
     // pointer goes back where it came from: read before that, the slots
     // miss them.
     void landItems();
-    // The stock's names, then those staged for purchase, joined with ",".
+    // The stock's names (the unshown ones too), then those staged for
+    // purchase, joined with ",".
     std::string stockNames() const;
     std::vector<ItemData*> takeStockItems();
     // Goods stay on the planet: their stock slots leave the stock.
@@ -96,6 +99,8 @@ public:
     SimpleImageButton* getPayButton() const { return mPay.get(); }
     ItemDrag* getDrag() const { return mDrag.get(); }
     const AppearanceRunner& getAppearances() const { return mAppearances; }
+    // The box that says why the last pay was refused; null once it closed.
+    MsgBox* getRefusal() const { return mRefusal.get(); }
 
 private:
     enum class PriceRule
@@ -115,6 +120,11 @@ private:
     // Empties the staged slots into out, the records given to the owner.
     static void takeArea(const std::vector<ItemHold*>& area, std::vector<ItemData*>& out, int owner, PriceRule rule);
     void updateSum();
+    // The records the ship's hold would hold after the staged trade.
+    std::size_t holdRecordsAfterTrade() const;
+    // A pay refused for want of room: the line and the box that say why
+    // (the string named).
+    void refuse(const char* why);
     void pay();
     ItemDrag* newFlightWidget();
     // The slot whose tooltip the pointer (screen coordinates) asks for.
@@ -141,8 +151,12 @@ private:
     std::vector<ItemShop*> mStock;
     // Goods slots that left the stock; deleted with the tab.
     std::vector<ItemShop*> mDropped;
+    // Stock the 14 slots have no room for: kept, named and handed on with
+    // the rest, and shown as slots free up.
+    std::vector<ItemData*> mUnshown;
     std::vector<ItemHold*> mSell;
     std::vector<ItemHold*> mBuy;
+    std::unique_ptr<MsgBox> mRefusal;
     int mMoney = 0;
     float mBalance = 0.0f;
     // What the sum label shows, so that it is rewritten only on a change.

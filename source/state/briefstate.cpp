@@ -11,6 +11,7 @@
 #include "cursor.h"
 #include "game.h"
 #include "helper/faction.h"
+#include "helper/money.h"
 #include "helper/profile.h"
 #include "helper/property.h"
 #include "helper/shipstate.h"
@@ -62,6 +63,12 @@ BriefState::BriefState(std::unique_ptr<ItemLists> lists, int levelNumber)
     mStateName = "briefstate";
     if (!mLists)
         mLists = std::make_unique<ItemLists>();
+    // Before anything reads the lists: the profile written after a win
+    // stores them whole.
+    mStowed = mLists->stowWhatDoesNotFit();
+    if (!mStowed.names.empty())
+        LOG_INFO("hold full: the shop's stock takes " << mStowed.names << " for "
+                                                      << Money::add(0, mStowed.paid));
     // A later radar of the list overrides an earlier one.
     for (const ItemData* item : mLists->fitted) {
         if (item->category != CATEGORY_RADAR)
@@ -78,6 +85,7 @@ BriefState::~BriefState()
 {
     mGui->removeGlobalKeyListener(this);
     mTabSlide.reset();
+    mStowedBox.reset();
     mFrame.reset();
     mWindow.reset();
     mShop.reset();
@@ -105,6 +113,21 @@ void BriefState::enter()
     LOG_INFO("briefing: level " << mLevelNumber << ", money " << mShop->getMoney() << ", faction "
                                 << (mFaction.empty() ? "none" : mFaction) << ", armour damage " << mDamagedArmor);
     LOG_INFO("briefing hold: " << hold);
+    if (!mStowed.names.empty())
+        showStowed();
+}
+
+void BriefState::showStowed()
+{
+    ResourceManager* resources = ResourceManager::instance();
+    const std::string text = resources->getString("hold-full-items") + " " + mStowed.names + ". " +
+                             resources->getString("hold-full-paid") + " " +
+                             std::to_string(Money::add(0, mStowed.paid)) + ". " +
+                             resources->getString("hold-full-buy-back");
+    mStowedBox = std::make_unique<MsgBox>(resources->getString("hold-full"), text,
+                                          resources->getString("button-label-ok"), "ok-msgbox", this);
+    mTop->add(mStowedBox.get());
+    resources->playSound("show-msg");
 }
 
 void BriefState::buildGui()
@@ -144,7 +167,7 @@ void BriefState::buildGui()
     mShip = std::make_unique<TabShip>(mLists->hold, mLists->fitted);
     mShop = std::make_unique<TabShop>(mShip->holdItems(), mLists->shop);
     mShop->setPosition(screenWidth(), 0);
-    mShop->setMoney(mMoney);
+    mShop->setMoney(startMoney());
     mMoney = -1;
     mShip->setPosition(2 * screenWidth(), 0);
 
@@ -223,7 +246,9 @@ void BriefState::logic()
     if (box && box->getParent() == mTop && !box->isVisible()) {
         mTop->remove(box);
         // The map owns the boxes it shows and frees them itself.
-        if (!mMap || box != mMap->getMessageBox())
+        if (box == mStowedBox.get())
+            mStowedBox.reset();
+        else if (!mMap || box != mMap->getMessageBox())
             delete box;
     }
 }
@@ -241,6 +266,8 @@ void BriefState::action(const gcn::ActionEvent& actionEvent)
         slideTo(2 * screenWidth(), "tab-ship");
     else if (id == "close-windowtabbed")
         close();
+    else if (id == "ok-msgbox")
+        ResourceManager::instance()->playSound("close-msg");
 }
 
 void BriefState::slideTo(int offset, const char* tabName)
@@ -301,7 +328,7 @@ ShipState BriefState::shipState() const
         state.mounts = mShip->weaponMounts();
         return state;
     }
-    state.money = mMoney;
+    state.money = startMoney();
     state.armorDamage = mDamagedArmor;
     state.repairPrice = mRepairCost;
     state.secondItems = Utils::itemNameList(mLists->shop);
@@ -338,7 +365,12 @@ bool BriefState::hasFitted(ItemCategory category) const
 
 int BriefState::getMoney() const
 {
-    return mShop ? mShop->getMoney() : mMoney;
+    return mShop ? mShop->getMoney() : startMoney();
+}
+
+int BriefState::startMoney() const
+{
+    return Money::add(mMoney, mStowed.paid);
 }
 
 void BriefState::dropGoodsSlots()

@@ -7,6 +7,7 @@
 // standing and writes the profile after a won mission.
 
 #include "brief/briefinglink.h"
+#include "brief/itemlists.h"
 #include "modifier/appearancelistener.h"
 #include "state/basestate.h"
 #include "weapondescription.h"
@@ -20,12 +21,12 @@
 class Image;
 class ImageButton;
 class ImageWindow;
+class MsgBox;
 class RightScrollingAppearance;
 class SimpleImageButton;
 class TabMap;
 class TabShip;
 class TabShop;
-struct ItemLists;
 struct ShipState;
 
 namespace gcn {
@@ -80,6 +81,10 @@ public:
     // The cross that closes the briefing.
     ImageButton* getOffButton() const { return mOffButton.get(); }
     bool isClosed() const { return mClosed; }
+    // What the hold had no room for when the briefing began, and the box
+    // that says where it went (null once closed, or when nothing went).
+    const ItemLists::Stowed& getStowed() const { return mStowed; }
+    MsgBox* getStowedBox() const { return mStowedBox.get(); }
 
 private:
     void buildGui();
@@ -93,8 +98,14 @@ private:
     // The ship as it stands: from the tabs once they are built, else from
     // the lists.
     ShipState shipState() const;
+    // The money the briefing starts with: the pilot's, and what the shop
+    // paid for what the hold had no room for.
+    int startMoney() const;
+    void showStowed();
 
     std::unique_ptr<ItemLists> mLists;
+    ItemLists::Stowed mStowed;
+    std::unique_ptr<MsgBox> mStowedBox;
     std::string mRadarSprite = "radar-circle-no";
     std::string mGalaxy;
     std::unique_ptr<RightScrollingAppearance> mTabSlide;

@@ -120,8 +120,10 @@ void LevelState::completeMission()
         const std::unique_ptr<pugi::xml_document> gifts = Utils::loadXmlDocument(kGifts);
         const DataNumber::SourceScope from({kGifts, "level", level});
         const std::string gift = childWithId(*gifts, mLevelNumber).attribute("name").as_string();
-        if (!gift.empty())
+        if (!gift.empty()) {
             mGoods.push_back(makeItem(gift, ItemData::kOwnerPlayer));
+            LOG_INFO("mission gift: " << gift);
+        }
         message = resources->getString(mFaction + "-" + level + "-answer", false);
         nextPage = resources->getString(mFaction + "-" + level + "-question", false);
     } else if (mFaction == Faction::kIndependent) {
@@ -296,10 +298,15 @@ void LevelState::restockShop()
     const DataNumber::SourceScope from({kItemShop, "level", level});
     std::vector<std::string> names;
     Utils::split(childWithId(*shop, mLevelNumber).attribute("weapon").as_string(), ",", names);
+    std::vector<ItemData*> brought;
     for (const std::string& name : names) {
         if (!name.empty())
-            mShop->push_back(makeItem(name, ItemData::kOwnerShop));
+            brought.push_back(makeItem(name, ItemData::kOwnerShop));
     }
+    mShop->insert(mShop->end(), brought.begin(), brought.end());
+    // What the shop gains and loses, so that a run's log accounts for every
+    // item a pilot's record holds.
+    LOG_INFO("shop restock: level " << mLevelNumber << " brings " << Utils::itemNameList(brought, ", "));
     pruneShop();
 }
 
@@ -318,6 +325,7 @@ void LevelState::removeShopItem(const std::string& name)
         if (Enum::itemName((*it)->id) == name) {
             delete *it;
             mShop->erase(it);
+            LOG_INFO("shop restock: " << name << " leaves the shop");
             return;
         }
     }

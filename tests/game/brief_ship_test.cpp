@@ -10,6 +10,7 @@
 #include "brief/radarlistener.h"
 #include "brief/tabship.h"
 #include "brief/tabshop.h"
+#include "helper/profile.h"
 #include "hge/hgesprite.h"
 #include "level/bararmo.h"
 #include "widget/imagebutton.h"
@@ -17,6 +18,7 @@
 
 #include <guichan/actionevent.hpp>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -280,15 +282,48 @@ TEST_F(BriefShipTest, FittedNamesJoinTheFilledSlotsWeaponsFirst)
     EXPECT_EQ(mounts[0].position, "center");
 }
 
-TEST_F(BriefShipTest, ARecordNoSlotTakesIsDroppedWithAWarningNamingIt)
+// Nothing is thrown away for want of a ship slot: a second radar, and a
+// record the tab is handed later for a slot already filled, go to the hold.
+TEST_F(BriefShipTest, ARecordNoShipSlotTakesIsKeptInTheHold)
 {
     auto lists = std::make_unique<ItemLists>();
-    lists->fitted = {record("radar-01"), record("radar-01")};
+    ItemData* spare = record("radar-01");
+    lists->fitted = {record("radar-01"), spare};
     open(std::move(lists));
+    TabShip* ship = mState->getShipTab();
+    EXPECT_TRUE(ship->hasFitted(CATEGORY_RADAR));
+    EXPECT_EQ(ship->holdItems(), (std::vector<ItemData*>{spare}));
+
+    ItemData* second = record("radar-02");
+    std::vector<ItemData*> late = {second};
+    ship->placeFittedItems(late);
+    EXPECT_EQ(ship->holdItems(), (std::vector<ItemData*>{spare, second}));
     const auto messages = logMessages();
-    EXPECT_NE(std::find(messages.begin(), messages.end(),
-                        "WARNING: No free slot for \"radar-01\" in the ship; the item is dropped"),
-              messages.end());
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const std::string& line) { return line.starts_with("WARNING: No free slot"); }),
+              0);
+}
+
+// The hold keeps as many records as a pilot's record stores, stacked or
+// not: a fitted item dragged into a hold that has them all flies back to
+// the ship, one dragged into a hold with room lands.
+TEST_F(BriefShipTest, AFittedItemDraggedIntoAHoldWithoutRoomFliesBack)
+{
+    for (std::size_t records : {Profile::kHoldSlots - 1, Profile::kHoldSlots}) {
+        SCOPED_TRACE(records);
+        std::vector<ItemData*> hold;
+        for (std::size_t i = 0; i < records; ++i)
+            hold.push_back(record("laser-01"));
+        TabShip* ship = openShip(hold);
+        ASSERT_EQ(ship->getHoldSlots()[0]->getCount(), records);
+        const int refusals = sounds("error-put-item");
+        drag(ship->getSlot(CATEGORY_ARMO), ship->getHoldSlots()[3]);
+        const bool room = records < Profile::kHoldSlots;
+        EXPECT_EQ(ship->hasFitted(CATEGORY_ARMO), !room);
+        EXPECT_EQ(ship->getHoldSlots()[3]->isEmpty(), !room);
+        EXPECT_EQ(ship->holdItems().size(), room ? records + 1 : records);
+        EXPECT_EQ(sounds("error-put-item"), refusals + (room ? 0 : 1));
+    }
 }
 
 // Every ship slot shows a socket where a drop lands on it, so a free mount

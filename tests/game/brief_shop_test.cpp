@@ -14,9 +14,12 @@
 #include "brief/tabshop.h"
 #include "helper/money.h"
 #include "widget/simpleimagebutton.h"
+#include "widget/textbox.h"
+#include "window/msgbox.h"
 
 #include <guichan/actionevent.hpp>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -164,23 +167,86 @@ TEST_F(BriefShopTest, RecordsOfTheOtherOwnerAndAFullSellAreaFlyBack)
     EXPECT_TRUE(shop->getHoldView()[4]->holds(hold[4]));
 }
 
-TEST_F(BriefShopTest, FourSalesWithThreeFreeStockSlotsOnlySoundThePay)
+// A pay whose records have nowhere to go is refused as one the money does
+// not cover: "pay-error", nothing changes hands, and a line and a box say
+// why. The hold keeps as many records as a pilot's record stores, stacked
+// or not; the stock's slots take one stack each. A trade that frees the
+// room it needs goes through.
+TEST_F(BriefShopTest, APayWithNoRoomForItsRecordsIsRefusedAndSaysWhy)
 {
-    std::vector<ItemData*> hold;
-    for (const char* name : {"vulcan-01", "laser-01", "armor-02", "shield-01"})
-        hold.push_back(priced(name, ItemData::kOwnerPlayer, 10.0f, true));
-    std::vector<ItemData*> stock;
-    for (const char* name : {"vulcan-02", "gauss-01", "armor-03", "launcher-01", "goods-01", "radar-01", "engine-01",
-                             "shield-02", "armor-01", "radar-02", "vulcan-01"})
-        stock.push_back(priced(name, ItemData::kOwnerShop, 10.0f));
-    TabShop* shop = openShop(hold, stock, 0);
-    ASSERT_EQ(ItemSlots::countEmpty(shop->getStock()), 3);
-    for (int i = 0; i < 4; ++i)
-        drag(shop->getHoldView()[i], shop->getSellArea());
-    pay();
-    EXPECT_EQ(sounds("pay"), 1);
-    EXPECT_EQ(filled(shop->getSellSlots()), 4);
-    EXPECT_EQ(shop->getMoney(), 0);
+    struct Case
+    {
+        const char* name;
+        std::vector<const char*> hold;
+        // Each stacked as many times, for the stacks of equal records.
+        int holdStack;
+        std::vector<const char*> stock;
+        int sales;
+        int purchases;
+        // The string that says why, or null: the trade goes through.
+        const char* why;
+    };
+    const std::vector<const char*> twelve = {"vulcan-01", "laser-01", "armor-02", "shield-01", "engine-01",
+                                             "radar-01", "gauss-01", "gatling-01", "launcher-01", "armor-03",
+                                             "shield-02", "radar-02"};
+    const std::vector<const char*> elevenKinds = {"vulcan-02", "gauss-01", "armor-03", "launcher-01", "goods-01",
+                                                  "radar-01", "engine-01", "shield-02", "armor-01", "radar-02",
+                                                  "vulcan-01"};
+    const Case cases[] = {
+        {"hold of twelve slots, one bought", twelve, 1, {"laser-02"}, 0, 1, "pay-hold-full"},
+        {"hold of twelve stacked in one slot, one bought", {"laser-01"}, 12, {"laser-02"}, 0, 1, "pay-hold-full"},
+        {"hold of twelve, one sold and one bought", {"laser-01"}, 12, {"laser-02"}, 1, 1, nullptr},
+        {"four sold, three stock slots free", {"vulcan-01", "laser-01", "armor-02", "shield-01"}, 1, elevenKinds, 4,
+         0, "pay-stock-full"},
+    };
+    int refused = 0;
+    int paid = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t logStart = logMessages().size();
+        std::vector<ItemData*> hold;
+        for (const char* name : c.hold) {
+            for (int i = 0; i < c.holdStack; ++i)
+                hold.push_back(priced(name, ItemData::kOwnerPlayer, 10.0f, true));
+        }
+        std::vector<ItemData*> stock;
+        for (const char* name : c.stock)
+            stock.push_back(priced(name, ItemData::kOwnerShop, 10.0f));
+        TabShop* shop = openShop(hold, stock, 1000);
+        for (int i = 0; i < c.sales; ++i)
+            drag(shop->getHoldView()[static_cast<std::size_t>(i)], shop->getSellArea());
+        for (int i = 0; i < c.purchases; ++i)
+            drag(shop->getStock()[static_cast<std::size_t>(i)], shop->getBuyArea());
+        ASSERT_EQ(filled(shop->getSellSlots()), c.sales);
+        ASSERT_EQ(filled(shop->getBuySlots()), c.purchases);
+        const std::size_t records = mState->getShipTab()->holdItems().size();
+        pay();
+        if (!c.why) {
+            EXPECT_EQ(sounds("pay"), ++paid);
+            EXPECT_EQ(shop->getRefusal(), nullptr);
+            EXPECT_EQ(filled(shop->getBuySlots()), 0);
+            EXPECT_EQ(mState->getShipTab()->holdItems().size(), records - c.sales + c.purchases);
+            continue;
+        }
+        EXPECT_EQ(sounds("pay-error"), ++refused);
+        EXPECT_EQ(sounds("pay"), paid);
+        EXPECT_EQ(shop->getMoney(), 1000);
+        EXPECT_EQ(filled(shop->getSellSlots()), c.sales) << "the trade stays staged";
+        EXPECT_EQ(filled(shop->getBuySlots()), c.purchases);
+        EXPECT_EQ(mState->getShipTab()->holdItems().size(), records);
+        const std::string why = ResourceManager::instance()->getString(c.why);
+        const auto messages = logMessages();
+        EXPECT_EQ(std::count(messages.begin() + static_cast<std::ptrdiff_t>(logStart), messages.end(),
+                             "pay refused: " + why),
+                  1);
+        MsgBox* box = shop->getRefusal();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->getTextBox()->getText(), why);
+        EXPECT_TRUE(box->isVisible());
+        box->action(gcn::ActionEvent(box->getButton(), "ok-msgbox"));
+        runFrames(400);
+        EXPECT_EQ(shop->getRefusal(), nullptr) << "the box goes once closed";
+    }
 }
 
 TEST_F(BriefShopTest, LeavingTheShopReturnsStagedRecordsUnchanged)

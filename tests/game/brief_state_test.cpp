@@ -25,6 +25,9 @@
 #include "state/levelstate.h"
 #include "state/mainmenustate.h"
 #include "state/stateroutes.h"
+#include "widget/simpleimagebutton.h"
+#include "widget/textbox.h"
+#include "window/msgbox.h"
 
 #include <guichan/actionevent.hpp>
 #include <guichan/widgets/container.hpp>
@@ -272,6 +275,79 @@ TEST_F(BriefStateTest, SaveProfileWritesTheShipAndTheLaunchersRocketCounts)
         for (std::size_t i = 0; i < 4; ++i)
             EXPECT_EQ(saved.getMissileCount(i), expected[i]) << i;
     }
+}
+
+// What the hold has no room for (a fitted record no ship slot takes joins
+// the hold first) goes to the shop's stock as sold: the money shows what the
+// shop paid, a box drawn over the briefing names the items until its button
+// closes it, and the stored pilot keeps them all. A hold of twelve records
+// keeps them without a box.
+TEST_F(BriefStateTest, WhatTheHoldHasNoRoomForGoesToTheStockAndABoxNamesIt)
+{
+    ASSERT_TRUE(Profile::append(Profile("pilot")));
+    Property::setString("name-profile", "pilot");
+    const HTEXTURE boxPicture = ResourceManager::instance()->getSprite("msgbox")->GetTexture();
+    const auto boxDrawn = [&] {
+        for (const hgetest::DrawCall& call : calls()) {
+            if (call.tex == boxPicture)
+                return true;
+        }
+        return false;
+    };
+    const auto lasers = [] {
+        std::vector<ItemData*> hold;
+        for (std::size_t i = 0; i < Profile::kHoldSlots; ++i)
+            hold.push_back(priced("laser-01", ItemData::kOwnerPlayer, 100.0f, true));
+        return hold;
+    };
+
+    auto full = std::make_unique<ItemLists>();
+    full->hold = lasers();
+    BriefState* state = open(std::move(full), 2, 1000);
+    EXPECT_EQ(state->getStowed().names, "");
+    EXPECT_EQ(state->getStowedBox(), nullptr);
+    EXPECT_FALSE(boxDrawn());
+    EXPECT_EQ(state->getShopTab()->getMoney(), 1000);
+
+    auto over = std::make_unique<ItemLists>();
+    over->fitted = {record("armor-01"), record("armor-03")};
+    over->hold = lasers();
+    over->hold.push_back(priced("armor-02", ItemData::kOwnerPlayer, 300.0f));
+    const int paid = 300 + static_cast<int>(Property::getFloat("armor-03"));
+    state = open(std::move(over), 2, 1000);
+    EXPECT_EQ(state->getStowed().names, "armor-02, armor-03");
+    EXPECT_EQ(state->getShopTab()->getMoney(), 1000 + paid);
+    EXPECT_EQ(state->getShopTab()->stockNames(), "armor-02,armor-03");
+    EXPECT_EQ(state->getShipTab()->holdItems().size(), Profile::kHoldSlots);
+    EXPECT_TRUE(state->getShipTab()->hasFitted(CATEGORY_ARMO));
+    const MsgBox* box = state->getStowedBox();
+    ASSERT_NE(box, nullptr);
+    const std::string text = box->getTextBox()->getText();
+    EXPECT_NE(text.find("armor-02, armor-03"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::to_string(paid)), std::string::npos) << text;
+    EXPECT_EQ(sounds("show-msg"), 1);
+    runFrames(1);
+    ASSERT_TRUE(boxDrawn());
+
+    state->saveProfile(nullptr);
+    const Profile stored = Profile::loadAll().at(0);
+    EXPECT_EQ(stored.getSecondList(), "armor-02,armor-03");
+    EXPECT_EQ(stored.getMoney(), 1000 + paid);
+    EXPECT_EQ(stored.getFittedList(), "armor-01");
+    EXPECT_EQ(stored.getHoldItem(Profile::kHoldSlots - 1).name, "laser-01");
+
+    float x = 0.0f;
+    float y = 0.0f;
+    centre(box->getButton(), x, y);
+    hgetest::pushInput(guiinput::mouseEvent(INPUT_MOUSEMOVE, x, y));
+    runFrames(2);
+    hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONDOWN, x, y));
+    runFrames(2);
+    hgetest::pushInput(guiinput::mouseEvent(INPUT_MBUTTONUP, x, y));
+    runFrames(400);
+    EXPECT_EQ(state->getStowedBox(), nullptr);
+    EXPECT_FALSE(boxDrawn());
+    EXPECT_EQ(sounds("close-msg"), 1);
 }
 
 TEST_F(BriefStateTest, OffHandsTheShipToTheMainMenuOnceBehindFades)

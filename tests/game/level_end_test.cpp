@@ -13,6 +13,9 @@
 #include "level/bararmor3.h"
 #include "level/uilevel.h"
 #include "modifier/appearancelistener.h"
+#include "brief/itemlists.h"
+#include "helper/profile.h"
+#include "state/briefstate.h"
 #include "state/exitgamestate.h"
 #include "levelworld.h"
 #include "weapon/abstractweapon.h"
@@ -24,7 +27,9 @@
 #include <guichan/keyevent.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -345,6 +350,90 @@ TEST_F(LevelEndTest, AWinFillsThePurseAtMostToTheTop)
     };
     EXPECT_EQ(wins("8"), 2) << "the faction's wins";
     EXPECT_EQ(wins("7"), 1) << "the passage";
+}
+
+// A mission won with a full hold: the gift, and the goods the ship brought
+// back, find no room in the hold. Nothing of it is lost: the stored pilot
+// has it in the shop's stock, sold for what it is worth, with the money.
+TEST_F(LevelEndTest, AWinWithAFullHoldKeepsTheGiftAndTheGoodsInTheStoredPilot)
+{
+    folder().writeText("data\\config\\reward.xml",
+                       R"(<root><item name="zet-level-7" value="1000"/><item name="user" value="500"/><item name="goods-01" value="40"/><item name="laser-01" value="60"/><item name="armor-02" value="300"/></root>)");
+    Property::load("data\\config\\reward.xml");
+    folder().writeText("data\\config\\item-shop.xml", R"(<root><shop id="8" weapon=""/></root>)");
+    folder().writeText("data\\config\\gifts.xml", R"(<root><gift id="7" name="armor-02"/></root>)");
+    std::string sprites;
+    for (const char* name : {"laser-01", "goods-01", "armor-02"}) {
+        sprites += std::string("<sprite name=\"") + name + "\" file=\"data\\images\\icon.png\"/>";
+        sprites += std::string("<sprite name=\"") + name + "-tooltip\" file=\"data\\images\\icon.png\"/>";
+    }
+    folder().writeText("data\\config\\hold-items.xml", "<root><sprites>" + sprites + "</sprites></root>");
+    ResourceManager::instance()->load("data\\config\\hold-items.xml");
+    Property::setString("name-profile", "pilot");
+
+    struct Case
+    {
+        const char* name;
+        // The hold at the start: eleven lasers and the goods, or twelve
+        // lasers and goods picked up on the way.
+        bool goodsInHold;
+        const char* stowed;
+        int paid;
+    };
+    const Case cases[] = {
+        {"goods in the hold", true, "armor-02", 300},
+        {"goods picked up", false, "goods-01, armor-02", 340},
+    };
+    const auto make = [](const char* name) {
+        const ItemIdentifier identifier = Enum::itemFromName(name);
+        return new ItemData(identifier.id, name, std::string(name) + "-tooltip", ItemData::kOwnerPlayer,
+                            static_cast<ItemCategory>(identifier.category));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove("profile.dat");
+        ASSERT_TRUE(Profile::append(Profile("pilot")));
+        const std::size_t logStart = logMessages().size();
+        enter({});
+        auto lists = std::make_unique<ItemLists>();
+        for (std::size_t i = 0; i + (c.goodsInHold ? 1 : 0) < Profile::kHoldSlots; ++i)
+            lists->hold.push_back(make("laser-01"));
+        if (c.goodsInHold)
+            lists->hold.push_back(make("goods-01"));
+        mLevel->setLists(std::move(lists));
+        if (!c.goodsInHold)
+            mLevel->mGoods.push_back(make("goods-01"));
+        ASSERT_EQ(mLevel->mGoods.size(), 1u) << "the goods fly with the mission";
+
+        mLevel->completeMission();
+        auto* briefing = dynamic_cast<BriefState*>(Game::instance()->getPendingState());
+        ASSERT_NE(briefing, nullptr);
+        EXPECT_EQ(briefing->getStowed().names, c.stowed);
+
+        const std::vector<Profile> stored = Profile::loadAll();
+        ASSERT_EQ(stored.size(), 1u);
+        std::multiset<std::string> kept;
+        for (std::size_t i = 0; i < Profile::kHoldSlots; ++i) {
+            if (!stored[0].getHoldItem(i).name.empty())
+                kept.insert(stored[0].getHoldItem(i).name);
+        }
+        EXPECT_EQ(kept.size(), Profile::kHoldSlots) << "the hold is full";
+        std::vector<std::string> stock;
+        stored[0].getSecondItems(stock);
+        kept.insert(stock.begin(), stock.end());
+        EXPECT_EQ(kept.count("armor-02"), 1u) << "the gift";
+        EXPECT_EQ(kept.count("goods-01"), 1u) << "the goods";
+        EXPECT_EQ(kept.count("laser-01"), c.goodsInHold ? 11u : 12u);
+        EXPECT_EQ(stored[0].getMoney(), 1000 + 1000 + c.paid) << "the reward and what the shop paid";
+
+        const auto messages = logMessages();
+        for (auto line = messages.begin() + static_cast<std::ptrdiff_t>(logStart); line != messages.end(); ++line) {
+            EXPECT_FALSE(line->starts_with("WARNING: No free slot")) << *line;
+            EXPECT_FALSE(line->starts_with("WARNING: Profile keeps")) << *line;
+        }
+        Game::instance()->clearStates();
+        Game::instance()->changeState(nullptr, nullptr, new ExitGameState());
+    }
 }
 
 // Two ends of a mission in one frame (the ship lost as "Main menu" is
