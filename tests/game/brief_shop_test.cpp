@@ -241,7 +241,9 @@ TEST_F(BriefShopTest, APayWithNoRoomForItsRecordsIsRefusedAndSaysWhy)
                   1);
         MsgBox* box = shop->getRefusal();
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->getTextBox()->getText(), why);
+        std::string shown = box->getTextBox()->getText();
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
+        EXPECT_EQ(shown, why) << "wrapped to the box";
         EXPECT_TRUE(box->isVisible());
         box->action(gcn::ActionEvent(box->getButton(), "ok-msgbox"));
         runFrames(400);

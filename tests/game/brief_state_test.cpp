@@ -322,7 +322,8 @@ TEST_F(BriefStateTest, WhatTheHoldHasNoRoomForGoesToTheStockAndABoxNamesIt)
     EXPECT_TRUE(state->getShipTab()->hasFitted(CATEGORY_ARMO));
     const MsgBox* box = state->getStowedBox();
     ASSERT_NE(box, nullptr);
-    const std::string text = box->getTextBox()->getText();
+    std::string text = box->getTextBox()->getText();
+    std::replace(text.begin(), text.end(), '\n', ' ');
     EXPECT_NE(text.find("armor-02, armor-03"), std::string::npos) << text;
     EXPECT_NE(text.find(std::to_string(paid)), std::string::npos) << text;
     EXPECT_EQ(sounds("show-msg"), 1);

@@ -45,6 +45,8 @@ protected:
                                   std::filesystem::copy_options::recursive |
                                       std::filesystem::copy_options::overwrite_existing);
         }
+        // As the game loads them for its whole run.
+        ResourceManager::instance()->load("data\\config\\strings.xml");
         ResourceManager::instance()->load("data\\config\\items-resource.xml");
         Property::load("data\\config\\property.xml");
     }

@@ -393,6 +393,8 @@ TEST_F(LevelEndTest, AWinWithAFullHoldKeepsTheGiftAndTheGoodsInTheStoredPilot)
         SCOPED_TRACE(c.name);
         std::remove("profile.dat");
         ASSERT_TRUE(Profile::append(Profile("pilot")));
+        // The last case's win left its armour damage for the next start.
+        Property::setInt("damaged-armor", 0);
         const std::size_t logStart = logMessages().size();
         enter({});
         auto lists = std::make_unique<ItemLists>();
