@@ -63,12 +63,6 @@ BriefState::BriefState(std::unique_ptr<ItemLists> lists, int levelNumber)
     mStateName = "briefstate";
     if (!mLists)
         mLists = std::make_unique<ItemLists>();
-    // Before anything reads the lists: the profile written after a win
-    // stores them whole.
-    mStowed = mLists->stowWhatDoesNotFit();
-    if (!mStowed.names.empty())
-        LOG_INFO("hold full: the shop's stock takes " << mStowed.names << " for "
-                                                      << Money::add(0, mStowed.paid));
     // A later radar of the list overrides an earlier one.
     for (const ItemData* item : mLists->fitted) {
         if (item->category != CATEGORY_RADAR)
@@ -78,6 +72,12 @@ BriefState::BriefState(std::unique_ptr<ItemLists> lists, int levelNumber)
         else if (item->id == ITEM_RADAR_02)
             mRadarSprite = "radar-circle-02";
     }
+    // Before the tabs or a save read the lists: the profile written after
+    // a win stores them whole.
+    mStowed = mLists->stowWhatDoesNotFit();
+    if (!mStowed.names.empty())
+        LOG_INFO("hold full: the shop's stock takes " << mStowed.names << " for "
+                                                      << Money::add(0, mStowed.paid));
     mGui->addGlobalKeyListener(this);
 }
 
@@ -370,6 +370,8 @@ int BriefState::getMoney() const
 
 int BriefState::startMoney() const
 {
+    if (mStowed.names.empty())
+        return mMoney;
     return Money::add(mMoney, mStowed.paid);
 }
 
