@@ -90,6 +90,8 @@ TEST(ShippedKeys, EveryMustExistStringPlayAsksForIsDefined)
         {"brief/tabmap.cpp",
          {"system-message", "not-implemented-yet", "start-check", "engine-not-exist", "radar-not-exist"}},
         {"brief/aboutplanetcontainer.cpp", {"label-planet", "label-atmosphere", "label-population"}},
+        // Why a pay is refused.
+        {"brief/tabshop.cpp", {"pay-hold-full", "pay-stock-full"}},
         // The widgets built from the layout files: their captions and labels.
         {"widget/widgetfactory.cpp", {}},
     };
