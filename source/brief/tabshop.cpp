@@ -397,22 +397,20 @@ std::size_t TabShop::holdRecordsAfterTrade() const
 {
     // The ship's hold holds every record of the player's this tab shows:
     // in the hold view, carried or flying to it, and staged for sale (those
-    // leave with the trade).
-    std::vector<ItemData*> records;
+    // leave with the trade); the purchases join them.
+    std::size_t records = 0;
     for (const ItemShop* slot : mHoldView)
-        slot->copyAll(records, Item::kNoOwner);
-    std::size_t bought = 0;
+        records += slot->getCount();
     for (const ItemHold* slot : mBuy)
-        bought += slot->getCount();
-    std::size_t elsewhere = 0;
-    auto count = [&elsewhere](const ItemDrag* drag) {
+        records += slot->getCount();
+    auto count = [&records](const ItemDrag* drag) {
         if (drag->getItem() && drag->getItem()->owner == ItemData::kOwnerPlayer)
-            ++elsewhere;
+            ++records;
     };
     count(mDrag.get());
     for (const auto& flight : mFlights)
         count(flight.get());
-    return records.size() + elsewhere + bought;
+    return records;
 }
 
 void TabShop::refuse(const char* why)

@@ -251,6 +251,35 @@ TEST_F(BriefShopTest, APayWithNoRoomForItsRecordsIsRefusedAndSaysWhy)
     }
 }
 
+// A stock of more kinds than its fourteen slots loses none: what finds no
+// slot is named with the stock, handed on with it, and comes into sight
+// once a purchase frees a slot.
+TEST_F(BriefShopTest, StockBeyondItsSlotsIsKeptAndShownWhenASlotFrees)
+{
+    const std::vector<const char*> kinds = {"vulcan-01", "vulcan-02", "vulcan-03", "laser-01",  "laser-02",
+                                            "gauss-01",  "gauss-02",  "gatling-01", "gatling-02", "armor-02",
+                                            "armor-03",  "shield-02", "shield-03", "radar-02",  "launcher-02"};
+    std::vector<ItemData*> stock;
+    for (const char* name : kinds)
+        stock.push_back(priced(name, ItemData::kOwnerShop, 10.0f));
+    TabShop* shop = openShop({}, stock, 1000);
+    EXPECT_EQ(ItemSlots::countEmpty(shop->getStock()), 0);
+    std::string names;
+    for (const char* name : kinds)
+        names += (names.empty() ? "" : ",") + std::string(name);
+    EXPECT_EQ(shop->stockNames(), names);
+
+    drag(shop->getStock()[0], shop->getBuyArea());
+    pay();
+    EXPECT_EQ(sounds("pay"), 1);
+    EXPECT_TRUE(shop->getStock()[0]->holds(stock.back())) << "the fifteenth kind in the slot the purchase freed";
+    const std::vector<ItemData*> taken = shop->takeStockItems();
+    EXPECT_EQ(taken.size(), kinds.size() - 1);
+    EXPECT_NE(std::find(taken.begin(), taken.end(), stock.back()), taken.end());
+    for (ItemData* item : taken)
+        delete item;
+}
+
 TEST_F(BriefShopTest, LeavingTheShopReturnsStagedRecordsUnchanged)
 {
     ItemData* mine = priced("vulcan-01", ItemData::kOwnerPlayer, 40.0f, true);
