@@ -9,6 +9,7 @@
 #include "application.h"
 #include "game.h"
 #include "helper/packer.h"
+#include "helper/profile.h"
 #include "helper/property.h"
 #include "levelworld.h"
 #include "log.h"
@@ -386,4 +387,19 @@ TEST_F(ApplicationTest, WhereToStartIsAdvisedOnlyWhereNoDataLies)
         EXPECT_EQ(advised, c.advised) << lines.back();
         finish();
     }
+}
+
+// Once the item pictures are loaded, a pilot's record may name only items
+// they picture (this folder's show none); the check goes with them at
+// shutdown.
+TEST_F(ApplicationTest, APilotsRecordMayNameOnlyItemsTheLoadedPicturesShow)
+{
+    mFolder->writeText("pilot-values.xml", R"(<root><item name="user" value="100"/><item name="goods-01" value="10"/></root>)");
+    Application& app = start("");
+    ASSERT_TRUE(app.startUp());
+    Property::load("pilot-values.xml");
+    const Profile pilot("pilot");
+    EXPECT_FALSE(pilot.isPlausible()) << "its vulcan, engine and the rest have no picture here";
+    finish();
+    EXPECT_TRUE(pilot.isPlausible());
 }
