@@ -62,6 +62,7 @@ public:
     int getMoney() const override;
     void dropGoodsSlots() override;
     std::unique_ptr<ItemLists> takeItemsForMission() override;
+    void leaveForMission(const std::function<BaseState*()>& makeMission) override;
 
     int mLevelNumber;
     int mMoney = 0;
@@ -79,7 +80,6 @@ public:
     gcn::Container* getStrip() const { return mStrip.get(); }
     // The cross that closes the briefing.
     ImageButton* getOffButton() const { return mOffButton.get(); }
-    bool isClosed() const { return mClosed; }
 
 private:
     void buildGui();
@@ -111,6 +111,5 @@ private:
     std::unique_ptr<MapTab> mMap;
     std::unique_ptr<TabShip> mShip;
     std::unique_ptr<TabShop> mShop;
-    bool mClosed = false;
     bool mEntered = false;
 };

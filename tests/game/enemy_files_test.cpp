@@ -74,7 +74,8 @@ TEST_F(EnemyFilesTest, ShapesComeFromTheCurrentPlanetsList)
     Property::setInt("current-planet-id", 4);
     EXPECT_FLOAT_EQ(Utils::loadShape("V").points.at(0).x, 9);
     Property::setInt("current-planet-id", 7);
-    EXPECT_EQ(fatalMessage([] { Utils::loadShape("V"); }), "result.offset = 0");
+    EXPECT_EQ(fatalMessage([] { Utils::loadShape("V"); }),
+              "File was not found \"data\\config\\shapes\\shape-list-7.xml\"");
     Property::setInt("current-planet-id", previous);
 }
 
