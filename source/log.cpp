@@ -167,6 +167,8 @@ std::string start(const std::string& name)
     // Never another game's log: without one of its own the log is lost.
     if (!gStream) {
         gStream = new std::ofstream();
+        // A stream never opened counts as good: it must say it is lost.
+        gStream->setstate(std::ios::failbit);
         if (gLostReason.empty())
             gLostReason = "every log name is in use by another game";
     }

@@ -12,6 +12,7 @@
 #include "brief/itemhover.h"
 #include "brief/itemship.h"
 #include "brief/itemshop.h"
+#include "brief/tabmap.h"
 #include "brief/tabship.h"
 #include "brief/tabshop.h"
 #include "game.h"

@@ -100,7 +100,8 @@ TEST_F(EnemyFilesTest, EngineFilesGiveOneOrTwoFlames)
     EXPECT_FLOAT_EQ(one.point1.x, 0);
     EXPECT_EQ(fatalMessage([] { EngineDescription::load("none"); }),
               "Engine file \"data\\config\\engine\\none.xml\" has no engine element with a point1");
-    EXPECT_EQ(fatalMessage([] { EngineDescription::load("absent"); }), "result.offset = 0");
+    EXPECT_EQ(fatalMessage([] { EngineDescription::load("absent"); }),
+              "File was not found \"data\\config\\engine\\absent.xml\"");
 }
 
 TEST_F(EnemyFilesTest, PartElementsAsWritten)

@@ -388,7 +388,7 @@ TEST_F(LevelEndTest, TwoEndsInOneFrameEndTheMissionOnce)
         {"main menu, then the campaign won", End::MainMenu, End::Campaign, false, {"mission-aborted: level 7"},
          {"final battle won", "campaign finished"}},
         {"the campaign won, then lost", End::Campaign, End::Lost, true,
-         {"final battle won: level 14", "campaign finished: no current profile"}, {"mission-lost"}},
+         {"final battle won: level 14", "campaign finished"}, {"mission-lost"}},
     };
     Game* game = Game::instance();
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include "frontend_support.h"
 
 #include "entity/entity.h"
+#include "helper/myfont.h"
 #include "helper/profile.h"
 #include "hge/hgeanim.h"
 #include "hge/hgesprite.h"
