@@ -4,6 +4,7 @@
 #include "frontend_support.h"
 
 #include "entity/entity.h"
+#include "helper/filewriter.h"
 #include "helper/myfont.h"
 #include "helper/profile.h"
 #include "hge/hgeanim.h"
@@ -29,6 +30,7 @@
 #include <guichan/widgets/label.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -384,6 +386,30 @@ TEST_F(MainMenuTest, ABriefingResultIsStoredUnlessItsMoneyIsMinusOne)
     EXPECT_EQ(stored->getMoney(), 4321);
     EXPECT_EQ(stored->getArmorDamage(), 12);
     EXPECT_EQ(stored->getRepairPrice(), 90);
+    Game::destroy();
+
+    // A save the disk refuses: the menu plays on with the result in memory
+    // and says it was not stored.
+    struct RefusingWriter : FileWriter
+    {
+        bool flush(int) override
+        {
+            errno = ENOSPC;
+            return false;
+        }
+    } refusing;
+    FileWriter::install(&refusing);
+    result.money = 99;
+    result.missionCount = 5;
+    menu = start(result);
+    FileWriter::install(nullptr);
+    EXPECT_EQ(menu->getCurrentProfile()->getMoney(), 99);
+    EXPECT_EQ(Profile::loadCurrent()->getMoney(), 4321) << "profile.dat keeps what it held";
+    const auto messages = logMessages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(),
+                         "main menu: result kept in memory only, profile.dat not written, level 5, money 99"),
+              1);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "main menu: result stored, level 5, money 99"), 0);
 }
 
 TEST_F(MainMenuTest, EjectEndsTheGameAfterItsAnimation)
