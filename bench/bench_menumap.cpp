@@ -38,6 +38,8 @@ public:
     int getMoney() const override { return 0; }
     void dropGoodsSlots() override {}
     std::unique_ptr<ItemLists> takeItemsForMission() override { return std::make_unique<ItemLists>(); }
+    // The benchmark starts no mission.
+    void leaveForMission(const std::function<BaseState*()>&) override {}
 };
 
 class MapHost : public BaseState

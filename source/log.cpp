@@ -3,9 +3,12 @@
 #include "helper/filelock.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -68,9 +71,10 @@ struct StreamCloser {
 } gStreamCloser;
 
 // A log that did not open loses every report: standard error says so once,
-// then takes the warnings (fatal reports go there anyway). A program that
-// opens none sends its warnings there too.
+// and why, then takes the warnings (fatal reports go there anyway). A
+// program that opens none sends its warnings there too.
 bool gLostTold = false;
+std::string gLostReason;
 
 bool logLost()
 {
@@ -79,10 +83,22 @@ bool logLost()
     // A program that opened no log has none to lose.
     if (gStream && !gLostTold) {
         gLostTold = true;
-        std::fprintf(stderr, "%s can not be written: warnings go to the terminal instead\n", gOpenName.c_str());
+        std::fprintf(stderr, "%s can not be written%s: warnings go to the terminal instead\n", gOpenName.c_str(),
+                     gLostReason.empty() ? "" : (" (" + gLostReason + ")").c_str());
     }
     return true;
 }
+
+// What is reported while start() looks for the game's log (the lock's own
+// warnings): kept, and written first into the log once it is open.
+struct EarlyLine {
+    const char* file;
+    int line;
+    std::string message;
+    bool shown;
+};
+bool gOpening = false;
+std::vector<EarlyLine> gEarly;
 
 bool isWarning(const std::string& message)
 {
@@ -111,38 +127,61 @@ std::string start(const std::string& name)
     gStream = nullptr;
     releaseLog();
     gLostTold = false;
+    gLostReason.clear();
+    gOpening = true;
     for (int n = 1; n <= kMostLogs; ++n) {
         const std::string candidate = n == 1 ? name : numberedName(name, n);
         gOpenName = candidate;
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
         // A folder the game can not write in: the log is lost, as it says.
-        if (fd < 0)
-            break;
-        const FileLock::Outcome outcome = FileLock::attempt(fd, LOCK_EX | LOCK_NB);
-        if (outcome != FileLock::Outcome::Held) {
-            const int reason = errno;
-            ::close(fd);
-            if (outcome == FileLock::Outcome::Busy)
-                continue;
-            // No locks on this file system: the log as it always was, when
-            // it is the game's first, and the warning goes into it.
-            if (outcome == FileLock::Outcome::Unsupported && n == 1) {
-                gStream = new std::ofstream(candidate, std::ios::out | std::ios::trunc);
-                FileLock::sayUnlocked(candidate, reason);
-            }
+        if (fd < 0) {
+            gLostReason = std::strerror(errno);
             break;
         }
-        gLockFd = fd;
+        // Without locks on this file system the log is written without one,
+        // as every file of the game is (take() says so, into the log).
+        const FileLock::Outcome outcome = FileLock::take(fd, LOCK_EX | LOCK_NB, candidate);
+        if (outcome == FileLock::Outcome::Busy) {
+            ::close(fd);
+            continue;
+        }
+        if (outcome == FileLock::Outcome::Held) {
+            gLockFd = fd;
+        } else {
+            const int reason = errno;
+            ::close(fd);
+            // The file can be written and no game is known to hold it: a log
+            // without a lock beats none.
+            if (outcome == FileLock::Outcome::Failed)
+                LOG_SHOWN_WARNING("can not lock " << candidate << " (" << std::strerror(reason)
+                                                  << "): this game logs there without a lock, so a second game "
+                                                     "started in this folder may write into the same file");
+        }
         // Each game starts an empty log; the lock says no game writes there.
         gStream = new std::ofstream(candidate, std::ios::out | std::ios::trunc);
         if (n > 1)
             std::fprintf(stderr, "%s is in use by another game in this folder: this game logs to %s\n", name.c_str(),
                          candidate.c_str());
-        return candidate;
+        break;
     }
     // Never another game's log: without one of its own the log is lost.
-    if (!gStream)
+    if (!gStream) {
         gStream = new std::ofstream();
+        // A stream never opened counts as good: it must say it is lost.
+        gStream->setstate(std::ios::failbit);
+        if (gLostReason.empty())
+            gLostReason = "every log name is in use by another game";
+    }
+    gOpening = false;
+    std::vector<EarlyLine> early;
+    early.swap(gEarly);
+    for (const EarlyLine& line : early) {
+        // A shown line is on the terminal already, which is all a lost log
+        // would add.
+        if (line.shown && logLost())
+            continue;
+        write(line.file, line.line, line.message);
+    }
     return gOpenName;
 }
 
@@ -181,6 +220,10 @@ void writeRaw(const std::string& text)
 
 void write(const char* file, int line, const std::string& message)
 {
+    if (gOpening) {
+        gEarly.push_back({file, line, message, false});
+        return;
+    }
     if (logLost()) {
         if (isWarning(message))
             toTerminal(file, line, message);
@@ -191,6 +234,11 @@ void write(const char* file, int line, const std::string& message)
 
 void writeShown(const char* file, int line, const std::string& message)
 {
+    if (gOpening) {
+        gEarly.push_back({file, line, message, true});
+        toTerminal(file, line, message);
+        return;
+    }
     write(file, line, message);
     // A lost log has sent it to the terminal already.
     if (!logLost())
@@ -243,6 +291,7 @@ void reopen(const std::string& path)
     gStream = new std::ofstream(path, std::ios::out | std::ios::trunc);
     gOpenName = path;
     gLostTold = false;
+    gLostReason = *gStream ? std::string() : std::strerror(errno);
 }
 
 }  // namespace zlog

@@ -20,9 +20,13 @@ const std::string& fileName();
 // game started in the same folder still holds it; then the first of
 // "<name>-2", "<name>-3", ... that no game holds, said once on the
 // terminal. Each game keeps its log until it ends, so two games never
-// write into, or empty, the same file. The game calls it as it starts, with
-// fileName(); a program that never does (a test, a benchmark) keeps no log
-// and its warnings go to standard error. Gives the name of the file opened.
+// write into, or empty, the same file. Where the lock can not be had for
+// another reason (a file system without locks, a lock that fails) the log
+// is written without one, and its first line says why. Only a folder the
+// game can not write in leaves it without a log, which the terminal then
+// says, with the reason. The game calls it as it starts, with fileName(); a
+// program that never does (a test, a benchmark) keeps no log and its
+// warnings go to standard error. Gives the name of the file opened.
 std::string start(const std::string& name);
 // The file the log writes to now.
 const std::string& openFileName();

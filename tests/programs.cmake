@@ -70,14 +70,18 @@ endforeach()
 set(ZARVO_OPTIONS_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/run_options.cmake)
 zarvo_program(options_unread options_unread ${ZARVO_OPTIONS_SCRIPT} -DFRAMES=10 "-DOPTIONS=god=2|level=abc"
               "-DEXPECT_LOG=WARNING: options.ini: god=\"2\"|WARNING: options.ini: level=\"abc\"" -DEXPECT_WARNINGS=2)
-# The same options with the line ends of old Mac editors are read all the
-# same; saved as UTF-16 they are not, and one warning says so.
+# The same options with lone CR line ends (some editors save those) are read
+# all the same; saved as UTF-16 or UTF-32 they are not, and one warning says
+# so, naming the encoding.
 zarvo_program(options_cr options_cr ${ZARVO_OPTIONS_SCRIPT} -DFRAMES=10
               -DOPTIONS_FILE=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/options-cr.ini
               "-DEXPECT_LOG=WARNING: options.ini: god=\"2\"|WARNING: options.ini: level=\"abc\"" -DEXPECT_WARNINGS=2)
 zarvo_program(options_utf16 options_utf16 ${ZARVO_OPTIONS_SCRIPT} -DFRAMES=10
               -DOPTIONS_FILE=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/options-utf16le.ini
               "-DEXPECT_LOG=WARNING: options.ini is saved as UTF-16 text, which the game does not read" -DEXPECT_WARNINGS=1)
+zarvo_program(options_utf32 options_utf32 ${ZARVO_OPTIONS_SCRIPT} -DFRAMES=10
+              -DOPTIONS_FILE=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/options-utf32le.ini
+              "-DEXPECT_LOG=WARNING: options.ini is saved as UTF-32 text, which the game does not read" -DEXPECT_WARNINGS=1)
 zarvo_program(options_level_0 options_level_0 ${ZARVO_OPTIONS_SCRIPT} -DFRAMES=10 -DOPTIONS=level=0
               "-DEXPECT_LOG=WARNING: options.ini: level=\"0\" is not a mission number" -DEXPECT_WARNINGS=1)
 set(ZARVO_OPENING_KEYS ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/opening.txt)

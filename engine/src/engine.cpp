@@ -1,5 +1,6 @@
 #include "engine.h"
 
+#include "hgeini.h"
 #include "hgepath.h"
 #include "ini.h"
 
@@ -90,6 +91,12 @@ bool checkEnvironment(std::string& error) {
         return false;
     }
     return true;
+}
+
+// The last INI write's failure, for hgeIniWriteError.
+std::string& iniWriteError() {
+    static std::string error;
+    return error;
 }
 
 }  // namespace
@@ -537,8 +544,15 @@ float Engine::Ini_GetFloat(const char* section, const char* name, float def_val)
 
 void Engine::Ini_SetString(const char* section, const char* name, const char* value) {
     if (!mHasIniFile || !section || !name) return;
-    if (!IniFile::write(iniPath(), section, name, value ? value : ""))
-        setError("Can't write the INI file " + mIniFile);
+    std::string error;
+    if (IniFile::write(iniPath(), section, name, value ? value : "", error)) {
+        iniWriteError().clear();
+        return;
+    }
+    // Kept for the game to report, once for a whole save, in its own log:
+    // a line here for every key would repeat it on the terminal alone.
+    iniWriteError() = mIniFile + " can not be written (" + error + ")";
+    mError = "Can't write the INI file " + mIniFile;
 }
 
 const char* Engine::Ini_GetString(const char* section, const char* name, const char* def_val) {
@@ -549,3 +563,5 @@ const char* Engine::Ini_GetString(const char* section, const char* name, const c
 }
 
 }  // namespace hgeimpl
+
+const std::string& hgeIniWriteError() { return hgeimpl::iniWriteError(); }

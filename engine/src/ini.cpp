@@ -3,7 +3,9 @@
 #include "hgeini.h"
 #include "hgepath.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -76,7 +78,7 @@ bool startsWithMark(std::string_view content) {
     return content.substr(0, kByteOrderMark.size()) == kByteOrderMark;
 }
 
-// Lines end in LF, CRLF or a lone CR (old Mac editors save those).
+// Lines end in LF, CRLF or a lone CR (some editors still save those).
 std::vector<std::string_view> splitLines(std::string_view content) {
     if (startsWithMark(content)) content.remove_prefix(kByteOrderMark.size());
     std::vector<std::string_view> lines;
@@ -100,20 +102,29 @@ std::string_view lineEndOf(std::string_view content) {
 
 }  // namespace
 
-bool IniFile::isUtf16(std::string_view content) {
-    if (content.size() < 2) return false;
-    const unsigned char first = static_cast<unsigned char>(content[0]);
-    const unsigned char second = static_cast<unsigned char>(content[1]);
-    if ((first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF)) return true;
+const char* IniFile::wideEncoding(std::string_view content) {
+    const auto at = [content](size_t i) { return static_cast<unsigned char>(content[i]); };
+    if (content.size() >= 4) {
+        // The UTF-32 marks begin as UTF-16's do: asked first.
+        if ((at(0) == 0xFF && at(1) == 0xFE && at(2) == 0 && at(3) == 0) ||
+            (at(0) == 0 && at(1) == 0 && at(2) == 0xFE && at(3) == 0xFF))
+            return "UTF-32";
+        // Without a mark: a first character of one byte and three NULs.
+        const bool lowFirst = at(0) != 0 && at(1) == 0 && at(2) == 0 && at(3) == 0;
+        const bool highLast = at(0) == 0 && at(1) == 0 && at(2) == 0 && at(3) != 0;
+        if (lowFirst || highLast) return "UTF-32";
+    }
+    if (content.size() < 2) return nullptr;
+    if ((at(0) == 0xFF && at(1) == 0xFE) || (at(0) == 0xFE && at(1) == 0xFF)) return "UTF-16";
     // Without a mark: text starts with a character that UTF-16 writes as
     // one NUL byte and one other, which no plain text holds.
-    return (first == 0) != (second == 0);
+    return (at(0) == 0) != (at(1) == 0) ? "UTF-16" : nullptr;
 }
 
 std::optional<std::string> IniFile::read(const std::string& path, const std::string& section,
                                          const std::string& key) {
     std::string content;
-    if (!readWhole(path, content) || isUtf16(content)) return std::nullopt;
+    if (!readWhole(path, content) || wideEncoding(content)) return std::nullopt;
     bool inSection = false;
     for (std::string_view raw : splitLines(content)) {
         Line line = classify(raw);
@@ -127,13 +138,16 @@ std::optional<std::string> IniFile::read(const std::string& path, const std::str
 }
 
 bool IniFile::write(const std::string& path, const std::string& section, const std::string& key,
-                    const std::string& value) {
+                    const std::string& value, std::string& error) {
     std::string content;
     readWhole(path, content);
-    // Rewritten line by line, a UTF-16 file would become neither: it stays
-    // as it was until it is saved as plain text.
-    if (isUtf16(content)) return false;
-    // Files made on Windows keep their CRLF line ends, and others theirs.
+    // Rewritten line by line, a UTF-16 or UTF-32 file would become neither:
+    // it stays as it was until it is saved as plain text.
+    if (const char* encoding = wideEncoding(content)) {
+        error = std::string("it is saved as ") + encoding + " text";
+        return false;
+    }
+    // A file keeps the line ends it has (CRLF, LF or CR).
     std::string_view eol = lineEndOf(content);
     std::vector<std::string_view> lines = splitLines(content);
     std::string entry = key + "=" + value;
@@ -182,16 +196,26 @@ bool IniFile::write(const std::string& path, const std::string& section, const s
     }
 
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
+    if (!file) {
+        error = std::strerror(errno);
+        return false;
+    }
+    errno = 0;
     bool ok = std::fwrite(out.data(), 1, out.size(), file) == out.size();
-    return std::fclose(file) == 0 && ok;
+    int reason = errno;
+    if (std::fclose(file) != 0 && ok) {
+        ok = false;
+        reason = errno;
+    }
+    if (!ok) error = std::strerror(reason ? reason : EIO);
+    return ok;
 }
 
 }  // namespace hgeimpl
 
-bool hgeIniIsUtf16(const std::string& dataPath) {
-    char start[2] = {};
+const char* hgeIniWideEncoding(const std::string& dataPath) {
+    char start[4] = {};
     std::ifstream in(hgeResolvePath(dataPath), std::ios::binary);
     in.read(start, sizeof start);
-    return hgeimpl::IniFile::isUtf16(std::string_view(start, static_cast<size_t>(in.gcount())));
+    return hgeimpl::IniFile::wideEncoding(std::string_view(start, static_cast<size_t>(in.gcount())));
 }

@@ -1,4 +1,4 @@
-// Data paths come from Windows, where names ignore letter case; the loose
+// Data paths are written with backslashes and ignore letter case; the loose
 // files on disk may differ in case from how the data spells them. Nothing is
 // cached: files come and go between runs and between tests.
 #include "hgepath.h"

@@ -2,8 +2,10 @@
 
 #include "helper/enum.h"
 
+#include <functional>
 #include <memory>
 
+class BaseState;
 struct ItemLists;
 
 // What the galaxy map asks of the briefing that holds it: the fitted
@@ -22,4 +24,8 @@ public:
     // Hands the ship's fitted items, hold and shop stock to a mission: the
     // shop's staged records go back first; the briefing keeps nothing.
     virtual std::unique_ptr<ItemLists> takeItemsForMission() = 0;
+    // The briefing leaves for the mission makeMission makes, as it leaves
+    // for any screen: once, so makeMission does not run when the briefing
+    // has asked for another screen already.
+    virtual void leaveForMission(const std::function<BaseState*()>& makeMission) = 0;
 };

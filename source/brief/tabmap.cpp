@@ -21,8 +21,6 @@
 #include "helper/utilsxml.h"
 #include "log.h"
 #include "resourcemanager.h"
-#include "state/fadeintransition.h"
-#include "state/fadeouttransition.h"
 #include "state/stateroutes.h"
 #include "weapondescription.h"
 #include "widget/image.h"
@@ -400,14 +398,12 @@ void TabMap::action(const gcn::ActionEvent& actionEvent)
             playEffect("show-msg");
             showMessage("system-message", "not-implemented-yet");
         } else if (mTaskContainer->currentTask() && checkShipReady()) {
-            mLink->dropGoodsSlots();
             playEffect("btn-click");
             startMission(Mission::Task);
         }
     } else if (id == "passage") {
         if (checkShipReady()) {
             playEffect("btn-click");
-            mLink->dropGoodsSlots();
             startMission(Mission::Independent);
         }
     } else if (id == "toPortal") {
@@ -449,33 +445,35 @@ void TabMap::showMessage(const std::string& captionKey, const std::string& textK
 
 void TabMap::startMission(Mission mission)
 {
-    // A fade-out over the state change runs several frames: one start only.
-    if (mStarted) {
-        return;
-    }
-    mStarted = true;
-    Stream::instance()->fadeOutMusic("menu", "", 350.0f);
-    const int money = mLink->getMoney();
-    int level = mCurrentPlanet->getPlanetId();
-    std::string faction;
-    switch (mission) {
-    case Mission::Task:
-        faction = mTaskContainer->currentTask()->getFaction();
-        break;
-    case Mission::Independent:
-        level = mSelectedPlanet ? mSelectedPlanet->getPlanetId() : level;
-        faction = Faction::kIndependent;
-        break;
-    case Mission::Portal:
-        faction = "toportal";
-        break;
-    }
-    std::unique_ptr<ItemLists> lists = mLink->takeItemsForMission();
-    if (mission == Mission::Task) {
-        topUpRockets(*lists, Game::instance()->mDifficulty);
-    }
-    Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.3f),
-                                  makeMission(std::move(lists), level, money, faction));
+    // The briefing leaves once: a second start, or its Off in the same
+    // frame, finds it leaving, and nothing below runs twice.
+    mLink->leaveForMission([this, mission] {
+        // The goods stay on the planet; the portal flight takes them along.
+        if (mission != Mission::Portal) {
+            mLink->dropGoodsSlots();
+        }
+        Stream::instance()->fadeOutMusic("menu", "", 350.0f);
+        const int money = mLink->getMoney();
+        int level = mCurrentPlanet->getPlanetId();
+        std::string faction;
+        switch (mission) {
+        case Mission::Task:
+            faction = mTaskContainer->currentTask()->getFaction();
+            break;
+        case Mission::Independent:
+            level = mSelectedPlanet ? mSelectedPlanet->getPlanetId() : level;
+            faction = Faction::kIndependent;
+            break;
+        case Mission::Portal:
+            faction = "toportal";
+            break;
+        }
+        std::unique_ptr<ItemLists> lists = mLink->takeItemsForMission();
+        if (mission == Mission::Task) {
+            topUpRockets(*lists, Game::instance()->mDifficulty);
+        }
+        return makeMission(std::move(lists), level, money, faction);
+    });
 }
 
 void TabMap::topUpRockets(ItemLists& lists, float difficulty)

@@ -106,6 +106,8 @@ private:
     bool checkShipReady();
     void showMessage(const std::string& captionKey, const std::string& textKey);
     enum class Mission { Task, Independent, Portal };
+    // Asks the briefing to leave for the mission (the goods stay behind
+    // unless it is the portal's flight).
     void startMission(Mission mission);
 
     BriefingLink* mLink;
@@ -131,5 +133,4 @@ private:
     Image* mFrame = nullptr;
     gcn::Container* mMessageParent;
     std::unique_ptr<MsgBox> mMsgBox;
-    bool mStarted = false;
 };

@@ -22,7 +22,6 @@
 #include "modifier/timermodifier.h"
 #include "platform/weaponssystem.h"
 #include "state/levelstate.h"
-#include "state/stateroutes.h"
 
 #include <string_view>
 
@@ -370,13 +369,10 @@ void SequenceEnemy::onAction(const std::string& name)
         if (mFinished)
             return;
         mFinished = true;
-        const LevelState* level = LevelWorld::instance()->mLevel;
-        if (level)
-            LOG_INFO("enemies destroyed: " << level->enemiesDestroyedNow() << " in level " << kFinalLevel);
-        LOG_INFO("final battle won: level " << kFinalLevel);
-        // The portal flight earns nothing: the money goes on as it was.
-        if (level)
-            level->logComplete(kFinalLevel, level->mMoney);
-        finishCampaign();
+        // The level the battle runs in leaves for the ending.
+        if (LevelState* level = LevelWorld::instance()->mLevel)
+            level->winCampaign(kFinalLevel);
+        else
+            LOG_INFO("final battle won: level " << kFinalLevel);
     }
 }

@@ -53,14 +53,13 @@ FileLock::FileLock(const std::string& path)
     const auto giveUp = std::chrono::steady_clock::now() + gPatience;
     auto pause = std::chrono::milliseconds(5);
     for (;;) {
-        const Outcome outcome = attempt(fd, LOCK_EX | LOCK_NB);
+        const Outcome outcome = take(fd, LOCK_EX | LOCK_NB, path);
         if (outcome == Outcome::Held)
             break;
         const int reason = errno;
         if (outcome == Outcome::Unsupported) {
             ::close(fd);
             mUnsupported = true;
-            sayUnlocked(path, reason);
             return;
         }
         if (outcome == Outcome::Failed) {
@@ -105,6 +104,17 @@ FileLock::Outcome FileLock::attempt(int fd, int operation)
         return lockingUnsupported(errno) ? Outcome::Unsupported : Outcome::Failed;
     }
     return Outcome::Held;
+}
+
+FileLock::Outcome FileLock::take(int fd, int operation, const std::string& path)
+{
+    const Outcome outcome = attempt(fd, operation);
+    if (outcome == Outcome::Unsupported) {
+        const int reason = errno;
+        sayUnlocked(path, reason);
+        errno = reason;
+    }
+    return outcome;
 }
 
 bool FileLock::lockingUnsupported(int error)

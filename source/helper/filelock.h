@@ -12,7 +12,8 @@
 // There no game can lock, so none could ever save if a lock were required:
 // every file of the game (this lock, the file writer's temporary files, the
 // log) is then written without one, and the folder is named once in a
-// warning. The decision lives here alone: attempt() and lockingUnsupported().
+// warning. What that means is decided and done in take() alone, which every
+// lock of the game goes through.
 
 #include <chrono>
 #include <string>
@@ -37,16 +38,17 @@ public:
     // the previous bound.
     static std::chrono::milliseconds setPatience(std::chrono::milliseconds patience);
 
-    // One flock(2) call as every lock of the game makes it, interrupted
-    // calls repeated. Busy only with LOCK_NB. errno tells the reason of
-    // Unsupported and Failed.
+    // One flock(2) call, interrupted calls repeated. Busy only with
+    // LOCK_NB. errno tells the reason of Unsupported and Failed.
     enum class Outcome { Held, Busy, Unsupported, Failed };
     static Outcome attempt(int fd, int operation);
+    // A lock of the game on fd, the open file path: attempt(), and on a file
+    // system without locks (Unsupported) the folder is named once in a
+    // warning, after which the caller writes the file without a lock.
+    // Failed: the lock itself failed, errno tells why.
+    static Outcome take(int fd, int operation, const std::string& path);
     // Whether flock's errno says the file system has no locks at all.
     static bool lockingUnsupported(int error);
-    // Says once for the folder of path that the game writes there without
-    // locks, and why (error: the errno of Unsupported).
-    static void sayUnlocked(const std::string& path, int error);
 
     // The flock(2) that attempt() calls. Tests install one that fails as a
     // file system without locks does; null restores flock(2). An installed
@@ -56,6 +58,10 @@ public:
     static LockCall installLockCall(LockCall call);
 
 private:
+    // Says once for the folder of path that the game writes there without
+    // locks, and why (error: the errno of Unsupported).
+    static void sayUnlocked(const std::string& path, int error);
+
     int mFd = -1;
     bool mUnsupported = false;
     std::string mError;

@@ -65,13 +65,11 @@ int createTemporary(const std::string& path, std::string& temporary)
             continue;
         if (fd < 0)
             return fd;
-        const FileLock::Outcome locked = FileLock::attempt(fd, LOCK_EX);
+        const FileLock::Outcome locked = FileLock::take(fd, LOCK_EX, temporary);
         // Without locks on this file system no cleaner can lock it either,
         // and then none removes it.
-        if (locked == FileLock::Outcome::Unsupported) {
-            FileLock::sayUnlocked(temporary, errno);
+        if (locked == FileLock::Outcome::Unsupported)
             return fd;
-        }
         if (locked != FileLock::Outcome::Held) {
             const int reason = errno;
             ::close(fd);

@@ -2,7 +2,8 @@
 
 // The game's INI files (options.ini, settings.ini) are handed to the engine
 // here, so that one the engine can not read is said: a file saved as UTF-16
-// gets one warning naming it, however often the game turns to it.
+// or UTF-32 gets one warning naming it and its encoding, however often the
+// game turns to it.
 
 #include <string>
 

@@ -61,8 +61,8 @@ void Packer::fail(const std::string& reason, const std::string& name) const
 
 bool Packer::open()
 {
-    // The code page 1251 locale step of the Windows build has no counterpart
-    // here: texts stay 8-bit bytes and the C locale classifies them.
+    // The data's texts are 8-bit bytes (code page 1251); no locale is set
+    // for them: they stay bytes and the C locale classifies them.
     if (mFile.is_open())
         mFile.close();
     mFile.clear();

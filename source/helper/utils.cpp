@@ -25,6 +25,14 @@ const char* describe(const pugi::xml_parse_result& result)
     return result.status > pugi::status_end_element_mismatch ? "Unknown error" : result.description();
 }
 
+// Whether the parser read the text, so that its offset tells where the
+// fault is; a file not found or not read has no place to point at.
+bool hasOffset(const pugi::xml_parse_result& result)
+{
+    return result.status != pugi::status_file_not_found && result.status != pugi::status_io_error &&
+           result.status != pugi::status_out_of_memory && result.status != pugi::status_internal_error;
+}
+
 }  // namespace
 
 namespace {
@@ -84,8 +92,9 @@ std::unique_ptr<pugi::xml_document> readXmlDocument(const std::string& path, std
         return nullptr;
     }
     if (!result) {
-        problem = std::string(describe(result)) + " \"" + path + "\", result.offset = " +
-                  std::to_string(result.offset);
+        problem = std::string(describe(result)) + " \"" + path + "\"";
+        if (hasOffset(result))
+            problem += ", result.offset = " + std::to_string(result.offset);
         return nullptr;
     }
     return document;
@@ -98,6 +107,8 @@ std::unique_ptr<pugi::xml_document> loadXmlDocument(const std::string& path)
     const pugi::xml_parse_result result = parse(path, *document, problem);
     if (!problem.empty())
         LOG_FATAL(problem << " \"" << path << "\"");
+    if (!result && !hasOffset(result))
+        LOG_FATAL(describe(result) << " \"" << path << "\"");
     if (!result) {
         LOG_FATAL_REASON(describe(result) << " \"" << path << "\"");
         LOG_FATAL("result.offset = " << result.offset);

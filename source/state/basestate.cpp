@@ -48,9 +48,11 @@ bool BaseState::leaveFor(float fadeInSeconds, float fadeOutSeconds, const std::f
 {
     if (mLeaving)
         return false;
+    // Taken before makeNext runs: whatever its work sets off asks in vain.
+    mLeaving = true;
     BaseState* next = makeNext();
-    Game::instance()->changeState(new FadeInTransition(fadeInSeconds, 0.0f), new FadeOutTransition(fadeOutSeconds),
-                                  next);
+    Game::instance()->changeState(fadeInSeconds > 0.0f ? new FadeInTransition(fadeInSeconds, 0.0f) : nullptr,
+                                  new FadeOutTransition(fadeOutSeconds), next);
     // The Game tells the screen it runs; whichever screen asked has left.
     beginLeaving();
     return true;

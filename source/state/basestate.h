@@ -56,11 +56,12 @@ public:
 
 protected:
     // The one way a screen asks the Game for the screen after it, with a
-    // fade-out and a fade-in of so many seconds. A screen leaves once: after
-    // its first request a later one (a second click or key in the same
-    // frame, a timer or an event under the fade-out) is dropped before
-    // makeNext, which does the leaving's work and makes the successor, runs.
-    // Whether this request was the one taken.
+    // fade-out and a fade-in of so many seconds (0: the next screen shows at
+    // once, as the exit does). A screen leaves once: after its first request
+    // a later one (a second click or key in the same frame, a timer or an
+    // event under the fade-out, another part of the screen) is dropped
+    // before makeNext, which does the leaving's work and makes the
+    // successor, runs. Whether this request was the one taken.
     bool leaveFor(float fadeInSeconds, float fadeOutSeconds, const std::function<BaseState*()>& makeNext);
 
     // A see-through container over the whole screen, in the top container,

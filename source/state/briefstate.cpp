@@ -21,8 +21,6 @@
 #include "levelworld.h"
 #include "log.h"
 #include "resourcemanager.h"
-#include "state/fadeintransition.h"
-#include "state/fadeouttransition.h"
 #include "state/stateroutes.h"
 #include "hge/hgesprite.h"
 #include "widget/image.h"
@@ -293,15 +291,22 @@ void BriefState::mouseEntered(gcn::MouseEvent& mouseEvent)
 
 void BriefState::close()
 {
-    if (mClosed || !mShip)
+    // Nothing to hand back before the screen is built.
+    if (!mShip)
         return;
-    mClosed = true;
-    landItems();
-    LOG_INFO("briefing closed: level " << mLevelNumber << ", money " << mShop->getMoney());
-    ResourceManager::instance()->playSound("btn-click");
-    BaseState* menu = makeMainMenu(shipState());
-    Stream::instance()->fadeOutMusic("menu", "", 400.0f);
-    Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.3f), menu);
+    leaveFor(0.3f, 0.3f, [this] {
+        landItems();
+        LOG_INFO("briefing closed: level " << mLevelNumber << ", money " << mShop->getMoney());
+        ResourceManager::instance()->playSound("btn-click");
+        BaseState* menu = makeMainMenu(shipState());
+        Stream::instance()->fadeOutMusic("menu", "", 400.0f);
+        return menu;
+    });
+}
+
+void BriefState::leaveForMission(const std::function<BaseState*()>& makeMission)
+{
+    leaveFor(0.3f, 0.3f, makeMission);
 }
 
 void BriefState::landItems()

@@ -63,6 +63,7 @@ public:
     int getMoney() const override;
     void dropGoodsSlots() override;
     std::unique_ptr<ItemLists> takeItemsForMission() override;
+    void leaveForMission(const std::function<BaseState*()>& makeMission) override;
 
     int mLevelNumber;
     int mMoney = 0;
@@ -80,7 +81,6 @@ public:
     gcn::Container* getStrip() const { return mStrip.get(); }
     // The cross that closes the briefing.
     ImageButton* getOffButton() const { return mOffButton.get(); }
-    bool isClosed() const { return mClosed; }
     // What the hold had no room for when the briefing began, and the box
     // that says where it went (null once closed, or when nothing went).
     const ItemLists::Stowed& getStowed() const { return mStowed; }
@@ -122,6 +122,5 @@ private:
     std::unique_ptr<MapTab> mMap;
     std::unique_ptr<TabShip> mShip;
     std::unique_ptr<TabShop> mShop;
-    bool mClosed = false;
     bool mEntered = false;
 };

@@ -237,7 +237,7 @@ void LevelState::enter()
     mSlowFireFactor = 3.0f;
     mFireHeld = false;
     mLaunchHeld = false;
-    mCompleted = false;
+    mMissionOver = false;
     mPauseShown = false;
     mReleaseClock = 0.0f;
     mNextRelease = 20.0f;

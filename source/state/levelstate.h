@@ -172,7 +172,8 @@ public:
     std::unique_ptr<BonusTimer> mBonusTimer;
     bool mFireHeld = false;
     bool mLaunchHeld = false;
-    bool mCompleted = false;
+    // Won, or left: the sky clearing decides nothing any more.
+    bool mMissionOver = false;
     // Enemies shot down this mission (for the log).
     int mEnemiesDestroyed = 0;
     bool mPauseShown = false;
@@ -214,12 +215,17 @@ public:
     // A key press of the digit, as if typed (selects a rocket type).
     void pressDigit(int digit);
 
-    // Mission end.
+    // Mission end. Every end leaves through leaveMission, once.
+    bool leaveMission(float fadeInSeconds, float fadeOutSeconds, const std::function<BaseState*()>& makeNext);
     void completeMission();
     void finishMission();
     void onMissionLost();
+    void logLoss() const;
     void restartFromCheckpoint(const Checkpoint& checkpoint);
-    void abortMission();
+    // Back to the briefing (or the game's end); lost: the ship was lost.
+    void abortMission(bool lost = false);
+    // The final battle won: the campaign is stored and the ending follows.
+    void winCampaign(int finalLevel);
     void restockShop();
     bool shopHasItem(const std::string& name) const;
     void removeShopItem(const std::string& name);

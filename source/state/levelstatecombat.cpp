@@ -346,7 +346,7 @@ void LevelState::keyPressed(gcn::KeyEvent& keyEvent)
     }
     // Once the mission has asked for the next screen the fade runs out: a
     // pause window now would pause the sounds the next screen inherits.
-    if (key != gcn::Key::ESCAPE || Game::instance()->getPendingState())
+    if (key != gcn::Key::ESCAPE || isLeaving())
         return;
 
     if (auto* box = dynamic_cast<gcn::ActionListener*>(mTop->findWidgetById("msgboxex"));

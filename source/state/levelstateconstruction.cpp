@@ -1,4 +1,4 @@
-// The ground of a mission, from its Tiled-style construction map
+// The ground of a mission, from its tile-map construction map
 // data\config\construction\NN.xml: the pieces of every object group but the
 // "background" one, scrolled in from the map's bottom edge.
 #include "state/levelstate.h"

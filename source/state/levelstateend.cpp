@@ -89,13 +89,9 @@ void LevelState::updateCheckpoints()
 
 void LevelState::checkMissionComplete()
 {
-    // A mission ends once: one that has asked for its next screen (left from
-    // the pause window, say) is not won as its sky clears under the fade.
-    if (isLeaving())
-        return;
     // Pieces queued in this pass (a plasma ball that burst in its logic
     // step) join the lists only in the next one: they hold the mission too.
-    if (!mCompleted && mEnemyShots.empty() && mEnemies.empty() && mExplosions.empty() && mWaves.empty() &&
+    if (!mMissionOver && mEnemyShots.empty() && mEnemies.empty() && mExplosions.empty() && mWaves.empty() &&
         mBonuses.empty() && mEffects.empty() && !mWorld->hasPending() && mUser->mDeathState == User::kAlive) {
         completeMission();
     }
@@ -108,7 +104,7 @@ void LevelState::checkMissionComplete()
 
 void LevelState::completeMission()
 {
-    mCompleted = true;
+    mMissionOver = true;
     // When the sky cleared: a mission held open by enemies nobody reaches
     // shows here, long after its last wave.
     LOG_INFO("mission-cleared: level " << mLevelNumber << " at " << mMissionTime << " s");
@@ -169,9 +165,18 @@ void LevelState::fadeOutTrack(float speed)
     stream->fadeOutMusic(track, "", speed);
 }
 
+bool LevelState::leaveMission(float fadeInSeconds, float fadeOutSeconds, const std::function<BaseState*()>& makeNext)
+{
+    return leaveFor(fadeInSeconds, fadeOutSeconds, [&] {
+        // Decided: a sky that clears under the fade wins nothing.
+        mMissionOver = true;
+        return makeNext();
+    });
+}
+
 void LevelState::finishMission()
 {
-    leaveFor(0.3f, 0.3f, [this] {
+    leaveMission(0.3f, 0.3f, [this] {
         const int completed = mLevelNumber;
         int reward = mMoney;
         if (mFaction == "zet" || mFaction == "krig") {
@@ -215,12 +220,6 @@ void LevelState::finishMission()
 
 void LevelState::onMissionLost()
 {
-    // A loss after the level has asked for its successor (left from the
-    // pause window in the same frame, say) is none: nothing of it is logged.
-    if (isLeaving())
-        return;
-    LOG_INFO("mission-lost: level " << mLevelNumber << " at " << mMissionTime << " s");
-    logTally(mLevelNumber);
     // The clock can pass a checkpoint's second in the frame the ship dies,
     // when none is taken: only a checkpoint the living ship passed holds a
     // record to start again from.
@@ -230,13 +229,21 @@ void LevelState::onMissionLost()
             return;
         }
     }
-    Property::setInt("invisible-mode", 0);
-    abortMission();
+    abortMission(true);
+}
+
+void LevelState::logLoss() const
+{
+    LOG_INFO("mission-lost: level " << mLevelNumber << " at " << mMissionTime << " s");
+    logTally(mLevelNumber);
 }
 
 void LevelState::restartFromCheckpoint(const Checkpoint& checkpoint)
 {
-    const bool restarted = leaveFor(0.3f, 0.3f, [&] {
+    // Logged only when taken: a loss after the level has asked for another
+    // screen (left from the pause window in the same frame, say) is none.
+    const bool restarted = leaveMission(0.3f, 0.3f, [&] {
+        logLoss();
         fadeOutTrack(400.0f);
         Stream::instance()->setCurrentMusic("");
         RocketCounts::restore(mRockets, checkpoint.mRocketCounts);
@@ -268,11 +275,15 @@ void LevelState::restartFromCheckpoint(const Checkpoint& checkpoint)
         mHge->Input_SetMousePos(checkpoint.mX, checkpoint.mY);
 }
 
-void LevelState::abortMission()
+void LevelState::abortMission(bool lost)
 {
     // Asked once: a second abort would replace the next screen, and with it
     // the ship's lists the level still reads.
-    leaveFor(0.3f, 0.5f, [this] {
+    leaveMission(0.3f, 0.5f, [this, lost] {
+        if (lost) {
+            logLoss();
+            Property::setInt("invisible-mode", 0);
+        }
         for (ItemData* goods : mGoods)
             delete goods;
         mGoods.clear();
@@ -284,6 +295,17 @@ void LevelState::abortMission()
         BaseState* next = makeStateAfterMission(result);
         mLists = std::move(result.lists);
         return next;
+    });
+}
+
+void LevelState::winCampaign(int finalLevel)
+{
+    leaveMission(1.0f, 0.3f, [this, finalLevel] {
+        LOG_INFO("enemies destroyed: " << enemiesDestroyedNow() << " in level " << finalLevel);
+        LOG_INFO("final battle won: level " << finalLevel);
+        // The portal flight earns nothing: the money goes on as it was.
+        logComplete(finalLevel, mMoney);
+        return finishCampaign();
     });
 }
 

@@ -22,8 +22,6 @@
 #include "appearance/minimizeappearance.h"
 #include "state/exitgamestate.h"
 #include "log.h"
-#include "state/fadeintransition.h"
-#include "state/fadeouttransition.h"
 #include "state/stateroutes.h"
 #include "widget/animation.h"
 #include "widget/ejectbutton.h"
@@ -297,8 +295,11 @@ void MainMenuState::storeResult()
         return;
     }
     mCurrentProfile->setShipState(*mResult);
-    mProfileWnd->saveProfiles();
-    LOG_INFO("main menu: result stored, level " << mResult->missionCount << ", money " << mResult->money);
+    // A refused save (another game holds profile.dat, a full disk) has said
+    // why; the pilot plays on with the result, which a later save may store.
+    const bool stored = mProfileWnd->saveProfiles();
+    LOG_INFO("main menu: result " << (stored ? "stored" : "kept in memory only, profile.dat not written") << ", level "
+                                  << mResult->missionCount << ", money " << mResult->money);
     mResult.reset();
 }
 
@@ -408,6 +409,11 @@ void MainMenuState::createBulbs()
 void MainMenuState::setCurrentProfile(Profile* profile)
 {
     mCurrentProfile = profile;
+    // The greeting names the pilot who plays: with none, nobody is greeted.
+    for (gcn::Label* label : {mGreetingLabel.get(), mNameLabel.get()}) {
+        if (label)
+            label->setVisible(profile != nullptr);
+    }
     if (profile && mNameLabel) {
         mNameLabel->setCaption(profile->getName());
         mNameLabel->adjustSize();
@@ -497,11 +503,23 @@ void MainMenuState::keyPressed(gcn::KeyEvent& keyEvent)
     }
     for (const auto& entry : kWindowActions) {
         if (!entry.opens && mWindows[entry.window] && mWindows[entry.window]->isVisible()) {
-            action(gcn::ActionEvent(nullptr, entry.id));
+            // Escape is the window's back button, and does nothing while
+            // that is disabled (the pilot window with no pilot left).
+            if (mayGoBack(entry))
+                action(gcn::ActionEvent(nullptr, entry.id));
             return;
         }
     }
-    Game::instance()->changeState(nullptr, new FadeOutTransition(0.2f), new ExitGameState());
+    leaveFor(0.0f, 0.2f, [] { return new ExitGameState(); });
+}
+
+bool MainMenuState::mayGoBack(const WindowAction& entry) const
+{
+    if (entry.window != kProfile)
+        return true;
+    // As this frame's list has it, not as the last pass left the button.
+    mProfileWnd->updateButtons();
+    return mProfileWnd->getBackButton()->isEnabled();
 }
 
 void MainMenuState::action(const gcn::ActionEvent& actionEvent)
@@ -518,8 +536,8 @@ void MainMenuState::action(const gcn::ActionEvent& actionEvent)
             mEjectButton->getAnimation()->SetFrame(1);
         }
     } else if (id == "newgame") {
-        startNewGame();
-        Stream::instance()->playEffect("btn-click");
+        if (startNewGame())
+            Stream::instance()->playEffect("btn-click");
     }
 }
 
@@ -594,14 +612,22 @@ void MainMenuState::onProfileSelected(Profile* profile, gcn::Widget* window)
 
 void MainMenuState::onProfileCleared()
 {
-    mCurrentProfile = nullptr;
+    setCurrentProfile(nullptr);
 }
 
-void MainMenuState::startNewGame()
+bool MainMenuState::startNewGame()
 {
     if (!mCurrentProfile) {
-        return;
+        // Nobody to fly: the player chooses or makes a pilot first.
+        LOG_INFO("main menu: new game without a pilot, the pilot window opens");
+        runWindowAction(*findWindowAction("profile"), true);
+        return false;
     }
+    return leaveFor(0.3f, 0.3f, [this] { return makeBriefingOfPilot(); });
+}
+
+BaseState* MainMenuState::makeBriefingOfPilot()
+{
     if (mCurrentProfile->isCampaignCompleted()) {
         // A finished campaign starts over: a fresh record of the same name.
         setCurrentProfile(mProfileWnd->recreateProfile(mCurrentProfile));
@@ -616,8 +642,7 @@ void MainMenuState::startNewGame()
     start.faction = profile.isIndependent() ? Faction::kIndependent : "";
     Game::instance()->mDifficulty = static_cast<float>(profile.getDifficulty());
     Property::setString("name-profile", profile.getName());
-    Game::instance()->changeState(new FadeInTransition(0.3f, 0.0f), new FadeOutTransition(0.3f),
-                                  makeBriefing(std::move(start)));
+    return makeBriefing(std::move(start));
 }
 
 gcn::Widget* MainMenuState::getMenuButton(const std::string& actionId) const

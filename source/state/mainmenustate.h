@@ -73,8 +73,10 @@ public:
     void onProfileSelected(Profile* profile, gcn::Widget* window) override;
     void onProfileCleared() override;
 
-    // The briefing with the current profile's ship; nothing without one.
-    void startNewGame();
+    // Leaves for the briefing with the current profile's ship; without a
+    // profile the pilot window opens instead. Whether the briefing was asked
+    // for.
+    bool startNewGame();
 
     Profile* getCurrentProfile() const { return mCurrentProfile; }
     // The briefing's result until the menu has stored it.
@@ -123,6 +125,9 @@ private:
     void loadStars(const pugi::xml_node& root);
     void createBulbs();
     void setCurrentProfile(Profile* profile);
+    // Whether the window's back button takes Escape now.
+    bool mayGoBack(const WindowAction& entry) const;
+    BaseState* makeBriefingOfPilot();
     void runWindowAction(const WindowAction& entry, bool withSound);
     void playRadarSound();
     void releaseWidgets();

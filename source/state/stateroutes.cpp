@@ -11,8 +11,6 @@
 #include "state/endingstate.h"
 #include "state/exitgamestate.h"
 #include "state/briefstate.h"
-#include "state/fadeintransition.h"
-#include "state/fadeouttransition.h"
 #include "state/levelstate.h"
 #include "state/mainmenustate.h"
 #include "brief/itemdata.h"
@@ -143,7 +141,7 @@ BaseState* makeEditorState(const std::string& backEditor)
     return new BezierState(backEditor);
 }
 
-void finishCampaign()
+BaseState* finishCampaign()
 {
     // The next new game of this pilot starts the campaign afresh; a level=N
     // run only borrowed the pilot and writes nothing.
@@ -156,8 +154,7 @@ void finishCampaign()
     } else {
         LOG_INFO("campaign finished: no current profile");
     }
-    Game::instance()->changeState(new FadeInTransition(1.0f, 0.0f), new FadeOutTransition(0.3f),
-                                  new EndingState());
+    return new EndingState();
 }
 
 BaseState* makeStateAfterMission(MissionResult& result)

@@ -58,9 +58,9 @@ BaseState* makeMainMenuState();
 // picture the editor shows behind the curves ("" for the default backdrop).
 BaseState* makeEditorState(const std::string& backEditor);
 // The end of the final battle: the current profile (none: nothing is
-// stored) is marked as having finished the campaign and saved, and the
-// ending follows.
-void finishCampaign();
+// stored) is marked as having finished the campaign and saved; gives the
+// ending, the screen that follows.
+BaseState* finishCampaign();
 // The screen after a mission has ended; it takes the result's lists when it
 // goes on with them, and a mission without lists ends the game.
 BaseState* makeStateAfterMission(MissionResult& result);

@@ -182,11 +182,13 @@ Profile* ProfileWnd::findByName(const std::string& name) const
     return found == list.end() ? nullptr : *found;
 }
 
-void ProfileWnd::saveProfiles()
+bool ProfileWnd::saveProfiles()
 {
+    if (Profile::saveAll(profiles()))
+        return true;
     // Profile has logged why; the list stays as the player sees it.
-    if (!Profile::saveAll(profiles()))
-        LOG_WARNING("The profile list is not stored, profile.dat keeps its previous records");
+    LOG_WARNING("The profile list is not stored, profile.dat keeps its previous records");
+    return false;
 }
 
 void ProfileWnd::updateButtons()

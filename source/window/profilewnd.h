@@ -56,8 +56,8 @@ public:
     Profile* getSelected() const;
     Profile* findByName(const std::string& name) const;
     // profile.dat becomes the list. A failed write is logged and the file
-    // keeps what it held.
-    void saveProfiles();
+    // keeps what it held. Whether the list was stored.
+    bool saveProfiles();
     // Called every frame: create needs a name, remove and select a selection,
     // select, remove and back a profile.
     void updateButtons();

@@ -13,6 +13,7 @@
 #include "widget/widgetfactory.h"
 
 #include <hge.h>
+#include <hgeini.h>
 
 #include <guichan/actionevent.hpp>
 #include <guichan/mouseevent.hpp>
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -144,9 +146,20 @@ void SettingWnd::loadSettings()
 
 void SettingWnd::saveSettings()
 {
-    mHge->Ini_SetInt(kSection, "fullscreen", mCheckBox->isSelected() ? 0 : 1);
-    mHge->Ini_SetInt(kSection, "sound", static_cast<int>(mSoundSlider->getValue()));
-    mHge->Ini_SetInt(kSection, "music", static_cast<int>(mMusicSlider->getValue()));
+    const std::pair<const char*, int> values[] = {
+        {"fullscreen", mCheckBox->isSelected() ? 0 : 1},
+        {"sound", static_cast<int>(mSoundSlider->getValue())},
+        {"music", static_cast<int>(mMusicSlider->getValue())},
+    };
+    std::string error;
+    for (const auto& [key, value] : values) {
+        mHge->Ini_SetInt(kSection, key, value);
+        if (error.empty())
+            error = hgeIniWriteError();
+    }
+    // One save, one report: in the log, and where the player looks.
+    if (!error.empty())
+        LOG_SHOWN_WARNING(error << ": the window mode and the volumes are not kept for the next start");
 }
 
 void SettingWnd::setDifficulty(int value)

@@ -99,8 +99,8 @@ TEST_F(CoreIni, AByteOrderMarkIsNoPartOfTheFirstSection) {
     EXPECT_EQ(hge->Ini_GetInt("options", "level", 0), 3);
 }
 
-// Lines end as the editor saved them: LF, CRLF, or a lone CR (old Mac
-// editors); a rewrite keeps the file's own line end.
+// Lines end as the editor saved them: LF, CRLF, or a lone CR (some
+// editors still save those); a rewrite keeps the file's own line end.
 TEST_F(CoreIni, EveryLineEndIsReadAndKept) {
     for (const std::string eol : {"\n", "\r\n", "\r"}) {
         SCOPED_TRACE(eol == "\n" ? "LF" : eol == "\r\n" ? "CRLF" : "CR");
@@ -124,44 +124,59 @@ std::string iniBytes(const char (&text)[N]) {
 
 }  // namespace
 
-// "[o]", "g=1" saved as UTF-16 (Windows Notepad's "Unicode"): none of its
-// keys could match, so it is not read, and a rewrite would leave it neither
-// UTF-16 nor text, so it stays as it was. The engine says which files are
-// so; the game names them.
-TEST_F(CoreIni, AUtf16FileIsNeitherReadNorRewritten) {
+// "[o]", "g=1" saved as UTF-16 or UTF-32 (what editors offer as "Unicode"):
+// none of its keys could match, so it is not read, and a rewrite would leave
+// it neither that encoding nor text, so it stays as it was. The engine names
+// the encoding; the game names the file.
+TEST_F(CoreIni, AWideFileIsNeitherReadNorRewritten) {
     const std::string plain = "[o]\r\ng=1\r\n";
     dir.write("settings.ini", plain);
     ASSERT_EQ(hge->Ini_GetInt("o", "g", 0), 1) << "the same text in plain bytes is read";
-    EXPECT_FALSE(hgeIniIsUtf16(path));
+    EXPECT_EQ(hgeIniWideEncoding(path), nullptr);
 
     struct Case {
         const char* what;
         std::string bytes;
+        std::string encoding;
     };
     const Case cases[] = {
-        {"little-endian with its mark",
-         iniBytes("\xFF\xFE" "[\0o\0]\0\r\0\n\0" "g\0=\0" "1\0\r\0\n\0")},
-        {"big-endian with its mark",
-         iniBytes("\xFE\xFF" "\0[\0o\0]\0\r\0\n" "\0g\0=\0" "1\0\r\0\n")},
-        {"little-endian without a mark", iniBytes("[\0o\0]\0\r\0\n\0" "g\0=\0" "1\0\r\0\n\0")},
-        {"big-endian without a mark", iniBytes("\0[\0o\0]\0\r\0\n" "\0g\0=\0" "1\0\r\0\n")},
+        {"UTF-16 little-endian with its mark",
+         iniBytes("\xFF\xFE" "[\0o\0]\0\r\0\n\0" "g\0=\0" "1\0\r\0\n\0"), "UTF-16"},
+        {"UTF-16 big-endian with its mark",
+         iniBytes("\xFE\xFF" "\0[\0o\0]\0\r\0\n" "\0g\0=\0" "1\0\r\0\n"), "UTF-16"},
+        {"UTF-16 little-endian without a mark", iniBytes("[\0o\0]\0\r\0\n\0" "g\0=\0" "1\0\r\0\n\0"), "UTF-16"},
+        {"UTF-16 big-endian without a mark", iniBytes("\0[\0o\0]\0\r\0\n" "\0g\0=\0" "1\0\r\0\n"), "UTF-16"},
+        {"UTF-32 little-endian with its mark",
+         iniBytes("\xFF\xFE\0\0" "[\0\0\0o\0\0\0]\0\0\0\n\0\0\0" "g\0\0\0=\0\0\0" "1\0\0\0\n\0\0\0"), "UTF-32"},
+        {"UTF-32 big-endian with its mark",
+         iniBytes("\0\0\xFE\xFF" "\0\0\0[\0\0\0o\0\0\0]\0\0\0\n" "\0\0\0g\0\0\0=" "\0\0\0" "1\0\0\0\n"), "UTF-32"},
+        {"UTF-32 little-endian without a mark",
+         iniBytes("[\0\0\0o\0\0\0]\0\0\0\n\0\0\0" "g\0\0\0=\0\0\0" "1\0\0\0\n\0\0\0"), "UTF-32"},
+        {"UTF-32 big-endian without a mark",
+         iniBytes("\0\0\0[\0\0\0o\0\0\0]\0\0\0\n" "\0\0\0g\0\0\0=" "\0\0\0" "1\0\0\0\n"), "UTF-32"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(c.bytes.size() % 2, 0u);
         dir.write("settings.ini", c.bytes);
-        EXPECT_TRUE(hgeIniIsUtf16(path));
+        const char* encoding = hgeIniWideEncoding(path);
+        ASSERT_NE(encoding, nullptr);
+        EXPECT_EQ(encoding, c.encoding);
         EXPECT_EQ(hge->Ini_GetInt("o", "g", 7), 7);
         hge->Ini_SetInt("o", "g", 2);
         EXPECT_EQ(dir.read("settings.ini"), c.bytes);
+        EXPECT_NE(hgeIniWriteError().find("saved as " + c.encoding + " text"), std::string::npos)
+            << hgeIniWriteError();
     }
 
-    // Plain text, however short, is no UTF-16.
-    for (const std::string text : {"", "[", "\xEF\xBB\xBF[o]\ng=1\n", "g=1"}) {
+    // Plain text, however short, is neither.
+    for (const std::string text : {"", "[", "\xEF\xBB\xBF[o]\ng=1\n", "g=1", "[o]\n"}) {
         dir.write("settings.ini", text);
-        EXPECT_FALSE(hgeIniIsUtf16(path)) << text;
+        EXPECT_EQ(hgeIniWideEncoding(path), nullptr) << text;
     }
-    EXPECT_FALSE(hgeIniIsUtf16(dir.file("missing.ini")));
+    EXPECT_EQ(hgeIniWideEncoding(dir.file("missing.ini")), nullptr);
+    hge->Ini_SetInt("o", "g", 2);
+    EXPECT_EQ(hgeIniWriteError(), "") << "a write that succeeds clears the last failure";
 }
 
 TEST_F(CoreIni, ValuesRoundTripThroughANewFile) {

@@ -12,6 +12,7 @@
 #include "brief/itemhover.h"
 #include "brief/itemship.h"
 #include "brief/itemshop.h"
+#include "brief/tabmap.h"
 #include "brief/tabship.h"
 #include "brief/tabshop.h"
 #include "game.h"
@@ -372,7 +373,7 @@ TEST_F(BriefStateTest, OffHandsTheShipToTheMainMenuOnceBehindFades)
     EXPECT_EQ(mainMenu->getResult()->fittedItems, "vulcan-01,radar-01");
     EXPECT_FLOAT_EQ(dynamic_cast<FadeInTransition*>(game->getFadeIn())->getDuration(), 0.3f);
     EXPECT_FLOAT_EQ(dynamic_cast<FadeOutTransition*>(game->getFadeOut())->getDuration(), 0.3f);
-    EXPECT_TRUE(state->isClosed());
+    EXPECT_TRUE(state->isLeaving());
     EXPECT_EQ(sounds("btn-click"), 1);
     const auto messages = logMessages();
     EXPECT_NE(std::find(messages.begin(), messages.end(), "briefing closed: level 2, money 700"), messages.end());
@@ -680,4 +681,51 @@ TEST_F(BriefPilotTest, LeavingTheShopWithAnItemOnThePointerPutsItBackBeforeTheSt
     letGo(x, y);
     EXPECT_TRUE(shop->getSellSlots()[0]->isEmpty());
     EXPECT_TRUE(shop->getHoldView()[0]->holds(mVulcan));
+}
+
+// The map's start and Off in one frame: the first is the way out, and the
+// second neither replaces the next screen nor touches the ship it took.
+TEST_F(BriefPilotTest, TheMapsStartAndOffInOneFrameLeaveOnce)
+{
+    for (const bool offFirst : {false, true}) {
+        SCOPED_TRACE(offFirst ? "off, then the portal" : "the portal, then off");
+        auto lists = std::make_unique<ItemLists>();
+        lists->fitted = {record("engine-01"), record("radar-01"), mounted("vulcan-01", MOUNT_CENTER)};
+        lists->hold = {record("armor-02")};
+        open(std::move(lists), 14, 900);
+        Game* game = Game::instance();
+        game->changeState(nullptr, nullptr, new BriefLeaveScreen());
+        const auto portal = [this] { mState->getMapTab()->action(gcn::ActionEvent(nullptr, "toPortal")); };
+        const std::size_t logStart = logMessages().size();
+        const std::string fitted = mState->getShipTab()->fittedNames();
+        ASSERT_NE(fitted.find("engine-01"), std::string::npos);
+
+        if (offFirst)
+            act("close-windowtabbed");
+        else
+            portal();
+        BaseState* next = game->getPendingState();
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(dynamic_cast<MainMenuState*>(next) != nullptr, offFirst);
+        if (offFirst)
+            portal();
+        else
+            act("close-windowtabbed");
+        EXPECT_EQ(game->getPendingState(), next) << "a second screen was asked for";
+
+        if (offFirst) {
+            // The ship the menu stores is the one the map left alone.
+            const ShipState& stored = *dynamic_cast<MainMenuState*>(next)->getResult();
+            EXPECT_EQ(stored.fittedItems, fitted);
+            ASSERT_EQ(stored.hold.size(), 1u);
+            EXPECT_EQ(stored.hold[0].name, "armor-02");
+            EXPECT_EQ(mState->getShipTab()->fittedNames(), fitted);
+        } else {
+            const auto messages = logMessages();
+            EXPECT_EQ(std::count_if(messages.begin() + static_cast<std::ptrdiff_t>(logStart), messages.end(),
+                                    [](const std::string& line) { return line.starts_with("briefing closed"); }),
+                      0);
+        }
+        Game::destroy();
+    }
 }

@@ -111,7 +111,7 @@ TEST_F(FrontEndTest, AFinishedCampaignIsStoredOnlyOutsideALevelRun)
         pilot.setCurrent(true);
         ASSERT_TRUE(Profile::append(pilot));
         LevelWorld::instance()->mStartLevel = startLevel;
-        finishCampaign();
+        delete finishCampaign();
         const std::unique_ptr<Profile> stored = Profile::loadCurrent();
         ASSERT_NE(stored, nullptr);
         EXPECT_EQ(stored->isCampaignCompleted(), startLevel == 0);

@@ -74,7 +74,8 @@ TEST_F(EnemyFilesTest, ShapesComeFromTheCurrentPlanetsList)
     Property::setInt("current-planet-id", 4);
     EXPECT_FLOAT_EQ(Utils::loadShape("V").points.at(0).x, 9);
     Property::setInt("current-planet-id", 7);
-    EXPECT_EQ(fatalMessage([] { Utils::loadShape("V"); }), "result.offset = 0");
+    EXPECT_EQ(fatalMessage([] { Utils::loadShape("V"); }),
+              "File was not found \"data\\config\\shapes\\shape-list-7.xml\"");
     Property::setInt("current-planet-id", previous);
 }
 
@@ -99,7 +100,8 @@ TEST_F(EnemyFilesTest, EngineFilesGiveOneOrTwoFlames)
     EXPECT_FLOAT_EQ(one.point1.x, 0);
     EXPECT_EQ(fatalMessage([] { EngineDescription::load("none"); }),
               "Engine file \"data\\config\\engine\\none.xml\" has no engine element with a point1");
-    EXPECT_EQ(fatalMessage([] { EngineDescription::load("absent"); }), "result.offset = 0");
+    EXPECT_EQ(fatalMessage([] { EngineDescription::load("absent"); }),
+              "File was not found \"data\\config\\engine\\absent.xml\"");
 }
 
 TEST_F(EnemyFilesTest, PartElementsAsWritten)

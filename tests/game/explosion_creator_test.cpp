@@ -236,6 +236,10 @@ TEST_F(ExplosionCreatorTest, BrokenOrMissingFileIsTheLoadersFatalError)
             folder().writeText("data\\config\\explosion-list.xml", "<root><explosion name=\"a\"></root>");
         ExplosionCreator::forget();
         const std::string message = fatalMessage([&] { create(request("puff")); });
+        if (missing) {
+            EXPECT_EQ(message, "File was not found \"data\\config\\explosion-list.xml\"");
+            continue;
+        }
         EXPECT_EQ(message.rfind("result.offset = ", 0), 0u) << message;
         const auto messages = logMessages();
         ASSERT_GE(messages.size(), 2u);

@@ -4,10 +4,15 @@
 
 #include "no_locks.h"
 
+#include "helper/filewriter.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,4 +64,51 @@ TEST(FileLock, EachFailureOfFlockMeansOneThing)
         EXPECT_TRUE(gScriptedLockErrors.empty());
     }
     FileLock::installLockCall(previous);
+}
+
+// Every lock of the game goes through one decision: on a file system
+// without locks the lock, the writer's temporary file and any later lock go
+// without one, and the folder is named once; a lock that fails otherwise
+// (EIO) refuses the save and says why, naming no missing locks.
+TEST(FileLock, OnlyAFileSystemWithoutLocksIsWrittenWithoutThem)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zarvo-lock-decision-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    for (const int error : {ENOSYS, EIO}) {
+        SCOPED_TRACE(std::strerror(error));
+        std::filesystem::remove("profile.dat");
+        const nolocks::Scope scope(error);
+        testing::internal::CaptureStderr();
+        const FileLock lock("profile.dat.lock");
+        std::string writeError;
+        const bool written = FileWriter::current().replace("profile.dat", "saved", writeError);
+        const FileLock later("settings.ini.lock");
+        const std::string terminal = testing::internal::GetCapturedStderr();
+        const auto told = [&terminal](const std::string& what) {
+            std::size_t count = 0;
+            for (auto at = terminal.find(what); at != std::string::npos; at = terminal.find(what, at + 1))
+                ++count;
+            return count;
+        };
+        EXPECT_FALSE(lock.held());
+        if (error == ENOSYS) {
+            EXPECT_TRUE(lock.mayWrite());
+            EXPECT_TRUE(later.mayWrite());
+            EXPECT_TRUE(written) << writeError;
+            EXPECT_EQ(told("has no file locks"), 1u) << terminal;
+        } else {
+            EXPECT_FALSE(lock.mayWrite());
+            EXPECT_EQ(lock.error(), std::string("can not lock profile.dat.lock: ") + std::strerror(EIO));
+            EXPECT_FALSE(written);
+            EXPECT_NE(writeError.find(std::strerror(EIO)), std::string::npos) << writeError;
+            EXPECT_FALSE(std::filesystem::exists("profile.dat"));
+            EXPECT_EQ(told("has no file locks"), 0u) << terminal;
+        }
+    }
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
 }

@@ -130,12 +130,9 @@ TEST_F(LevelChildFilesTest, AChildFileMissingEndsTheLoadNamingIt)
         SCOPED_TRACE(std::string(c.owner) + " without " + c.missing);
         writeChildFiles();
         folder().remove(childFilePath(c.missing));
-        fatalMessage([&] { loadLevel(c.owner, c.start); });
-        // The loader's reason line names the file before its last line.
-        const auto messages = logMessages();
-        ASSERT_GE(messages.size(), 2u);
-        EXPECT_NE(messages[messages.size() - 2].find(childFilePath(c.missing)), std::string::npos)
-            << messages[messages.size() - 2];
+        // The loader's one line names the missing file.
+        EXPECT_EQ(fatalMessage([&] { loadLevel(c.owner, c.start); }),
+                  "File was not found \"" + childFilePath(c.missing) + "\"");
     }
 }
 

@@ -204,10 +204,7 @@ TEST_F(LevelCombatTest, BadMissionDataEndsTheProgramNamingWhatIsMissing)
 
     // A won zet mission without gifts.xml, and a shop list naming an item
     // the game does not know.
-    EXPECT_NE(fatalMessage([&] { mLevel->completeMission(); }).find("result.offset"), std::string::npos);
-    const auto messages = logMessages();
-    EXPECT_NE(messages[messages.size() - 2].find("\"data\\config\\gifts.xml\""), std::string::npos)
-        << messages[messages.size() - 2];
+    EXPECT_EQ(fatalMessage([&] { mLevel->completeMission(); }), "File was not found \"data\\config\\gifts.xml\"");
     folder().writeText("data\\config\\item-shop.xml", R"(<root><shop id="7" weapon="laser-99"/></root>)");
     EXPECT_FALSE(fatalMessage([&] { mLevel->restockShop(); }).empty());
 }

@@ -16,7 +16,10 @@
 #include "brief/itemlists.h"
 #include "helper/profile.h"
 #include "state/briefstate.h"
+#include "state/endingstate.h"
 #include "state/exitgamestate.h"
+#include "state/fadeintransition.h"
+#include "state/fadeouttransition.h"
 #include "levelworld.h"
 #include "weapon/abstractweapon.h"
 #include "weapondescription.h"
@@ -451,6 +454,8 @@ TEST_F(LevelEndTest, TwoEndsInOneFrameEndTheMissionOnce)
         Lost,
         MainMenu,
         Won,
+        // The final battle's end, which once changed the screen itself.
+        Campaign,
     };
     struct Case
     {
@@ -471,6 +476,10 @@ TEST_F(LevelEndTest, TwoEndsInOneFrameEndTheMissionOnce)
         {"main menu, then lost", End::MainMenu, End::Lost, true, {"mission-aborted: level 7"}, {"mission-lost"}},
         {"won, then main menu", End::Won, End::MainMenu, false, {"mission-complete: level 7"}, {"mission-aborted"}},
         {"won, then lost", End::Won, End::Lost, true, {"mission-complete: level 7"}, {"mission-lost"}},
+        {"main menu, then the campaign won", End::MainMenu, End::Campaign, false, {"mission-aborted: level 7"},
+         {"final battle won", "campaign finished"}},
+        {"the campaign won, then lost", End::Campaign, End::Lost, true,
+         {"final battle won: level 14", "campaign finished"}, {"mission-lost"}},
     };
     Game* game = Game::instance();
     for (const Case& c : cases) {
@@ -497,6 +506,9 @@ TEST_F(LevelEndTest, TwoEndsInOneFrameEndTheMissionOnce)
             case End::Won:
                 level->finishMission();
                 break;
+            case End::Campaign:
+                level->winCampaign(14);
+                break;
             }
         };
 
@@ -505,6 +517,12 @@ TEST_F(LevelEndTest, TwoEndsInOneFrameEndTheMissionOnce)
         const Transition* fade = game->getFadeOut();
         ASSERT_NE(next, nullptr);
         EXPECT_TRUE(level->isLeaving());
+        if (c.first == End::Campaign) {
+            // The ending, dark at once and uncovered over a second.
+            EXPECT_NE(dynamic_cast<EndingState*>(next), nullptr);
+            EXPECT_FLOAT_EQ(dynamic_cast<const FadeOutTransition*>(fade)->getDuration(), 0.3f);
+            EXPECT_FLOAT_EQ(dynamic_cast<FadeInTransition*>(game->getFadeIn())->getDuration(), 1.0f);
+        }
         end(c.second);
         EXPECT_EQ(game->getPendingState(), next) << "a second screen was asked for";
         EXPECT_EQ(game->getFadeOut(), fade);
@@ -585,7 +603,7 @@ TEST_F(MissionOpenTest, AnEnemyShotAnExplosionOrABonusStillAliveKeepsTheMissionO
     for (const auto& keeper : keepers) {
         keeper.add();
         mLevel->checkMissionComplete();
-        EXPECT_FALSE(mLevel->mCompleted) << keeper.what;
+        EXPECT_FALSE(mLevel->mMissionOver) << keeper.what;
         for (AbstractWeapon* shot : mLevel->mEnemyShots)
             delete shot;
         mLevel->mEnemyShots.clear();
@@ -597,7 +615,7 @@ TEST_F(MissionOpenTest, AnEnemyShotAnExplosionOrABonusStillAliveKeepsTheMissionO
         mLevel->mBonuses.clear();
     }
     mLevel->checkMissionComplete();
-    EXPECT_TRUE(mLevel->mCompleted) << "with nothing alive the mission is won";
+    EXPECT_TRUE(mLevel->mMissionOver) << "with nothing alive the mission is won";
 }
 
 TEST_F(MissionOpenTest, ThePiecesOfTheLastEnemyShotSplittingKeepTheMissionOpen)
@@ -606,10 +624,10 @@ TEST_F(MissionOpenTest, ThePiecesOfTheLastEnemyShotSplittingKeepTheMissionOpen)
     plasma->mSplits = true;
     mLevel->mEnemyShots.push_back(plasma);
     mLevel->logic();
-    EXPECT_FALSE(mLevel->mCompleted) << "the pieces are still on their way into the list";
+    EXPECT_FALSE(mLevel->mMissionOver) << "the pieces are still on their way into the list";
     mLevel->logic();
     EXPECT_EQ(mLevel->mEnemyShots.size(), 2u);
-    EXPECT_FALSE(mLevel->mCompleted);
+    EXPECT_FALSE(mLevel->mMissionOver);
 }
 
 }  // namespace

@@ -139,8 +139,8 @@ TEST(Log, ALostLogSendsWarningsToStandardError)
     const std::string err = testing::internal::GetCapturedStderr();
     zlog::reopen("/dev/null");
     EXPECT_EQ(err.find("Loaded strings"), std::string::npos) << err;
-    const auto told = err.find("zarvo.log can not be written");
-    ASSERT_NE(told, std::string::npos) << err;
+    const auto told = err.find(std::string("zarvo.log can not be written (") + std::strerror(ENOENT) + ")");
+    ASSERT_NE(told, std::string::npos) << "with the reason: " << err;
     EXPECT_EQ(err.find("zarvo.log can not be written", told + 1), std::string::npos) << "once: " << err;
     EXPECT_NE(err.find("] : WARNING: Can not find sound boom\n"), std::string::npos) << err;
     EXPECT_NE(err.find("] : WARNING: Can not find sound bang\n"), std::string::npos) << err;
@@ -290,6 +290,54 @@ TEST(Log, WithoutLocksTheLogIsWrittenAndTheFolderNamedOnce)
         EXPECT_EQ(terminal.find("has no file locks"), terminal.rfind("has no file locks")) << terminal;
         EXPECT_EQ(fileText("profile.dat"), "saved");
     }
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+}
+
+// A lock that fails for another reason than missing locks (EIO) leaves the
+// game its log: written without the lock, its first line and the terminal
+// saying what happened, and nothing blaming the folder. Only a folder the
+// game can not write in loses the log, and the terminal says why.
+TEST(Log, ALockThatFailsOtherwiseStillKeepsTheLogAndSaysWhy)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zarvo-log-lock-fails-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    {
+        const nolocks::Scope failing(EIO);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(zlog::start("zarvo.log"), "zarvo.log");
+        LOG_INFO("profile saved: Pilot, level 2, money 7500");
+        const std::string terminal = testing::internal::GetCapturedStderr();
+        zlog::reopen("/dev/null");
+
+        const std::string said = std::string("WARNING: can not lock zarvo.log (") + std::strerror(EIO) +
+                                 "): this game logs there without a lock";
+        const auto lines = readLines("zarvo.log");
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_NE(lines[0].find("] : " + said), std::string::npos) << lines[0];
+        EXPECT_NE(lines[1].find("profile saved: Pilot"), std::string::npos);
+        const auto told = terminal.find(said);
+        EXPECT_NE(told, std::string::npos) << terminal;
+        EXPECT_EQ(terminal.find(said, told + 1), std::string::npos) << "once: " << terminal;
+        EXPECT_EQ(terminal.find("can not be written"), std::string::npos) << terminal;
+        EXPECT_EQ(terminal.find("has no file locks"), std::string::npos) << terminal;
+    }
+
+    testing::internal::CaptureStderr();
+    zlog::start("missing-folder/zarvo.log");
+    LOG_WARNING("Can not find sound boom");
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    zlog::reopen("/dev/null");
+    EXPECT_NE(terminal.find(std::string("missing-folder/zarvo.log can not be written (") + std::strerror(ENOENT) +
+                            "): warnings go to the terminal instead"),
+              std::string::npos)
+        << terminal;
+    EXPECT_NE(terminal.find("] : WARNING: Can not find sound boom"), std::string::npos) << terminal;
+
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);
 }

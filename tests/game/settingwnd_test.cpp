@@ -9,6 +9,7 @@
 
 #include <guichan/widgets/label.hpp>
 
+#include <algorithm>
 #include <filesystem>
 
 using menuwnd::RecordingActionListener;
@@ -149,6 +150,32 @@ TEST_F(SettingWndTest, BackWritesTheSettingsAfterTheOwnerHasHeardIt)
     send(*settings, settings->getBackButton(), "back-setting");
     EXPECT_EQ(ini("sound"), 30);
     EXPECT_EQ(ini("music"), 70);
+}
+
+// A settings.ini that can not be written (here a folder of that name) is
+// said once for the save, in the log and on the terminal alike.
+TEST_F(SettingWndTest, ASettingsFileThatCanNotBeWrittenIsSaidOnceInTheLogAndOnTheTerminal)
+{
+    SettingWnd* settings = makeWindow();
+    std::filesystem::create_directory("settings.ini");
+    testing::internal::CaptureStderr();
+    settings->saveSettings();
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string said = "WARNING: settings.ini can not be written (Is a directory): the window mode and the "
+                             "volumes are not kept for the next start";
+    const auto messages = logMessages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), said), 1);
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const std::string& line) { return line.find("settings.ini") != std::string::npos; }),
+              1);
+    const auto told = err.find(said);
+    EXPECT_NE(told, std::string::npos) << err;
+    EXPECT_EQ(err.find("settings.ini"), told + said.find("settings.ini")) << "nothing before it: " << err;
+    EXPECT_EQ(err.find("settings.ini", told + said.size()), std::string::npos) << "once: " << err;
+
+    std::filesystem::remove("settings.ini");
+    settings->saveSettings();
+    EXPECT_EQ(ini("sound"), 50) << "written again once it can be";
 }
 
 TEST_F(SettingWndTest, CheckBoxTogglesTheWindowModeThroughTheGame)

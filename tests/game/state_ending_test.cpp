@@ -14,6 +14,8 @@
 #include "hge/hgesprite.h"
 #include "resourcemanager.h"
 #include "state/endingstate.h"
+#include "state/fadeintransition.h"
+#include "state/fadeouttransition.h"
 #include "state/logostatepellor.h"
 #include "state/stateroutes.h"
 
@@ -252,7 +254,8 @@ TEST_F(EndingTest, FinishingTheCampaignStoresItAndPlaysTheEnding)
     ASSERT_TRUE(Profile::append(pilot));
 
     Game::instance()->changeState(nullptr, nullptr, new LogoStatePellor());
-    finishCampaign();
+    // As the final battle's level leaves for it.
+    Game::instance()->changeState(new FadeInTransition(1.0f, 0.0f), new FadeOutTransition(0.3f), finishCampaign());
     const std::vector<Profile> stored = Profile::loadAll();
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_FALSE(stored[0].isCampaignCompleted());
@@ -277,7 +280,7 @@ TEST_F(EndingTest, FinishingTheCampaignStoresItAndPlaysTheEnding)
 TEST_F(EndingTest, WithoutAProfileTheEndingPlaysAndNothingIsWritten)
 {
     Game::instance()->changeState(nullptr, nullptr, new LogoStatePellor());
-    finishCampaign();
+    Game::instance()->changeState(new FadeInTransition(1.0f, 0.0f), new FadeOutTransition(0.3f), finishCampaign());
     EXPECT_FALSE(std::filesystem::exists(folder().path() / "profile.dat"));
     EXPECT_NE(dynamic_cast<EndingState*>(Game::instance()->getPendingState()), nullptr);
     runFrames(100);

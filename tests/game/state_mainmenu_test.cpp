@@ -4,6 +4,8 @@
 #include "frontend_support.h"
 
 #include "entity/entity.h"
+#include "helper/filewriter.h"
+#include "helper/myfont.h"
 #include "helper/profile.h"
 #include "hge/hgeanim.h"
 #include "hge/hgesprite.h"
@@ -18,11 +20,17 @@
 #include "window/profilewnd.h"
 #include "window/settingwnd.h"
 
+#include "widget/simpleimagebutton.h"
+#include "widget/textfield.h"
+
 #include <guichan/actionevent.hpp>
+#include <guichan/key.hpp>
+#include <guichan/keyevent.hpp>
 #include <guichan/widgets/container.hpp>
 #include <guichan/widgets/label.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -51,6 +59,21 @@ protected:
         return static_cast<int>(std::count_if(calls().begin(), calls().end(), [texture](const auto& call) {
             return call.kind == hgetest::DrawCall::Quad && call.tex == texture;
         }));
+    }
+
+    // Glyphs of the last frame at the panel's foot on the left, where the
+    // greeting and the pilot's name stand.
+    static int greetingGlyphs()
+    {
+        int glyphs = 0;
+        for (const char* font : {"neuropol-20", "neuropol-24"}) {
+            const HTEXTURE texture = ResourceManager::instance()->getFont(font)->getTexture();
+            glyphs += static_cast<int>(std::count_if(calls().begin(), calls().end(), [texture](const auto& call) {
+                return call.kind == hgetest::DrawCall::Quad && call.tex == texture && call.v[0].y >= 670.0f &&
+                       call.v[0].x < 500.0f;
+            }));
+        }
+        return glyphs;
     }
 
     // Writes a pure-space.xml with these star elements.
@@ -232,8 +255,8 @@ TEST_F(MainMenuTest, ChoosingAPilotSetsItsDifficultyAndSettingsWorkWithoutOne)
     EXPECT_EQ(Game::instance()->mDifficulty, 2.0f) << "the pilot flies at their own difficulty";
     EXPECT_NE(menu->getWindowAppearance(), nullptr) << "the profile window closes after a choice";
 
-    // Without a current pilot the settings still open and close, "new game"
-    // does nothing.
+    // Without a current pilot the settings still open and close, and "new
+    // game" opens the pilot window instead of a briefing.
     menu->onProfileCleared();
     runFrames(kFlight);
     send(menu, "setting");
@@ -243,8 +266,59 @@ TEST_F(MainMenuTest, ChoosingAPilotSetsItsDifficultyAndSettingsWorkWithoutOne)
     runFrames(kFlight);
     EXPECT_EQ(Game::instance()->mDifficulty, 3.0f);
     send(menu, "newgame");
-    runFrames(1);
+    runFrames(kFlight);
     EXPECT_EQ(Game::instance()->getPendingState(), nullptr);
+    EXPECT_TRUE(menu->getProfileWindow()->isVisible());
+}
+
+// The only pilot removed in the pilot window: its Back is disabled, and so
+// is Escape; the menu greets nobody; a pilot made there is greeted and flies.
+TEST_F(MainMenuTest, WithoutAPilotThePilotWindowStaysAndNobodyIsGreeted)
+{
+    MainMenuState* menu = start();
+    ProfileWnd* window = menu->getProfileWindow();
+    ASSERT_EQ(window->getProfiles().size(), 1u);
+    EXPECT_GT(greetingGlyphs(), 0) << "the pilot is greeted";
+
+    send(menu, "profile");
+    runFrames(kFlight);
+    window->selectProfile(menu->getCurrentProfile());
+    window->action(gcn::ActionEvent(nullptr, "remove-profile"));
+    EXPECT_EQ(menu->getCurrentProfile(), nullptr);
+    press(HGEK_ESCAPE);
+    runFrames(kFlight);
+    EXPECT_TRUE(window->isVisible()) << "Escape does what the disabled Back may: nothing";
+    EXPECT_FALSE(window->getBackButton()->isEnabled());
+    EXPECT_EQ(Game::instance()->getPendingState(), nullptr) << "nor does it leave the game";
+    EXPECT_GT(quadsOf("window-profile"), 0);
+    EXPECT_EQ(greetingGlyphs(), 0) << "the removed pilot is greeted no more";
+
+    window->getNameField()->setText("Nova");
+    window->action(gcn::ActionEvent(nullptr, "create-profile"));
+    runFrames(kFlight);
+    EXPECT_FALSE(window->isVisible()) << "a pilot made closes the window";
+    ASSERT_NE(menu->getCurrentProfile(), nullptr);
+    EXPECT_EQ(menu->getNameLabel()->getCaption(), "Nova");
+    EXPECT_GT(greetingGlyphs(), 0);
+    send(menu, "newgame");
+    EXPECT_NE(dynamic_cast<BriefState*>(Game::instance()->getPendingState()), nullptr);
+}
+
+// "New game" and Escape in one frame: the first is the way out, and the
+// second no longer replaces the briefing with the game's end.
+TEST_F(MainMenuTest, NewGameAndEscapeInOneFrameLeaveOnce)
+{
+    MainMenuState* menu = start();
+    send(menu, "newgame");
+    BaseState* briefing = Game::instance()->getPendingState();
+    ASSERT_NE(dynamic_cast<BriefState*>(briefing), nullptr);
+    const Transition* fade = Game::instance()->getFadeOut();
+    gcn::KeyEvent escape(nullptr, false, false, false, false, gcn::KeyEvent::PRESSED, false,
+                         gcn::Key(gcn::Key::ESCAPE));
+    menu->keyPressed(escape);
+    send(menu, "newgame");
+    EXPECT_EQ(Game::instance()->getPendingState(), briefing);
+    EXPECT_EQ(Game::instance()->getFadeOut(), fade);
 }
 
 TEST_F(MainMenuTest, NewGameOfAFinishedCampaignStartsAFreshRecord)
@@ -312,6 +386,30 @@ TEST_F(MainMenuTest, ABriefingResultIsStoredUnlessItsMoneyIsMinusOne)
     EXPECT_EQ(stored->getMoney(), 4321);
     EXPECT_EQ(stored->getArmorDamage(), 12);
     EXPECT_EQ(stored->getRepairPrice(), 90);
+    Game::destroy();
+
+    // A save the disk refuses: the menu plays on with the result in memory
+    // and says it was not stored.
+    struct RefusingWriter : FileWriter
+    {
+        bool flush(int) override
+        {
+            errno = ENOSPC;
+            return false;
+        }
+    } refusing;
+    FileWriter::install(&refusing);
+    result.money = 99;
+    result.missionCount = 5;
+    menu = start(result);
+    FileWriter::install(nullptr);
+    EXPECT_EQ(menu->getCurrentProfile()->getMoney(), 99);
+    EXPECT_EQ(Profile::loadCurrent()->getMoney(), 4321) << "profile.dat keeps what it held";
+    const auto messages = logMessages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(),
+                         "main menu: result kept in memory only, profile.dat not written, level 5, money 99"),
+              1);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "main menu: result stored, level 5, money 99"), 0);
 }
 
 TEST_F(MainMenuTest, EjectEndsTheGameAfterItsAnimation)
@@ -340,8 +438,7 @@ TEST_F(MainMenuTest, AMissingOrBrokenMenuFileEndsWithTheLoadersLine)
         EXPECT_EQ(named("mismatch"), "Start-end tags mismatch \"" + file + "\"");
         Game::destroy();
         folder().remove(file);
-        EXPECT_EQ(fatalMessage([&] { start(); }), "result.offset = 0");
-        EXPECT_EQ(named("missing"), "File was not found \"" + file + "\"");
+        EXPECT_EQ(fatalMessage([&] { start(); }), "File was not found \"" + file + "\"");
         Game::destroy();
         std::filesystem::copy_file(std::filesystem::path(ZARVO_GAME_DIR) / "data" / "config" / name,
                                    folder().path() / "data" / "config" / name);

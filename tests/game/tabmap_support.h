@@ -13,6 +13,7 @@
 #include <guichan/gui.hpp>
 #include <guichan/widgets/container.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,11 +34,14 @@ public:
         ++takes;
         return std::make_unique<ItemLists>();
     }
+    // The screen holding the map leaves, as the briefing would.
+    void leaveForMission(const std::function<BaseState*()>& makeMission) override { leave(makeMission); }
 
     bool engine = true;
     bool radar = true;
     int drops = 0;
     int takes = 0;
+    std::function<void(const std::function<BaseState*()>&)> leave;
 };
 
 // A screen holding nothing but the map.
@@ -48,9 +52,11 @@ public:
         : mLink(link), mLevel(level), mFaction(faction)
     {
         mStateName = "MapScreen";
+        link->leave = [this](const std::function<BaseState*()>& makeMission) { leaveFor(0.3f, 0.3f, makeMission); };
     }
     ~MapScreen() override
     {
+        mLink->leave = nullptr;
         mTop->clear();
         mMap.reset();
     }

@@ -53,11 +53,14 @@ TEST_F(XmlLoadTest, FilesThatDoNotParseEndTheProgramWithStatusAndOffset)
     EXPECT_EQ(logLines()[0].rfind("helper\\utils [", 0), 0u) << logLines()[0];
     EXPECT_EQ(logLines()[1].rfind("helper\\utils [", 0), 0u) << logLines()[1];
 
-    // Without a pack a missing file keeps the disk's status.
+    // Without a pack a missing file keeps the disk's status, on one line:
+    // an offset into a text never read means nothing.
     zlog::reopen((mDirectory / "test.log").string());
     messages = fatalMessages([] { Utils::loadXmlDocument("data\\config\\missing.xml"); });
-    EXPECT_EQ(messages, (std::vector<std::string>{"File was not found \"data\\config\\missing.xml\"",
-                                                  "result.offset = 0"}));
+    EXPECT_EQ(messages, (std::vector<std::string>{"File was not found \"data\\config\\missing.xml\""}));
+    std::string problem;
+    EXPECT_EQ(Utils::readXmlDocument("data\\config\\missing.xml", problem), nullptr);
+    EXPECT_EQ(problem, "File was not found \"data\\config\\missing.xml\"");
 
 }
 
