@@ -7,19 +7,25 @@
 // refill. A restart keeps the damage the ship had at its checkpoint, so
 // every checkpoint of every mission has a way out just after it, and a wave
 // to drop it: a ship restarted there with no armour left lost to the next
-// shot, life after life. The list's invisibility shields come now and
-// then, not for a whole mission.
+// shot, life after life. A restart meets only the waves not yet over and the
+// installations not yet come; the final battle's director runs its steps to
+// the mission's end. The list's invisibility shields come now and then, not
+// for a whole mission.
 #include "shipped_game_dir.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -87,12 +93,34 @@ TEST(ShippedLevelBonuses, EveryScheduledBonusOfALevelFileIsKept)
         << "bonus-list.xml: mission 14 sends no energy batteries on time";
 }
 
+// When a wave's last enemy comes: the director ("sequence-enemy") starts its
+// steps until the mission ends, whatever its own duration says.
+float shippedWaveEnd(const pugi::xml_node enemy)
+{
+    if (enemy.attribute("name").value() == std::string("sequence-enemy"))
+        return std::numeric_limits<float>::max();
+    return enemy.attribute("delay").as_float() + enemy.attribute("duration").as_float();
+}
+
+// Checkpoints a restart from which needs no way out, each with its reason.
+struct CheckpointWithoutWayOut {
+    int level;
+    float seconds;
+    const char* reason;
+};
+constexpr CheckpointWithoutWayOut kCheckpointsWithoutWayOut[] = {
+    {5, 147.0f,
+     "only the gate comes after it: its leaves end a ship at any armour, nothing flies there to be shot down, and "
+     "a bonus still falling would hold the sky open for the gate"},
+};
+
 TEST(ShippedLevelBonuses, EveryCheckpointOfEveryMissionHasAShieldJustAfterIt)
 {
     const fs::path config = shippedConfigDir();
     if (shippedGameDir().empty())
         GTEST_SKIP() << "no shipped game folder in this build";
     const std::map<int, std::set<std::string>> listed = bonusRelayListNames(config / "bonus-list.xml");
+    std::set<std::pair<int, float>> exemptionsUsed;
     for (int level = 1; level <= 14; ++level) {
         char file[32];
         std::snprintf(file, sizeof file, "level-%02d.xml", level);
@@ -104,14 +132,22 @@ TEST(ShippedLevelBonuses, EveryCheckpointOfEveryMissionHasAShieldJustAfterIt)
         for (const pugi::xml_node checkpoint : root.child("checkpoint").children("value")) {
             ++checkpoints;
             const float start = checkpoint.attribute("seconds").as_float();
-            // Past the last wave nothing is left to fight or to drop a
-            // bonus: a restart there only waits for the sky to clear.
-            bool wavesAfter = false;
-            for (const pugi::xml_node enemy : root.children("enemy")) {
-                const float end = enemy.attribute("delay").as_float() + enemy.attribute("duration").as_float();
-                wavesAfter = wavesAfter || end >= start;
+            const auto exempt = std::find_if(
+                std::begin(kCheckpointsWithoutWayOut), std::end(kCheckpointsWithoutWayOut),
+                [&](const CheckpointWithoutWayOut& named) { return named.level == level && named.seconds == start; });
+            if (exempt != std::end(kCheckpointsWithoutWayOut)) {
+                exemptionsUsed.emplace(level, start);
+                continue;
             }
-            if (!wavesAfter)
+            // A restart skips the waves that are over and the installations
+            // that came before it: with none of either left it has nothing
+            // to fight and only waits for the sky to clear.
+            bool somethingAfter = false;
+            for (const pugi::xml_node enemy : root.children("enemy"))
+                somethingAfter = somethingAfter || shippedWaveEnd(enemy) >= start;
+            for (const pugi::xml_node platform : root.children("platform"))
+                somethingAfter = somethingAfter || platform.attribute("delay").as_float() >= start;
+            if (!somethingAfter)
                 continue;
             // A restart schedules, of each name the list leaves free, the
             // first entry not before it.
@@ -136,11 +172,16 @@ TEST(ShippedLevelBonuses, EveryCheckpointOfEveryMissionHasAShieldJustAfterIt)
             bool carried = false;
             for (const pugi::xml_node enemy : root.children("enemy")) {
                 const float delay = enemy.attribute("delay").as_float();
-                carried = carried || (delay <= due + 5.0f && delay + enemy.attribute("duration").as_float() >= due);
+                carried = carried || (delay <= due + 5.0f && shippedWaveEnd(enemy) >= due);
             }
             EXPECT_TRUE(carried) << file << ": no wave carries the shield due at " << due << " s";
         }
         EXPECT_GE(checkpoints, 1) << file;
+    }
+    // A name left over from a checkpoint since moved would exempt nothing.
+    for (const CheckpointWithoutWayOut& named : kCheckpointsWithoutWayOut) {
+        EXPECT_EQ(exemptionsUsed.count({named.level, named.seconds}), 1u)
+            << "level " << named.level << " has no checkpoint at " << named.seconds << " s (" << named.reason << ")";
     }
 }
 
