@@ -28,8 +28,8 @@
 # - REST instead of the sweep: rests 2-5 s (500-1250 frames) at a spot
 #   within the rows and columns given, then darts to the next in four moves
 #   15 frames apart; the spots and rests are drawn from SEED (0 when not
-#   given); it keeps still for a round's click as the sweep does, and then
-#   rests at the click's point until its next dart;
+#   given); it keeps still for a round's click as the sweep does and goes
+#   back to its spot after it;
 # - every 3 s Escape is pressed twice, three frames apart: a hint or message
 #   box closes (the second press reaches it while it slides away), and when
 #   there is none the pause window opens and closes again;

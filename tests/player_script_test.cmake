@@ -139,7 +139,8 @@ endif()
 # The resting pilot (win-table.py's "darter"): it keeps still 500-1250
 # frames (2-5 s) at a spot of the lower half, then darts to the next in four
 # moves 15 frames apart; its spots are drawn from the seed. With CLICKS it
-# keeps still for each round's click, as the sweep does.
+# keeps still for each round's click, as the sweep does, and goes back to
+# its spot after it.
 foreach(seed 3 4)
   zarvo_player_script(${WORKDIR}/darter-${seed}.txt FRAMES 30000 HOLDFIRE REST Y 430-690 X 20-980 SEED ${seed})
   file(STRINGS ${WORKDIR}/darter-${seed}.txt lines)
@@ -186,4 +187,41 @@ file(READ ${WORKDIR}/darter-3.txt three)
 file(READ ${WORKDIR}/darter-4.txt four)
 if(three STREQUAL four)
   message(FATAL_ERROR "seeds 3 and 4 rest alike")
+endif()
+
+zarvo_player_script(${WORKDIR}/darter-clicks.txt FRAMES 30000 HOLDFIRE REST Y 430-690 X 20-980 SEED 3
+                    CLICKS 670,617)
+file(STRINGS ${WORKDIR}/darter-clicks.txt lines)
+set(spot "")
+set(clicked "")
+set(returns 0)
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^([0-9]+) move ([0-9]+) ([0-9]+)$" OR CMAKE_MATCH_1 LESS 3000)
+    continue()
+  endif()
+  set(frame ${CMAKE_MATCH_1})
+  set(at "${CMAKE_MATCH_2} ${CMAKE_MATCH_3}")
+  math(EXPR within "(${frame} - 3000) % 750")
+  if(within EQUAL 720)
+    if(NOT at STREQUAL "670 617")
+      message(FATAL_ERROR "darter: the click lands at ${at}: ${line}")
+    endif()
+    set(clicked ${spot})
+    continue()
+  endif()
+  if(NOT within LESS 704 AND NOT within GREATER 738)
+    message(FATAL_ERROR "darter: a move during a round's click: ${line}")
+  endif()
+  if(clicked)
+    # The first move after the click: back to the spot, or on with its dart.
+    if(at STREQUAL clicked)
+      math(EXPR returns "${returns} + 1")
+    endif()
+    set(clicked "")
+  endif()
+  set(spot "${at}")
+endforeach()
+# 36 rounds, most of them in the middle of a rest.
+if(returns LESS 20)
+  message(FATAL_ERROR "darter: back to its spot after only ${returns} clicks")
 endif()
