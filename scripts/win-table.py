@@ -33,8 +33,9 @@ does; none knows the level or when its waves come:
 
 All but the tester draw their sweep's start (the dodger its hops, the
 darter its spots and rests) from the run's seed. All of them press Escape
-twice now and then, which closes a hint or message box. By default each mission is started by options.ini's level=N (so the
-ship is fitted as that mission's quick-start pilot has it), and a run stops
+twice now and then, which closes a hint or message box. By default each
+mission is started by options.ini's level=N (so the ship is fitted as that
+mission's quick-start pilot has it), and a run stops
 once the log says the mission was completed or aborted, or after --minutes
 of play (by default 8, and 15 for the final battle, which each lost life
 starts again from its director's first step).
