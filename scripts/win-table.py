@@ -14,6 +14,12 @@ does; none knows the level or when its waves come:
   dodger   hops sideways 150-400 px every 0.5-1.4 s on the bottom row,
            fires in pulses (1.6 s held, 0.6 s let go), a rocket every 3 s
   wiggler  a careless one: wiggles at the bottom middle, guns held
+  middle   keeps to the middle rows, 300-450 up and down, and sweeps the
+           whole width slowly (8 px every 15 frames, some 7 s across),
+           guns held, a rocket every 3 s
+  darter   rests 2-5 s at a spot of the lower half (rows 430-690, the
+           whole width), then darts to the next in a fifth of a second,
+           guns held, a rocket every 3 s
   reader   flies the campaign from "New game" up to the last mission asked
            for, fighting as the sweeper; after each win it reads the
            closing message: it opens the Ship tab, drags the gift it names
@@ -25,10 +31,11 @@ does; none knows the level or when its waves come:
            first with the seed plus 1000 times the starts before it (a
            pilot does not fly a mission again the same way)
 
-All but the tester draw their sweep's start (the dodger its hops) from the
-run's seed. All of them press Escape twice now and then, which closes a hint or message
-box. By default each mission is started by options.ini's level=N (so the
-ship is fitted as that mission's quick-start pilot has it), and a run stops
+All but the tester draw their sweep's start (the dodger its hops, the
+darter its spots and rests) from the run's seed. All of them press Escape
+twice now and then, which closes a hint or message box. By default each
+mission is started by options.ini's level=N (so the ship is fitted as that
+mission's quick-start pilot has it), and a run stops
 once the log says the mission was completed or aborted, or after --minutes
 of play (by default 8, and 15 for the final battle, which each lost life
 starts again from its director's first step).
@@ -44,7 +51,8 @@ starts it again from its director's first step, so three lives there are
 some ten minutes of play).
 
     scripts/win-table.py [--build build-rel] [--missions 1-14] [--seeds 1-5]
-                         [--kinds tester,sweeper,half,dodger,wiggler,reader] [--jobs 3]
+                         [--kinds tester,sweeper,half,dodger,wiggler,middle,darter,reader]
+                         [--jobs 3]
                          [--minutes M] [--player 'Y|500-640']
                          [--options 'offset=0'] [--menu [--tries 5]]
 
@@ -99,11 +107,13 @@ KINDS = {
     "half": "HOLDFIRE|Y|430-690|X|20-980",
     "dodger": "DODGE|Y|730|X|20-980",
     "wiggler": "HOLDFIRE|Y|730|X|390-490",
+    "middle": "HOLDFIRE|Y|300-450|X|20-980|STEP|8",
+    "darter": "HOLDFIRE|REST|Y|430-690|X|20-980",
     "reader": "HOLDFIRE|Y|730|X|20-980",
 }
 # The kinds whose inputs are drawn from the run's seed (the tester is the
 # tests' own player, the same in every run).
-SEEDED = {"sweeper", "half", "dodger", "wiggler", "reader"}
+SEEDED = {"sweeper", "half", "dodger", "wiggler", "middle", "darter", "reader"}
 # The reader flies the campaign from "New game" and reads each closing
 # message: after a win it opens the Ship tab, drags the gift from the hold
 # onto its mount, repairs the armour and goes back to the map.
@@ -418,7 +428,7 @@ def main():
                              "RelWithDebInfo build, a Debug one is far too slow)")
     parser.add_argument("--missions", type=parse_list, default=list(range(1, 15)))
     parser.add_argument("--seeds", type=parse_list, default=[1, 2, 3, 4, 5])
-    parser.add_argument("--kinds", default="tester,sweeper,half,dodger,wiggler",
+    parser.add_argument("--kinds", default="tester,sweeper,half,dodger,wiggler,middle,darter",
                         help="player kinds, ',' separated: " + ", ".join(KINDS))
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--minutes", type=float, default=None,

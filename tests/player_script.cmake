@@ -3,8 +3,8 @@
 #
 #   zarvo_player_script(<file> FRAMES <n> [Y <y> | Y <low>-<high>]
 #                       [NOFIRE | HOLDFIRE]
-#                       [X <left>-<right>... [PHASE <frames>]]
-#                       [SEED <n>] [DODGE]
+#                       [X <left>-<right>... [PHASE <frames>]] [STEP <px>]
+#                       [SEED <n>] [DODGE | REST]
 #                       [FROM <frame>] [UNTIL <frame>] [NOOPENING]
 #                       [SNAPSHOT <frame> <name>]... [LATE <name>]
 #                       [CLICKS <x>,<y>|<x>,<y>><x>,<y>...]
@@ -16,7 +16,7 @@
 # - the mouse sweeps across the screen, 20 pixels every 15 frames, at row y
 #   (600 when not given) or up and down between the two rows given, from
 #   x 40 to 880 or within the columns given (a player who keeps under a
-#   boss); with several X ranges it turns to the next every PHASE frames,
+#   boss), STEP pixels a time (20 when not given) across; with several X ranges it turns to the next every PHASE frames,
 #   round and round, as a player who works on one target area after
 #   another; with SEED the sweep starts at a column and in a direction
 #   drawn from the seed;
@@ -25,6 +25,11 @@
 #   button held 1.6 s and let go 0.6 s; the hops' lengths, directions and
 #   pauses are drawn from SEED (0 when not given); with CLICKS it lets go
 #   and keeps still for each round's click;
+# - REST instead of the sweep: rests 2-5 s (500-1250 frames) at a spot
+#   within the rows and columns given, then darts to the next in four moves
+#   15 frames apart; the spots and rests are drawn from SEED (0 when not
+#   given); it keeps still for a round's click as the sweep does and goes
+#   back to its spot after it;
 # - every 3 s Escape is pressed twice, three frames apart: a hint or message
 #   box closes (the second press reaches it while it slides away), and when
 #   there is none the pause window opens and closes again;
@@ -45,7 +50,7 @@
 # The script is written a stretch of frames at a time, so that a whole
 # campaign's script costs no more per frame than one mission's.
 function(zarvo_player_script file)
-  cmake_parse_arguments(PLAY "NOFIRE;HOLDFIRE;NOOPENING;DODGE" "FRAMES;Y;LATE;FROM;UNTIL;EXTRA;PHASE;SEED"
+  cmake_parse_arguments(PLAY "NOFIRE;HOLDFIRE;NOOPENING;DODGE;REST" "FRAMES;Y;LATE;FROM;UNTIL;EXTRA;PHASE;SEED;STEP"
                         "SNAPSHOT;X;CLICKS" ${ARGN})
   if(NOT PLAY_FRAMES)
     message(FATAL_ERROR "zarvo_player_script: FRAMES missing")
@@ -69,8 +74,17 @@ function(zarvo_player_script file)
   if(PLAY_DODGE AND (PLAY_HOLDFIRE OR PLAY_NOFIRE))
     message(FATAL_ERROR "zarvo_player_script: DODGE fires in its own pulses, without HOLDFIRE or NOFIRE")
   endif()
+  if(PLAY_DODGE AND PLAY_REST)
+    message(FATAL_ERROR "zarvo_player_script: DODGE and REST are two ways to move; give one")
+  endif()
   if(NOT PLAY_SEED)
     set(PLAY_SEED 0)
+  endif()
+  if(NOT PLAY_STEP)
+    set(PLAY_STEP 20)
+  endif()
+  if(NOT PLAY_STEP MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "zarvo_player_script: STEP \"${PLAY_STEP}\" is not a positive number of pixels")
   endif()
   if(NOT PLAY_SEED MATCHES "^[0-9]+$")
     message(FATAL_ERROR "zarvo_player_script: SEED \"${PLAY_SEED}\" is not a number")
@@ -121,7 +135,7 @@ function(zarvo_player_script file)
   list(LENGTH PLAY_X ranges)
   set(range -1)
   set(x 40)
-  set(dx 20)
+  set(dx ${PLAY_STEP})
   set(y ${low})
   set(dy 7)
   set(sweep ${PLAY_FROM})
@@ -132,6 +146,9 @@ function(zarvo_player_script file)
   endif()
   # The dodger's next hop and the start of its next fire pulse.
   set(hop ${PLAY_FROM})
+  # The resting pilot's next dart, the dart's start and end and its moves made.
+  set(rest_until ${PLAY_FROM})
+  set(darted 4)
   set(pulse ${PLAY_FROM})
   set(extra "")
   if(PLAY_EXTRA)
@@ -211,26 +228,43 @@ function(zarvo_player_script file)
       if(NOT now EQUAL range)
         set(range ${now})
         set(x ${left})
-        set(dx 20)
+        set(dx ${PLAY_STEP})
         if(seeded_start)
           draw(${left} ${right} x)
           draw(0 1 way)
           if(way EQUAL 0)
-            set(dx -20)
+            set(dx -${PLAY_STEP})
           endif()
         endif()
+      endif()
+      if(PLAY_REST AND NOT sweep LESS rest_until)
+        set(from_x ${x})
+        set(from_y ${y})
+        draw(${left} ${right} to_x)
+        draw(${low} ${high} to_y)
+        draw(500 1250 pause)
+        math(EXPR rest_until "${sweep} + 60 + ${pause}")
+        set(darted 0)
+      endif()
+      if(PLAY_REST AND darted LESS 4)
+        math(EXPR darted "${darted} + 1")
+        math(EXPR x "${from_x} + (${to_x} - ${from_x}) * ${darted} / 4")
+        math(EXPR y "${from_y} + (${to_y} - ${from_y}) * ${darted} / 4")
       endif()
       # The sweep holds still while a round's click or drag is made.
       math(EXPR within "(${sweep} - ${PLAY_FROM}) % 750")
       if(clicks EQUAL 0 OR within LESS 704 OR within GREATER 738)
         add_fight_event(${sweep} "move ${x} ${y}")
       endif()
-      math(EXPR x "${x} + ${dx}")
-      if(x GREATER right OR x LESS left)
-        math(EXPR dx "-(${dx})")
-        math(EXPR x "${x} + 2 * ${dx}")
+      # A resting pilot keeps to its spot (moved to again every 15 frames).
+      if(NOT PLAY_REST)
+        math(EXPR x "${x} + ${dx}")
+        if(x GREATER right OR x LESS left)
+          math(EXPR dx "-(${dx})")
+          math(EXPR x "${x} + 2 * ${dx}")
+        endif()
       endif()
-      if(NOT low EQUAL high)
+      if(NOT PLAY_REST AND NOT low EQUAL high)
         math(EXPR y "${y} + ${dy}")
         if(y GREATER high OR y LESS low)
           math(EXPR dy "-(${dy})")

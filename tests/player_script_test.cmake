@@ -1,8 +1,8 @@
-# The dodger of zarvo_player_script (player_script.cmake) as win-table.py
-# uses it: hops of 150-400 pixels within the columns, every 125-350 frames
-# (0.5-1.4 s), the guns held 400 frames and let go 150, and the hops drawn
-# from the seed, so that two seeds fly apart; with CLICKS it lets go and
-# keeps still for them.
+# The moving players of zarvo_player_script (player_script.cmake) as
+# win-table.py uses them. The dodger: hops of 150-400 pixels within the
+# columns, every 125-350 frames (0.5-1.4 s), the guns held 400 frames and
+# let go 150, and the hops drawn from the seed, so that two seeds fly
+# apart; with CLICKS it lets go and keeps still for them.
 #   cmake -DWORKDIR=<folder> -P player_script_test.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/player_script.cmake)
 
@@ -97,4 +97,131 @@ endforeach()
 # 27,000 frames of 750-frame rounds.
 if(clicks LESS 36)
   message(FATAL_ERROR "only ${clicks} clicks on the button")
+endif()
+
+# The middle-row pilot (win-table.py's "middle"): every move of the fight
+# stays on the rows 300-450 and across the whole width, at most STEP pixels
+# from the one before (a slow sweep that still turns at both edges), with
+# the guns held but for each round's end.
+zarvo_player_script(${WORKDIR}/middle.txt FRAMES 30000 HOLDFIRE Y 300-450 X 20-980 STEP 8 SEED 3)
+file(STRINGS ${WORKDIR}/middle.txt lines)
+set(last_x "")
+set(min_x 1000)
+set(max_x 0)
+set(presses 0)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([0-9]+) move ([0-9]+) ([0-9]+)$" AND NOT CMAKE_MATCH_1 LESS 3000)
+    set(x ${CMAKE_MATCH_2})
+    if(CMAKE_MATCH_3 LESS 300 OR CMAKE_MATCH_3 GREATER 450 OR x LESS 20 OR x GREATER 980)
+      message(FATAL_ERROR "middle: a move off the middle rows' columns: ${line}")
+    endif()
+    if(last_x)
+      math(EXPR step "${x} - ${last_x}")
+      if(step LESS -8 OR step GREATER 8)
+        message(FATAL_ERROR "middle: a step of ${step} px: ${line}")
+      endif()
+    endif()
+    set(last_x ${x})
+    if(x LESS min_x)
+      set(min_x ${x})
+    endif()
+    if(x GREATER max_x)
+      set(max_x ${x})
+    endif()
+  elseif(line MATCHES "^([0-9]+) press l$" AND NOT CMAKE_MATCH_1 LESS 3000)
+    math(EXPR presses "${presses} + 1")
+  endif()
+endforeach()
+if(min_x GREATER 40 OR max_x LESS 960 OR NOT presses EQUAL 36)
+  message(FATAL_ERROR "middle: swept ${min_x}-${max_x} with ${presses} presses of the guns")
+endif()
+
+# The resting pilot (win-table.py's "darter"): it keeps still 500-1250
+# frames (2-5 s) at a spot of the lower half, then darts to the next in four
+# moves 15 frames apart; its spots are drawn from the seed. With CLICKS it
+# keeps still for each round's click, as the sweep does, and goes back to
+# its spot after it.
+foreach(seed 3 4)
+  zarvo_player_script(${WORKDIR}/darter-${seed}.txt FRAMES 30000 HOLDFIRE REST Y 430-690 X 20-980 SEED ${seed})
+  file(STRINGS ${WORKDIR}/darter-${seed}.txt lines)
+  set(at "")
+  set(since "")
+  set(moving 0)
+  set(rests 0)
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^([0-9]+) move ([0-9]+) ([0-9]+)$" OR CMAKE_MATCH_1 LESS 3000)
+      continue()
+    endif()
+    set(frame ${CMAKE_MATCH_1})
+    if(CMAKE_MATCH_2 LESS 20 OR CMAKE_MATCH_2 GREATER 980 OR CMAKE_MATCH_3 LESS 430 OR CMAKE_MATCH_3 GREATER 690)
+      message(FATAL_ERROR "darter seed ${seed}: a spot off the lower half: ${line}")
+    endif()
+    if("${CMAKE_MATCH_2} ${CMAKE_MATCH_3}" STREQUAL at)
+      continue()
+    endif()
+    # A new point: the next move of a dart, or the first of the next one
+    # after a rest.
+    if(since)
+      math(EXPR kept "${frame} - ${since}")
+      if(moving EQUAL 4)
+        # The dart's last move was made at "since": the rest ends here.
+        if(kept LESS 500 OR kept GREATER 1265)
+          message(FATAL_ERROR "darter seed ${seed}: rested ${kept} frames: ${line}")
+        endif()
+        math(EXPR rests "${rests} + 1")
+        set(moving 0)
+      elseif(NOT kept EQUAL 15)
+        message(FATAL_ERROR "darter seed ${seed}: a dart's move ${kept} frames after the last: ${line}")
+      endif()
+    endif()
+    math(EXPR moving "${moving} + 1")
+    set(at "${CMAKE_MATCH_2} ${CMAKE_MATCH_3}")
+    set(since ${frame})
+  endforeach()
+  # 27,000 frames of rests of at most 1310 frames with their darts.
+  if(rests LESS 20)
+    message(FATAL_ERROR "darter seed ${seed}: only ${rests} rests")
+  endif()
+endforeach()
+file(READ ${WORKDIR}/darter-3.txt three)
+file(READ ${WORKDIR}/darter-4.txt four)
+if(three STREQUAL four)
+  message(FATAL_ERROR "seeds 3 and 4 rest alike")
+endif()
+
+zarvo_player_script(${WORKDIR}/darter-clicks.txt FRAMES 30000 HOLDFIRE REST Y 430-690 X 20-980 SEED 3
+                    CLICKS 670,617)
+file(STRINGS ${WORKDIR}/darter-clicks.txt lines)
+set(spot "")
+set(clicked "")
+set(returns 0)
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^([0-9]+) move ([0-9]+) ([0-9]+)$" OR CMAKE_MATCH_1 LESS 3000)
+    continue()
+  endif()
+  set(frame ${CMAKE_MATCH_1})
+  set(at "${CMAKE_MATCH_2} ${CMAKE_MATCH_3}")
+  math(EXPR within "(${frame} - 3000) % 750")
+  if(within EQUAL 720)
+    if(NOT at STREQUAL "670 617")
+      message(FATAL_ERROR "darter: the click lands at ${at}: ${line}")
+    endif()
+    set(clicked ${spot})
+    continue()
+  endif()
+  if(NOT within LESS 704 AND NOT within GREATER 738)
+    message(FATAL_ERROR "darter: a move during a round's click: ${line}")
+  endif()
+  if(clicked)
+    # The first move after the click: back to the spot, or on with its dart.
+    if(at STREQUAL clicked)
+      math(EXPR returns "${returns} + 1")
+    endif()
+    set(clicked "")
+  endif()
+  set(spot "${at}")
+endforeach()
+# 36 rounds, most of them in the middle of a rest.
+if(returns LESS 20)
+  message(FATAL_ERROR "darter: back to its spot after only ${returns} clicks")
 endif()

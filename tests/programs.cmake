@@ -415,7 +415,8 @@ zarvo_program(mission_01_new_pilot mission_01_new_pilot ${CMAKE_CURRENT_SOURCE_D
               "-DPLAYER=HOLDFIRE|Y|730|X|20-980|NOOPENING|FROM|2700|CLICKS|670,617|EXTRA|${CMAKE_CURRENT_SOURCE_DIR}/fixtures/program/new-game.txt")
 
 # The dodger player of the balance table (scripts/win-table.py): its hops,
-# pauses and fire pulses, drawn from the seed, and its clicks on "Agree".
+# pauses and fire pulses, drawn from the seed, and its clicks on "Agree";
+# the middle-row pilot's slow sweep and the darter's rests and darts.
 add_test(NAME scripts.player_script_dodger
          COMMAND ${CMAKE_COMMAND} -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}/player_script_dodger
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/player_script_test.cmake)
