@@ -81,7 +81,7 @@ void LevelWorld::clearLevel()
     mPlatforms = nullptr;
     mSpawnedPlatforms = nullptr;
     mWaves = nullptr;
-    mPlatformFiles = nullptr;
+    mLevelFiles = nullptr;
     mUiLevel = nullptr;
     mUser = nullptr;
     mBonusTimer = nullptr;

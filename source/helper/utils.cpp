@@ -3,6 +3,8 @@
 
 #include "helper/utilsxml.h"
 
+#include "helper/datanumber.h"
+
 #include "helper/packer.h"
 #include "log.h"
 
@@ -80,11 +82,11 @@ std::unique_ptr<pugi::xml_document> readXmlDocument(const std::string& path, std
     auto document = std::make_unique<pugi::xml_document>();
     const pugi::xml_parse_result result = parse(path, *document, problem);
     if (!problem.empty()) {
-        problem += " \"" + path + "\"";
+        problem += " " + DataNumber::quoted(path);
         return nullptr;
     }
     if (!result) {
-        problem = std::string(describe(result)) + " \"" + path + "\", result.offset = " +
+        problem = std::string(describe(result)) + " " + DataNumber::quoted(path) + ", result.offset = " +
                   std::to_string(result.offset);
         return nullptr;
     }
@@ -97,9 +99,9 @@ std::unique_ptr<pugi::xml_document> loadXmlDocument(const std::string& path)
     std::string problem;
     const pugi::xml_parse_result result = parse(path, *document, problem);
     if (!problem.empty())
-        LOG_FATAL(problem << " \"" << path << "\"");
+        LOG_FATAL(problem << " " << DataNumber::quoted(path));
     if (!result) {
-        LOG_FATAL_REASON(describe(result) << " \"" << path << "\"");
+        LOG_FATAL_REASON(describe(result) << " " << DataNumber::quoted(path));
         LOG_FATAL("result.offset = " << result.offset);
     }
     return document;
