@@ -27,6 +27,11 @@ LevelWorld* LevelWorld::instance()
     return gInstance;
 }
 
+LevelWorld* LevelWorld::existing()
+{
+    return gInstance;
+}
+
 void LevelWorld::destroy()
 {
     delete gInstance;

@@ -25,6 +25,8 @@ class LevelWorld
 public:
     // The singleton, created on first use; never null.
     static LevelWorld* instance();
+    // The context when one exists, without making it (null otherwise).
+    static LevelWorld* existing();
     // Deletes the singleton when it exists.
     static void destroy();
 

@@ -44,6 +44,9 @@ const pugi::xml_document& LevelFiles::read(const std::string& file)
     const PlatformCreator::InstallationChildren children = PlatformCreator::childrenOfInstallation(type);
     readChildren(children.installations);
     readParts(children.ships);
+    // What the bonuses its parts leave drop.
+    for (const pugi::xml_node poly : document.child("root").child("platform").child("touchable").children("poly"))
+        readBonus(poly.child("bonus").attribute("name").value());
     return document;
 }
 
@@ -191,7 +194,8 @@ const pugi::xml_document& LevelFiles::readKind(Kind kind, const std::string& nam
 LevelFiles::Document LevelFiles::take(Kind kind, const std::string& name)
 {
     Document document;
-    if (LevelFiles* files = LevelWorld::instance()->mLevelFiles) {
+    const LevelWorld* world = LevelWorld::existing();
+    if (LevelFiles* files = world ? world->mLevelFiles : nullptr) {
         // Read at the load; one the tables missed is read now and kept.
         document.mDocument = &files->readKind(kind, name);
         document.mSaid = std::make_unique<DataNumber::AlreadyReported>();
