@@ -27,6 +27,11 @@ LevelWorld* LevelWorld::instance()
     return gInstance;
 }
 
+LevelWorld* LevelWorld::existing()
+{
+    return gInstance;
+}
+
 void LevelWorld::destroy()
 {
     delete gInstance;
@@ -81,7 +86,7 @@ void LevelWorld::clearLevel()
     mPlatforms = nullptr;
     mSpawnedPlatforms = nullptr;
     mWaves = nullptr;
-    mPlatformFiles = nullptr;
+    mLevelFiles = nullptr;
     mUiLevel = nullptr;
     mUser = nullptr;
     mBonusTimer = nullptr;

@@ -7,7 +7,7 @@
 class BonusCreator;
 class BonusTimer;
 class LevelState;
-class PlatformFiles;
+class LevelFiles;
 class UILevel;
 class User;
 
@@ -25,6 +25,8 @@ class LevelWorld
 public:
     // The singleton, created on first use; never null.
     static LevelWorld* instance();
+    // The context when one exists, without making it (null otherwise).
+    static LevelWorld* existing();
     // Deletes the singleton when it exists.
     static void destroy();
 
@@ -90,9 +92,9 @@ public:
     // Installations created during play.
     PlatformList* mSpawnedPlatforms = nullptr;
     WaveList* mWaves = nullptr;
-    // The installation files the level read when it loaded (owned by the
-    // level): installations built while it runs are built from these.
-    PlatformFiles* mPlatformFiles = nullptr;
+    // The description files the level read when it loaded (owned by the
+    // level): what is built while it runs is built from these.
+    LevelFiles* mLevelFiles = nullptr;
 
     // Objects created during a pass, owned by nobody until flushed.
     WeaponList mPendingPlayerShots;

@@ -75,9 +75,9 @@ void ObjectFactory::registerPlatforms()
     addPlatform("turret4", make<Turret4>);
     addPlatform("platform-ship", make<PlatformShip>);
     addPlatform("platform-vulcan", make<PlatformVulcan>);
-    addPlatform("platform-tank", make<PlatformTank>);
+    addPlatform(PlatformTank::kType, make<PlatformTank>);
     addPlatform("gear-wheel", make<GearWheel>);
-    addPlatform("turret5", make<Turret5>);
+    addPlatform(Turret5::kType, make<Turret5>);
     // Lit buildings, factories and their launchers.
     addPlatform("energo", make<Energo>);
     addPlatform("bulb", make<Bulb>);
@@ -93,10 +93,10 @@ void ObjectFactory::registerPlatforms()
     addPlatform("arc", make<PlatformArc>);
     addPlatform("factory04", make<Factory04>);
     addPlatform("gate", make<Gate>);
-    addPlatform("factory02", make<Factory02>);
+    addPlatform(Factory02::kType, make<Factory02>);
     addPlatform("ufo1", make<Ufo1>);
     addPlatform("ufo2", make<Ufo2>);
-    addPlatform("hangar", make<Hangar>);
+    addPlatform(Hangar::kType, make<Hangar>);
     // Lasers, flames and panels.
     addPlatform("platformbarrier", make<PlatformBarrier>);
     addPlatform("platformvilka", make<PlatformVilka>);
@@ -112,11 +112,11 @@ void ObjectFactory::registerPlatforms()
     addPlatform("thresher", make<Thresher>);
     addPlatform("thresher-right", make<ThresherRight>);
     // The laser radar and its shielded turret.
-    addPlatform("laser-radar", make<LaserRadar>);
+    addPlatform(LaserRadar::kType, make<LaserRadar>);
     addPlatform("turret-laser-radar", make<TurretLaserRadar>);
     // Spinning walls and radars.
     addPlatform("helicopter-wall", make<HelicopterWall>);
     addPlatform("helicopter-radar", make<HelicopterRadar>);
     // Bosses: the weapons system of mission 8 and the final battle.
-    addPlatform("weapons-system", make<WeaponsSystem>);
+    addPlatform(WeaponsSystem::kType, make<WeaponsSystem>);
 }

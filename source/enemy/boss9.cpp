@@ -111,7 +111,7 @@ void Boss9::init(const EnemyDescription& description)
     mMaxHealth = -1.0f;
     mHealth = -1.0f;
     setSpeed(description.mSpeed);
-    EnemyCreator::loadParts(this, "boss9.xml");
+    EnemyCreator::loadParts(this, kPartsFile);
     for (Side side : {Right, Left}) {
         const SideNames& names = mNames[side];
         mLasers[side] = {findPart(names.laser), findPart(names.laser2), findPart(names.glowLaser)};

@@ -23,6 +23,9 @@
 class Boss9 : public CompositeEnemy, public EntityRenderable, private PartDeathHook
 {
 public:
+    // The type the level files and the object factory know it by.
+    static constexpr const char* kType = "boss-9";
+    static constexpr const char* kPartsFile = "boss9.xml";
     enum Side { Right = 0, Left = 1 };
     static constexpr int kMilestones = 15;
     static constexpr float kRightTurretX = 35.0f;

@@ -3,6 +3,7 @@
 #include "enemy/bossparts.h"
 #include "enemy/bossstages.h"
 #include "enemy/enemydescription.h"
+#include "enemy/mitehangar.h"
 #include "enemy/part/abstractpart.h"
 #include "enemy/part/gunplatform.h"
 #include "enemy/parthits.h"
@@ -116,7 +117,7 @@ void BossHangar::init(const EnemyDescription& description)
     mMaxHealth = -1.0f;
     mHealth = -1.0f;
     setSpeed(description.mSpeed);
-    EnemyCreator::loadParts(this, "boss-hangar.xml");
+    EnemyCreator::loadParts(this, kPartsFile);
     setSpeed(kSpeed);
     mWidth = kWidth;
     mHeight = kHeight;
@@ -371,7 +372,7 @@ void BossHangar::launchPlasmer()
     plasmer->mEnemyShots = mEnemyShots;
     plasmer->mExtraPlayerShots = mExtraPlayerShots;
     EnemyDescription description;
-    description.mName = "plasmer-hangar.xml";
+    description.mName = kPlasmerFile;
     plasmer->init(description);
     if (AbstractPart* body = plasmer->findPart("plasmer"))
         BossParts::turnTo(*body, 90.0f);
@@ -397,7 +398,7 @@ void BossHangar::launchPlasmer()
 void BossHangar::releaseCarrier()
 {
     const AbstractPart* body = findPart("mite-body");
-    const ObjectFactory::MakeEnemy make = ObjectFactory::instance()->findEnemy("mite-hangar");
+    const ObjectFactory::MakeEnemy make = ObjectFactory::instance()->findEnemy(MiteHangar::kType);
     if (!make)
         LOG_FATAL("No enemy type \"mite-hangar\" for the hangar's carrier");
     std::shared_ptr<AbstractEnemy> carrier(make());

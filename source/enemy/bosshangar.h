@@ -20,6 +20,11 @@ class PlatformVulcan;
 class BossHangar : public CompositeEnemy, public EntityRenderable, private PartDeathHook
 {
 public:
+    // The type the level files and the object factory know it by.
+    static constexpr const char* kType = "boss-hangar";
+    static constexpr const char* kPartsFile = "boss-hangar.xml";
+    // The plasmers it launches (data\\config\\enemy\\).
+    static constexpr const char* kPlasmerFile = "plasmer-hangar.xml";
     static constexpr float kRightVulcanX = 885.0f;
     static constexpr float kLeftVulcanX = 148.0f;
     static constexpr float kVulcanY = 66.0f;

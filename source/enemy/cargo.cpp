@@ -23,7 +23,7 @@ void Cargo::init(const EnemyDescription& description)
     mHealth = -1.0f;
     mMaxHealth = -1.0f;
     setSpeed(description.mSpeed);
-    EnemyCreator::loadParts(this, "cargo.xml");
+    EnemyCreator::loadParts(this, kPartsFile);
     bool cycle = false;
     bool rotate = false;
     auto curve = std::make_unique<Curve>(this, false, EnemyCreator::loadCurve(description.mCurve, cycle, rotate));

@@ -8,6 +8,9 @@
 class Cargo : public CompositeEnemy
 {
 public:
+    // The type the level files and the object factory know it by.
+    static constexpr const char* kType = "cargo";
+    static constexpr const char* kPartsFile = "cargo.xml";
     Cargo();
 
     void init(const EnemyDescription& description) override;

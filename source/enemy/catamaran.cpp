@@ -114,7 +114,7 @@ void Catamaran::init(const EnemyDescription& description)
     mMaxHealth = -10.0f;
     mHealth = -10.0f;
     setSpeed(description.mSpeed);
-    EnemyCreator::loadParts(this, "catamaran.xml");
+    EnemyCreator::loadParts(this, kPartsFile);
     for (int role = 0; role < RoleCount; ++role)
         mRoles[role] = findPart(kRoleNames[role]);
     if (AbstractPart* cabin = mRoles[CabinPart])

@@ -17,6 +17,9 @@ class Entity;
 class Catamaran : public CompositeEnemy, private PartDeathHook
 {
 public:
+    // The type the level files and the object factory know it by.
+    static constexpr const char* kType = "catamaran";
+    static constexpr const char* kPartsFile = "catamaran.xml";
     enum Role {
         Body,
         BodyDamaged,

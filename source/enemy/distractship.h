@@ -14,6 +14,8 @@ class hgeSprite;
 class DistractShip : public Piramid01, public Modifiable
 {
 public:
+    // The type the level files and the object factory know it by.
+    static constexpr const char* kType = "distract-ship";
     DistractShip(const std::string& sprite, float speed, float health);
     ~DistractShip() override;
 

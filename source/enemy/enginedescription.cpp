@@ -4,6 +4,7 @@
 
 #include "helper/utilstext.h"
 #include "helper/utilsxml.h"
+#include "level/levelfiles.h"
 #include "log.h"
 
 #include <pugixml.hpp>
@@ -48,7 +49,7 @@ EngineDescription EngineDescription::read(const pugi::xml_node& engine, const st
 EngineDescription EngineDescription::load(const std::string& name)
 {
     const std::string path = pathOf(name);
-    const auto document = Utils::loadXmlDocument(path);
+    const LevelFiles::Document document = LevelFiles::engine(name);
     const DataNumber::FileScope numbersOf(path);
     return read(document->child("engine"), path);
 }

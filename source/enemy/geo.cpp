@@ -62,7 +62,7 @@ void Geo::init(const EnemyDescription& description)
     mHealth = description.mHealth;
     mMaxHealth = description.mHealth;
     setSpeed(description.mSpeed);
-    EnemyCreator::loadParts(this, "geo.xml");
+    EnemyCreator::loadParts(this, kPartsFile);
     if (!description.mCurve.empty()) {
         std::unique_ptr<CurveSimple> entry = EnemyCreator::createCurveSimple(description.mCurve, description, this, false);
         entry->setId("finish-curve");

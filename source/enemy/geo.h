@@ -13,6 +13,9 @@
 class Geo : public CompositeEnemy
 {
 public:
+    // The type the level files and the object factory know it by.
+    static constexpr const char* kType = "geo";
+    static constexpr const char* kPartsFile = "geo.xml";
     Geo();
     ~Geo() override;
 

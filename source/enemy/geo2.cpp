@@ -9,7 +9,7 @@ void Geo2::init(const EnemyDescription& description)
     mHealth = description.mHealth;
     mMaxHealth = description.mHealth;
     setSpeed(description.mSpeed);
-    EnemyCreator::loadParts(this, "geo.xml");
+    EnemyCreator::loadParts(this, kPartsFile);
     std::unique_ptr<CurveSimple> entry = EnemyCreator::createCurveSimple(description.mCurve, description, this, false);
     entry->setId("finish-curve");
     entry->setListener(this);

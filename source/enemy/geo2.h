@@ -7,6 +7,8 @@
 class Geo2 : public Geo
 {
 public:
+    // The type the level files and the object factory know it by.
+    static constexpr const char* kType = "geo2";
     void init(const EnemyDescription& description) override;
     void onAction(const std::string& name) override;
 };

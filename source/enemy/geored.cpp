@@ -32,7 +32,7 @@ void GeoRed::init(const EnemyDescription& description)
     mMaxHealth = -1.0f;
     mHealth = -1.0f;
     setSpeed(description.mSpeed);
-    EnemyCreator::loadParts(this, "geo-red.xml");
+    EnemyCreator::loadParts(this, kPartsFile);
     if (AbstractPart* body = findPart(kBody))
         body->mMayFire = false;
     placeAboveScreen();

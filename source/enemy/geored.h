@@ -9,6 +9,9 @@
 class GeoRed : public CompositeEnemy, private PartDeathHook
 {
 public:
+    // The type the level files and the object factory know it by.
+    static constexpr const char* kType = "geored";
+    static constexpr const char* kPartsFile = "geo-red.xml";
     GeoRed();
     ~GeoRed() override;
 

@@ -8,6 +8,8 @@
 class Gnat : public LinearHorEnemy
 {
 public:
+    // The type the level files and the object factory know it by.
+    static constexpr const char* kType = "gnat";
     void render() override;
     void init(const EnemyDescription& description) override;
     void hitBy(AbstractWeapon* shot) override;

@@ -11,6 +11,8 @@
 class HorizEnemy : public LinearHorEnemy
 {
 public:
+    // The type the level files and the object factory know it by.
+    static constexpr const char* kType = "horiz-enemy";
     void update(float dt) override;
     void render() override;
     void process() override;

@@ -9,6 +9,8 @@
 class InterceptorBlack : public CompositeEnemy
 {
 public:
+    // The type is the name of its parts file (data\\config\\enemy\\).
+    static constexpr const char* kType = "interceptor-black.xml";
     InterceptorBlack();
     ~InterceptorBlack() override;
 

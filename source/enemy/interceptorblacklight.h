@@ -20,6 +20,8 @@ class Entity;
 class InterceptorBlackLight : public CompositeEnemy, private PartDeathHook
 {
 public:
+    // The type is the name of its parts file (data\\config\\enemy\\).
+    static constexpr const char* kType = "interceptor-black-light.xml";
     struct Side;
 
     InterceptorBlackLight();

@@ -9,6 +9,8 @@
 class LinearEnemy : public Enemy
 {
 public:
+    // The type the level files and the object factory know it by.
+    static constexpr const char* kType = "linear-enemy";
     LinearEnemy();
 
     void update(float dt) override;

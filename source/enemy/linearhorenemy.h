@@ -9,6 +9,8 @@
 class LinearHorEnemy : public Enemy
 {
 public:
+    // The type the level files and the object factory know it by.
+    static constexpr const char* kType = "linear-hor-enemy";
     void render() override;
     void update(float dt) override;
     void process() override;

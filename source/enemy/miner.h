@@ -14,6 +14,8 @@ class hgeSprite;
 class Miner : public Enemy
 {
 public:
+    // The type the level files and the object factory know it by.
+    static constexpr const char* kType = "miner";
     Miner();
     ~Miner() override;
 

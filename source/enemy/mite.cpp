@@ -160,7 +160,7 @@ void Mite::init(const EnemyDescription& description)
     mHealth = description.mHealth;
     mMaxHealth = description.mHealth;
     setSpeed(description.mSpeed);
-    initBody("mite.xml");
+    initBody(kPartsFile);
 
     std::unique_ptr<CurveSimple> entry = EnemyCreator::createCurveSimple(description.mCurve, description, this, false);
     entry->setId("finish-curve");

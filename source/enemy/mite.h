@@ -30,6 +30,9 @@ class hgeSprite;
 class Mite : public CompositeEnemy
 {
 public:
+    // The type the level files and the object factory know it by.
+    static constexpr const char* kType = "mite";
+    static constexpr const char* kPartsFile = "mite.xml";
     enum Side { Left = 0, Right = 1 };
 
     // Parts by role, resolved once when the parts are loaded; a removed part

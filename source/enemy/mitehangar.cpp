@@ -28,7 +28,7 @@ void MiteHangar::init(const EnemyDescription& description)
 {
     mHealth = -1.0f;
     mMaxHealth = -1.0f;
-    initBody("mite-hangar.xml");
+    initBody(kPartsFile);
     // Its left turbine turns the other way round (the Mite's rests).
     decorationAnimation(Turbine2)->SetMode(HGEANIM_REV | HGEANIM_LOOP);
     for (const int eye : {EyeOk, EyeBad}) {

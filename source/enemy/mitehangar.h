@@ -11,6 +11,9 @@
 class MiteHangar : public Mite
 {
 public:
+    // The type the level files and the object factory know it by.
+    static constexpr const char* kType = "mite-hangar";
+    static constexpr const char* kPartsFile = "mite-hangar.xml";
     MiteHangar() = default;
 
     // Only a level wave's curve and speed are read: the director and the

@@ -29,13 +29,12 @@ constexpr float kBeamBase = 50.0f;
 constexpr float kBeamPerScale = 512.0f;
 constexpr float kFade = 200.0f;
 constexpr float kBeamDamage = 5.0f;
-constexpr const char* kFile = "gnat.xml";
 
 AbstractPart* mustHave(CompositeEnemy& enemy, const char* name)
 {
     AbstractPart* part = enemy.findPart(name);
     if (!part)
-        LOG_FATAL("Can not find part \"" << name << "\" in " << kFile);
+        LOG_FATAL("Can not find part \"" << name << "\" in " << Mosquito::kPartsFile);
     return part;
 }
 
@@ -50,7 +49,7 @@ void Mosquito::init(const EnemyDescription& description)
     mMaxHealth = -1.0f;
     mHealth = -1.0f;
     setSpeed(description.mSpeed);
-    EnemyCreator::loadParts(this, kFile);
+    EnemyCreator::loadParts(this, kPartsFile);
     mDropCode = kDropPerPart;
     mBody = findPart("gnat-fly");
     mUp = mustHave(*this, "gnat-up");

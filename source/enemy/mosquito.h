@@ -15,6 +15,9 @@ class EntityScalable;
 class Mosquito : public CompositeEnemy, private ShipBurn::Area
 {
 public:
+    // The type the level files and the object factory know it by.
+    static constexpr const char* kType = "mosquito";
+    static constexpr const char* kPartsFile = "gnat.xml";
     Mosquito();
     ~Mosquito() override;
 

@@ -28,7 +28,7 @@ void PiramidRotate::init(const EnemyDescription& description)
     mMaxHealth = -1.0f;
     mHealth = -1.0f;
     setSpeed(description.mSpeed);
-    EnemyCreator::loadParts(this, "piramid.xml");
+    EnemyCreator::loadParts(this, kPartsFile);
     mRadius = 50.0f;
     mDropCode = kDropPerPart;
     placeAboveScreen();

@@ -13,6 +13,9 @@ class Entity;
 class PiramidRotate : public CompositeEnemy
 {
 public:
+    // The type the level files and the object factory know it by.
+    static constexpr const char* kType = "piramid-rotate";
+    static constexpr const char* kPartsFile = "piramid.xml";
     PiramidRotate();
     ~PiramidRotate() override;
 

@@ -49,7 +49,7 @@ void Projectile::init(const EnemyDescription& description)
     mHealth = 0.0f;
     setSpeed(description.mSpeed);
     setAngle(90.0f);
-    EnemyCreator::loadParts(this, "projectile.xml");
+    EnemyCreator::loadParts(this, kPartsFile);
     mCasing = findPart("projectile-basis-close");
     mThrown = findPart("projectile-basis-open");
     mDecor = findPart("projectile-spr");

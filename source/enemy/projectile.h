@@ -14,6 +14,9 @@ class hgeParticleSystem;
 class Projectile : public CompositeEnemy
 {
 public:
+    // The type the level files and the object factory know it by.
+    static constexpr const char* kType = "projectile";
+    static constexpr const char* kPartsFile = "projectile.xml";
     struct Lane
     {
         float min = 0.0f;

@@ -129,7 +129,7 @@ void RocketShip::init(const EnemyDescription& description)
     mHealth = -1.0f;
     mMaxHealth = -1.0f;
     setSpeed(description.mSpeed);
-    EnemyCreator::loadParts(this, "rocket-ship.xml");
+    EnemyCreator::loadParts(this, kPartsFile);
     mHull = findPart(kHull);
     mEngineRightPart = findPart(kEngineRight);
     mEngineLeftPart = findPart(kEngineLeft);

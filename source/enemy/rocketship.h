@@ -20,6 +20,9 @@ class hgeAnimation;
 class RocketShip : public CompositeEnemy, private PartDeathHook, private EnemyFire::Fired
 {
 public:
+    // The type the level files and the object factory know it by.
+    static constexpr const char* kType = "rocket-ship";
+    static constexpr const char* kPartsFile = "rocket-ship.xml";
     // A flame drawn at a point of the ship (from its top-left corner) that
     // turns with its engine part.
     struct EngineFlame

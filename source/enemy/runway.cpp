@@ -87,7 +87,7 @@ float RunWay::weaponDelay()
 
 void RunWay::init(const EnemyDescription& description)
 {
-    initFrom(description, "runway.xml");
+    initFrom(description, kPartsFile);
 }
 
 void RunWay::initFrom(const EnemyDescription& description, const std::string& partFile)

@@ -17,6 +17,9 @@ class hgeAnimation;
 class RunWay : public CompositeEnemy, private PartDeathHook
 {
 public:
+    // The type the level files and the object factory know it by.
+    static constexpr const char* kType = "runway";
+    static constexpr const char* kPartsFile = "runway.xml";
     struct ShipKind
     {
         std::string explosion;

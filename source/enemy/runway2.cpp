@@ -19,7 +19,7 @@ RunWay2::~RunWay2() = default;
 
 void RunWay2::init(const EnemyDescription& description)
 {
-    initFrom(description, "runway2.xml");
+    initFrom(description, kPartsFile);
 }
 
 void RunWay2::hitBy(AbstractWeapon* shot)

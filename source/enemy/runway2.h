@@ -9,6 +9,9 @@
 class RunWay2 : public RunWay
 {
 public:
+    // The type the level files and the object factory know it by.
+    static constexpr const char* kType = "runway2";
+    static constexpr const char* kPartsFile = "runway2.xml";
     RunWay2();
     ~RunWay2() override;
 

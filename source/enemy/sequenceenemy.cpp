@@ -1,9 +1,13 @@
 #include "enemy/sequenceenemy.h"
 
+#include "enemy/boss9.h"
+#include "enemy/distractship.h"
 #include "enemy/enemydescription.h"
+#include "enemy/interceptorblacklight.h"
 #include "enemy/mitehangar.h"
 #include "enemy/platformplacement.h"
 #include "enemy/portalhole.h"
+#include "enemy/rocketship.h"
 #include "entity/entity.h"
 #include "helper/datanumber.h"
 #include "helper/enemycreator.h"
@@ -181,7 +185,7 @@ bool SequenceEnemy::runNextStep()
     LOG_INFO("final battle step: " << DataNumber::key(name) << " at " << static_cast<int>(missionClock()) << " s");
     LevelWorld* world = LevelWorld::instance();
 
-    if (name == "mite") {
+    if (name == kMiteHangarStep) {
         mPhase = kMiteStep;
         auto mite = std::make_shared<MiteHangar>();
         mite->init(EnemyDescription());
@@ -195,27 +199,24 @@ bool SequenceEnemy::runNextStep()
         mMite = std::move(mite);
         return false;
     }
-    if (name == "distract-ship") {
+    if (name == DistractShip::kType) {
         // The wave list owns it from here.
         if (world->mWaves)
             world->mWaves->push_back(step.release());
         return true;
     }
-    if (name == "generate") {
+    if (name == kRandomStep) {
         if (world->mLevel)
             world->mLevel->generateRandomEnemies(4.0f);
         return true;
     }
-    // Spelt out like every step name here; the level reads the weapons
-    // system's files for the step of this name.
-    static_assert(std::string_view(kWeaponsSystemStep) == "weapons-system");
-    if (name == "weapons-system") {
+    if (name == kWeaponsSystemStep) {
         startWeaponsSystem();
         return true;
     }
-    if (name == "interceptor-black-light.xml")
+    if (name == InterceptorBlackLight::kType)
         mPhase = kInterceptorStep;
-    else if (name == "rocket-ship")
+    else if (name == RocketShip::kType)
         mPhase = kRocketShipStep;
     spawnGroup(*step);
     return false;
@@ -336,7 +337,7 @@ void SequenceEnemy::onAction(const std::string& name)
         WaveList* waves = LevelWorld::instance()->mWaves;
         if (waves) {
             auto* boss = new EnemyDescription();
-            boss->mName = kBoss9Wave;
+            boss->mName = Boss9::kType;
             boss->mClock = clock;
             boss->mDelay = clock + 1.0f;
             boss->mDuration = 0.9f;

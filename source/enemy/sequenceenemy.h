@@ -27,6 +27,8 @@ class WeaponsSystem;
 class SequenceEnemy : public CompositeEnemy
 {
 public:
+    // The type the level files and the object factory know it by.
+    static constexpr const char* kType = "sequence-enemy";
     enum Phase {
         kSteps = 0,
         kWeaponsSystemDown = 1,
@@ -40,13 +42,15 @@ public:
     };
     static constexpr float kStartDelay = 10.0f;
     static constexpr int kFinalLevel = 14;
-    // The step that places the weapons system (runNextStep's name), the
-    // file it builds it from (data\config\platforms\), and the wave that
-    // brings Boss9 once it is destroyed: the level reads the files of both
-    // when it loads.
+    // The steps that are no enemy type (runNextStep's names): the one that
+    // places the weapons system, from its file (data\config\platforms\),
+    // which brings Boss9 (Boss9::kType) once it is destroyed; the one that
+    // brings the mite hangar; the one that generates the level's random
+    // enemies. The level reads the files of each when it loads.
     static constexpr const char* kWeaponsSystemStep = "weapons-system";
     static constexpr const char* kWeaponsSystemFile = "weapons-system-ex.xml";
-    static constexpr const char* kBoss9Wave = "boss-9";
+    static constexpr const char* kMiteHangarStep = "mite";
+    static constexpr const char* kRandomStep = "generate";
 
     SequenceEnemy();
     ~SequenceEnemy() override;

@@ -94,9 +94,10 @@ AlreadyReported::~AlreadyReported()
     --tAlreadyReported;
 }
 
-bool reporting()
+void warn(std::string_view text)
 {
-    return tAlreadyReported == 0;
+    if (tAlreadyReported == 0)
+        LOG_WARNING(text);
 }
 
 std::string origin()
@@ -160,11 +161,9 @@ float readDelay(const pugi::xml_node& element, const char* attribute, float fall
     const bool inRange = value && (*value > 0.0 || (zeroAllowed && *value == 0.0)) && *value <= kFieldLimit;
     if (inRange)
         return static_cast<float>(*value);
-    if (!reporting())
-        return fallback;
-    LOG_WARNING(currentFile() << ": " << describe(element) << " " << attribute << " " << quoted(text)
-                              << " is not a delay " << (zeroAllowed ? "of 0 or more" : "above 0") << " up to "
-                              << kFieldLimit << " seconds; " << fallback << " used");
+    warn(ZLOG_TEXT(currentFile() << ": " << describe(element) << " " << attribute << " " << quoted(text)
+                             << " is not a delay " << (zeroAllowed ? "of 0 or more" : "above 0") << " up to "
+                             << kFieldLimit << " seconds; " << fallback << " used"));
     return fallback;
 }
 
@@ -176,10 +175,8 @@ int readQuantity(const pugi::xml_node& element, const char* attribute, int fallb
     const std::optional<double> value = parse(text);
     if (value && *value >= 0.0 && *value <= kFieldLimit)
         return static_cast<int>(*value);
-    if (!reporting())
-        return fallback;
-    LOG_WARNING(currentFile() << ": " << describe(element) << " " << attribute << " " << quoted(text)
-                              << " is not a quantity of 0 to " << kFieldLimit << "; " << fallback << " used");
+    warn(ZLOG_TEXT(currentFile() << ": " << describe(element) << " " << attribute << " " << quoted(text)
+                             << " is not a quantity of 0 to " << kFieldLimit << "; " << fallback << " used"));
     return fallback;
 }
 
@@ -187,16 +184,14 @@ float textAny(std::string_view text, std::string_view what, float fallback)
 {
     const std::optional<double> value = parse(text);
     if (!value) {
-        if (reporting())
-            LOG_WARNING(currentFile() << ": " << what << " " << quoted(text) << " is not a number; " << fallback
-                                      << " used");
+        warn(ZLOG_TEXT(currentFile() << ": " << what << " " << quoted(text) << " is not a number; " << fallback
+                                 << " used"));
         return fallback;
     }
     if (std::fabs(*value) > kFieldLimit) {
         const double kept = std::clamp(*value, -kFieldLimit, kFieldLimit);
-        if (reporting())
-            LOG_WARNING(currentFile() << ": " << what << " " << quoted(text) << " is outside " << -kFieldLimit
-                                      << " to " << kFieldLimit << "; " << kept << " used");
+        warn(ZLOG_TEXT(currentFile() << ": " << what << " " << quoted(text) << " is outside " << -kFieldLimit
+                                 << " to " << kFieldLimit << "; " << kept << " used"));
         return static_cast<float>(kept);
     }
     return static_cast<float>(*value);
@@ -236,16 +231,14 @@ double read(const pugi::xml_node& element, const char* attribute, double low, do
     const std::optional<double> value = parse(text);
     file = fileOr(file);
     if (!value) {
-        if (reporting())
-            LOG_WARNING(file << ": " << describe(element) << " " << attribute << " " << quoted(text)
-                             << " is not a number; " << fallback << " used");
+        warn(ZLOG_TEXT(file << ": " << describe(element) << " " << attribute << " " << quoted(text)
+                            << " is not a number; " << fallback << " used"));
         return fallback;
     }
     if (*value < low || *value > high) {
         const double kept = std::clamp(*value, low, high);
-        if (reporting())
-            LOG_WARNING(file << ": " << describe(element) << " " << attribute << " " << quoted(text)
-                             << " is outside " << low << " to " << high << "; " << kept << " used");
+        warn(ZLOG_TEXT(file << ": " << describe(element) << " " << attribute << " " << quoted(text)
+                            << " is outside " << low << " to " << high << "; " << kept << " used"));
         return kept;
     }
     return *value;

@@ -96,9 +96,9 @@ public:
     AlreadyReported& operator=(const AlreadyReported&) = delete;
     ~AlreadyReported();
 };
-// False while an AlreadyReported is alive on this thread: a reader that
-// warns about a data file asks it first.
-bool reporting();
+// A WARNING about a data file, said unless an AlreadyReported is alive on
+// this thread: every reader that warns about a data file warns through it.
+void warn(std::string_view text);
 
 // No field of the game's data goes this far; a value beyond it is a typo
 // that would overflow what is computed from it.

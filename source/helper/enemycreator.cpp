@@ -24,6 +24,7 @@
 #include "helper/enemypartrecord.h"
 #include "helper/utilsgeometry.h"
 #include "helper/utilsxml.h"
+#include "level/levelfiles.h"
 #include "hge/hgeanim.h"
 #include "hge/hgeparticle.h"
 #include "log.h"
@@ -164,10 +165,36 @@ std::shared_ptr<AbstractEnemy> makeInterceptorBlackLight(const EnemyDescription&
 
 std::vector<std::vector<PathPoint>> EnemyCreator::loadCurve(const std::string& name, bool& cycle, bool& rotate)
 {
-    auto groups = Utils::loadCurve(name, cycle, rotate);
+    const LevelFiles::Document document = LevelFiles::curve(name);
+    return readCurve(*document, name, cycle, rotate);
+}
+
+std::vector<std::vector<PathPoint>> EnemyCreator::readCurve(const pugi::xml_document& document,
+                                                            const std::string& name, bool& cycle, bool& rotate)
+{
+    auto groups = Utils::readCurve(document, Utils::curvePath(name), cycle, rotate);
     if (groups.empty())
         LOG_FATAL("Curve file \"" << Utils::curvePath(name) << "\" has no curve groups");
     return groups;
+}
+
+namespace {
+
+// The types built here rather than by the object factory.
+const std::string_view kBuiltHere[] = {"piramid-01", "piramid-02", "piramid-03", "piramid-05",
+                                       DistractShip::kType, InterceptorBlack::kType, InterceptorBlackLight::kType};
+
+}  // namespace
+
+void EnemyCreator::checkType(std::string_view name, std::string_view source)
+{
+    for (const std::string_view here : kBuiltHere) {
+        if (name == here)
+            return;
+    }
+    if (!ObjectFactory::instance()->findEnemy(std::string(name)))
+        LOG_FATAL("Can not create enemy " << DataNumber::quoted(name)
+                  << (source.empty() ? "" : " of " + std::string(source)) << ": no such enemy type");
 }
 
 EnemyList EnemyCreator::createEnemies(EnemyDescription& description)
@@ -195,18 +222,15 @@ EnemyList EnemyCreator::createEnemies(EnemyDescription& description)
         // The weapon is named like the enemy, whatever the wave says.
         enemy->setWeapons(name);
         enemy->mExplosionName = description.mExplosion;
-    } else if (name == "distract-ship") {
+    } else if (name == DistractShip::kType) {
         enemy = makeDistractShip(description);
-    } else if (name == "interceptor-black.xml") {
+    } else if (name == InterceptorBlack::kType) {
         enemy = makeInterceptorBlack(description);
-    } else if (name == "interceptor-black-light.xml") {
+    } else if (name == InterceptorBlackLight::kType) {
         enemy = makeInterceptorBlackLight(description);
     } else {
-        const ObjectFactory::MakeEnemy make = ObjectFactory::instance()->findEnemy(name);
-        if (!make)
-            LOG_FATAL("Can not create enemy " << DataNumber::quoted(name)
-                      << (description.mSource.empty() ? "" : " of " + description.mSource) << ": no such enemy type");
-        enemy.reset(make());
+        checkType(name, description.mSource);
+        enemy.reset(ObjectFactory::instance()->findEnemy(name)());
         enemy->mOrigin = wave;
         enemy->init(description);
     }
@@ -313,21 +337,38 @@ void EnemyCreator::readPartViews(const pugi::xml_node& element, AbstractPart* pa
     addViews(views, part);
 }
 
+std::string EnemyCreator::partsPath(const std::string& file)
+{
+    return "data\\config\\enemy\\" + file;
+}
+
 void EnemyCreator::loadParts(CompositeEnemy* enemy, const std::string& file)
 {
-    const std::string path = "data\\config\\enemy\\" + file;
-    const auto document = Utils::loadXmlDocument(path);
-    DataNumber::FileScope numbersOf(path);
+    const std::string path = partsPath(file);
+    const LevelFiles::Document document = LevelFiles::enemy(file);
     enemy->mOrigin = DataNumber::Origin{DataNumber::intern(path), {}, {}};
+    for (std::unique_ptr<AbstractPart>& part : makeParts(*document, path)) {
+        if (part->mHead) {
+            enemy->mRadius = std::max(part->mWidth, part->mHeight) / 2.0f;
+            enemy->mWidth = part->mWidth;
+            enemy->mHeight = part->mHeight;
+        }
+        enemy->addPart(std::move(part));
+    }
+}
+
+std::vector<std::unique_ptr<AbstractPart>> EnemyCreator::makeParts(const pugi::xml_document& document,
+                                                                   const std::string& path)
+{
+    DataNumber::FileScope numbersOf(path);
     const int d = difficultyLevel();
-    for (const EnemyPartRecord& record : EnemyPartRecord::readAll(*document, path)) {
+    std::vector<std::unique_ptr<AbstractPart>> parts;
+    for (const EnemyPartRecord& record : EnemyPartRecord::readAll(document, path)) {
         numbersOf.setElement("part", record.partName());
         std::unique_ptr<AbstractPart> part = makePart(record, path);
         if (record.canDamage)
             part->mCanDamage = *record.canDamage;
         part->mHead = record.head;
-        if (part->mHead)
-            enemy->mRadius = std::max(part->mWidth, part->mHeight) / 2.0f;
         part->mName = record.partName();
         if (record.visible)
             part->mVisible = *record.visible;
@@ -365,11 +406,8 @@ void EnemyCreator::loadParts(CompositeEnemy* enemy, const std::string& file)
             shape.finalize();
             part->addShape(std::move(shape));
         }
-        if (part->mHead) {
-            enemy->mWidth = part->mWidth;
-            enemy->mHeight = part->mHeight;
-        }
-        enemy->addPart(std::move(part));
+        parts.push_back(std::move(part));
     }
     numbersOf.setElement({}, {});
+    return parts;
 }

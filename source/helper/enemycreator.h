@@ -5,9 +5,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pugi {
+class xml_document;
 class xml_node;
 }
 
@@ -35,8 +37,18 @@ public:
                                                           const EnemyDescription& description,
                                                           AbstractEnemy* owner, bool keepPosition);
 
-    // Appends the parts of data\config\enemy\<file> to the enemy.
+    // Ends the program, naming the type and source, when no wave of that
+    // type can be created.
+    static void checkType(std::string_view name, std::string_view source);
+
+    // data\config\enemy\<file>
+    static std::string partsPath(const std::string& file);
+    // Appends the parts of data\config\enemy\<file> to the enemy, from the
+    // running level's document of it (LevelFiles).
     static void loadParts(CompositeEnemy* enemy, const std::string& file);
+    // The parts the document of path describes.
+    static std::vector<std::unique_ptr<AbstractPart>> makeParts(const pugi::xml_document& document,
+                                                                const std::string& path);
     // The damage views of the part element's "view" child.
     static void readPartViews(const pugi::xml_node& element, AbstractPart* part);
     // The element's "x" and "y" integer lists paired by index.
@@ -47,6 +59,10 @@ public:
     static void addWayPointBehaviour(AbstractEnemy* enemy, const std::string& name);
 
     // The control-point groups of data\config\curve\<name>.xml and its
-    // flags; a file without "curve" groups is fatal.
+    // flags, from the running level's document of it (LevelFiles); a file
+    // without "curve" groups is fatal.
     static std::vector<std::vector<PathPoint>> loadCurve(const std::string& name, bool& cycle, bool& rotate);
+    // The same from the document of that curve.
+    static std::vector<std::vector<PathPoint>> readCurve(const pugi::xml_document& document, const std::string& name,
+                                                         bool& cycle, bool& rotate);
 };

@@ -20,7 +20,7 @@
 #include "helper/utilsxml.h"
 #include "hge/hgeanim.h"
 #include "hge/hgeparticle.h"
-#include "level/platformfiles.h"
+#include "level/levelfiles.h"
 #include "levelworld.h"
 #include "log.h"
 #include "objectfactory.h"
@@ -201,9 +201,8 @@ std::unique_ptr<AbstractPlatform> PlatformCreator::create(const PlatformPlacemen
 {
     const pugi::xml_document* checked = placement.mDescription;
     if (!checked) {
-        // A file no table names (the allied turret of a bonus) is read the
-        // first time one is built, and kept with the level's.
-        if (PlatformFiles* files = LevelWorld::instance()->mPlatformFiles)
+        // A child, or the allied turret of a bonus: read with the level.
+        if (LevelFiles* files = LevelWorld::instance()->mLevelFiles)
             checked = &files->read(placement.mFileName);
     }
     std::unique_ptr<AbstractPlatform> platform;

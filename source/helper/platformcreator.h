@@ -31,9 +31,10 @@ struct ExplosionZoneRecord;
 // A level reads its installations' files when it loads (readChecked), so
 // that a broken one ends the program then, not when its installation
 // arrives mid-mission; its placements carry the documents read. So are the
-// files that its installations, bosses and director build installations
-// from while they run (the children tables below): the level keeps them
-// (LevelWorld::mPlatformFiles), and nothing is read when a child is built.
+// files that its installations, bosses, director and bonuses build
+// installations from while they run, and the enemy, curve and engine files
+// its waves read (the tables of platformcreatorchildren.cpp, which the
+// level's LevelFiles walks): nothing is read when a child is built.
 class PlatformCreator
 {
 public:
@@ -45,12 +46,32 @@ public:
         bool (*makes)(const AbstractPlatform& made);
         const char* className;
     };
-    // What a wave builds while it runs: its installations, and the waves it
-    // starts (the director's Boss9 after the weapons system).
+    // What an installation of a type builds while it runs: installations,
+    // and ships of data\config\enemy\<file>.
+    struct InstallationChildren
+    {
+        std::span<const ChildFile> installations;
+        std::span<const char* const> ships;
+    };
+    // The files a wave names in its own attributes that its enemies read.
+    enum WaveReads : unsigned
+    {
+        kCurve = 1,           // curve (data\config\curve\<level>\<curve>.xml)
+        kCurveEx = 2,         // curveex, the same way
+        kEngineOfSprite = 4,  // data\config\engine\<sprite>
+        kEngineNamed = 8,     // data\config\engine\<engine>
+        kWaypoint = 16,       // a curve naming "waypoint" is a way-point flight, no file
+    };
+    // What a wave builds while it runs: its installations, the waves it
+    // starts (the director's Boss9 after the weapons system), the part files
+    // of data\config\enemy\ its enemies and their ships are built from, and
+    // which of its own attributes name files (WaveReads).
     struct WaveChildren
     {
         std::span<const ChildFile> installations;
         std::span<const char* const> waves;
+        std::span<const char* const> enemyFiles;
+        unsigned reads = 0;
     };
 
     // From the placement's document; else from the running level's document
@@ -64,10 +85,15 @@ public:
     static std::unique_ptr<pugi::xml_document> readChecked(const std::string& file);
 
     // The children of an installation of that type: empty for most.
-    static std::span<const ChildFile> childrenOfInstallation(std::string_view type);
-    // The children of a wave of that name: an enemy type, or a step of the
-    // final battle's director.
+    static InstallationChildren childrenOfInstallation(std::string_view type);
+    // The children of a wave of that enemy type: empty for most.
     static WaveChildren childrenOfWave(std::string_view name);
+    // The children of a step of the final battle's director that is no
+    // enemy type (the weapons system, the mite hangar, the random enemies);
+    // null for a step that spawns a wave of its name.
+    static const WaveChildren* childrenOfStep(std::string_view name);
+    // The installations a bonus of that name drops (the allied turret).
+    static std::span<const ChildFile> childrenOfBonus(std::string_view name);
     // Ends the program when the checked document of child.file makes an
     // installation of another class, naming file, type and class, with the
     // line its owner would end it with when it builds the child.

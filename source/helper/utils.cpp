@@ -3,6 +3,8 @@
 
 #include "helper/utilsxml.h"
 
+#include "helper/datanumber.h"
+
 #include "helper/packer.h"
 #include "log.h"
 
@@ -88,11 +90,11 @@ std::unique_ptr<pugi::xml_document> readXmlDocument(const std::string& path, std
     auto document = std::make_unique<pugi::xml_document>();
     const pugi::xml_parse_result result = parse(path, *document, problem);
     if (!problem.empty()) {
-        problem += " \"" + path + "\"";
+        problem += " " + DataNumber::quoted(path);
         return nullptr;
     }
     if (!result) {
-        problem = std::string(describe(result)) + " \"" + path + "\"";
+        problem = std::string(describe(result)) + " " + DataNumber::quoted(path);
         if (hasOffset(result))
             problem += ", result.offset = " + std::to_string(result.offset);
         return nullptr;
@@ -106,11 +108,11 @@ std::unique_ptr<pugi::xml_document> loadXmlDocument(const std::string& path)
     std::string problem;
     const pugi::xml_parse_result result = parse(path, *document, problem);
     if (!problem.empty())
-        LOG_FATAL(problem << " \"" << path << "\"");
+        LOG_FATAL(problem << " " << DataNumber::quoted(path));
     if (!result && !hasOffset(result))
-        LOG_FATAL(describe(result) << " \"" << path << "\"");
+        LOG_FATAL(describe(result) << " " << DataNumber::quoted(path));
     if (!result) {
-        LOG_FATAL_REASON(describe(result) << " \"" << path << "\"");
+        LOG_FATAL_REASON(describe(result) << " " << DataNumber::quoted(path));
         LOG_FATAL("result.offset = " << result.offset);
     }
     return document;

@@ -4,6 +4,7 @@
 
 #include "helper/property.h"
 #include "helper/utilsxml.h"
+#include "level/levelfiles.h"
 
 #include <pugixml.hpp>
 
@@ -11,10 +12,6 @@
 #include <string>
 
 namespace Utils {
-
-namespace {
-
-}  // namespace
 
 FormationShape readShape(const pugi::xml_node& map, std::string_view name)
 {
@@ -44,11 +41,15 @@ FormationShape readShape(const pugi::xml_node& map, std::string_view name)
     return shape;
 }
 
+std::string shapeListPath()
+{
+    return "data\\config\\shapes\\shape-list-" + std::to_string(Property::getInt("current-planet-id")) + ".xml";
+}
+
 FormationShape loadShape(std::string_view name)
 {
-    const std::string path = "data\\config\\shapes\\shape-list-" +
-                             std::to_string(Property::getInt("current-planet-id")) + ".xml";
-    const auto document = loadXmlDocument(path);
+    const std::string path = shapeListPath();
+    const LevelFiles::Document document = LevelFiles::shapes(path);
     const DataNumber::FileScope numbersOf(path);
     return readShape(document->child("map"), name);
 }

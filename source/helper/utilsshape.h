@@ -2,6 +2,7 @@
 
 #include "helper/pathpoint.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,8 +28,10 @@ struct FormationShape
 // The shape called name among the children of a shape list's root element
 // ("map"); a shape that is not there has no points.
 FormationShape readShape(const pugi::xml_node& map, std::string_view name);
-// The same from data\config\shapes\shape-list-<current-planet-id>.xml; the
-// file is required.
+// data\config\shapes\shape-list-<current-planet-id>.xml
+std::string shapeListPath();
+// The same from the shape list of shapeListPath() (the running level's
+// document of it, LevelFiles); the file is required.
 FormationShape loadShape(std::string_view name);
 
 // Appends the points of the named formation shape of the current planet

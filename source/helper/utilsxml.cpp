@@ -19,9 +19,9 @@ std::vector<PathPoint> readPointList(const pugi::xml_node& element, std::string_
     split(element.attribute("x").as_string(), ",", xs);
     split(element.attribute("y").as_string(), ",", ys);
     const std::size_t count = std::min(xs.size(), ys.size());
-    if (xs.size() != ys.size() && DataNumber::reporting()) {
-        LOG_WARNING("point lists x (" << xs.size() << ") and y (" << ys.size() << ") differ in length, "
-                                      << count << " points kept: " << where);
+    if (xs.size() != ys.size()) {
+        DataNumber::warn(ZLOG_TEXT("point lists x (" << xs.size() << ") and y (" << ys.size()
+                                                     << ") differ in length, " << count << " points kept: " << where));
     }
     std::vector<PathPoint> points;
     points.reserve(count);
@@ -61,9 +61,14 @@ std::string curvePath(std::string_view name)
 std::vector<std::vector<PathPoint>> loadCurve(const std::string& name, bool& cycle, bool& rotate)
 {
     const std::string path = curvePath(name);
-    const auto document = loadXmlDocument(path);
+    return readCurve(*loadXmlDocument(path), path, cycle, rotate);
+}
+
+std::vector<std::vector<PathPoint>> readCurve(const pugi::xml_document& document, const std::string& path, bool& cycle,
+                                              bool& rotate)
+{
     const DataNumber::FileScope numbersOf(path);
-    const pugi::xml_node root = document->child("root");
+    const pugi::xml_node root = document.child("root");
     // A missing attribute, or text not starting with 1, t, T, y or Y, is false.
     cycle = root.attribute("cycle").as_bool();
     rotate = root.attribute("rotate").as_bool();

@@ -39,6 +39,9 @@ std::string curvePath(std::string_view name);
 // The control-point lists of data\config\curve\<name>.xml, one per "curve"
 // element that has points (a single point is a point), and the "cycle" and "rotate" flags of its "root".
 std::vector<std::vector<PathPoint>> loadCurve(const std::string& name, bool& cycle, bool& rotate);
+// The same from the document of the curve file at path.
+std::vector<std::vector<PathPoint>> readCurve(const pugi::xml_document& document, const std::string& path, bool& cycle,
+                                              bool& rotate);
 
 using PropertyMap = std::map<std::string, std::string>;
 // The "name" -> "value" pairs of the element's "property" children (the first

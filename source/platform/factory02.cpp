@@ -29,7 +29,7 @@ constexpr PathPoint kExit{489.0f, 349.0f};
 const PathPoint kBulbs[] = {{390.0f, 280.0f}, {390.0f, 385.0f}, {72.0f, 302.0f}};
 
 const ShipSend::Record kPlasmers{[] { return std::shared_ptr<CompositeEnemy>(std::make_shared<Plasmer>()); },
-                                 "plasmer.xml", false, [] {
+                                 Factory02::kShipFile, false, [] {
                                      ShipLaunch::Record flight;
                                      flight.endEvent = "start-move-from-factory";
                                      flight.part = "plasmer";

@@ -15,6 +15,10 @@ class Entity;
 class Factory02 : public AbstractPlatform, public EntityRenderable, public Modifiable
 {
 public:
+    // The type its files give and the object factory knows.
+    static constexpr const char* kType = "factory02";
+    // The ships it sends (data\\config\\enemy\\).
+    static constexpr const char* kShipFile = "plasmer.xml";
     Factory02();
     ~Factory02() override;
 

@@ -25,7 +25,7 @@ constexpr int kFlames = 4;
 constexpr int kTurnsBack = 180;
 
 const ShipSend::Record kPogankas{[] { return std::shared_ptr<CompositeEnemy>(std::make_shared<Poganka>()); },
-                                 "poganka.xml", true, [] {
+                                 Hangar::kShipFile, true, [] {
                                      ShipLaunch::Record flight;
                                      flight.speed = 140.0f;
                                      flight.left = 140.0f;

@@ -10,6 +10,10 @@
 class Hangar : public AbstractPlatform, public EntityRenderable
 {
 public:
+    // The type its files give and the object factory knows.
+    static constexpr const char* kType = "hangar";
+    // The ships it sends (data\\config\\enemy\\).
+    static constexpr const char* kShipFile = "poganka.xml";
     Hangar();
 
     void update(float dt) override;

@@ -20,6 +20,8 @@ class TurretLaserRadar;
 class LaserRadar : public AbstractPlatform, public Modifiable
 {
 public:
+    // The type its files give and the object factory knows.
+    static constexpr const char* kType = "laser-radar";
     LaserRadar();
     ~LaserRadar() override;
 

@@ -24,6 +24,8 @@ class PlatformVulcan;
 class PlatformTank : public AbstractPlatform, public Modifiable
 {
 public:
+    // The type its files give and the object factory knows.
+    static constexpr const char* kType = "platform-tank";
     PlatformTank();
     ~PlatformTank() override;
 

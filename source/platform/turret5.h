@@ -15,6 +15,11 @@ class Entity;
 class Turret5 : public AbstractPlatform, public Modifiable, public EntityRenderable
 {
 public:
+    // The type its files give and the object factory knows.
+    static constexpr const char* kType = "turret5";
+    // Its file (data\\config\\platforms\\), and the bonus that drops it.
+    static constexpr const char* kFile = "turret5.xml";
+    static constexpr const char* kBonus = "turret";
     Turret5();
     ~Turret5() override;
 

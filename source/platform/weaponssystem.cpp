@@ -225,7 +225,7 @@ void WeaponsSystem::launchPlasmer()
     auto ship = std::make_shared<Plasmer>();
     ship->mExplosions = mExplosions;
     EnemyDescription description;
-    description.mName = "plasmer2.xml";
+    description.mName = kPlasmerFile;
     ship->init(description);
 
     const float angle = Utils::normalizeAngle(slide->mAngle);

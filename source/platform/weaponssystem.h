@@ -26,6 +26,10 @@ class PlatformVulcan;
 class WeaponsSystem : public AbstractPlatform, public Modifiable
 {
 public:
+    // The type its files give and the object factory knows.
+    static constexpr const char* kType = "weapons-system";
+    // The plasmers it launches (data\\config\\enemy\\).
+    static constexpr const char* kPlasmerFile = "plasmer2.xml";
     WeaponsSystem();
     ~WeaponsSystem() override;
 

@@ -253,7 +253,7 @@ void LevelState::enter()
     mWorld->mSpawnedPlatforms = &mSpawnedPlatforms;
     mWorld->mBonusCreator = mBonusCreator.get();
     mWorld->mLevelClock = &mMissionTime;
-    mWorld->mPlatformFiles = &mPlatformFiles;
+    mWorld->mLevelFiles = &mLevelFiles;
 
     loadRandomEnemyDescriptions();
 

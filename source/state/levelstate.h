@@ -3,7 +3,7 @@
 #include "helper/gunfirerequest.h"
 #include "level/checkpoint.h"
 #include "level/missiontally.h"
-#include "level/platformfiles.h"
+#include "level/levelfiles.h"
 #include "level/randomenemyentry.h"
 #include "level/shothits.h"
 #include "levellists.h"
@@ -94,6 +94,8 @@ public:
 
     // The level's files.
     void loadRandomEnemyDescriptions();
+    // Reads the files the level's random enemies read while it runs.
+    void readRandomEnemyFiles();
     void loadLevelFile();
     // The backdrop (pure-space-level-NN.xml): the two picture layers, the
     // stars and then the fog, the mists and then the still pictures (drawn
@@ -114,6 +116,11 @@ public:
     const std::string& getResourceFileName() const { return mResourceFile; }
     // NN: two digits.
     static std::string levelText(int levelNumber);
+    // The random enemies' behaviour that flies distract ships, along the
+    // stock curves data\config\curve\00-<1 to kRandomDistractCurves>.xml.
+    static constexpr const char* kRandomDistractShips = "distract-ship";
+    static constexpr int kRandomDistractCurves = 11;
+    static std::string randomDistractCurve(int number);
 
     // ---- read and changed by the level's own steps and by tests ----
     int mLevelNumber;
@@ -140,8 +147,9 @@ public:
     WeaponList mEnemyShots;
     WaveList mWaves;
     TemplateMap mDescriptionEnemyMap;
-    // The installation files the level names; the placements point into it.
-    PlatformFiles mPlatformFiles;
+    // The description files the level builds from while it runs; the
+    // placements point into it.
+    LevelFiles mLevelFiles;
     std::vector<std::unique_ptr<PlatformPlacement>> mPlatformSchedule;
     ExplosionList mExplosions;
     BonusList mBonuses;

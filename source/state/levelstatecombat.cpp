@@ -202,7 +202,7 @@ void LevelState::applyBonus(Bonus& bonus)
     } else if (name == "plasma-reflect") {
         resources->playSound("plasma-disjoint");
         firePlasmaRing(bonus);
-    } else if (name == "turret") {
+    } else if (name == Turret5::kBonus) {
         resources->playSound("turret5-take");
         dropAlliedTurret(bonus);
     }
@@ -215,7 +215,7 @@ void LevelState::dropAlliedTurret(const Bonus& bonus)
     placement.mX = bonus.mX - 43.0f;
     placement.mY = bonus.mY - 43.0f;
     placement.mSpeed = 13.0f;
-    placement.mFileName = "turret5.xml";
+    placement.mFileName = Turret5::kFile;
     AbstractPlatform* turret = createPlatform(placement);
     mPlatforms.push_back(turret);
     if (auto* allied = dynamic_cast<Turret5*>(turret))

@@ -97,7 +97,7 @@ void LevelState::loadConstructionMap()
             // Read also when the start passed it: the level's files are
             // checked whole, whatever the start.
             const pugi::xml_document* description =
-                platform && !platform->empty() ? &mPlatformFiles.read(*platform) : nullptr;
+                platform && !platform->empty() ? &mLevelFiles.read(*platform) : nullptr;
 
             // The map's bottom edge starts at the screen's bottom edge.
             const float screenY = tile ? y : y - (mapHeight - passed) + screenHeight;

@@ -61,18 +61,6 @@ float readValue(const pugi::xml_node& behaviour, const char* name)
 
 constexpr int kFinalLevel = 14;
 
-// The installation files that the wave, a director's step of it or a step's
-// follow-up wave will build while the level runs, read now: a broken one
-// ends the program at the start.
-void readFilesBuiltBy(const pugi::xml_node& wave, PlatformFiles& files)
-{
-    files.readBuiltBy(wave.attribute("name").value());
-    for (const pugi::xml_node& step : wave.children("enemy"))
-        readFilesBuiltBy(step, files);
-    if (const pugi::xml_node follow = wave.child("child"))
-        readFilesBuiltBy(follow, files);
-}
-
 }  // namespace
 
 std::unique_ptr<EnemyDescription> LevelState::readLevelEnemy(const pugi::xml_node& element, float startOffset) const
@@ -126,7 +114,7 @@ void LevelState::loadLevelFile()
     for (const pugi::xml_node& platform : root.children("platform")) {
         // Read now, also when the start passed it: the level's files are
         // checked whole, whatever the start.
-        const pugi::xml_document& description = mPlatformFiles.read(platform.attribute("name").value());
+        const pugi::xml_document& description = mLevelFiles.read(platform.attribute("name").value());
         const float delay = DataNumber::readLevelTime(platform, "delay");
         if (delay < start)
             continue;
@@ -144,6 +132,8 @@ void LevelState::loadLevelFile()
     const ItemData* launcher = findFittedLauncher();
     const int launcherId = launcher ? launcher->id : -1;
     for (const pugi::xml_node& bonus : root.children("bonus")) {
+        // What it drops is read whatever the start and the launcher.
+        mLevelFiles.readBonus(bonus.attribute("name").value());
         const float delay = DataNumber::readLevelTime(bonus, "delay");
         if (delay < start)
             continue;
@@ -164,8 +154,9 @@ void LevelState::loadLevelFile()
         // Its times are read once, with the rest of it: what the late start
         // compares is what the wave runs by, and a bad time is said once.
         std::unique_ptr<EnemyDescription> wave = Utils::readEnemyDescription(element);
-        // Read also when the start passed it, as the installations' files.
-        readFilesBuiltBy(element, mPlatformFiles);
+        // Its type and the files it reads while it runs, read also when the
+        // start passed it, as the installations' files.
+        mLevelFiles.readWave(element, levelText(mLevelNumber) + "\\", path);
         const float delay = wave->mDelay;
         const float duration = wave->mDuration;
         // A late start skips the waves it passed, never the director: without
@@ -198,6 +189,27 @@ void LevelState::loadLevelFile()
     const DataNumber::FileScope randomNumbersOf(kRandomEnemies);
     for (const pugi::xml_node& enemy : levelElement(*random, mLevelNumber).children("enemy"))
         mRandomEnemies.push_back({enemy.attribute("name").value(), enemy.attribute("behaviour").value()});
+    readRandomEnemyFiles();
+    for (const auto& [name, entry] : mBonusCreator->mSchedule)
+        mLevelFiles.readBonus(name);
+}
+
+void LevelState::readRandomEnemyFiles()
+{
+    for (const auto& [group, behaviours] : mDescriptionEnemyMap) {
+        for (const auto& [behaviour, pattern] : behaviours) {
+            if (behaviour != kRandomDistractShips) {
+                mLevelFiles.readWave(*pattern, kRandomDescriptions);
+                continue;
+            }
+            // Its waves fly the stock curves in turn.
+            for (int curve = 1; curve <= kRandomDistractCurves; ++curve) {
+                std::unique_ptr<EnemyDescription> wave = EnemyDescription::copyTemplate(*pattern);
+                wave->mCurve = randomDistractCurve(curve);
+                mLevelFiles.readWave(*wave, kRandomDescriptions);
+            }
+        }
+    }
 }
 
 void LevelState::loadRandomEnemyDescriptions()

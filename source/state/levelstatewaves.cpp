@@ -34,7 +34,6 @@ namespace {
 
 constexpr float kMinimumGap = 1.3f;
 constexpr float kEmptyListGap = 4.0f;
-constexpr int kDistractCurves = 11;
 // Where a random enemy comes from, for the fatal lines about it.
 constexpr const char* kRandomWhere = " (data\\config\\enemy-random.xml, level ";
 
@@ -212,7 +211,7 @@ void LevelState::generateRandomEnemies(float gap)
                                       << "\" has no interval above 0: skipped");
         return;
     }
-    if (behaviour == "distract-ship")
+    if (behaviour == kRandomDistractShips)
         insertDistractWaves(pattern);
     else
         insertRandomWaves(pattern);
@@ -246,9 +245,14 @@ void LevelState::insertRandomWaves(const EnemyDescription& pattern)
     }
 }
 
+std::string LevelState::randomDistractCurve(int number)
+{
+    return "00-" + std::to_string(number);
+}
+
 void LevelState::insertDistractWaves(const EnemyDescription& pattern)
 {
-    int curve = mHge->Random_Int(1, kDistractCurves);
+    int curve = mHge->Random_Int(1, kRandomDistractCurves);
     const int n = mHge->Random_Int(1, std::clamp(mLevelNumber, 1, 4));
     float remaining = kEmptyListGap;
     if (!mWaves.empty()) {
@@ -262,12 +266,12 @@ void LevelState::insertDistractWaves(const EnemyDescription& pattern)
         // it becomes an int.
         const int count =
             std::min(DataNumber::clampToInt(std::trunc(double(remaining) / pattern.mInterval), 0), mHge->Random_Int(5, 12));
-        wave->mCurve = "00-" + std::to_string(curve);
+        wave->mCurve = randomDistractCurve(curve);
         const float length = static_cast<float>(count) * pattern.mInterval - 0.1f;
         if (length < remaining) {
             wave->mDuration = length;
             remaining -= length;
-            curve = curve % kDistractCurves + 1;
+            curve = curve % kRandomDistractCurves + 1;
         } else {
             wave->mDuration = remaining;
             remaining = -1.0f;

@@ -20,6 +20,12 @@ protected:
     std::unique_ptr<LevelState> loadFinalLevel(const std::string& waves)
     {
         folder().writeText("data\\config\\levels\\level-14.xml", "<root>" + waves + "</root>");
+        // What the steps below read while they run, read when the level loads.
+        for (const char* curve : {"distract-left", "interceptor"})
+            folder().writeText(std::string("data\\config\\curve\\14\\") + curve + ".xml",
+                               R"(<root><curve x="0,100" y="0,100"/></root>)");
+        folder().writeText("data\\config\\enemy\\interceptor-black-light.xml", "<root/>");
+        folder().writeText("data\\config\\shapes\\shape-list-14.xml", "<map/>");
         auto level = std::make_unique<LevelState>(14, 1000, "toportal");
         level->mWorld = LevelWorld::instance();
         level->loadLevelFile();

@@ -1,12 +1,14 @@
 // The files that a level's installations, bosses and director build
-// installations from while they run are read when the level loads: one
-// missing, or of a class its owner can not drive, ends the load naming it;
+// installations from while they run, and the enemy, curve, engine and shape
+// files its waves and bonuses read, are read when the level loads: one
+// missing or broken, or of a class its owner can not drive, ends the load
+// naming it, and so does a wave of no enemy type;
 // a bad number in one is said once; and what is built later is built from
 // what was read, with the file gone from the disk.
 #include "level_state_support.h"
 
 #include "enemy/boss9.h"
-#include "level/platformfiles.h"
+#include "level/levelfiles.h"
 #include "levelworld.h"
 #include "platform/platform.h"
 #include "platform/platformsteps.h"
@@ -36,6 +38,28 @@ const ChildFileOnDisk kChildFilesOnDisk[] = {
     {"laser-radar.xml", "laser-radar"},
     {"turret-laser-radar.xml", "turret-laser-radar"},
     {"turret11.xml", "platform"},
+};
+
+// The enemy part files the owners above and the cases below build from.
+const char* const kEnemyFilesOnDisk[] = {"boss9.xml",     "boss-hangar.xml", "plasmer-hangar.xml", "mite-hangar.xml",
+                                         "plasmer2.xml",  "plasmer.xml",     "cargo.xml",          "geo.xml",
+                                         "mite.xml"};
+
+// Besides the installation and enemy files: a factory and the allied
+// turret, two curves of the level's folder, the planet's shapes and an
+// engine.
+struct OtherFileOnDisk
+{
+    const char* path;
+    const char* text;
+};
+const OtherFileOnDisk kOtherFilesOnDisk[] = {
+    {"data\\config\\platforms\\factory.xml", R"(<root><platform type="factory02"/></root>)"},
+    {"data\\config\\platforms\\turret5.xml", R"(<root><platform type="turret5"/></root>)"},
+    {"data\\config\\curve\\07\\left.xml", R"(<root><curve x="0,100" y="0,100"/></root>)"},
+    {"data\\config\\curve\\07\\away.xml", R"(<root><curve x="0,100" y="0,100"/></root>)"},
+    {"data\\config\\shapes\\shape-list-7.xml", R"(<map><objectgroup name="V"><object x="0" y="0"/></objectgroup></map>)"},
+    {"data\\config\\engine\\jet.xml", R"(<engine particle="trail"><point1 x="0" y="0"/></engine>)"},
 };
 
 const char* const kWeaponsSystemPlaced = R"(<platform name="weapons-system-ex.xml" delay="150" x="0" y="0"/>)";
@@ -75,6 +99,10 @@ protected:
     {
         for (const ChildFileOnDisk& child : kChildFilesOnDisk)
             writeChildFile(child.file, child.type);
+        for (const char* file : kEnemyFilesOnDisk)
+            folder().writeText(std::string("data\\config\\enemy\\") + file, "<root/>");
+        for (const OtherFileOnDisk& other : kOtherFilesOnDisk)
+            folder().writeText(other.path, other.text);
     }
 
     void writeChildFile(const std::string& file, const std::string& type)
@@ -169,7 +197,7 @@ TEST_F(LevelChildFilesTest, AChildIsBuiltFromTheDocumentReadAtLoadAndItsBadNumbe
                        R"(<root><platform type="platform" id="as-loaded" width="12px" height="8"/></root>)");
     loadLevel(kBoss9Wave);
     EXPECT_EQ(linesNaming("turret11.xml").size(), 1u) << joinedChildFileLines(linesNaming("turret11.xml"));
-    LevelWorld::instance()->mPlatformFiles = &mLevel->mPlatformFiles;
+    LevelWorld::instance()->mLevelFiles = &mLevel->mLevelFiles;
     folder().remove(childFilePath("turret11.xml"));
     for (int turret = 0; turret < 2; ++turret) {
         std::unique_ptr<Platform> built =
@@ -193,6 +221,122 @@ TEST_F(LevelChildFilesTest, ABadNumberInAnInstallationFileIsSaidOncePerFile)
     mLevel->updatePlatformSchedule(6.0f);
     EXPECT_EQ(mLevel->mPlatforms.size(), 5u);
     EXPECT_EQ(linesNaming("turret.xml").size(), 1u) << joinedChildFileLines(linesNaming("turret.xml"));
+}
+
+// Every file a wave, a director's step, a boss, an installation's ships or a
+// bonus reads while it runs, missing or broken, ends the load naming it,
+// also when the start has passed the wave; so does a wave of no enemy type.
+TEST_F(LevelChildFilesTest, AFileAWaveOrBonusReadsMissingOrBrokenEndsTheLoadNamingIt)
+{
+    struct Case
+    {
+        const char* elements;
+        const char* file;
+        // Written over the file; null: the file is taken away.
+        const char* broken;
+        float start;
+    };
+    const char* const cargo = R"(<enemy name="cargo" delay="10" duration="1" interval="1"/>)";
+    const char* const distract =
+        R"(<enemy name="distract-ship" delay="10" duration="1" interval="1" curve="left" shape="V"/>)";
+    const char* const malformed = "<root><part name=";
+    const Case cases[] = {
+        {cargo, "data\\config\\enemy\\cargo.xml", nullptr, 0.0f},
+        {cargo, "data\\config\\enemy\\cargo.xml", malformed, 0.0f},
+        {cargo, "data\\config\\enemy\\cargo.xml", nullptr, 500.0f},
+        // A boss's launches and their launches.
+        {kHangarWave, "data\\config\\enemy\\plasmer-hangar.xml", nullptr, 0.0f},
+        {kHangarWave, "data\\config\\enemy\\mite-hangar.xml", malformed, 0.0f},
+        {kBoss9Wave, "data\\config\\enemy\\boss9.xml", nullptr, 0.0f},
+        // The director's steps: the mite hangar, the weapons system's ships.
+        {R"(<enemy name="sequence-enemy" delay="0" duration="1" interval="1"><enemy name="mite"/></enemy>)",
+         "data\\config\\enemy\\mite-hangar.xml", nullptr, 0.0f},
+        {kDirectorWave, "data\\config\\enemy\\plasmer2.xml", nullptr, 0.0f},
+        // An installation's ships.
+        {R"(<platform name="factory.xml" delay="10" x="0" y="0"/>)", "data\\config\\enemy\\plasmer.xml", nullptr,
+         0.0f},
+        // Curves, with the level's folder; a step's follow-up's too.
+        {distract, "data\\config\\curve\\07\\left.xml", nullptr, 0.0f},
+        {distract, "data\\config\\curve\\07\\left.xml", malformed, 500.0f},
+        {R"(<enemy name="geo" delay="10" duration="1" interval="1" curve="left" curveex="away"/>)",
+         "data\\config\\curve\\07\\away.xml", nullptr, 0.0f},
+        {R"(<enemy name="sequence-enemy" delay="0" duration="1" interval="1">
+              <enemy name="stone"><child name="miner" curve="left"/></enemy></enemy>)",
+         "data\\config\\curve\\07\\left.xml", nullptr, 0.0f},
+        {distract, "data\\config\\shapes\\shape-list-7.xml", nullptr, 0.0f},
+        // An engine of a sprite.
+        {R"(<enemy name="linear-enemy" delay="10" duration="1" interval="1" sprite="jet"/>)",
+         "data\\config\\engine\\jet.xml", malformed, 0.0f},
+        // The allied turret of the turret bonus.
+        {R"(<bonus name="turret" delay="20"/>)", "data\\config\\platforms\\turret5.xml", nullptr, 500.0f},
+        {R"(<bonus name="turret" delay="20"/>)", "data\\config\\platforms\\turret5.xml", malformed, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.elements) + (c.broken ? " with a broken " : " without ") + c.file);
+        writeChildFiles();
+        if (c.broken)
+            folder().writeText(c.file, c.broken);
+        else
+            folder().remove(c.file);
+        fatalMessage([&] { loadLevel(c.elements, c.start); });
+        // The loader's reason line names the file before its last line.
+        const auto messages = logMessages();
+        ASSERT_GE(messages.size(), 2u);
+        EXPECT_NE(messages[messages.size() - 2].find(c.file), std::string::npos) << messages[messages.size() - 2];
+    }
+}
+
+TEST_F(LevelChildFilesTest, AWaveOfNoEnemyTypeEndsTheLoadNamingItWhereverItStands)
+{
+    const char* const waves[] = {
+        R"(<enemy name="no-such" delay="10" duration="1" interval="1"/>)",
+        R"(<enemy name="sequence-enemy" delay="0" duration="1" interval="1"><enemy name="no-such"/></enemy>)",
+        R"(<enemy name="sequence-enemy" delay="0" duration="1" interval="1">
+             <enemy name="stone"><child name="no-such"/></enemy></enemy>)",
+    };
+    for (const char* wave : waves) {
+        for (const float start : {0.0f, 500.0f}) {
+            EXPECT_EQ(fatalMessage([&] { loadLevel(wave, start); }),
+                      "Can not create enemy \"no-such\" of data\\config\\levels\\level-07.xml: no such enemy type")
+                << wave << " from " << start;
+        }
+    }
+}
+
+// A file that has no curve, or a formation the planet's list lacks: the
+// lines the enemy would end the program with when it comes.
+TEST_F(LevelChildFilesTest, ACurveWithoutGroupsOrAShapeNotInTheListEndsTheLoad)
+{
+    folder().writeText("data\\config\\curve\\07\\left.xml", "<root/>");
+    EXPECT_EQ(fatalMessage([&] {
+                  loadLevel(R"(<enemy name="distract-ship" delay="10" duration="1" interval="1" curve="left"/>)");
+              }),
+              "Curve file \"data\\config\\curve\\07\\left.xml\" has no curve groups");
+    writeChildFiles();
+    EXPECT_EQ(fatalMessage([&] {
+                  loadLevel(R"(<enemy name="distract-ship" delay="10" duration="1" interval="1" curve="left" shape="W"/>)",
+                            500.0f);
+              }),
+              "not found shape W (data\\config\\shapes\\shape-list-7.xml)");
+}
+
+// A name as long as a broken file may hold is cut in every line.
+TEST_F(LevelChildFilesTest, AHugeInstallationOrCurveNameIsCutInEveryLine)
+{
+    const std::string name(1 << 20, 'n');
+    const std::string elements[] = {
+        "<platform name=\"" + name + "\" delay=\"10\" x=\"0\" y=\"0\"/>",
+        R"(<enemy name="distract-ship" delay="10" duration="1" interval="1" curve=")" + name + "\"/>",
+    };
+    for (const std::string& element : elements) {
+        fatalMessage([&] { loadLevel(element); });
+        const auto lines = logLines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find(std::string(40, 'n') + "...\"") != std::string::npos;
+        }));
+        for (const std::string& line : lines)
+            EXPECT_LT(line.size(), 400u) << line.substr(0, 200);
+    }
 }
 
 }  // namespace

@@ -38,11 +38,11 @@ inline const char* const kLevelFile = R"(<?xml version="1.0"?>
   <bonus name="early" delay="10"/>
   <bonus name="bomb" delay="80"/>
   <bonus name="deflatener" delay="80"/>
-  <enemy name="late" delay="40" duration="30" interval="1" health="100" shotDelay="2" curve="wave"/>
-  <enemy name="over" delay="10" duration="30" interval="1"/>
-  <enemy name="dense" delay="60" duration="5" interval="0" dependDifficulty="yes"/>
+  <enemy name="kamikaze" delay="40" duration="30" interval="1" health="100" shotDelay="2" curve="wave"/>
+  <enemy name="ghost" delay="10" duration="30" interval="1"/>
+  <enemy name="enemy-homing" delay="60" duration="5" interval="0" dependDifficulty="yes"/>
   <enemy name="sequence-enemy" delay="70" duration="1" interval="1">
-    <enemy name="geo" health="50"><child name="plasmer"/></enemy>
+    <enemy name="geo" health="50"><child name="stone"/></enemy>
     <enemy name="stone"/>
   </enemy>
 </root>
@@ -115,6 +115,10 @@ protected:
             folder().writeText(std::string("data\\config\\platforms\\") + installation,
                                "<root><platform type=\"platform\"/></root>");
         folder().writeText("data\\config\\weapons-user.xml", kWeaponsUser);
+        // What the waves above read while they run, read when the level loads.
+        folder().writeText("data\\config\\enemy\\geo.xml", "<root/>");
+        folder().writeText("data\\config\\engine\\stone-01.xml",
+                           R"(<engine particle="trail"><point1 x="0" y="0"/></engine>)");
         folder().writeText("data\\config\\bonus-list.xml", "<root/>");
         folder().writePng("data\\images\\icon.png", 32, 32);
         folder().writeText("data\\config\\items.xml", R"(<root><sprites>

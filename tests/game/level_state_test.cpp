@@ -57,7 +57,7 @@ TEST_F(LevelStateTest, EnteringLinksTheMissionAndDeletingLeavesNothingBehind)
     EXPECT_EQ(world->mUser, mLevel->mUser.get());
     EXPECT_EQ(world->mUiLevel, mLevel->mUiLevel.get());
     EXPECT_EQ(world->mLevelClock, &mLevel->mMissionTime);
-    EXPECT_EQ(world->mPlatformFiles, &mLevel->mPlatformFiles);
+    EXPECT_EQ(world->mLevelFiles, &mLevel->mLevelFiles);
     EXPECT_NE(ResourceManager::instance()->getSprite("ui-level", false, false), nullptr);
     EXPECT_FALSE(Cursor::instance()->mVisible);
     EXPECT_EQ(mLevel->mLauncherSlot, -1);
@@ -78,7 +78,7 @@ TEST_F(LevelStateTest, EnteringLinksTheMissionAndDeletingLeavesNothingBehind)
                              static_cast<const void*>(world->mWaves), static_cast<const void*>(world->mUser),
                              static_cast<const void*>(world->mUiLevel), static_cast<const void*>(world->mLevelClock),
                              static_cast<const void*>(world->mBonusCreator),
-                             static_cast<const void*>(world->mPlatformFiles)}) {
+                             static_cast<const void*>(world->mLevelFiles)}) {
         EXPECT_EQ(link, nullptr);
     }
 }
@@ -137,10 +137,10 @@ TEST_F(LevelStateTest, TheLevelFilesFollowTheDifficultyAndTheLateStart)
     mLevel->loadRandomEnemyDescriptions();
     mLevel->loadLevelFile();
 
-    // Waves: "over" ended before the start; the others in file order.
+    // Waves: the ghosts ended before the start; the others in file order.
     ASSERT_EQ(mLevel->mWaves.size(), 3u);
     const EnemyDescription& late = *mLevel->mWaves.front();
-    EXPECT_EQ(late.mName, "late");
+    EXPECT_EQ(late.mName, "kamikaze");
     EXPECT_FLOAT_EQ(late.mHealth, 70.0f);
     EXPECT_FLOAT_EQ(late.mShotDelay, 2.6f);
     EXPECT_FLOAT_EQ(late.mDuration, 20.0f);
@@ -156,10 +156,10 @@ TEST_F(LevelStateTest, TheLevelFilesFollowTheDifficultyAndTheLateStart)
     EXPECT_EQ(sequence.mChildren[0]->mName, "geo");
     EXPECT_FLOAT_EQ(sequence.mChildren[0]->mHealth, 35.0f);
     ASSERT_EQ(sequence.mChildren[0]->mChildren.size(), 1u);
-    EXPECT_EQ(sequence.mChildren[0]->mChildren[0]->mName, "plasmer");
+    EXPECT_EQ(sequence.mChildren[0]->mChildren[0]->mName, "stone");
     EXPECT_EQ(LevelWorld::instance()->mWaves, &mLevel->mWaves);
 
-    // The interval of "dense" is 0.2 s at this difficulty, so no warning; the
+    // The interval of the homing enemies is 0.2 s at this difficulty, so no warning; the
     // file's own words are checked in the next test.
     ASSERT_EQ(mLevel->mPlatformSchedule.size(), 1u);
     EXPECT_EQ(mLevel->mPlatformSchedule[0]->mFileName, "turret.xml");
@@ -211,7 +211,7 @@ TEST_F(LevelStateTest, LauncherOnlyBonusesAndTheEasiestSetting)
     mLevel->loadLevelFile();
     const auto messages = logMessages();
     EXPECT_NE(std::find(messages.begin(), messages.end(),
-                        "WARNING: data\\config\\levels\\level-07.xml: enemy dense has no interval and spawns every "
+                        "WARNING: data\\config\\levels\\level-07.xml: enemy enemy-homing has no interval and spawns every "
                         "frame"),
               messages.end());
     EXPECT_EQ(mLevel->mBonusCreator->mSchedule.size(), 3u);
@@ -384,16 +384,20 @@ TEST_F(LevelStateTest, TheLevelReadsItsInstallationFilesWhenItLoads)
     EXPECT_EQ(mLevel->mPlatforms.front()->mName, "as-loaded");
 }
 
-TEST_F(LevelStateTest, AWaveOfATypeNoCreatorKnowsEndsTheProgramNamingTypeAndFile)
+// When the level loads, also when the start has passed the wave: not when
+// its wave comes.
+TEST_F(LevelStateTest, AWaveOfATypeNoCreatorKnowsEndsTheLoadNamingTypeAndFile)
 {
     folder().writeText("data\\config\\levels\\level-07.xml",
                        R"(<root><enemy name="nowhere-ship" delay="0" duration="1" interval="1"/></root>)");
-    makeLevel({});
-    mLevel->mWorld = LevelWorld::instance();
-    mLevel->loadLevelFile();
-    ASSERT_EQ(mLevel->mWaves.size(), 1u);
-    EXPECT_EQ(fatalMessage([&] { mLevel->spawnWave(*mLevel->mWaves.front()); }),
-              "Can not create enemy \"nowhere-ship\" of data\\config\\levels\\level-07.xml: no such enemy type");
+    for (const float start : {0.0f, 500.0f}) {
+        makeLevel({});
+        mLevel->mWorld = LevelWorld::instance();
+        mLevel->mMissionTime = start;
+        EXPECT_EQ(fatalMessage([&] { mLevel->loadLevelFile(); }),
+                  "Can not create enemy \"nowhere-ship\" of data\\config\\levels\\level-07.xml: no such enemy type")
+            << start;
+    }
 }
 
 // A name as long as a broken file may hold is quoted cut in every line:
@@ -405,16 +409,11 @@ TEST_F(LevelStateTest, ALongEnemyNameIsQuotedCut)
                        "<root><enemy name=\"" + name + "\" delay=\"0\" duration=\"1\" interval=\"0\"/></root>");
     makeLevel({});
     mLevel->mWorld = LevelWorld::instance();
-    mLevel->loadLevelFile();
-    ASSERT_EQ(mLevel->mWaves.size(), 1u);
     const std::string cut = "\"" + name.substr(0, 80) + "...\"";
-    const std::string fatal = fatalMessage([&] { mLevel->spawnWave(*mLevel->mWaves.front()); });
+    const std::string fatal = fatalMessage([&] { mLevel->loadLevelFile(); });
     EXPECT_TRUE(fatal == "Can not create enemy " + cut + " of data\\config\\levels\\level-07.xml: no such enemy type")
         << fatal.substr(0, 200);
     const auto lines = logLines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-        return line.find("enemy " + cut + " has no interval") != std::string::npos;
-    }));
     for (const std::string& line : lines)
         EXPECT_LT(line.size(), 400u) << line.substr(0, 200);
 }
@@ -425,7 +424,7 @@ TEST_F(LevelStateTest, ALongEnemyNameIsQuotedCut)
 TEST_F(LevelStateTest, AWaveTimeIsReadOnceAndTheLateStartComparesIt)
 {
     folder().writeText("data\\config\\levels\\level-07.xml",
-                       R"(<root><enemy name="typo" delay="200000px" duration="5" interval="1"/></root>)");
+                       R"(<root><enemy name="stone" delay="200000px" duration="5" interval="1"/></root>)");
     makeLevel({});
     mLevel->mWorld = LevelWorld::instance();
     mLevel->mMissionTime = 50.0f;
@@ -458,8 +457,8 @@ TEST_F(LevelStateTest, LevelTimesStayWithinWhatTheMissionClockReaches)
   <platform name="turret.xml" delay="10000000" speed="30" x="100" y="-50"/>
   <platform name="early.xml" delay="-5" speed="30" x="100" y="-50"/>
   <bonus name="shield" delay="200000"/>
-  <enemy name="far" delay="1e7" duration="1000001" interval="1"/>
-  <enemy name="edge" delay="100000" duration="100000" interval="1"/>
+  <enemy name="stone" delay="1e7" duration="1000001" interval="1"/>
+  <enemy name="stone" delay="100000" duration="100000" interval="1"/>
 </root>
 )");
     makeLevel({});

@@ -235,9 +235,9 @@ protected:
     {
         folder().writeText(kMapFile, map(32, speed("60", "true"), objects));
         // The shaft is the point: one wave far in the future keeps the
-        // mission open (the fixture's enemy names are the loader's cases).
+        // mission open.
         folder().writeText("data\\config\\levels\\level-07.xml",
-                           R"(<root><enemy name="later" delay="9999" duration="1" interval="1"/></root>)");
+                           R"(<root><enemy name="stone" delay="9999" duration="1" interval="1"/></root>)");
         enter({});
         mGround = dynamic_cast<ConstructionTile*>(mLevel->mConstructions.back().get());
         ASSERT_NE(mGround, nullptr);

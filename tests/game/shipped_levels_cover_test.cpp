@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -44,8 +45,21 @@ std::string coverSourceText(const char* file)
     return text.str();
 }
 
+// The text of the constant `name` (kSomething) of a header of the game's
+// sources.
+std::string coverConstantText(const std::string& header, const std::string& name)
+{
+    const std::string source = coverSourceText(header.c_str());
+    std::smatch found;
+    if (std::regex_search(source, found, std::regex("\\b" + name + R"re( = "([^"]+)")re")))
+        return found[1].str();
+    ADD_FAILURE() << "no constant " << name << " in " << header;
+    return {};
+}
+
 // The texts a function of the game's sources compares `name` with: the
-// names it handles by hand.
+// names it handles by hand, written out or as constants (kStep of the
+// file's own class, Class::kType of an enemy class's header).
 std::set<std::string> namesHandledIn(const char* file, const char* function)
 {
     const std::string source = coverSourceText(file);
@@ -56,9 +70,22 @@ std::set<std::string> namesHandledIn(const char* file, const char* function)
     const std::size_t end = source.find("\n}\n", start);
     const std::string body = source.substr(start, end - start);
     std::set<std::string> names;
-    const std::regex compared(R"re(\bname == "([^"]+)")re");
-    for (auto it = std::sregex_iterator(body.begin(), body.end(), compared); it != std::sregex_iterator(); ++it)
-        names.insert((*it)[1].str());
+    const std::regex compared(R"re(\bname == (?:"([^"]+)"|(?:([A-Z][A-Za-z0-9]*)::)?(k[A-Za-z0-9]+)\b))re");
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), compared); it != std::sregex_iterator(); ++it) {
+        const std::smatch& match = *it;
+        if (match[1].matched) {
+            names.insert(match[1].str());
+            continue;
+        }
+        std::string header = std::string(file).substr(0, std::string(file).rfind('.')) + ".h";
+        if (match[2].matched) {
+            std::string lower = match[2].str();
+            for (char& c : lower)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            header = "enemy/" + lower + ".h";
+        }
+        names.insert(coverConstantText(header, match[3].str()));
+    }
     return names;
 }
 
