@@ -279,10 +279,14 @@ TEST_F(LevelChildFilesTest, AFileAWaveOrBonusReadsMissingOrBrokenEndsTheLoadNami
         else
             folder().remove(c.file);
         fatalMessage([&] { loadLevel(c.elements, c.start); });
-        // The loader's reason line names the file before its last line.
+        // A missing file ends with the one line naming it; a broken one with
+        // the line naming it and then the offset of the fault.
         const auto messages = logMessages();
-        ASSERT_GE(messages.size(), 2u);
-        EXPECT_NE(messages[messages.size() - 2].find(c.file), std::string::npos) << messages[messages.size() - 2];
+        ASSERT_GE(messages.size(), c.broken ? 2u : 1u);
+        const std::string& named = c.broken ? messages[messages.size() - 2] : messages.back();
+        EXPECT_NE(named.find(c.file), std::string::npos) << named;
+        if (c.broken)
+            EXPECT_EQ(messages.back().rfind("result.offset = ", 0), 0u) << messages.back();
     }
 }
 

@@ -113,7 +113,7 @@ TEST_F(BackdropWindowTest, TheFirstMissionsGroundCarriesInstallationsThatFireAtT
 {
     // Only the ground: the waves wait far in the future.
     std::ofstream(mFolder / "data" / "config" / "levels" / "level-01.xml")
-        << R"(<root><enemy name="later" delay="9999" duration="1" interval="1"/></root>)";
+        << R"(<root><enemy name="stone" delay="9999" duration="1" interval="1"/></root>)";
     // 68 s in, the map's first installation, a platform placed at x 300,
     // has its top edge 160 px down the screen; 2.5 s later 100 px further.
     Picture picture;
@@ -148,7 +148,7 @@ TEST_F(BackdropWindowTest, TheSecondMissionRacesDownAStationShaft)
     // The mission's waves are not the point here: one wave far in the future
     // keeps the mission open.
     std::ofstream(mFolder / "data" / "config" / "levels" / "level-02.xml")
-        << R"(<root><enemy name="later" delay="9999" duration="1" interval="1"/></root>)";
+        << R"(<root><enemy name="stone" delay="9999" duration="1" interval="1"/></root>)";
     Picture picture;
     ASSERT_TRUE(shoot(2, 150, "backdrop-02.png", picture));
     // Both walls of the shaft from top to bottom, open space between them.
