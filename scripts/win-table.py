@@ -360,7 +360,12 @@ def play_reader(zarvo, game, job, minutes, options):
     result = {"job": job, "failed": False, "wall": 0.0, "lines": [], "per": per}
     work = prepare_work(game, job, None, options)
     started = time.monotonic()
-    frames = OPENING_FRAMES + int(minutes * 60 / FRAME_TIME)
+    def frames_for(m):
+        # Each life lost in the final battle starts it again from its
+        # director's first step: it gets the longer bound the quick kinds get.
+        stage = job.get("final_minutes", minutes) if m == FINAL_MISSION else minutes
+        return OPENING_FRAMES + int(stage * 60 / FRAME_TIME)
+
     try:
         with open(MENU_START) as text:
             opening = [l.strip() for l in text if re.match(r"\d+ ", l) and int(l.split()[0]) < OPENING_LINES]
@@ -391,6 +396,7 @@ def play_reader(zarvo, game, job, minutes, options):
                 # the same way twice: each start after the first draws its
                 # sweep and the game's own chances from a seed of its own.
                 again = dict(job, seed=job["seed"] + 1000 * attempt)
+                frames = frames_for(m)
                 write_player_script(script, frames, f"{seeded(again)}|NOOPENING|FROM|{fight_from}|EXTRA|{extra}")
                 lines, failed = run_game(zarvo, work, again["seed"], frames, script, finished)
                 result["lines"] += [l for l in lines if is_progress_line(l)
@@ -473,8 +479,11 @@ def main():
     for kind, player in kinds.items():
         for seed in args.seeds:
             if args.menu or kind in MENU_KINDS:
-                jobs.append({"menu": True, "missions": args.missions, "seed": seed, "kind": kind,
-                             "player": player, "tries": args.tries})
+                job = {"menu": True, "missions": args.missions, "seed": seed, "kind": kind,
+                       "player": player, "tries": args.tries}
+                if kind in MENU_KINDS and not args.menu and given_minutes is None:
+                    job["final_minutes"] = 15.0
+                jobs.append(job)
             else:
                 for m in args.missions:
                     jobs.append({"menu": False, "missions": [m], "seed": seed, "kind": kind,
