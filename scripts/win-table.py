@@ -167,7 +167,10 @@ def stop_process(process):
             process.wait()
 
 
-def run_game(zarvo, work, seed, frames, script, finished):
+KEEP = None  # --keep: the folder each run's log is copied to
+
+
+def run_game(zarvo, work, seed, frames, script, finished, name=None):
     """Runs the game in work until finished(log text) or its frames are played; the log's lines."""
     env = dict(os.environ)
     env.update({
@@ -194,6 +197,8 @@ def run_game(zarvo, work, seed, frames, script, finished):
         with open(log, errors="replace") as text:
             lines = text.read().splitlines()
         done = done or finished("\n".join(lines))
+        if KEEP and name:
+            shutil.copy(log, os.path.join(KEEP, name + ".log"))
     return lines, not done and process.returncode not in (0, None)
 
 
@@ -284,7 +289,8 @@ def play(zarvo, game, job, minutes, options):
             return any(count > job["tries"] for count in starts.values())
 
         started = time.monotonic()
-        lines, failed = run_game(zarvo, work, job["seed"], frames, script, finished)
+        lines, failed = run_game(zarvo, work, job["seed"], frames, script, finished,
+                                 f"{job['kind']}-{missions[0]:02d}-{job['seed']}")
         result = {"job": job, "failed": failed, "wall": time.monotonic() - started,
                   "lines": [l for l in lines if is_progress_line(l)]}
         per = {m: new_mission_entry() for m in missions}
@@ -398,7 +404,8 @@ def play_reader(zarvo, game, job, minutes, options):
                 again = dict(job, seed=job["seed"] + 1000 * attempt)
                 frames = frames_for(m)
                 write_player_script(script, frames, f"{seeded(again)}|NOOPENING|FROM|{fight_from}|EXTRA|{extra}")
-                lines, failed = run_game(zarvo, work, again["seed"], frames, script, finished)
+                lines, failed = run_game(zarvo, work, again["seed"], frames, script, finished,
+                                         f"{job['kind']}-{m:02d}-{job['seed']}-{attempt + 1}")
                 result["lines"] += [l for l in lines if is_progress_line(l)
                                     or "briefing hold" in l or "briefing:" in l]
                 read_missions(lines, {m: per[m]})
@@ -450,8 +457,14 @@ def main():
                         help="fly the missions in a row from the main menu's New game")
     parser.add_argument("--tries", type=int, default=5,
                         help="starts of a mission allowed with --menu and to the reader")
+    parser.add_argument("--keep", default=None,
+                        help="a folder to copy each run's zarvo.log to (kind-mission-seed[-start].log)")
     parser.add_argument("--verbose", action="store_true", help="print each run's checkpoint, mission and final-battle lines")
     args = parser.parse_args()
+    if args.keep:
+        global KEEP
+        KEEP = os.path.abspath(args.keep)
+        os.makedirs(KEEP, exist_ok=True)
 
     zarvo = os.path.join(args.build, "zarvo")
     game = os.path.join(args.build, "game")
