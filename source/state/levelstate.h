@@ -94,8 +94,13 @@ public:
 
     // The level's files.
     void loadRandomEnemyDescriptions();
+    // A random enemy of enemy-random.xml with its behaviours found among
+    // the templates; a group or behaviour that is not there ends the load.
+    RandomEnemyEntry findRandomEnemy(const std::string& name, const std::string& behaviours) const;
     // Reads the files the level's random enemies read while it runs.
     void readRandomEnemyFiles();
+    // After loadRandomEnemyDescriptions: the random enemies are found among
+    // its templates.
     void loadLevelFile();
     // The backdrop (pure-space-level-NN.xml): the two picture layers, the
     // stars and then the fog, the mists and then the still pictures (drawn

@@ -10,6 +10,7 @@
 #include "game.h"
 #include "helper/enum.h"
 #include "helper/utilslevel.h"
+#include "helper/utilstext.h"
 #include "helper/utilsxml.h"
 #include "levelworld.h"
 #include "log.h"
@@ -29,6 +30,8 @@ std::string levelFilePath(int levelNumber)
 
 const char* const kRandomDescriptions = "data\\config\\enemy-random-description.xml";
 const char* const kRandomEnemies = "data\\config\\enemy-random.xml";
+// Where a random enemy comes from, for the fatal lines about it.
+const char* const kRandomWhere = " (data\\config\\enemy-random.xml, level ";
 
 // True when the first character is one of 1, t, T, y, Y.
 bool readFlag(const pugi::xml_node& element, const char* name)
@@ -188,10 +191,32 @@ void LevelState::loadLevelFile()
     const auto random = Utils::loadXmlDocument(kRandomEnemies);
     const DataNumber::FileScope randomNumbersOf(kRandomEnemies);
     for (const pugi::xml_node& enemy : levelElement(*random, mLevelNumber).children("enemy"))
-        mRandomEnemies.push_back({enemy.attribute("name").value(), enemy.attribute("behaviour").value()});
+        mRandomEnemies.push_back(findRandomEnemy(enemy.attribute("name").value(), enemy.attribute("behaviour").value()));
     readRandomEnemyFiles();
     for (const auto& [name, entry] : mBonusCreator->mSchedule)
         mLevelFiles.readBonus(name);
+}
+
+RandomEnemyEntry LevelState::findRandomEnemy(const std::string& name, const std::string& behaviours) const
+{
+    RandomEnemyEntry entry{name, {}};
+    std::vector<std::string> names;
+    Utils::split(behaviours, ",", names);
+    // An entry without behaviours is never generated.
+    if (names.empty())
+        return entry;
+    const auto group = mDescriptionEnemyMap.find(name);
+    if (group == mDescriptionEnemyMap.end())
+        LOG_FATAL("Can not find nameEnemy=" << DataNumber::quoted(name) << " in mDescriptionEnemyMap"
+                  << kRandomWhere << mLevelNumber << ")");
+    for (const std::string& behaviour : names) {
+        const auto found = group->second.find(behaviour);
+        if (found == group->second.end())
+            LOG_FATAL("Can not find behaviour=" << DataNumber::quoted(behaviour) << " in mDescriptionEnemyMap"
+                      << kRandomWhere << mLevelNumber << ")");
+        entry.mChoices.push_back({behaviour, found->second.get()});
+    }
+    return entry;
 }
 
 void LevelState::readRandomEnemyFiles()

@@ -34,8 +34,6 @@ namespace {
 
 constexpr float kMinimumGap = 1.3f;
 constexpr float kEmptyListGap = 4.0f;
-// Where a random enemy comes from, for the fatal lines about it.
-constexpr const char* kRandomWhere = " (data\\config\\enemy-random.xml, level ";
 
 bool isHovering(const AbstractEnemy& enemy)
 {
@@ -188,23 +186,12 @@ void LevelState::generateRandomEnemies(float gap)
 
     const RandomEnemyEntry& entry =
         mRandomEnemies[static_cast<std::size_t>(mHge->Random_Int(0, static_cast<int>(mRandomEnemies.size()) - 1))];
-    std::vector<std::string> behaviours;
-    Utils::split(entry.mBehaviours, ",", behaviours);
-    if (behaviours.empty())
+    if (entry.mChoices.empty())
         return;
-    const std::string& behaviour =
-        behaviours[static_cast<std::size_t>(mHge->Random_Int(0, static_cast<int>(behaviours.size()) - 1))];
-
-    const auto group = mDescriptionEnemyMap.find(entry.mName);
-    if (group == mDescriptionEnemyMap.end())
-        LOG_FATAL("Can not find nameEnemy=\"" << entry.mName << "\" in mDescriptionEnemyMap"
-                  << kRandomWhere << mLevelNumber << ")");
-    const auto found = group->second.find(behaviour);
-    if (found == group->second.end())
-        LOG_FATAL("Can not find behaviour=\"" << behaviour << "\" in mDescriptionEnemyMap"
-                  << kRandomWhere << mLevelNumber << ")");
-
-    const EnemyDescription& pattern = *found->second;
+    const RandomEnemyEntry::Choice& choice = entry.mChoices[static_cast<std::size_t>(
+        mHge->Random_Int(0, static_cast<int>(entry.mChoices.size()) - 1))];
+    const std::string& behaviour = choice.mBehaviour;
+    const EnemyDescription& pattern = *choice.mPattern;
     if (pattern.mInterval <= 0.0f) {
         // Its waves would need a spawn count of remaining time / interval.
         LOG_WARNING("random enemy \"" << entry.mName << "\" behaviour \"" << behaviour

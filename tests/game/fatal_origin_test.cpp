@@ -32,6 +32,7 @@ protected:
                            "<root><enemy " + attributes + " delay=\"0\" duration=\"1\" interval=\"1\"/></root>");
         makeLevel({});
         mLevel->mWorld = LevelWorld::instance();
+        mLevel->loadRandomEnemyDescriptions();
         mLevel->loadLevelFile();
         ASSERT_EQ(mLevel->mWaves.size(), 1u);
     }

@@ -28,6 +28,7 @@ protected:
         folder().writeText("data\\config\\shapes\\shape-list-14.xml", "<map/>");
         auto level = std::make_unique<LevelState>(14, 1000, "toportal");
         level->mWorld = LevelWorld::instance();
+        level->loadRandomEnemyDescriptions();
         level->loadLevelFile();
         return level;
     }

@@ -118,6 +118,7 @@ protected:
         makeLevel({});
         mLevel->mWorld = LevelWorld::instance();
         mLevel->mMissionTime = start;
+        mLevel->loadRandomEnemyDescriptions();
         mLevel->loadLevelFile();
     }
 

@@ -121,7 +121,7 @@ TEST_F(LevelCombatTest, RandomWavesFillOnlyAGapOfMoreThanOnePointThreeSeconds)
     ASSERT_TRUE(mLevel->mWaves.empty());
     EnemyDescription& pattern = *mLevel->mDescriptionEnemyMap.at("stone").at("linear-enemy");
     pattern.mInterval = 1.0f;
-    mLevel->mRandomEnemies = {{"stone", "linear-enemy"}};
+    mLevel->mRandomEnemies = {{"stone", {{"linear-enemy", &pattern}}}};
     mLevel->generateRandomEnemies(1.2f);
     EXPECT_TRUE(mLevel->mWaves.empty());
 
@@ -193,14 +193,29 @@ TEST_F(LevelCombatTest, AWaveSpawnsAtItsDelayThenEveryIntervalUntilItsTimeIsUp)
 
 TEST_F(LevelCombatTest, BadMissionDataEndsTheProgramNamingWhatIsMissing)
 {
+    // A random enemy whose group or behaviour the templates lack ends the
+    // load, not the mission when it is first generated.
     folder().writeText("data\\config\\levels\\level-07.xml", R"(<root><checkpoint/></root>)");
+    const struct
+    {
+        const char* entry;
+        const char* message;
+    } randomCases[] = {
+        {R"(<enemy name="nobody" behaviour="linear-enemy"/>)",
+         "Can not find nameEnemy=\"nobody\" in mDescriptionEnemyMap (data\\config\\enemy-random.xml, level 7)"},
+        {R"(<enemy name="stone" behaviour="linear-enemy,ellipse"/>)",
+         "Can not find behaviour=\"ellipse\" in mDescriptionEnemyMap (data\\config\\enemy-random.xml, level 7)"},
+    };
+    for (const auto& random : randomCases) {
+        folder().writeText("data\\config\\enemy-random.xml",
+                           std::string(R"(<root><level id="7">)") + random.entry + "</level></root>");
+        EXPECT_EQ(fatalMessage([&] { enter({}); }), random.message) << random.entry;
+    }
+    // Without behaviours it is never generated: no fault.
+    folder().writeText("data\\config\\enemy-random.xml", R"(<root><level id="7"><enemy name="nobody"/></level></root>)");
     enter({});
-    mLevel->mRandomEnemies = {{"nobody", "linear-enemy"}};
-    EXPECT_EQ(fatalMessage([&] { mLevel->generateRandomEnemies(5.0f); }),
-              "Can not find nameEnemy=\"nobody\" in mDescriptionEnemyMap (data\\config\\enemy-random.xml, level 7)");
-    mLevel->mRandomEnemies = {{"stone", "ellipse"}};
-    EXPECT_EQ(fatalMessage([&] { mLevel->generateRandomEnemies(5.0f); }),
-              "Can not find behaviour=\"ellipse\" in mDescriptionEnemyMap (data\\config\\enemy-random.xml, level 7)");
+    mLevel->generateRandomEnemies(5.0f);
+    EXPECT_TRUE(mLevel->mWaves.empty());
 
     // A won zet mission without gifts.xml, and a shop list naming an item
     // the game does not know.

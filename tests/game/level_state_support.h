@@ -66,7 +66,7 @@ inline const char* const kRandomDescriptions = R"(<?xml version="1.0"?>
 
 inline const char* const kRandomEnemies = R"(<?xml version="1.0"?>
 <root>
-  <level id="7"><enemy name="stone" behaviour="linear-enemy,ellipse"/></level>
+  <level id="7"><enemy name="stone" behaviour="linear-enemy,linear-enemy"/></level>
   <level id="8"><enemy name="wrong" behaviour="x"/></level>
 </root>
 )";

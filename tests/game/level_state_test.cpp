@@ -187,7 +187,14 @@ TEST_F(LevelStateTest, TheLevelFilesFollowTheDifficultyAndTheLateStart)
     EXPECT_EQ(stone.mWeapon, "shot-blue");
     EXPECT_EQ(mLevel->mDescriptionEnemyMap.count("other"), 0u);
     ASSERT_EQ(mLevel->mRandomEnemies.size(), 1u);
-    EXPECT_EQ(mLevel->mRandomEnemies[0].mBehaviours, "linear-enemy,ellipse");
+    // Its behaviours, each found among the templates when the level loads.
+    const RandomEnemyEntry& random = mLevel->mRandomEnemies[0];
+    EXPECT_EQ(random.mName, "stone");
+    ASSERT_EQ(random.mChoices.size(), 2u);
+    for (const RandomEnemyEntry::Choice& choice : random.mChoices) {
+        EXPECT_EQ(choice.mBehaviour, "linear-enemy");
+        EXPECT_EQ(choice.mPattern, &stone);
+    }
 }
 
 TEST_F(LevelStateTest, LauncherOnlyBonusesAndTheEasiestSetting)
@@ -208,6 +215,7 @@ TEST_F(LevelStateTest, LauncherOnlyBonusesAndTheEasiestSetting)
     Game::instance()->mDifficulty = 1.0f;
     makeLevel({});
     mLevel->mWorld = LevelWorld::instance();
+    mLevel->loadRandomEnemyDescriptions();
     mLevel->loadLevelFile();
     const auto messages = logMessages();
     EXPECT_NE(std::find(messages.begin(), messages.end(),
@@ -377,6 +385,7 @@ TEST_F(LevelStateTest, TheLevelReadsItsInstallationFilesWhenItLoads)
     folder().writeText(turret, R"(<root><platform type="platform" id="as-loaded"/></root>)");
     makeLevel({});
     mLevel->mWorld = LevelWorld::instance();
+    mLevel->loadRandomEnemyDescriptions();
     mLevel->loadLevelFile();
     folder().remove(turret);
     mLevel->updatePlatformSchedule(51.0f);
@@ -428,6 +437,7 @@ TEST_F(LevelStateTest, AWaveTimeIsReadOnceAndTheLateStartComparesIt)
     makeLevel({});
     mLevel->mWorld = LevelWorld::instance();
     mLevel->mMissionTime = 50.0f;
+    mLevel->loadRandomEnemyDescriptions();
     mLevel->loadLevelFile();
     ASSERT_EQ(mLevel->mWaves.size(), 1u);
     const EnemyDescription& wave = *mLevel->mWaves.front();
@@ -463,6 +473,7 @@ TEST_F(LevelStateTest, LevelTimesStayWithinWhatTheMissionClockReaches)
 )");
     makeLevel({});
     mLevel->mWorld = LevelWorld::instance();
+    mLevel->loadRandomEnemyDescriptions();
     mLevel->loadLevelFile();
 
     std::vector<int> seconds;

@@ -23,6 +23,7 @@ TEST_F(ShippedPlatformTest, EveryMissionReadsItsInstallationFilesWhenItLoads)
             auto level = std::make_unique<LevelState>(number, 0, "zet");
             level->mWorld = LevelWorld::instance();
             level->loadConstructionMap();
+            level->loadRandomEnemyDescriptions();
             level->loadLevelFile();
             for (const auto& placement : level->mPlatformSchedule)
                 EXPECT_NE(placement->mDescription, nullptr) << placement->mFileName;
