@@ -286,8 +286,9 @@ TEST_F(LevelChildFilesTest, AFileAWaveOrBonusReadsMissingOrBrokenEndsTheLoadNami
         ASSERT_GE(messages.size(), c.broken ? 2u : 1u);
         const std::string& named = c.broken ? messages[messages.size() - 2] : messages.back();
         EXPECT_NE(named.find(c.file), std::string::npos) << named;
-        if (c.broken)
+        if (c.broken) {
             EXPECT_EQ(messages.back().rfind("result.offset = ", 0), 0u) << messages.back();
+        }
     }
 }
 

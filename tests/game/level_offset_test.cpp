@@ -73,9 +73,10 @@ TEST_F(LevelStateTest, AnOffsetIsRefusedOrCutToTheMissionsLastWave)
         EXPECT_FLOAT_EQ(StartOffset::checked(c.text, c.lastStart), c.seconds);
         const auto messages = logMessages();
         ASSERT_EQ(messages.size(), before + (c.warns ? 1 : 0));
-        if (c.warns)
+        if (c.warns) {
             EXPECT_EQ(messages.back().rfind(std::string("WARNING: options.ini: offset=\"") + c.text + "\"", 0), 0u)
                 << messages.back();
+        }
     }
 }
 

@@ -354,8 +354,9 @@ TEST_F(LevelStateTest, AMissingOrBrokenLevelFileEndsTheProgramNamingIt)
         makeLevel({});
         mLevel->mWorld = LevelWorld::instance();
         const std::string last = fatalMessage([&] { mLevel->loadLevelFile(); });
-        if (!c.reason.empty())
+        if (!c.reason.empty()) {
             EXPECT_EQ(last, c.reason);
+        }
         const auto lines = logLines();
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
             return line.find("level-07.xml") != std::string::npos;
