@@ -114,13 +114,13 @@ TEST_F(BackdropWindowTest, TheFirstMissionsGroundCarriesInstallationsThatFireAtT
     // Only the ground: the waves wait far in the future.
     std::ofstream(mFolder / "data" / "config" / "levels" / "level-01.xml")
         << R"(<root><enemy name="stone" delay="9999" duration="1" interval="1"/></root>)";
-    // 68 s in, the map's first installation, a platform placed at x 300,
+    // 68 s in, the map's first installation, a platform placed at x 480,
     // has its top edge 160 px down the screen; 2.5 s later 100 px further.
     Picture picture;
     ASSERT_TRUE(shoot(1, 250, "installations-01.png", picture, 68.0f));
-    // Its deck (192 x 128 from (300, 260)) and its turret on the bunker.
-    EXPECT_GT(near(picture, 300, 260, 492, 388, {61, 68, 54}, 12), 4000);
-    EXPECT_GT(near(picture, 348, 292, 444, 356, {57, 66, 76}, 12), 100);
+    // Its deck (192 x 128 from (480, 260)) and its turret on the bunker.
+    EXPECT_GT(near(picture, 480, 260, 672, 388, {61, 68, 54}, 12), 4000);
+    EXPECT_GT(near(picture, 528, 292, 624, 356, {57, 66, 76}, 12), 100);
     // Its red shots on the way to the ship at the lower left.
     EXPECT_GT(near(picture, 60, 330, 420, 700, {255, 77, 77}, 40), 30);
 }
