@@ -57,8 +57,8 @@ some ten minutes of play).
                          [--options 'offset=0'] [--menu [--tries 5]]
 
 Per mission and kind it prints the wins over the seeds, the wins with no
-ship lost, the ships lost in all and the most lost in one start (a restart from a checkpoint is no new
-start; the reader's and --menu's cells count the seeds that reached the
+ship lost, the ships lost in all, the most lost in one start (a restart from a checkpoint is no new
+start) and the most restarts one start made from one checkpoint; the reader's and --menu's cells count the seeds that reached the
 mission); each run's line tells the mission
 time the sky was cleared at (the last enemy gone); with --verbose each
 run's mission times of the deaths (each followed by a restart from the last checkpoint
@@ -210,7 +210,9 @@ def is_progress_line(line):
 
 def new_mission_entry():
     # Each start's ships lost (a restart from a checkpoint is no new start).
-    return {"won": False, "aborted": False, "deaths": [], "starts": 0, "per_start": [], "cleared": None}
+    # restarts: each start's restarts from each checkpoint, keyed (start, checkpoint time).
+    return {"won": False, "aborted": False, "deaths": [], "starts": 0, "per_start": [], "cleared": None,
+            "restarts": {}}
 
 
 def read_missions(lines, per):
@@ -219,6 +221,12 @@ def read_missions(lines, per):
         match = re.search(r"mission-cleared: level (\d+) at ([0-9.]+) s", line)
         if match and int(match.group(1)) in per:
             per[int(match.group(1))]["cleared"] = float(match.group(2))
+        match = re.search(r"checkpoint restart: level (\d+) from ([0-9.]+) s", line)
+        if match and int(match.group(1)) in per:
+            entry = per[int(match.group(1))]
+            key = (len(entry["per_start"]), match.group(2))
+            entry["restarts"][key] = entry["restarts"].get(key, 0) + 1
+            continue
         match = re.search(r"mission-(lost|complete|aborted|start): level (\d+)(?: at ([0-9.]+) s)?", line)
         if not match or int(match.group(2)) not in per:
             continue
@@ -426,12 +434,14 @@ def play_reader(zarvo, game, job, minutes, options):
 
 
 def cell(runs):
-    """Wins/runs, wins with no ship lost, ships lost in all, most lost in one start."""
+    """Wins/runs, wins with no ship lost, ships lost in all, most lost in one start,
+    most restarts of one start from one checkpoint."""
     wins = sum(r["won"] for r in runs)
     clean = sum(r["won"] and not r["deaths"] for r in runs)
     lost = sum(len(r["deaths"]) for r in runs)
     most = max((n for r in runs for n in r["per_start"]), default=0)
-    return f"{wins}/{len(runs)} W, {clean} clean, {lost} lost, most {most}"
+    restarts = max((n for r in runs for n in r["restarts"].values()), default=0)
+    return f"{wins}/{len(runs)} W, {clean} clean, {lost} lost, most {most}, {restarts} from one checkpoint"
 
 
 def main():
