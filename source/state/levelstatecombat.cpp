@@ -276,7 +276,9 @@ void LevelState::launchRocket()
         if (rocket.mTimer < rocket.mShotDelay)
             continue;
         rocket.mTimer = 0.0f;
-        if (std::optional<WeaponList> missiles = WeaponCreator::createPlayerWeapons(item->id, mLauncherSlot, item->mount)) {
+        // A launcher has no mount of its own (its record says none, which
+        // names no barrels): its missiles leave from the ship's centre.
+        if (std::optional<WeaponList> missiles = WeaponCreator::createPlayerWeapons(item->id, mLauncherSlot, MOUNT_CENTER)) {
             mTally.mShotsFired += static_cast<int>(missiles->size());
             handOverPlayerWeapons(*missiles);
             mPlayerShots.splice(mPlayerShots.end(), *missiles);

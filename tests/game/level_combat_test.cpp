@@ -113,6 +113,30 @@ TEST_F(LevelCombatTest, AnEmptiedTypeSelectsTheFirstLoadedOne)
     EXPECT_EQ(mLevel->mLauncherSlot, 1);
 }
 
+TEST_F(LevelCombatTest, AFittedLauncherFliesItsMissileFromTheShipsCentre)
+{
+    // A fitted launcher's record names no mount, as a stored pilot's does.
+    ItemData* launcher = item(ITEM_LAUNCHER_01, CATEGORY_LAUNCHER);
+    launcher->mount = MOUNT_NONE;
+    enter({launcher});
+    // The fixture's first rocket type, as the simple rocket of the shop,
+    // with the looks that rocket asks for.
+    folder().copyFixture("hge/trail.psi", "data\\particles\\trail.psi");
+    folder().writeText("data\\config\\simple.xml", R"(<root>
+<sprites><sprite name="trail-dot" file="data\images\icon.png"/></sprites>
+<particles><particle name="simple-01-trail" file="data\particles\trail.psi" sprite="trail-dot"/></particles>
+<animations><animation name="weapon-simple-01" file="data\images\icon.png" frames="1" fps="1" width="32" height="32"/></animations>
+</root>)");
+    ResourceManager::instance()->load("data\\config\\simple.xml");
+    rockets()[0]->mName = "simple-01";
+    rockets()[0]->mTimer = rockets()[0]->mShotDelay;
+    mLevel->selectLauncherSlot(0);
+    mLevel->mLaunchHeld = true;
+    mLevel->launchRocket();
+    ASSERT_EQ(mLevel->mPlayerShots.size(), 1u) << "the press launched no missile";
+    EXPECT_FLOAT_EQ(mLevel->mPlayerShots.front()->mDamage, 10.0f);
+}
+
 TEST_F(LevelCombatTest, RandomWavesFillOnlyAGapOfMoreThanOnePointThreeSeconds)
 {
     // No scheduled waves: the level file holds only checkpoints.
