@@ -245,10 +245,12 @@ zarvo_mission(mission_03 -DFRAMES=84000 "-DOPTIONS=god=1|level=3"
 # of the screen meet the planes of the domes and factories and the ships of
 # the Plasmer factory and the hangar until the district is won; the arc's
 # rings are among what they shoot away (gate.png: the gate's arms swinging
-# over the ship's row near the end).
+# over the ship's row near the end). The first dome's planes fall to the
+# player's rockets on its deck; the second dome's, after the Plasmer
+# factory's first ships, take off.
 zarvo_mission(mission_05 -DFRAMES=72000 "-DOPTIONS=god=1|level=5"
               "-DPLAYER=Y|450-650|SNAPSHOT|24050|district.png|SNAPSHOT|43500|gate.png"
-              "-DEXPECT_LOG=arc part destroyed: circle[12]|[a-z0-9]+ part destroyed: [a-z0-9-]+|cupola launched plane 3 of 3|factory02 sent a ship of plasmer.xml|hangar sent a ship of poganka.xml|mission-complete: level 5, reward [0-9]+, next level 6"
+              "-DEXPECT_LOG=arc part destroyed: circle[12]|[a-z0-9]+ part destroyed: [a-z0-9-]+|factory02 sent a ship of plasmer.xml|cupola launched plane 3 of 3|hangar sent a ship of poganka.xml|mission-complete: level 5, reward [0-9]+, next level 6"
               "-DEXPECT_SNAPSHOTS=district.png|gate.png")
 # Mission 4 started by options.ini: the sweeps break the laser barrier's
 # generators, the threshers' rotors break by themselves before they come
