@@ -15,12 +15,14 @@
 #include "enemy/mitehangar.h"
 #include "enemy/sequenceenemy.h"
 #include "bonus/bonus.h"
+#include "brief/itemdata.h"
 #include "helper/enemycreator.h"
 #include "level/levelfiles.h"
 #include "platform/factory02.h"
 #include "platform/hangar.h"
 #include "platform/turret5.h"
 #include "platform/weaponssystem.h"
+#include "resourcemanager.h"
 #include "state/levelstate.h"
 
 #include <pugixml.hpp>
@@ -179,6 +181,7 @@ protected:
 
 TEST_F(ShippedChildrenTest, EveryMissionBuildsItsChildrenFromTheFilesReadWhenItLoaded)
 {
+    ResourceManager::instance()->load("data\\config\\items-resource.xml");
     for (int number = 1; number <= kShippedMissions; ++number) {
         SCOPED_TRACE("mission " + std::to_string(number));
         loadMission(number);
@@ -187,6 +190,10 @@ TEST_F(ShippedChildrenTest, EveryMissionBuildsItsChildrenFromTheFilesReadWhenItL
         LevelWorld::instance()->mLevelFiles = &mLevel->mLevelFiles;
         mLevel->loadRandomEnemyDescriptions();
         mLevel->loadConstructionMap();
+        // A pilot with a launcher gets the mission's bonus list too, which
+        // may schedule the turret bonus.
+        ItemData launcher(ITEM_LAUNCHER_04, "launcher-04", "launcher-04-tooltip", CATEGORY_LAUNCHER, MOUNT_NONE);
+        mLevel->mBonusCreator->loadBonusList(&launcher, number, 0.0f);
         mLevel->loadLevelFile();
 
         takeFoldersAway();
@@ -227,7 +234,7 @@ TEST_F(ShippedChildrenTest, EveryMissionBuildsItsChildrenFromTheFilesReadWhenItL
     }
     EXPECT_EQ(mBuilds.withChildren, (std::set<int>{3, 4, 8, 13, 14}));
     EXPECT_EQ(mBuilds.withDirector, (std::set<int>{14}));
-    EXPECT_EQ(mBuilds.withTurretBonus, (std::set<int>{3}));
+    EXPECT_EQ(mBuilds.withTurretBonus, (std::set<int>{3, 8}));
     EXPECT_FALSE(mBuilds.withShips.empty());
     EXPECT_GT(mBuilds.enemies, 100);
 }
