@@ -476,8 +476,8 @@ def main():
         KEEP = os.path.abspath(args.keep)
         os.makedirs(KEEP, exist_ok=True)
 
-    zarvo = os.path.join(args.build, "zarvo")
-    game = os.path.join(args.build, "game")
+    zarvo = os.path.abspath(os.path.join(args.build, "zarvo"))
+    game = os.path.abspath(os.path.join(args.build, "game"))
     if not os.access(zarvo, os.X_OK) or not os.path.isdir(os.path.join(game, "data", "config")):
         sys.exit(f"win-table: no zarvo or game folder in {args.build}: build it first")
     given_minutes = args.minutes
