@@ -60,7 +60,10 @@ Per mission and kind it prints the wins over the seeds, the wins with no
 ship lost, the ships lost in all, the most lost in one start (a restart from a checkpoint is no new
 start) and the most restarts one start made from one checkpoint; the reader's and --menu's cells count the seeds that reached the
 mission); each run's line tells the mission
-time the sky was cleared at (the last enemy gone); with --verbose each
+time the sky was cleared at (the last enemy gone). For the final battle it
+then prints, per kind, the ships lost in each step of its director (the
+carrier "mite", the "rocket-ship", the "weapons-system", "boss-9" after it,
+...), so a lost cell shows which fight holds it. With --verbose each
 run's mission times of the deaths (each followed by a restart from the last checkpoint
 passed, or by the end of the mission when none was passed). Exit code 0; a
 run the game itself fails is reported as such.
@@ -211,8 +214,10 @@ def is_progress_line(line):
 def new_mission_entry():
     # Each start's ships lost (a restart from a checkpoint is no new start).
     # restarts: each start's restarts from each checkpoint, keyed (start, checkpoint time).
+    # step: the final battle's director step the ship is in (None before the
+    # first step of a life); lost_in: the ships lost in each step.
     return {"won": False, "aborted": False, "deaths": [], "starts": 0, "per_start": [], "cleared": None,
-            "restarts": {}}
+            "restarts": {}, "step": None, "lost_in": {}}
 
 
 def read_missions(lines, per):
@@ -221,11 +226,18 @@ def read_missions(lines, per):
         match = re.search(r"mission-cleared: level (\d+) at ([0-9.]+) s", line)
         if match and int(match.group(1)) in per:
             per[int(match.group(1))]["cleared"] = float(match.group(2))
+        # The director's steps name the final battle's fights; Boss9 is no
+        # step of its own but follows the weapons system.
+        match = re.search(r"final battle step: (\S+) at|final battle: (boss-9) and stones", line)
+        if match and FINAL_MISSION in per:
+            per[FINAL_MISSION]["step"] = match.group(1) or match.group(2)
+            continue
         match = re.search(r"checkpoint restart: level (\d+) from ([0-9.]+) s", line)
         if match and int(match.group(1)) in per:
             entry = per[int(match.group(1))]
             key = (len(entry["per_start"]), match.group(2))
             entry["restarts"][key] = entry["restarts"].get(key, 0) + 1
+            entry["step"] = None
             continue
         match = re.search(r"mission-(lost|complete|aborted|start): level (\d+)(?: at ([0-9.]+) s)?", line)
         if not match or int(match.group(2)) not in per:
@@ -234,6 +246,8 @@ def read_missions(lines, per):
         kind = match.group(1)
         if kind == "lost":
             entry["deaths"].append(float(match.group(3)))
+            step = entry["step"] or "before the first step"
+            entry["lost_in"][step] = entry["lost_in"].get(step, 0) + 1
             if not entry["per_start"]:
                 entry["per_start"].append(0)
             entry["per_start"][-1] += 1
@@ -244,6 +258,7 @@ def read_missions(lines, per):
         else:
             entry["starts"] += 1
             entry["per_start"].append(0)
+            entry["step"] = None
 
 
 def seeded(job):
@@ -569,6 +584,15 @@ def main():
     print("|---|" + "---|" * len(kinds))
     for m in args.missions:
         print(f"| {m} | " + " | ".join(cell(runs_of(kind, m)) for kind in kinds) + " |")
+    if FINAL_MISSION in args.missions:
+        print(f"\nMission {FINAL_MISSION}, ships lost in each step of its director:")
+        for kind in kinds:
+            lost_in = {}
+            for run in runs_of(kind, FINAL_MISSION):
+                for step, n in run["lost_in"].items():
+                    lost_in[step] = lost_in.get(step, 0) + n
+            print(f"  {kind}: " + (", ".join(f"{step} {n}" for step, n in
+                                            sorted(lost_in.items(), key=lambda item: -item[1])) or "none"))
     if args.verbose:
         for r in sorted(results, key=lambda r: (r["job"]["kind"], r["job"]["missions"], r["job"]["seed"])):
             job = r["job"]
