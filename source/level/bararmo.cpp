@@ -122,7 +122,11 @@ void BarArmo::damage(float percent)
 void BarArmo::setDamagePercent(float percent)
 {
     const int loss = static_cast<int>(static_cast<float>(mMaximum) * percent / static_cast<float>(mPercentScale));
-    mValue -= loss;
+    // An empty bar stays empty: a ship flown without armour starts with it
+    // cleared and then loses its saved 100 %, and a value below nothing
+    // came back from the mission as 200 % damage, a pilot record that no
+    // longer passes as plausible.
+    mValue = std::max(mValue - loss, 0);
     int whole = loss / 255;
     const int rest = loss % 255;
     int index = static_cast<int>(mSegments.size()) - 1;

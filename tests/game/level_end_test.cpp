@@ -441,6 +441,41 @@ TEST_F(LevelEndTest, AWinWithAFullHoldKeepsTheGiftAndTheGoodsInTheStoredPilot)
     }
 }
 
+// A ship flown without armour has an empty armour bar, and its wins bill the
+// whole of it: 100 %, win after win. The saved damage must not empty the
+// bar below nothing: the second win once billed 200 %, a pilot record that
+// is not plausible, so the pilot was put aside and the briefing's save,
+// finding no pilot, ended the game.
+TEST_F(LevelEndTest, WinsWithoutArmourBillTheWholeArmourAndKeepThePilot)
+{
+    folder().writeText("data\\config\\reward.xml", R"(<root><item name="zet-level-7" value="1000"/><item name="user" value="500"/></root>)");
+    Property::load("data\\config\\reward.xml");
+    folder().writeText("data\\config\\item-shop.xml", R"(<root><shop id="8" weapon=""/></root>)");
+    folder().writeText("data\\config\\gifts.xml", "<root/>");
+    Property::setString("name-profile", "pilot");
+    std::remove("profile.dat");
+    ASSERT_TRUE(Profile::append(Profile("pilot")));
+    Property::setInt("damaged-armor", 0);
+
+    for (int win = 1; win <= 3; ++win) {
+        SCOPED_TRACE("win " + std::to_string(win));
+        enter({});
+        mLevel->setLists(std::make_unique<ItemLists>());
+        EXPECT_EQ(mLevel->mUiLevel->mArmor->getPercent(), 0);
+        mLevel->completeMission();
+        EXPECT_EQ(Property::getInt("damaged-armor"), 100);
+        EXPECT_EQ(Property::getInt("cost-repair-armor"), 200);
+        auto* briefing = dynamic_cast<BriefState*>(Game::instance()->getPendingState());
+        ASSERT_NE(briefing, nullptr);
+        briefing->saveProfile(nullptr);
+        const std::vector<Profile> stored = Profile::loadAll();
+        ASSERT_EQ(stored.size(), 1u) << "the pilot is kept";
+        EXPECT_EQ(stored[0].getArmorDamage(), 100);
+        Game::instance()->clearStates();
+        Game::instance()->changeState(nullptr, nullptr, new ExitGameState());
+    }
+}
+
 // Two ends of a mission in one frame (the ship lost as "Main menu" is
 // clicked, say): the first asks the Game for the next screen, the second
 // does nothing at all, nor logs anything.
